@@ -1,0 +1,34 @@
+#include "RecordReset.h"
+
+#include <cstring>
+
+namespace quilora {
+
+void resetRecord(TDatensatz &record)
+{
+    std::memset(&record, 0, sizeof record);
+    record.Berechnung = -1;
+    record.Verlegung = -1;
+    record.Medium = -1;
+    record.Mantelitem = -1;
+    record.stuetzitem = -1;
+    record.mediumitem = -1;
+    record.verlegungitem = -1;
+    record.geometrieitem = -1;
+    for (Daemmstoff &layer : record.Schicht)
+        layer.Fkt = -1;
+    for (TanlageWB &bridge : record.AnlageWB)
+        bridge.anlagepauschalwahl = -1;
+    record.dRohr = 0.1;
+    record.Laenge = 1.0;
+}
+
+void resetProject(TDatavariants &project)
+{
+    for (auto &variant : project) {
+        for (TDatensatz &slot : variant)
+            resetRecord(slot);
+    }
+}
+
+} // namespace quilora

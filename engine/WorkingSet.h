@@ -1,0 +1,165 @@
+#pragma once
+
+#include "TDatensatz.h"
+
+#include <memory>
+#include <string>
+
+namespace quilora {
+
+// The plain values of the working set: numbers, flags and records, all trivially copyable,
+// so that a reset is one assignment from the start values.
+struct WorkingValues {
+    // --- project and current component ---
+    std::int32_t Variante = 0;
+    std::int32_t Componente = 0;
+    TDatensatz Datensatz{};
+    std::int32_t Datengeometrie = 0;
+    std::int32_t Datenberechnung = 0;
+    std::int32_t Datenverlegung = 0;
+    Ummantelung Datenmantel{};
+    Stuetzkonstruktion Datenstuetze{};
+    bool Eingabefehler = false;
+
+    // --- inputs of a calculation ---
+    std::int32_t Schichtanzahl = 0;
+    IndexedArray<Daemmstoff, 1, 13> Schicht{};
+    IndexedArray<double, 1, 13> Schichtdicke{};
+    double dRohr = 0;
+    Ummantelung Mantel{};
+    Stuetzkonstruktion Stuetze{};
+    std::int32_t Medium = 0;
+    std::int32_t Verlegung = 0;
+    double TInnen = 0;
+    double TAussen = 0;
+    double Praxisfaktor = 0;
+    std::int32_t Aufhaengung = 0;
+    double vWind = 0;
+    double AlphaAussen = 0;
+    double AlphaInnen = 0;
+    double Flaeche = 0;
+    double Laenge = 0;
+    double LaengeW = 0;
+    double KanalPe = 0;
+    double KanalPi = 0;
+    double CharaktLaenge = 0;
+    double HydraulDurchmesser = 0;
+    double Masse = 0;
+    double Massenstrom = 0;
+    double WaermeKap = 0;
+    double Dichte = 0;
+    double MediumWaermeleit = 0;
+    double vMedium = 0;
+    double Zeit = 0;
+    double MaxWaermestrom = 0;
+    double RelFeuchteInnen = 0;
+    double RelFeuchteAussen = 0;
+    double Temperde = 0;
+    double Tiefe = 0;
+    double Leitferde = 0;
+    double Sandflaeche = 0;
+    double Eisansatz = 0;
+    double waermepreiskWh = 0;
+    double Betriebsstunden = 0;
+    double Daemmstoffkosten = 0;
+    double faktorCO2 = 0;
+    double egwert = 0;
+    double ZSumme = 0;
+    double ZSternSumme = 0;
+    double ZSternSummeohneU = 0;
+    // Per layer, element 0 only: d = largest available thickness in m (0: no limit),
+    // p1 = number of available thicknesses. Follows its component (see storeCurrent).
+    IndexedArray<IndexedArray<ExistTyp, 0, 20>, 1, 13> ExistDicke{};
+    std::uint8_t intern = 0; // 1 would make an exceeded layer limit a warning; stays 0
+
+    // --- results ---
+    IndexedArray<double, 0, 14> Temp{};
+    double Waermestrom = 0;
+    double Waermeverlust = 0;
+    double UWert = 0;
+    double RWert = 0;
+    double RSummeOWU = 0;
+    double Rsi = 0;
+    double Rse = 0;
+    double AxialDeltaTemp = 0;
+    double ZeitlDeltaTemp = 0;
+    double DiffStromVDI = 0;
+    double DiffStromAGI = 0;
+    double DiffAGI10Jahre = 0;
+    double Taupunkttemp = 0;
+    double InnenTaupunkttemp = 0;
+    bool OTauwasser = false;
+    bool ITauwasser = false;
+    double Waermekosten = 0;
+    double Waermekosten2 = 0;
+    double AltWaermekosten = 0;
+    double Amortisation = 0;
+    double Einfrierzeit = 0;
+    double Emission = 0;
+    double Emissionalt = 0;
+    double Emissionneu = 0;
+    double Emissioneinsparung = 0;
+    double Bedarf = 0;
+    double Bedarfalt = 0;
+    double Bedarfneu = 0;
+    double Bedarfeinsparung = 0;
+    IndexedArray<double, 0, letzteVariante> Gesamtwaermestrom{};
+    IndexedArray<double, 0, letzteVariante> Gesamtwaermeverlust{};
+    double Vergleichwaermestrom = 0;
+    double Vergleichwaermeverlust = 0;
+    IndexedArray<warntyp, 0, 10> warning{}; // entries in slots 1..10
+    std::int32_t warncount = 0;
+    std::int32_t retcode = 0;
+    IndexedArray<std::int32_t, 0, 50> RetComment{}; // one detail per error code
+
+    // --- scratch of the run and the procedures ---
+    IndexedArray<double, 0, 13> dicke{};
+    IndexedArray<double, 0, 13> waermeleit{};
+    IndexedArray<double, 0, 14> MaxTemp{};
+    std::int32_t Art = 0;
+    std::int32_t Tempbegrenzung = 0;
+    double temp1 = 0;
+    IndexedArray<double, 1, 13> Altschichtdicke{};
+    std::int32_t Altschichtanzahl = 0;
+    double Waermestromiteration = 0;
+    double Daemmdicke = 0;
+    std::int32_t Ergebnis = 0;
+    std::int32_t geaendert = 0;
+};
+
+// The state of one calculation and of the open project: the project array, the working
+// copy of the current component, the inputs handed to the calculation procedures, their
+// results and scratch values. Numbering: layers 1..13 (1 innermost), faces 0..14 (0 the
+// medium, 1 the inner surface, k+1 the outer face of layer k), warnings in slots 1..10.
+// The object is large (about 0.4 MB plus the 63 MB project), so create it on the heap.
+struct WorkingSet : WorkingValues {
+    WorkingSet();
+    WorkingSet(const WorkingSet &) = delete;
+    WorkingSet &operator=(const WorkingSet &) = delete;
+
+    std::unique_ptr<TDatavariants> Datavariantsdataset;
+    std::string Fehlerstring1; // warning notice (UTF-8)
+    std::string Fehlerstring2; // error notice (UTF-8)
+    std::string Hinweis;       // notice shown after a step (UTF-8)
+
+    // The project slot of the current component.
+    TDatensatz &aktuellerSlot();
+
+    // Project reset: every slot and the working record get the reset values of a fresh
+    // component, every other variable its start value (zero, empty, false).
+    void resetAll();
+
+    // Copies the inputs that share a name with a record field from Datensatz, the layers,
+    // thicknesses, cladding and support as blocks.
+    void inputsFromDatensatz();
+
+    // Stores the working record into the current slot, together with the per-layer
+    // thickness limits, so that they travel with their component.
+    void storeCurrent();
+
+    // Loads the current slot into the working record and fills the inputs, the taken-over
+    // cladding and support and the thickness limits from it.
+    void loadCurrent();
+};
+
+} // namespace quilora

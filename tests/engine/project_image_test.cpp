@@ -1,0 +1,104 @@
+#include "RecordFixtures.h"
+#include "engine/ProjectImage.h"
+#include "engine/RecordReset.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quilora {
+namespace {
+
+using testing::patternedProject;
+using testing::sameBytes;
+
+TEST(ProjectImage, HasTheSizeAndRecordOffsetsOfTheFileLayout)
+{
+    auto project = std::make_unique<TDatavariants>();
+    const std::span<const std::byte> image = projectImage(*project);
+    EXPECT_EQ(image.size(), 63014072u);
+
+    const auto offsetOf = [&](int v, int c) {
+        return reinterpret_cast<const std::byte *>(&(*project)[v][c]) - image.data();
+    };
+    EXPECT_EQ(offsetOf(0, 0), 0);
+    EXPECT_EQ(offsetOf(0, 1), 184792);
+    EXPECT_EQ(offsetOf(1, 0), 31 * 184792);
+    EXPECT_EQ(offsetOf(10, 30), 62829280);
+    EXPECT_EQ(offsetOf(10, 30), (10 * 31 + 30) * 184792);
+}
+
+TEST(ProjectImage, RoundTripIsByteIdenticalIncludingPadBytes)
+{
+    const auto original = patternedProject();
+    const std::span<const std::byte> image = projectImage(*original);
+    const std::vector<std::byte> saved(image.begin(), image.end());
+
+    auto reopened = std::make_unique<TDatavariants>();
+    ASSERT_TRUE(readProjectImage(saved, *reopened));
+
+    const std::span<const std::byte> again = projectImage(*reopened);
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), saved.begin(), saved.end()));
+}
+
+TEST(ProjectImage, AnImageOfAnotherSizeChangesNothing)
+{
+    auto project = patternedProject();
+    const TDatensatz before = (*project)[3][4];
+    const std::vector<std::byte> shortImage(projectImageSize - 1, std::byte{0});
+    const std::vector<std::byte> longImage(projectImageSize + 1, std::byte{0});
+
+    EXPECT_FALSE(readProjectImage(shortImage, *project));
+    EXPECT_FALSE(readProjectImage(longImage, *project));
+    EXPECT_FALSE(readProjectImage({}, *project));
+    EXPECT_TRUE(sameBytes((*project)[3][4], before));
+}
+
+TEST(ProjectImage, CountsAndListPositionsFromAFileAreBroughtIntoRange)
+{
+    struct Case {
+        const char *name;
+        void (*damage)(TDatensatz &);
+        void (*check)(const TDatensatz &);
+    };
+    const Case cases[] = {
+        {"layer count too large", [](TDatensatz &r) { r.Schichtanzahl = 99; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.Schichtanzahl, 13); }},
+        {"layer count negative", [](TDatensatz &r) { r.Schichtanzahl = -4; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.Schichtanzahl, 0); }},
+        {"thickness rows", [](TDatensatz &r) { r.Schicht[13].Dickenanzahl = 5000; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.Schicht[13].Dickenanzahl, 20); }},
+        {"remark lines", [](TDatensatz &r) { r.Schicht[1].Memolineanzahl = -1; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.Schicht[1].Memolineanzahl, 0); }},
+        {"geometry code", [](TDatensatz &r) { r.Geometrie = 9; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.Geometrie, 0); }},
+        {"calculation type", [](TDatensatz &r) { r.Berechnung = 13; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.Berechnung, -1); }},
+        {"calculation item", [](TDatensatz &r) { r.berechnungsitem = 40; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.berechnungsitem, 0); }},
+        {"laying item", [](TDatensatz &r) { r.verlegungitem = -7; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.verlegungitem, -1); }},
+        {"medium case", [](TDatensatz &r) { r.Medium = 4; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.Medium, -1); }},
+        {"position class", [](TDatensatz &r) { r.LageSchichten[5] = 200; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.LageSchichten[5], 0); }},
+        {"layer position class", [](TDatensatz &r) { r.Schicht[2].LageSchicht = 4; },
+         [](const TDatensatz &r) { EXPECT_EQ(r.Schicht[2].LageSchicht, 0); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto project = patternedProject();
+        TDatensatz &slot = (*project)[1][7];
+        c.damage(slot);
+        const std::span<const std::byte> image = projectImage(*project);
+        const std::vector<std::byte> saved(image.begin(), image.end());
+
+        auto reopened = std::make_unique<TDatavariants>();
+        ASSERT_TRUE(readProjectImage(saved, *reopened));
+        c.check((*reopened)[1][7]);
+        EXPECT_TRUE(sameBytes((*reopened)[1][6], (*project)[1][6]));
+    }
+}
+
+} // namespace
+} // namespace quilora

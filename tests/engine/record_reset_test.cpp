@@ -1,0 +1,71 @@
+#include "RecordFixtures.h"
+#include "engine/RecordReset.h"
+
+#include <gtest/gtest.h>
+
+namespace quilora {
+namespace {
+
+using testing::fillPattern;
+using testing::sameBytes;
+
+// The reset values of a fresh component, written field by field over a zero record.
+std::unique_ptr<TDatensatz> expectedFreshRecord()
+{
+    auto expected = std::make_unique<TDatensatz>();
+    std::memset(expected.get(), 0, sizeof(TDatensatz));
+    TDatensatz &e = *expected;
+    e.Berechnung = e.Verlegung = e.Medium = -1;
+    e.Mantelitem = e.stuetzitem = e.mediumitem = -1;
+    e.verlegungitem = e.geometrieitem = -1;
+    for (int k = 1; k <= 13; ++k)
+        e.Schicht[k].Fkt = -1;
+    for (int i = 1; i <= 10; ++i)
+        e.AnlageWB[i].anlagepauschalwahl = -1;
+    e.dRohr = 0.1;
+    e.Laenge = 1.0;
+    return expected;
+}
+
+TEST(RecordReset, GivesTheValuesOfAFreshComponentInEveryByte)
+{
+    auto record = std::make_unique<TDatensatz>();
+    fillPattern(*record, 7);
+    resetRecord(*record);
+
+    EXPECT_TRUE(sameBytes(*record, *expectedFreshRecord()));
+    EXPECT_EQ(record->Geometrie, 0);
+    EXPECT_EQ(record->berechnungsitem, 0);
+    EXPECT_EQ(readText(record->Komponente), u"");
+    EXPECT_FALSE(belegt(*record));
+}
+
+TEST(RecordReset, ResetsEverySlotOfTheProject)
+{
+    auto project = testing::patternedProject();
+    resetProject(*project);
+    const auto fresh = expectedFreshRecord();
+    for (int v = 0; v <= letzteVariante; ++v) {
+        for (int c = 0; c <= letzteKomponente; ++c)
+            ASSERT_TRUE(sameBytes((*project)[v][c], *fresh)) << v << "/" << c;
+    }
+}
+
+TEST(ComponentKey, NamesTheSixKindsAndMarksOccupiedSlots)
+{
+    const char16_t *keys[] = {u"Pipe", u"Wall", u"Duct", u"Cylinder", u"Cube", u"Sphere"};
+    auto record = std::make_unique<TDatensatz>();
+    resetRecord(*record);
+    for (int g = GeoRohr; g <= GeoKugel; ++g) {
+        EXPECT_EQ(komponentenSchluessel(g), keys[g - 1]);
+        writeText(record->Komponente, komponentenSchluessel(g));
+        EXPECT_TRUE(belegt(*record)) << g;
+    }
+    EXPECT_EQ(komponentenSchluessel(0), u"");
+    EXPECT_EQ(komponentenSchluessel(7), u"");
+    writeText(record->Komponente, u"Rohr");
+    EXPECT_FALSE(belegt(*record));
+}
+
+} // namespace
+} // namespace quilora
