@@ -1,0 +1,49 @@
+#include "engine/NumberText.h"
+
+#include <gtest/gtest.h>
+
+namespace quilora {
+namespace {
+
+TEST(NumberText, FormatsFixedPointRightAligned)
+{
+    struct Case {
+        double value;
+        int width;
+        int decimals;
+        const char *text;
+    };
+    const Case cases[] = {
+        {27.4245, 8, 2, "   27.42"},  {27.4255, 0, 3, "27.425"}, {-3.5, 6, 1, "  -3.5"},
+        {1234567.0, 3, 0, "1234567"}, {0.0, 5, 2, " 0.00"},      {2.5, 1, 0, "2"},
+        {0.125, 4, 2, "0.12"},        {100.0, 3, 2, "100.00"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fixed(c.value, c.width, c.decimals), c.text) << c.value;
+    EXPECT_EQ(fixed(1e300, 0, 2).size(), 304u);
+}
+
+TEST(NumberText, ReadsTheNumberAtTheStartOrZero)
+{
+    struct Case {
+        const char *text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0.0},   {"   ", 0.0},    {"abc", 0.0},    {"12.5", 12.5}, {"  -3.25", -3.25},
+        {"+7", 7.0}, {"50 mm", 50.0}, {"1e3", 1000.0}, {"0.1.2", 0.1}, {"12,5", 12.0},
+        {".5", 0.5}, {"-", 0.0},      {"1e999", 0.0},  {"nan", 0.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, SwapsTheDecimalSeparatorBothWays)
+{
+    EXPECT_EQ(withDecimalComma("  27.42"), "  27,42");
+    EXPECT_EQ(withDecimalPoint("1,5,0"), "1.5.0");
+    EXPECT_DOUBLE_EQ(readNumber(withDecimalPoint(withDecimalComma(fixed(0.035, 0, 3)))), 0.035);
+}
+
+} // namespace
+} // namespace quilora
