@@ -76,7 +76,7 @@ static_assert(sizeof(Stuetzkonstruktion) == 520);
 static_assert(offsetof(Stuetzkonstruktion, nam) == 0);
 static_assert(offsetof(Stuetzkonstruktion, Zuschlag) == 512);
 
-// One available thickness of a product with its prices. In the working set's table only
+// One available thickness of a product with its prices. In a component's table only
 // element 0 of a layer is used: d = largest thickness in m (0: no limit), p1 = count.
 struct ExistTyp {
     double d;

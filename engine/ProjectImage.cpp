@@ -65,7 +65,7 @@ void sanitizeRecord(TDatensatz &record)
     noneUnlessIn(record.Geometrie, GeoRohr, GeoKugel, 0);
     noneUnlessIn(record.geometrieitem, -1, GeoKugel - 1, -1);
     noneUnlessIn(record.Berechnung, 1, hoechsteBerechnung, -1);
-    noneUnlessIn(record.berechnungsitem, 0, hoechsteBerechnung - 1, 0);
+    noneUnlessIn(record.berechnungsitem, -1, hoechsteBerechnung - 1, -1);
     noneUnlessIn(record.Verlegung, 1, hoechsteVerlegung, -1);
     noneUnlessIn(record.verlegungitem, -1, hoechsteVerlegung - 1, -1);
     noneUnlessIn(record.Medium, 1, hoechsterMedium, -1);

@@ -4,7 +4,7 @@
 
 namespace quilora {
 
-void resetRecord(TDatensatz &record)
+void resetSlot(TDatensatz &record)
 {
     std::memset(&record, 0, sizeof record);
     record.Berechnung = -1;
@@ -15,19 +15,30 @@ void resetRecord(TDatensatz &record)
     record.mediumitem = -1;
     record.verlegungitem = -1;
     record.geometrieitem = -1;
+    record.berechnungsitem = -1;
     for (Daemmstoff &layer : record.Schicht)
         layer.Fkt = -1;
     for (TanlageWB &bridge : record.AnlageWB)
         bridge.anlagepauschalwahl = -1;
+}
+
+void resetWorkingRecord(TDatensatz &record, std::int32_t berechnungsitem)
+{
+    resetSlot(record);
+    record.berechnungsitem = berechnungsitem;
     record.dRohr = 0.1;
     record.Laenge = 1.0;
+    record.LaengeW = 1.0;
+    record.BreiteW = 1.0;
+    record.HoeheW = 1.0;
+    record.DurchmesserW = 1.0;
 }
 
 void resetProject(TDatavariants &project)
 {
     for (auto &variant : project) {
         for (TDatensatz &slot : variant)
-            resetRecord(slot);
+            resetSlot(slot);
     }
 }
 

@@ -78,6 +78,7 @@ struct TDatensatz {
     double QErsparnis;
     double Waermekosten;
     double Daemmstoffkosten;
+    // per layer, element 0: largest available thickness of the product and their count
     IndexedArray<IndexedArray<ExistTyp, 0, 20>, 1, 13> ExistDicke;
     std::int32_t Aufhaengung;
     std::uint8_t pad166828[4];

@@ -11,7 +11,8 @@ static_assert(std::is_trivially_copyable_v<WorkingValues>);
 
 WorkingSet::WorkingSet() : Datavariantsdataset(std::make_unique<TDatavariants>())
 {
-    resetAll();
+    resetWorkingRecord(Datensatz, -1);
+    resetProject(*Datavariantsdataset);
 }
 
 TDatensatz &WorkingSet::aktuellerSlot()
@@ -19,15 +20,40 @@ TDatensatz &WorkingSet::aktuellerSlot()
     return (*Datavariantsdataset)[Variante][Componente];
 }
 
-void WorkingSet::resetAll()
+void WorkingSet::resetForNewProject()
 {
+    // What a project reset keeps; everything else returns to its start value.
+    const auto keptLayers = Schicht;
+    const auto keptThicknesses = Schichtdicke;
+    const Ummantelung keptMantel = Mantel;
+    const Stuetzkonstruktion keptStuetze = Stuetze;
+    const std::int32_t keptBerechnung = Datenberechnung;
+    const std::int32_t keptVerlegung = Datenverlegung;
+    const std::int32_t keptVariante = Variante;
+    const std::int32_t keptComponente = Componente;
+
     static const WorkingValues startValues{};
     static_cast<WorkingValues &>(*this) = startValues;
-    resetRecord(Datensatz);
-    resetProject(*Datavariantsdataset);
     Fehlerstring1.clear();
     Fehlerstring2.clear();
     Hinweis.clear();
+
+    Schicht = keptLayers;
+    Schichtdicke = keptThicknesses;
+    Mantel = keptMantel;
+    Stuetze = keptStuetze;
+    Datenberechnung = keptBerechnung;
+    Datenverlegung = keptVerlegung;
+    Variante = keptVariante;
+    Componente = keptComponente;
+
+    Datenmantel = Mantel;
+    Medium = -1;
+    Verlegung = -1;
+    Ergebnis = -1;
+    geaendert = -1;
+    resetWorkingRecord(Datensatz, -1);
+    resetProject(*Datavariantsdataset);
 }
 
 void WorkingSet::inputsFromDatensatz()
@@ -80,7 +106,6 @@ void WorkingSet::inputsFromDatensatz()
 
 void WorkingSet::storeCurrent()
 {
-    Datensatz.ExistDicke = ExistDicke;
     std::memcpy(&aktuellerSlot(), &Datensatz, sizeof(TDatensatz));
 }
 
@@ -90,7 +115,6 @@ void WorkingSet::loadCurrent()
     inputsFromDatensatz();
     Datenmantel = Datensatz.Mantel;
     Datenstuetze = Datensatz.Stuetze;
-    ExistDicke = Datensatz.ExistDicke;
 }
 
 } // namespace quilora

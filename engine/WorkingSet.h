@@ -67,9 +67,6 @@ struct WorkingValues {
     double ZSumme = 0;
     double ZSternSumme = 0;
     double ZSternSummeohneU = 0;
-    // Per layer, element 0 only: d = largest available thickness in m (0: no limit),
-    // p1 = number of available thicknesses. Follows its component (see storeCurrent).
-    IndexedArray<IndexedArray<ExistTyp, 0, 20>, 1, 13> ExistDicke{};
     std::uint8_t intern = 0; // 1 would make an exceeded layer limit a warning; stays 0
 
     // --- results ---
@@ -145,20 +142,24 @@ struct WorkingSet : WorkingValues {
     // The project slot of the current component.
     TDatensatz &aktuellerSlot();
 
-    // Project reset: every slot and the working record get the reset values of a fresh
-    // component, every other variable its start value (zero, empty, false).
-    void resetAll();
+    // The data part of a project reset: every slot becomes free, the working record gets
+    // the defaults of a fresh component, and the calculation values return to their empty
+    // state (the selection codes Medium, Verlegung, Ergebnis, geaendert to -1). The layer
+    // arrays, Mantel, Stuetze, Datenberechnung and Datenverlegung are kept; Datenmantel
+    // takes a copy of Mantel.
+    void resetForNewProject();
 
     // Copies the inputs that share a name with a record field from Datensatz, the layers,
     // thicknesses, cladding and support as blocks.
     void inputsFromDatensatz();
 
-    // Stores the working record into the current slot, together with the per-layer
-    // thickness limits, so that they travel with their component.
+    // Stores the working record into the current slot. The per-layer thickness limits of
+    // the products (Datensatz.ExistDicke) travel inside the record, so they always belong
+    // to their component.
     void storeCurrent();
 
-    // Loads the current slot into the working record and fills the inputs, the taken-over
-    // cladding and support and the thickness limits from it.
+    // Loads the current slot into the working record and fills the inputs and the
+    // taken-over cladding and support from it.
     void loadCurrent();
 };
 

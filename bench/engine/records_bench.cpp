@@ -14,7 +14,7 @@ void BM_CopyRecord(benchmark::State &state)
 {
     auto source = std::make_unique<TDatensatz>();
     auto target = std::make_unique<TDatensatz>();
-    resetRecord(*source);
+    resetWorkingRecord(*source, 0);
     for (auto _ : state) {
         std::memcpy(target.get(), source.get(), sizeof(TDatensatz));
         benchmark::DoNotOptimize(target.get());

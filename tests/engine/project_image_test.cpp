@@ -41,6 +41,19 @@ TEST(ProjectImage, RoundTripIsByteIdenticalIncludingPadBytes)
     EXPECT_TRUE(std::equal(again.begin(), again.end(), saved.begin(), saved.end()));
 }
 
+TEST(ProjectImage, AFreshProjectSurvivesTheRoundTripUnchanged)
+{
+    auto original = std::make_unique<TDatavariants>();
+    resetProject(*original);
+    const std::span<const std::byte> image = projectImage(*original);
+    const std::vector<std::byte> saved(image.begin(), image.end());
+
+    auto reopened = patternedProject();
+    ASSERT_TRUE(readProjectImage(saved, *reopened));
+    const std::span<const std::byte> again = projectImage(*reopened);
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), saved.begin(), saved.end()));
+}
+
 TEST(ProjectImage, AnImageOfAnotherSizeChangesNothing)
 {
     auto project = patternedProject();
@@ -75,7 +88,7 @@ TEST(ProjectImage, CountsAndListPositionsFromAFileAreBroughtIntoRange)
         {"calculation type", [](TDatensatz &r) { r.Berechnung = 13; },
          [](const TDatensatz &r) { EXPECT_EQ(r.Berechnung, -1); }},
         {"calculation item", [](TDatensatz &r) { r.berechnungsitem = 40; },
-         [](const TDatensatz &r) { EXPECT_EQ(r.berechnungsitem, 0); }},
+         [](const TDatensatz &r) { EXPECT_EQ(r.berechnungsitem, -1); }},
         {"laying item", [](TDatensatz &r) { r.verlegungitem = -7; },
          [](const TDatensatz &r) { EXPECT_EQ(r.verlegungitem, -1); }},
         {"medium case", [](TDatensatz &r) { r.Medium = 4; },

@@ -9,45 +9,62 @@ namespace {
 using testing::fillPattern;
 using testing::sameBytes;
 
-// The reset values of a fresh component, written field by field over a zero record.
-std::unique_ptr<TDatensatz> expectedFreshRecord()
+// The reset values, written field by field over a zero record.
+std::unique_ptr<TDatensatz> expectedFreeSlot()
 {
     auto expected = std::make_unique<TDatensatz>();
     std::memset(expected.get(), 0, sizeof(TDatensatz));
     TDatensatz &e = *expected;
     e.Berechnung = e.Verlegung = e.Medium = -1;
     e.Mantelitem = e.stuetzitem = e.mediumitem = -1;
-    e.verlegungitem = e.geometrieitem = -1;
+    e.verlegungitem = e.geometrieitem = e.berechnungsitem = -1;
     for (int k = 1; k <= 13; ++k)
         e.Schicht[k].Fkt = -1;
     for (int i = 1; i <= 10; ++i)
         e.AnlageWB[i].anlagepauschalwahl = -1;
-    e.dRohr = 0.1;
-    e.Laenge = 1.0;
     return expected;
 }
 
-TEST(RecordReset, GivesTheValuesOfAFreshComponentInEveryByte)
+std::unique_ptr<TDatensatz> expectedWorkingRecord(std::int32_t berechnungsitem)
+{
+    auto expected = expectedFreeSlot();
+    expected->berechnungsitem = berechnungsitem;
+    expected->dRohr = 0.1;
+    expected->Laenge = 1.0;
+    expected->LaengeW = expected->BreiteW = expected->HoeheW = expected->DurchmesserW = 1.0;
+    return expected;
+}
+
+TEST(RecordReset, FreesASlotInEveryByte)
 {
     auto record = std::make_unique<TDatensatz>();
     fillPattern(*record, 7);
-    resetRecord(*record);
+    resetSlot(*record);
 
-    EXPECT_TRUE(sameBytes(*record, *expectedFreshRecord()));
+    EXPECT_TRUE(sameBytes(*record, *expectedFreeSlot()));
+    EXPECT_EQ(record->dRohr, 0.0);
     EXPECT_EQ(record->Geometrie, 0);
-    EXPECT_EQ(record->berechnungsitem, 0);
-    EXPECT_EQ(readText(record->Komponente), u"");
     EXPECT_FALSE(belegt(*record));
 }
 
-TEST(RecordReset, ResetsEverySlotOfTheProject)
+TEST(RecordReset, GivesTheWorkingRecordTheDefaultsOfAFreshComponent)
+{
+    for (std::int32_t item : {-1, 0}) {
+        auto record = std::make_unique<TDatensatz>();
+        fillPattern(*record, 11);
+        resetWorkingRecord(*record, item);
+        EXPECT_TRUE(sameBytes(*record, *expectedWorkingRecord(item))) << item;
+    }
+}
+
+TEST(RecordReset, FreesEverySlotOfTheProject)
 {
     auto project = testing::patternedProject();
     resetProject(*project);
-    const auto fresh = expectedFreshRecord();
+    const auto free = expectedFreeSlot();
     for (int v = 0; v <= letzteVariante; ++v) {
         for (int c = 0; c <= letzteKomponente; ++c)
-            ASSERT_TRUE(sameBytes((*project)[v][c], *fresh)) << v << "/" << c;
+            ASSERT_TRUE(sameBytes((*project)[v][c], *free)) << v << "/" << c;
     }
 }
 
@@ -55,7 +72,7 @@ TEST(ComponentKey, NamesTheSixKindsAndMarksOccupiedSlots)
 {
     const char16_t *keys[] = {u"Pipe", u"Wall", u"Duct", u"Cylinder", u"Cube", u"Sphere"};
     auto record = std::make_unique<TDatensatz>();
-    resetRecord(*record);
+    resetSlot(*record);
     for (int g = GeoRohr; g <= GeoKugel; ++g) {
         EXPECT_EQ(komponentenSchluessel(g), keys[g - 1]);
         writeText(record->Komponente, komponentenSchluessel(g));

@@ -12,12 +12,13 @@ std::unique_ptr<WorkingSet> freshWorkingSet()
     return std::make_unique<WorkingSet>();
 }
 
-TEST(WorkingSet, StartsWithResetRecordsAndZeroValues)
+TEST(WorkingSet, StartsWithAFreshWorkingRecordFreeSlotsAndZeroValues)
 {
     auto ws = freshWorkingSet();
     EXPECT_EQ(ws->Datensatz.Medium, -1);
     EXPECT_EQ(ws->Datensatz.dRohr, 0.1);
-    EXPECT_EQ((*ws->Datavariantsdataset)[10][30].Laenge, 1.0);
+    EXPECT_EQ((*ws->Datavariantsdataset)[10][30].dRohr, 0.0);
+    EXPECT_EQ((*ws->Datavariantsdataset)[10][30].Berechnung, -1);
     EXPECT_EQ(ws->intern, 0);
     EXPECT_EQ(ws->retcode, 0);
     EXPECT_EQ(ws->warncount, 0);
@@ -25,31 +26,52 @@ TEST(WorkingSet, StartsWithResetRecordsAndZeroValues)
     EXPECT_TRUE(ws->Fehlerstring1.empty());
 }
 
-TEST(WorkingSet, ResetClearsResultsTextsAndTheWholeProject)
+TEST(WorkingSet, ProjectResetClearsValuesAndSlotsButKeepsTheLayerStack)
 {
     auto ws = freshWorkingSet();
     testing::fillValidPattern((*ws->Datavariantsdataset)[1][3], 5);
+    ws->Variante = 1;
+    ws->Componente = 3;
     ws->retcode = 12;
     ws->warncount = 4;
-    ws->Temp[7] = 55.0;
-    ws->Eingabefehler = true;
-    ws->ExistDicke[3][0].d = 0.12;
+    ws->TInnen = 300.0;
+    ws->Medium = 2;
+    ws->egwert = 0.9;
+    ws->Datengeometrie = 3;
+    ws->Datenberechnung = 4;
+    ws->Schichtdicke[2] = 0.04;
+    ws->Mantel.Strahlungskoeff = 0.9;
+    ws->Datenmantel.Strahlungskoeff = 0.2;
+    ws->Datensatz.ExistDicke[3][0].d = 0.12;
     ws->Hinweis = "alt";
     ws->Fehlerstring2 = "alt";
 
-    ws->resetAll();
+    ws->resetForNewProject();
 
-    auto fresh = std::make_unique<TDatensatz>();
-    resetRecord(*fresh);
-    EXPECT_TRUE(testing::sameBytes((*ws->Datavariantsdataset)[1][3], *fresh));
-    EXPECT_TRUE(testing::sameBytes(ws->Datensatz, *fresh));
+    auto freeSlot = std::make_unique<TDatensatz>();
+    resetSlot(*freeSlot);
+    auto freshRecord = std::make_unique<TDatensatz>();
+    resetWorkingRecord(*freshRecord, -1);
+    EXPECT_TRUE(testing::sameBytes((*ws->Datavariantsdataset)[1][3], *freeSlot));
+    EXPECT_TRUE(testing::sameBytes(ws->Datensatz, *freshRecord));
     EXPECT_EQ(ws->retcode, 0);
     EXPECT_EQ(ws->warncount, 0);
-    EXPECT_EQ(ws->Temp[7], 0.0);
-    EXPECT_FALSE(ws->Eingabefehler);
-    EXPECT_EQ(ws->ExistDicke[3][0].d, 0.0);
+    EXPECT_EQ(ws->TInnen, 0.0);
+    EXPECT_EQ(ws->egwert, 0.0);
+    EXPECT_EQ(ws->Medium, -1);
+    EXPECT_EQ(ws->Verlegung, -1);
+    EXPECT_EQ(ws->Ergebnis, -1);
+    EXPECT_EQ(ws->geaendert, -1);
+    EXPECT_EQ(ws->Datengeometrie, 0);
     EXPECT_TRUE(ws->Hinweis.empty());
     EXPECT_TRUE(ws->Fehlerstring2.empty());
+
+    EXPECT_EQ(ws->Variante, 1);
+    EXPECT_EQ(ws->Componente, 3);
+    EXPECT_EQ(ws->Datenberechnung, 4);
+    EXPECT_EQ(ws->Schichtdicke[2], 0.04);
+    EXPECT_EQ(ws->Mantel.Strahlungskoeff, 0.9);
+    EXPECT_EQ(ws->Datenmantel.Strahlungskoeff, 0.9);
 }
 
 TEST(WorkingSet, AddressesTheLastSlotOfTheProject)
@@ -96,28 +118,33 @@ TEST(WorkingSet, LoadingFillsTheInputsFromTheRecord)
 }
 
 // The largest product thickness per layer belongs to its component: switching to another
-// component, or to a component from an older file without limits, must not carry it over.
+// component, starting a new project, or loading a component from an older file without
+// limits must not carry another component's limits over.
 TEST(WorkingSet, ThicknessLimitsFollowTheirComponent)
 {
     auto ws = freshWorkingSet();
     ws->Componente = 0;
     ws->loadCurrent();
-    ws->ExistDicke[1][0].d = 0.16;
-    ws->ExistDicke[1][0].p1 = 8;
-    ws->ExistDicke[2][0].d = 0.08;
+    ws->Datensatz.ExistDicke[1][0].d = 0.16;
+    ws->Datensatz.ExistDicke[1][0].p1 = 8;
+    ws->Datensatz.ExistDicke[2][0].d = 0.08;
     ws->storeCurrent();
 
     ws->Componente = 1;
     ws->loadCurrent();
-    EXPECT_EQ(ws->ExistDicke[1][0].d, 0.0);
-    EXPECT_EQ(ws->ExistDicke[2][0].d, 0.0);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.0);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[2][0].d, 0.0);
 
     ws->Componente = 0;
     ws->loadCurrent();
-    EXPECT_EQ(ws->ExistDicke[1][0].d, 0.16);
-    EXPECT_EQ(ws->ExistDicke[1][0].p1, 8.0);
-    EXPECT_EQ(ws->ExistDicke[2][0].d, 0.08);
-    EXPECT_EQ((*ws->Datavariantsdataset)[0][0].ExistDicke[1][0].d, 0.16);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.16);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].p1, 8.0);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[2][0].d, 0.08);
+
+    ws->resetForNewProject();
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.0);
+    ws->loadCurrent();
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.0);
 }
 
 } // namespace
