@@ -1,0 +1,313 @@
+#include "TForm1.h"
+
+#include "FormParts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quilora {
+
+namespace {
+
+// The calculation-type buttons: objectName and hint.
+struct CalculationButton {
+    const char *name;
+    const char *hint;
+};
+constexpr CalculationButton calculationButtons[] = {
+    {"BitBtn3", "Berechnung Wärmestrom und Oberflächentemperaturen"},
+    {"BitBtn4", "Axialer Temperaturabfall"},
+    {"BitBtn5", "Zeitlicher Temperaturabfall"},
+    {"BitBtn6", "Dämmdickenermittlung"},
+    {"BitBtn7", "Verhinderung Oberflächentauwasser"},
+    {"BitBtn8", "Innenkondensation"},
+    {"BitBtn9", "Feuchteanreicherung Diffusion"},
+    {"BitBtn10", "U- R- Wert Ermittlung"},
+    {"BitBtn11", "Betriebskosten"},
+    {"BitBtn12", "Einsparung"},
+    {"BitBtn13", "Erdverlegte Rohrleitung"},
+    {"BitBtn14", "Einfrierzeit Wasser"},
+};
+
+// The calculation lists of the German window layout, in the order of the codes.
+const QStringList pipeCalculations = {
+    QStringLiteral("Berechnung von radialem Wärmestrom und Oberflächentemperatur"),
+    QStringLiteral("Berechnung des axialen Temperaturabfalles Rohr bei strömendem Medium"),
+    QStringLiteral("Berechnung des zeitlichen Temperaturabfalles Rohr bei ruhendem Medium"),
+    QStringLiteral("Berechnung erforderlicher Dämmschichtdicken Rohr"),
+    QStringLiteral("Verhinderung von Oberflächentauwasser bei Kühl- und Kälteleitungen"),
+    QStringLiteral("Berechnung der Feuchteanreicherung bei Kühl- und Kälteleitungen"),
+    QStringLiteral("U-Wert und R-Wert Ermittlung Rohr"),
+    QStringLiteral("Berechnung Betriebskosten Rohr"),
+    QStringLiteral("Berechnung Rohr Einsparung, Amortisation zu ungedämmter Variante"),
+    QStringLiteral("Berechnung erdverlegte Rohrleitung"),
+    QStringLiteral("Einfrierzeit von Wasser ab 0°C im Rohr"),
+    QStringLiteral("Verhinderung Innenkondensation Rohr bei strömender Luft"),
+};
+const QStringList ductCalculations = {
+    QStringLiteral("Berechnung von Wärmestrom und Oberflächentemperatur Kanal"),
+    QStringLiteral("Berechnung des axialen Temperaturabfalles Kanal bei strömendem Medium"),
+    QStringLiteral("Berechnung des zeitlichen Temperaturabfalles Kanal bei ruhendem Medium"),
+    QStringLiteral("Berechnung erforderlicher Dämmschichtdicken Kanal"),
+    QStringLiteral("Verhinderung von Oberflächentauwasser bei Kühl- und Kältekanälen"),
+    QStringLiteral("Berechnung der Feuchteanreicherung bei Kühl- und Kältekanälen"),
+    QStringLiteral("U-Wert und R-Wert Ermittlung Kanal"),
+    QStringLiteral("Berechnung Betriebskosten Kanal"),
+    QStringLiteral("Berechnung Kanal Einsparung, Amortisation zu ungedämmter Variante"),
+    QStringLiteral("Verhinderung Innenkondensation Kanal bei strömender Luft"),
+};
+const QStringList wallCalculations = {
+    QStringLiteral("Berechnung von Wärmestrom und Oberflächentemperatur"),
+    QStringLiteral("Berechnung des zeitlichen Temperaturabfalles im Behälter"),
+    QStringLiteral("Berechnung erforderlicher Dämmschichtdicken Wand/Behälter"),
+    QStringLiteral("Verhinderung Oberflächentauwasser bei Kühlwand,-behältern"),
+    QStringLiteral("Berechnung der Feuchteanreicherung bei Kühlwand,-behältern"),
+    QStringLiteral("U-Wert und R-Wert Ermittlung Wand"),
+    QStringLiteral("Berechnung Betriebskosten Wand/Behälter"),
+    QStringLiteral("Berechnung Einsparung Wand/Behälter, Amortisation zu ungedämmter Variante"),
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    resize(1260, 696);
+
+    auto *central = new QWidget(this);
+    screens = new QStackedLayout(central);
+    screens->setStackingMode(QStackedLayout::StackAll);
+    setCentralWidget(central);
+
+    auto *inputScreen = new QWidget(central);
+    auto *page = new QVBoxLayout(inputScreen);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(4);
+    buildHeaderBars(inputScreen);
+    page->addWidget(Panel21);
+    page->addWidget(Panel7);
+
+    auto *work = new QHBoxLayout;
+    Panel1 = makePanel(inputScreen, "Panel1");
+    auto *inputs = new QGridLayout(Panel1);
+    inputs->setContentsMargins(4, 4, 4, 4);
+    buildComponentTrees(Panel1);
+    buildSurroundings(Panel1);
+    buildPipeGeometry(Panel1);
+    buildOtherGeometry(Panel1);
+    buildEconomics(Panel1);
+    inputs->addWidget(Panel16, 0, 0, 3, 1);
+    inputs->addWidget(Panel15, 0, 1);
+    inputs->addWidget(Panel5, 1, 1);
+    inputs->addWidget(Panel4, 1, 1);
+    inputs->addWidget(Panel20, 2, 1);
+    Button4 = makeButton(Panel1, "Button4", QString());
+    Button4->hide();
+    work->addWidget(Panel1, 5);
+
+    auto *middle = new QVBoxLayout;
+    buildLayers(inputScreen);
+    buildMediumData(inputScreen);
+    middle->addWidget(Panel3, 1);
+    middle->addWidget(Panel19);
+    work->addLayout(middle, 3);
+    buildResults(inputScreen);
+    work->addWidget(Panel2, 4);
+    page->addLayout(work, 1);
+
+    buildNotices(inputScreen);
+    page->addWidget(Panel23);
+    page->addWidget(Panel24);
+
+    buildStartScreen();
+    screens->addWidget(inputScreen);
+    screens->addWidget(Panel14);
+    screens->setCurrentWidget(Panel14);
+
+    buildMenu();
+    collectNumericEdits();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildStartScreen()
+{
+    Panel14 = makePanel(centralWidget(), "Panel14");
+    Panel14->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(Panel14);
+    Image3 = makeLabel(Panel14, "Image3", QString());
+    Image3->setAlignment(Qt::AlignCenter);
+    Image3->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(Image3, 1);
+    Button5 = makeButton(Panel14, "Button5", QStringLiteral("Berechnungsdaten eingeben"));
+    Button5->hide();
+    layout->addWidget(Button5, 0, Qt::AlignHCenter);
+}
+
+void TForm1::buildHeaderBars(QWidget *parent)
+{
+    Panel21 = makePanel(parent, "Panel21");
+    auto *bar = new QGridLayout(Panel21);
+    bar->setContentsMargins(4, 2, 4, 2);
+    Edit63 = makeTextEdit(Panel21, "Edit63");
+    bar->addWidget(new QLabel(QStringLiteral("Objekt"), Panel21), 0, 0);
+    bar->addWidget(Edit63, 0, 1, 1, 4);
+    Button22 = makeButton(Panel21, "Button22", QStringLiteral("Weitere Projektdaten"));
+    bar->addWidget(Button22, 0, 5);
+    Label95 = makeLabel(Panel21, "Label95", QStringLiteral("Auswahl Berechnungsarten"));
+    bar->addWidget(Label95, 1, 0);
+    Label31 = makeLabel(Panel21, "Label31", QStringLiteral("Zuerst eine Komponente anwählen !"));
+    bar->addWidget(Label31, 1, 1, 1, 4);
+
+    auto *buttons = new QHBoxLayout;
+    QToolButton **members[] = {&BitBtn3, &BitBtn4,  &BitBtn5,  &BitBtn6,  &BitBtn7,  &BitBtn8,
+                               &BitBtn9, &BitBtn10, &BitBtn11, &BitBtn12, &BitBtn13, &BitBtn14};
+    for (std::size_t i = 0; i < std::size(calculationButtons); ++i) {
+        auto *button = new QToolButton(Panel21);
+        button->setObjectName(QString::fromLatin1(calculationButtons[i].name));
+        button->setToolTip(QString::fromUtf8(calculationButtons[i].hint));
+        button->setText(QString::number(i + 1));
+        button->setAutoRaise(false);
+        buttons->addWidget(button);
+        *members[i] = button;
+    }
+    buttons->addStretch();
+    bar->addLayout(buttons, 2, 0, 1, 5);
+
+    Combobox1 = makeList(Panel21, "Combobox1", pipeCalculations);
+    ComboBox14 = makeList(Panel21, "ComboBox14", wallCalculations);
+    ComboBox17 = makeList(Panel21, "ComboBox17", ductCalculations);
+    for (QComboBox *list : {Combobox1, ComboBox14, ComboBox17})
+        bar->addWidget(list, 3, 0, 1, 5);
+    ComboBox14->hide();
+    ComboBox17->hide();
+    Image4 = makeLabel(Panel21, "Image4", QString());
+    Image4->setFixedSize(185, 98);
+    Image4->setScaledContents(true);
+    bar->addWidget(Image4, 1, 5, 3, 1);
+
+    Panel7 = makePanel(parent, "Panel7");
+    auto *header = new QGridLayout(Panel7);
+    header->setContentsMargins(4, 2, 4, 2);
+    Edit1 = makeTextEdit(Panel7, "Edit1");
+    Edit2 = makeTextEdit(Panel7, "Edit2");
+    Edit4 = makeTextEdit(Panel7, "Edit4");
+    DateTimePicker1 = new QDateEdit(Panel7);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setCalendarPopup(true);
+    Edit7 = makeTextEdit(Panel7, "Edit7");
+    Edit6 = makeTextEdit(Panel7, "Edit6");
+    Edit5 = makeTextEdit(Panel7, "Edit5");
+    Edit8 = makeTextEdit(Panel7, "Edit8");
+    Edit66 = makeTextEdit(Panel7, "Edit66");
+    Edit3 = makeTextEdit(Panel7, "Edit3");
+    Edit36 = makeTextEdit(Panel7, "Edit36");
+    Edit40 = makeTextEdit(Panel7, "Edit40");
+    const std::pair<QString, QWidget *> fields[] = {
+        {QStringLiteral("Objekt"), Edit1},     {QStringLiteral("Auftragsnummer"), Edit2},
+        {QStringLiteral("Bearbeiter"), Edit4}, {QStringLiteral("Datum"), DateTimePicker1},
+        {QStringLiteral("Firma"), Edit7},      {QStringLiteral("Ansprechpartner"), Edit6},
+        {QStringLiteral("Straße"), Edit5},     {QStringLiteral("PLZ, Ort"), Edit8},
+        {QStringLiteral("Land"), Edit66},      {QStringLiteral("Telefon"), Edit3},
+        {QStringLiteral("Fax"), Edit36},       {QStringLiteral("E-Mail"), Edit40},
+    };
+    int index = 0;
+    for (const auto &[caption, field] : fields) {
+        const int row = index % 4;
+        const int column = (index / 4) * 2;
+        header->addWidget(new QLabel(caption, Panel7), row, column);
+        header->addWidget(field, row, column + 1);
+        ++index;
+    }
+    Button21 = makeButton(Panel7, "Button21", QStringLiteral("Berechnungsarten"));
+    header->addWidget(Button21, 0, 6);
+    Panel7->hide();
+}
+
+void TForm1::buildNotices(QWidget *parent)
+{
+    Panel23 = makePanel(parent, "Panel23");
+    auto *status = new QHBoxLayout(Panel23);
+    status->setContentsMargins(2, 2, 2, 2);
+    Edit65 = makeTextEdit(Panel23, "Edit65");
+    Edit65->setMaxLength(32767);
+    Edit65->setReadOnly(true);
+    Edit65->setStyleSheet(QStringLiteral("color: red;"));
+    status->addWidget(Edit65);
+
+    Panel24 = makePanel(parent, "Panel24");
+    auto *notes = new QHBoxLayout(Panel24);
+    notes->setContentsMargins(2, 2, 2, 2);
+    Memo1 = new QPlainTextEdit(Panel24);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setStyleSheet(QStringLiteral("color: red;"));
+    Memo2 = new QPlainTextEdit(Panel24);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setReadOnly(true);
+    Memo2->setStyleSheet(QStringLiteral("color: blue;"));
+    for (QPlainTextEdit *memo : {Memo1, Memo2})
+        memo->setFixedHeight(90);
+    notes->addWidget(Memo1, 1);
+    notes->addWidget(Memo2, 1);
+}
+
+void TForm1::buildMenu()
+{
+    struct Entry {
+        QAction **action;
+        const char *name;
+        const char *caption;
+    };
+    const auto addMenu = [this](const QString &title, std::initializer_list<Entry> entries) {
+        QMenu *menu = menuBar()->addMenu(title);
+        for (const Entry &entry : entries) {
+            *entry.action = menu->addAction(QString::fromUtf8(entry.caption));
+            (*entry.action)->setObjectName(QString::fromLatin1(entry.name));
+        }
+    };
+    addMenu(QStringLiteral("Projekt"), {{&ffnen1, "ffnen1", "Neu"},
+                                        {&Oeffnen, "Oeffnen", "Öffnen"},
+                                        {&Speichern1, "Speichern1", "Speichern"},
+                                        {&Speichernunter1, "Speichernunter1", "Speichern unter"},
+                                        {&Beenden1, "Beenden1", "Beenden"}});
+    addMenu(QStringLiteral("Ergebnisse"),
+            {{&Komponente1, "Komponente1", "Druck Komponente PDF"},
+             {&Editieren1, "Editieren1", "Text editieren/Drucken"},
+             {&Grafik1, "Grafik1", "Grafik kopieren"},
+             {&Grafikspeichern1, "Grafikspeichern1", "Grafik speichern"},
+             {&Grafikdrucken1, "Grafikdrucken1", "Grafik drucken"},
+             {&Druckereinstellung1, "Druckereinstellung1", "Druckereinstellung"}});
+    addMenu(QStringLiteral("Datenbank"), {{&Datenbank1, "Datenbank1", "Datenbank"},
+                                          {&Einstellungen1, "Einstellungen1", "Startwerte"}});
+    addMenu(QStringLiteral("Hilfe"), {{&Hilfe1, "Hilfe1", "Inhalt"},
+                                      {&VndoriaTechnikimInternet1, "VndoriaTechnikimInternet1",
+                                       "Quilora-Technik im Internet"},
+                                      {&Info1, "Info1", "Info"},
+                                      {&Kontakt1, "Kontakt1", "Kontakt"},
+                                      {&ChangeLog1, "ChangeLog1", "Change Log"},
+                                      {&Updateprfung1, "Updateprfung1", "Updateprüfung"}});
+}
+
+void TForm1::collectNumericEdits()
+{
+    numericEditList = {Edit30, Edit22, Edit23, Edit26, Edit27, Edit28, Edit42, Edit41, Edit34,
+                       Edit33, Edit31, Edit24, Edit25, Edit38, Edit35, Edit37, Edit39, Edit46,
+                       Edit47, Edit11, Edit12, Edit13, Edit14, Edit15, Edit20, Edit21, Edit48,
+                       Edit49, Edit50, Edit51, Edit52, Edit53, Edit54, Edit10, Edit56, Edit57,
+                       Edit62, Edit9,  Edit58, Edit64, Edit67};
+}
+
+} // namespace quilora

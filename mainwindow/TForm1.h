@@ -1,0 +1,270 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QButtonGroup;
+class QStackedLayout;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+
+namespace quilora {
+
+// A two-item radio group ("mass flow" / "volume flow") with the item index as its value.
+class RadioGroup;
+
+// The main window. Every control that other parts of the program read or write carries
+// its product name as member and as objectName, so that code, tests and translated
+// layouts address the same control.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // --- start screen ---
+    QFrame *Panel14 = nullptr;
+    QLabel *Image3 = nullptr;
+    QPushButton *Button5 = nullptr;
+
+    // --- calculation-type bar and project header (they take turns) ---
+    QFrame *Panel21 = nullptr;
+    QLineEdit *Edit63 = nullptr;
+    QLabel *Label95 = nullptr;
+    QLabel *Label31 = nullptr;
+    QPushButton *Button22 = nullptr;
+    QToolButton *BitBtn3 = nullptr;
+    QToolButton *BitBtn4 = nullptr;
+    QToolButton *BitBtn5 = nullptr;
+    QToolButton *BitBtn6 = nullptr;
+    QToolButton *BitBtn7 = nullptr;
+    QToolButton *BitBtn8 = nullptr;
+    QToolButton *BitBtn9 = nullptr;
+    QToolButton *BitBtn10 = nullptr;
+    QToolButton *BitBtn11 = nullptr;
+    QToolButton *BitBtn12 = nullptr;
+    QToolButton *BitBtn13 = nullptr;
+    QToolButton *BitBtn14 = nullptr;
+    QComboBox *Combobox1 = nullptr;
+    QComboBox *ComboBox14 = nullptr;
+    QComboBox *ComboBox17 = nullptr;
+    QLabel *Image4 = nullptr;
+
+    QFrame *Panel7 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QLineEdit *Edit4 = nullptr;
+    QDateEdit *DateTimePicker1 = nullptr;
+    QLineEdit *Edit7 = nullptr;
+    QLineEdit *Edit6 = nullptr;
+    QLineEdit *Edit5 = nullptr;
+    QLineEdit *Edit8 = nullptr;
+    QLineEdit *Edit66 = nullptr;
+    QLineEdit *Edit3 = nullptr;
+    QLineEdit *Edit36 = nullptr;
+    QLineEdit *Edit40 = nullptr;
+    QPushButton *Button21 = nullptr;
+
+    // --- inputs ---
+    QFrame *Panel1 = nullptr;
+    QPushButton *Button4 = nullptr; // hidden: refresh
+    QFrame *Panel16 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QTreeWidget *TreeView1 = nullptr;
+    QTreeWidget *TreeView2 = nullptr;
+    QToolButton *BitBtn15 = nullptr;
+    QToolButton *BitBtn16 = nullptr;
+    QToolButton *BitBtn17 = nullptr;
+    QToolButton *BitBtn18 = nullptr;
+    QToolButton *BitBtn19 = nullptr;
+    QToolButton *BitBtn20 = nullptr;
+    QPushButton *Button9 = nullptr;
+    QPushButton *Button10 = nullptr;
+    QPushButton *Button8 = nullptr;
+    QPushButton *Button19 = nullptr;
+
+    QFrame *Panel15 = nullptr; // surroundings
+    QComboBox *ComboBox2 = nullptr;
+    QComboBox *ComboBox12 = nullptr; // hidden: heat-flow direction of a wall
+    QComboBox *ComboBox13 = nullptr; // hidden: geometry list
+    QComboBox *ComboBox3 = nullptr;
+    QComboBox *ComboBox4 = nullptr;
+    QPushButton *Button15 = nullptr;
+    QLineEdit *Edit59 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLineEdit *Edit64 = nullptr;
+    QPushButton *Button16 = nullptr;
+    QLineEdit *Edit60 = nullptr;
+    QPushButton *Button17 = nullptr;
+    QLineEdit *Edit61 = nullptr;
+    QPushButton *Button23 = nullptr;
+    QLineEdit *Edit23 = nullptr;
+    QLineEdit *Edit42 = nullptr;
+    QLineEdit *Edit41 = nullptr;
+    QLabel *Label71 = nullptr;
+    QLabel *Label52 = nullptr;
+    QPushButton *Button14 = nullptr;
+    QLabel *Label15 = nullptr;
+    QComboBox *ComboBox15 = nullptr;
+
+    QFrame *Panel5 = nullptr; // pipe geometry
+    QLineEdit *Edit31 = nullptr;
+    QLineEdit *Edit34 = nullptr;
+    QLineEdit *Edit58 = nullptr;
+    QLineEdit *Edit69 = nullptr;
+    QLineEdit *Edit33 = nullptr;
+    RadioGroup *RadioGroup2 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLabel *Label68 = nullptr;
+    QLineEdit *Edit24 = nullptr;
+    QLineEdit *Edit25 = nullptr;
+
+    QFrame *Panel4 = nullptr; // wall, duct and vessel geometry
+    QLineEdit *Edit10 = nullptr;
+    QLineEdit *Edit57 = nullptr;
+    QLineEdit *Edit56 = nullptr;
+    QLineEdit *Edit62 = nullptr;
+    QLineEdit *Edit39 = nullptr;
+    QLineEdit *Edit35 = nullptr;
+    QLineEdit *Edit38 = nullptr;
+    QLineEdit *Edit37 = nullptr;
+    QLineEdit *Edit9 = nullptr;
+    RadioGroup *RadioGroup4 = nullptr;
+    QLabel *Label84 = nullptr;
+    QLabel *Label58 = nullptr;
+    QLabel *Label91 = nullptr;
+    QLineEdit *Edit46 = nullptr;
+    QLabel *Label97 = nullptr;
+    QLabel *Label59 = nullptr;
+    QLabel *Label96 = nullptr;
+    QLineEdit *Edit47 = nullptr;
+    QLineEdit *Edit68 = nullptr;
+
+    QFrame *Panel20 = nullptr; // economics and buried pipe
+    QLineEdit *Edit48 = nullptr;
+    QLabel *Label75 = nullptr;
+    QLineEdit *Edit49 = nullptr;
+    QLabel *Label76 = nullptr;
+    QLineEdit *Edit67 = nullptr;
+    QLineEdit *Edit50 = nullptr;
+    QLineEdit *Edit52 = nullptr;
+    QLineEdit *Edit53 = nullptr;
+    QLineEdit *Edit54 = nullptr;
+
+    // --- layers and temperatures ---
+    QFrame *Panel3 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QListWidget *ListBox3 = nullptr;
+    QListWidget *ListBox4 = nullptr;
+    QListWidget *ListBox2 = nullptr;
+    QPushButton *Button11 = nullptr;
+    QPushButton *Button18 = nullptr;
+    QPushButton *Button12 = nullptr;
+    QLineEdit *Edit14 = nullptr;
+    QLineEdit *Edit21 = nullptr;
+    QLineEdit *Edit13 = nullptr;
+    QLabel *Label37 = nullptr;
+    QLineEdit *Edit15 = nullptr;
+    QLabel *Label64 = nullptr;
+    QLineEdit *Edit51 = nullptr;
+    QLineEdit *Edit20 = nullptr;
+    QLineEdit *Edit11 = nullptr; // never shown
+    QLineEdit *Edit12 = nullptr; // never shown
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button6 = nullptr; // hidden: component switch
+
+    // --- medium data ---
+    QFrame *Panel19 = nullptr;
+    QLineEdit *Edit22 = nullptr;
+    QLineEdit *Edit28 = nullptr;
+    QLineEdit *Edit26 = nullptr;
+    QLineEdit *Edit27 = nullptr;
+    QLineEdit *Edit30 = nullptr;
+
+    // --- results ---
+    QFrame *Panel2 = nullptr;
+    QLabel *Image1 = nullptr;
+    QFrame *Panel6 = nullptr; // pipe results
+    QLineEdit *Edit16 = nullptr;
+    QLineEdit *Edit17 = nullptr;
+    QFrame *Panel8 = nullptr; // results of the other geometries
+    QLineEdit *Edit19 = nullptr;
+    QLineEdit *Edit18 = nullptr;
+    QFrame *Panel9 = nullptr;
+    QFrame *Panel10 = nullptr;
+    QLabel *Label23 = nullptr;
+    QLineEdit *Edit29 = nullptr;
+    QFrame *Panel11 = nullptr;
+    QLineEdit *Edit32 = nullptr;
+    QFrame *Panel12 = nullptr;
+    QLineEdit *Edit43 = nullptr;
+    QLineEdit *Edit44 = nullptr;
+    QLineEdit *Edit45 = nullptr;
+    QFrame *Panel13 = nullptr;
+
+    // --- status line, notices and result listing ---
+    QFrame *Panel23 = nullptr;
+    QLineEdit *Edit65 = nullptr;
+    QFrame *Panel24 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+
+    // --- main menu ---
+    QAction *ffnen1 = nullptr;
+    QAction *Oeffnen = nullptr;
+    QAction *Speichern1 = nullptr;
+    QAction *Speichernunter1 = nullptr;
+    QAction *Beenden1 = nullptr;
+    QAction *Komponente1 = nullptr;
+    QAction *Editieren1 = nullptr;
+    QAction *Grafik1 = nullptr;
+    QAction *Grafikspeichern1 = nullptr;
+    QAction *Grafikdrucken1 = nullptr;
+    QAction *Druckereinstellung1 = nullptr;
+    QAction *Datenbank1 = nullptr;
+    QAction *Einstellungen1 = nullptr;
+    QAction *Hilfe1 = nullptr;
+    QAction *VndoriaTechnikimInternet1 = nullptr;
+    QAction *Info1 = nullptr;
+    QAction *Kontakt1 = nullptr;
+    QAction *ChangeLog1 = nullptr;
+    QAction *Updateprfung1 = nullptr;
+
+    // The numeric edits whose decimal separator the window switches, in their fixed order.
+    const QList<QLineEdit *> &numericEdits() const { return numericEditList; }
+
+private:
+    void buildStartScreen();
+    void buildHeaderBars(QWidget *parent);
+    void buildComponentTrees(QWidget *parent);
+    void buildSurroundings(QWidget *parent);
+    void buildPipeGeometry(QWidget *parent);
+    void buildOtherGeometry(QWidget *parent);
+    void buildEconomics(QWidget *parent);
+    void buildLayers(QWidget *parent);
+    void buildMediumData(QWidget *parent);
+    void buildResults(QWidget *parent);
+    void buildNotices(QWidget *parent);
+    void buildMenu();
+    void collectNumericEdits();
+
+    QStackedLayout *screens = nullptr;
+    QList<QLineEdit *> numericEditList;
+};
+
+} // namespace quilora
