@@ -81,7 +81,7 @@ const QStringList wallCalculations = {
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), ws(workingSet)
 {
     setObjectName(QStringLiteral("Form1"));
     resize(1260, 696);
@@ -138,6 +138,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     buildMenu();
     collectNumericEdits();
+
+    connect(Button21, &QPushButton::clicked, this, &TForm1::Button21Click);
+    connect(Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
 }
 
 TForm1::~TForm1() = default;

@@ -22,6 +22,8 @@ class QWidget;
 
 namespace quilora {
 
+struct WorkingSet;
+
 // A two-item radio group ("mass flow" / "volume flow") with the item index as its value.
 class RadioGroup;
 
@@ -32,8 +34,18 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(WorkingSet &workingSet, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    // Decimal comma: the numeric edits show a comma; before their texts are read every ","
+    // becomes ".", afterwards every "." becomes ",". Both do nothing while an input error
+    // is pending, so that the fields keep what the user typed.
+    void Punkt_Komma_Pruefung();
+    void Punkt_Komma_retour();
+
+    // The project header swaps: the object name follows the panel edited last.
+    void Button21Click();
+    void Button22Click();
 
     // --- start screen ---
     QFrame *Panel14 = nullptr;
@@ -263,6 +275,7 @@ private:
     void buildMenu();
     void collectNumericEdits();
 
+    WorkingSet &ws;
     QStackedLayout *screens = nullptr;
     QList<QLineEdit *> numericEditList;
 };
