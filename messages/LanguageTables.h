@@ -1,0 +1,18 @@
+#pragma once
+
+#include "messages/MessageTable.h"
+
+namespace quilora {
+
+// The texts of one language in every slot, with the placeholders {Programm}, {Waehrung} and
+// {Release} still in them. Slot 0 and 384..399 are empty.
+using LanguageTexts = IndexedArray<std::string, 0, MessageTable::lastSlot>;
+
+// The texts of a language code (isLanguageCode must hold). The tables are parsed on first
+// use; a fault in a table file throws MessageTableError.
+const LanguageTexts &languageTexts(int languageCode);
+
+// The texts that replace slots 113..383 when the output language is English.
+const LanguageTexts &englishOutputTexts();
+
+} // namespace quilora

@@ -1,0 +1,118 @@
+#include "messages/LanguageCodes.h"
+#include "messages/LanguageTables.h"
+
+#include <gtest/gtest.h>
+
+namespace quilora {
+namespace {
+
+// Slots that hold the empty text in every language because nothing reads them.
+bool unusedSlot(int n)
+{
+    return (n >= 4 && n <= 12) || n == 333;
+}
+
+TEST(LanguageTables, EveryUsedSlotOfEveryLanguageHasText)
+{
+    for (int code : languageCodes) {
+        const LanguageTexts &texts = languageTexts(code);
+        for (int n = 1; n <= 383; ++n) {
+            if (unusedSlot(n) || (code == Japanese && n == 134))
+                continue;
+            EXPECT_FALSE(texts[n].empty()) << "language " << code << " message " << n;
+        }
+    }
+}
+
+TEST(LanguageTables, UnusedAndUnfilledSlotsAreEmptyInEveryTable)
+{
+    std::vector<const LanguageTexts *> tables{&englishOutputTexts()};
+    for (int code : languageCodes)
+        tables.push_back(&languageTexts(code));
+    for (const LanguageTexts *texts : tables) {
+        for (int n = 0; n <= MessageTable::lastSlot; ++n) {
+            if (n == 0 || unusedSlot(n) || n > 383) {
+                EXPECT_EQ((*texts)[n], "") << "message " << n;
+            }
+        }
+    }
+}
+
+// Texts checked letter by letter against the catalogue, chosen for blanks at either end,
+// doubled blanks, placeholders and filters.
+struct PinnedText {
+    int language; // 0: the English output table
+    int n;
+    const char *text;
+};
+
+void PrintTo(const PinnedText &pin, std::ostream *out)
+{
+    *out << "language " << pin.language << " message " << pin.n;
+}
+
+class PinnedTexts : public testing::TestWithParam<PinnedText> {};
+
+TEST_P(PinnedTexts, StandAsCatalogued)
+{
+    const PinnedText &pin = GetParam();
+    const LanguageTexts &texts =
+        pin.language == 0 ? englishOutputTexts() : languageTexts(pin.language);
+    EXPECT_EQ(texts[pin.n], pin.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, PinnedTexts,
+    testing::Values(
+        PinnedText{German, 13, "Der Datensatz ist geschützt."},
+        PinnedText{English, 19, "The internal temperature has to be above -20°C "},
+        PinnedText{English, 23, "he exceeds the range permitted:  1- 100000 W/(m²K)"},
+        PinnedText{German, 42,
+                   "Hydraulischer Durchmesser  liegt außerhalb der Grenzen von 0,01 und 2 m"},
+        PinnedText{English, 76,
+                   "The temperature difference between external and internal layer  is too small "
+                   "or no insulation thickness has been entered."},
+        PinnedText{English, 94, "Data files (*.qlp)|*.qlp"},
+        PinnedText{German, 97, "Diagramm  (*.bmp)|*.BMP"},
+        PinnedText{English, 99, "Logo-file (*.jpg;*.bmp;)|*.jpg;*.bmp;"},
+        PinnedText{English, 95, "{Programm}          Current project:      "},
+        PinnedText{German, 95, "{Programm}          Aktuelles Projekt:      "},
+        PinnedText{English, 135, " {Waehrung}/year          "},
+        PinnedText{German, 234, "Betriebskosten gedämmt in{Waehrung}/Jahr: "},
+        PinnedText{German, 308, "{Programm} Ergebnisse"},
+        PinnedText{English, 176, "Fluid thermal conductivity  in W/(mK): "},
+        PinnedText{0, 176, "Fluid thermal conductivity in W/(mK): "},
+        PinnedText{English, 270, "Height m"}, PinnedText{0, 270, "Height m:"},
+        PinnedText{0, 268, "Length m: "},
+        PinnedText{0, 233, "Operating costs of the non insulated system {Waehrung}/year: "},
+        PinnedText{0, 234, "Operating costs of the insulated system in {Waehrung}/year: "},
+        PinnedText{UKEnglish, 78,
+                   "The hot surface temperature exceeds the maximum value permitted"},
+        PinnedText{UKEnglish, 301, "Frost protection"},
+        PinnedText{UKEnglish, 237, "Fix amortisation in years: "},
+        PinnedText{UKEnglish, 95, "{Programm}          Current project:      "}));
+
+// The input check accepts -200 °C to 1500 °C for the inner and the outer temperature.
+TEST(LanguageTables, TemperatureLimitTextsNameTheCheckedRange)
+{
+    for (int code : languageCodes)
+        for (int n : {18, 21})
+            EXPECT_NE(languageTexts(code)[n].find("-200"), std::string::npos)
+                << "language " << code << " message " << n;
+}
+
+TEST(LanguageTables, TwinMessagesDifferOnlyWhereTheLanguageSaysSo)
+{
+    const LanguageTexts &en = languageTexts(English);
+    const LanguageTexts &de = languageTexts(German);
+    EXPECT_EQ(en[19], en[20]);
+    EXPECT_EQ(de[19], de[20]);
+    EXPECT_EQ(en[88], en[92]);
+    EXPECT_EQ(en[30], en[31]);
+    EXPECT_NE(de[30], de[31]);
+    EXPECT_EQ(en[102], en[103]);
+    EXPECT_NE(de[102], de[103]);
+}
+
+} // namespace
+} // namespace quilora

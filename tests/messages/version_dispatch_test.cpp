@@ -1,0 +1,175 @@
+#include "messages/LanguageCodes.h"
+#include "messages/SettingsFile.h"
+#include "messages/Versionspracheauswahl.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace quilora {
+namespace {
+
+TVersionSprache completedRecord(int sprache, int ausgabeSprache, const char *waehrung = "EUR")
+{
+    TVersionSprache record{};
+    Versionfestlegen(record);
+    record.Sprache = sprache;
+    record.AusgabeSprache = ausgabeSprache;
+    writeSettingsText(record.Waehrung, waehrung);
+    return record;
+}
+
+struct DispatchCase {
+    const char *name;
+    int sprache;
+    int ausgabeSprache;
+    int sprachAfter; // the record's languages after the dispatch
+    int ausgabeAfter;
+    std::map<int, std::string> pinned;
+};
+
+void PrintTo(const DispatchCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Dispatch : public testing::TestWithParam<DispatchCase> {};
+
+TEST_P(Dispatch, FillsThePinnedSlots)
+{
+    const DispatchCase &c = GetParam();
+    TVersionSprache record = completedRecord(c.sprache, c.ausgabeSprache);
+    MessageTable table;
+    Versionspracheauswahl(record, table);
+
+    EXPECT_EQ(record.Sprache, c.sprachAfter);
+    EXPECT_EQ(record.AusgabeSprache, c.ausgabeAfter);
+    for (const auto &[n, text] : c.pinned)
+        EXPECT_EQ(table[n], text) << "message " << n;
+    EXPECT_EQ(table[0], "");
+    for (int n = 384; n <= 399; ++n)
+        EXPECT_EQ(table[n], "") << "message " << n;
+}
+
+const std::string germanProtected = "Der Datensatz ist geschützt.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Dispatch,
+    testing::Values(
+        DispatchCase{"ZeroReadsAsGerman",
+                     0,
+                     0,
+                     1,
+                     0,
+                     {{13, germanProtected},
+                      {237, "Statische Amortisationszeit in Jahre: "},
+                      {155, "Berechnung Quilora 1.0.2.7"}}},
+        DispatchCase{"GermanWithEnglishOutput",
+                     1,
+                     2,
+                     1,
+                     2,
+                     {{13, germanProtected},
+                      {95, "Quilora          Aktuelles Projekt:      "},
+                      {17, "Keine Konvergenz: Differenz der Waermeströme (alternativ freie "
+                           "Eingabe he):"},
+                      {237, "Payback time in years: "},
+                      {233, "Operating costs of the non insulated system EUR/year: "},
+                      {155, "Calculation Quilora 1.0.2.7"}}},
+        DispatchCase{"EnglishWithEnglishOutput",
+                     2,
+                     2,
+                     2,
+                     2,
+                     {{13, "This data is protected."},
+                      {95, "Quilora          Current project:      "},
+                      {176, "Fluid thermal conductivity in W/(mK): "},
+                      {270, "Height m:"}}},
+        DispatchCase{"EnglishWithOwnOutput",
+                     2,
+                     0,
+                     2,
+                     0,
+                     {{176, "Fluid thermal conductivity  in W/(mK): "},
+                      {233, "Operating costs of the uninsulated system EUR/year: "},
+                      {237, "Fix amortisation in years: "}}},
+        DispatchCase{"UKEnglishAllOwn",
+                     10,
+                     10,
+                     10,
+                     10,
+                     {{237, "Fix amortisation in years: "},
+                      {301, "Frost protection"},
+                      {107, "Check your installation design as there are too many thermal "
+                            "bridges"},
+                      {95, "Quilora          Current project:      "}}},
+        DispatchCase{"UnknownLanguageReadsAsGerman", 99, 0, 1, 0, {{13, germanProtected}}},
+        DispatchCase{"UnknownOutputLanguageReadsAsGerman",
+                     1,
+                     7,
+                     1,
+                     1,
+                     {{237, "Statische Amortisationszeit in Jahre: "}}},
+        DispatchCase{"JapaneseFillsItsSlots", 13, 13, 13, 13, {{0, ""}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Dispatch, CurrencyChangesOnlyTheMoneyLabels)
+{
+    TVersionSprache record = completedRecord(German, German);
+    MessageTable eur;
+    Versionspracheauswahl(record, eur);
+    writeSettingsText(record.Waehrung, "GBP");
+    MessageTable gbp;
+    Versionspracheauswahl(record, gbp);
+
+    const std::set<int> moneyLabels = {135, 185, 231, 232, 233, 234, 235, 236};
+    for (int n = 0; n <= MessageTable::lastSlot; ++n) {
+        if (!moneyLabels.contains(n)) {
+            EXPECT_EQ(gbp[n], eur[n]) << "message " << n;
+            continue;
+        }
+        EXPECT_NE(gbp[n].find("GBP"), std::string::npos) << "message " << n;
+        EXPECT_EQ(gbp[n].find("EUR"), std::string::npos) << "message " << n;
+    }
+    EXPECT_EQ(gbp[135], " GBP/Jahr          ");
+    EXPECT_EQ(gbp[234], "Betriebskosten gedämmt inGBP/Jahr: ");
+}
+
+TEST(Dispatch, TwiceGivesTheSameTableAndReplacesAnEarlierLanguage)
+{
+    TVersionSprache record = completedRecord(English, English);
+    MessageTable once;
+    Versionspracheauswahl(record, once);
+
+    MessageTable table;
+    TVersionSprache german = completedRecord(German, German);
+    Versionspracheauswahl(german, table);
+    Versionspracheauswahl(record, table);
+    Versionspracheauswahl(record, table);
+    for (int n = 0; n <= MessageTable::lastSlot; ++n)
+        EXPECT_EQ(table[n], once[n]) << "message " << n;
+}
+
+TEST(Dispatch, MessagesOutsideTheTableReadEmpty)
+{
+    TVersionSprache record = completedRecord(German, German);
+    MessageTable table;
+    Versionspracheauswahl(record, table);
+    EXPECT_EQ(table[-1], "");
+    EXPECT_EQ(table[400], "");
+    EXPECT_EQ(table[100000], "");
+}
+
+TEST(Dispatch, FillsTheProgramsTableFromItsRecord)
+{
+    VersionSprache = completedRecord(0, 2);
+    Versionspracheauswahl();
+    EXPECT_EQ(VersionSprache.Sprache, German);
+    EXPECT_EQ(textstr[13], germanProtected);
+    EXPECT_EQ(textstr[237], "Payback time in years: ");
+    VersionSprache = {};
+}
+
+} // namespace
+} // namespace quilora
