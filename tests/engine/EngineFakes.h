@@ -90,16 +90,17 @@ struct SolverBench {
                  w.Waermestrom, w.Waermeverlust, w.waermeleit, w.intern, w.retcode, w.RetComment,
                  w.warncount, w.warning, c);
     }
-    void radialK()
+    // layerCount < 0: the working set's own count.
+    void radialK(int layerCount = -1)
     {
         WorkingSet &w = *ws;
         RadialContext c = context();
-        Radial_K(w.CharaktLaenge, w.Schichtanzahl, w.Schicht, w.Schichtdicke, w.ExistDicke,
-                 w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Aufhaengung, w.Praxisfaktor,
-                 w.Medium, w.vWind, w.AlphaInnen, w.RSummeOWU, w.AlphaAussen, w.Flaeche, w.Dichte,
-                 w.vMedium, w.HydraulDurchmesser, w.WaermeKap, w.MediumWaermeleit, w.Temp,
-                 w.KanalPe, w.KanalPi, w.Waermestrom, w.Waermeverlust, w.waermeleit, w.intern,
-                 w.retcode, w.RetComment, w.warncount, w.warning, c);
+        Radial_K(w.CharaktLaenge, layerCount < 0 ? w.Schichtanzahl : layerCount, w.Schicht,
+                 w.Schichtdicke, w.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung,
+                 w.Aufhaengung, w.Praxisfaktor, w.Medium, w.vWind, w.AlphaInnen, w.RSummeOWU,
+                 w.AlphaAussen, w.Flaeche, w.Dichte, w.vMedium, w.HydraulDurchmesser, w.WaermeKap,
+                 w.MediumWaermeleit, w.Temp, w.KanalPe, w.KanalPi, w.Waermestrom, w.Waermeverlust,
+                 w.waermeleit, w.intern, w.retcode, w.RetComment, w.warncount, w.warning, c);
     }
     void radialS()
     {
