@@ -1,0 +1,435 @@
+#include "EngineFakes.h"
+#include "engine/NumberText.h"
+#include "engine/WarningList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace quilora {
+namespace {
+
+using std::numbers::pi;
+using testing::SolverBench;
+
+// EN ISO 12241 with constant conductivity and a given outer coefficient h, 100 → 20 °C.
+constexpr double lambda = 0.04, h = 10, dT = 80;
+
+class ClosedFormTest : public ::testing::Test, public SolverBench {
+protected:
+    void SetUp() override
+    {
+        ws->Medium = 1;
+        ws->AlphaAussen = h;
+    }
+};
+
+TEST_F(ClosedFormTest, Pipe)
+{
+    ws->Verlegung = 7;
+    ws->dRohr = 0.1;
+    ws->Laenge = 1;
+    addLayer(0.05, lambda);
+    radialR();
+    const double De = 0.2, Di = 0.1;
+    const double q = dT / (std::log(De / Di) / (2 * pi * lambda) + 1 / (h * pi * De));
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_NEAR(ws->Waermestrom, q, 1e-6 * q);
+    EXPECT_NEAR(q, 27.42450, 1e-6 * q);
+    EXPECT_NEAR(ws->Temp[2], 20 + q / (h * pi * De), 1e-6 * 24.36474);
+    EXPECT_NEAR(ws->Temp[2], 24.36474, 1e-6 * 24.36474);
+    EXPECT_EQ(ws->Temp[1], 100);
+    EXPECT_EQ(ws->Waermeverlust, ws->Waermestrom);
+}
+
+TEST_F(ClosedFormTest, Wall)
+{
+    ws->Verlegung = 8;
+    ws->CharaktLaenge = 2;
+    ws->Flaeche = 1;
+    addLayer(0.1, lambda);
+    radialW();
+    const double q = dT / (0.1 / lambda + 1 / h);
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_NEAR(ws->Waermestrom, q, 1e-6 * q);
+    EXPECT_NEAR(q, 30.76923, 1e-6 * q);
+    EXPECT_NEAR(ws->Temp[2], 20 + q / h, 1e-6 * 23.07692);
+    EXPECT_NEAR(ws->RSummeOWU, 2.5, 1e-12);
+}
+
+TEST_F(ClosedFormTest, Sphere)
+{
+    ws->Verlegung = 8;
+    ws->CharaktLaenge = 1.2;
+    ws->Datensatz.DurchmesserW = 1.0;
+    addLayer(0.1, lambda);
+    radialS();
+    const double ri = 0.5, re = 0.6;
+    const double q = dT / ((1 / ri - 1 / re) / (4 * pi * lambda) + 1 / (h * 4 * pi * re * re));
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_NEAR(ws->Waermestrom, q, 1e-6 * q);
+    EXPECT_NEAR(q, 116.74565, 1e-6 * q);
+    EXPECT_NEAR(ws->dicke[1], 1.2, 1e-12);
+}
+
+TEST_F(ClosedFormTest, Duct)
+{
+    ws->Verlegung = 8;
+    ws->CharaktLaenge = 1;
+    ws->HydraulDurchmesser = 0.5;
+    ws->KanalPi = 2.0;
+    ws->KanalPe = 2.0;
+    ws->LaengeW = 1;
+    addLayer(0.05, lambda);
+    radialK();
+    const double Pi = 2.0, Pe = Pi + 8 * 0.05;
+    const double q = dT / (2 * 0.05 / (lambda * (Pi + Pe)) + 1 / (h * Pe));
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_NEAR(ws->Waermestrom, q, 1e-6 * q);
+    EXPECT_NEAR(q, 131.18012, 1e-6 * q);
+    EXPECT_NEAR(ws->Datensatz.KanalPe, 2.4, 1e-12);
+}
+
+// A three-layer pipe whose conductivities rise with temperature, in still air.
+class IteratedPipeTest : public ::testing::Test, public SolverBench {
+protected:
+    static double lambdaOf(int k, double t)
+    {
+        const double c0[] = {0.035, 0.030, 0.033};
+        return c0[k - 1] + 1.5e-4 * t + 8e-7 * t * t + 2e-9 * t * t * t;
+    }
+    void SetUp() override
+    {
+        ws->TInnen = 250;
+        ws->TAussen = 10;
+        ws->dRohr = 0.1143;
+        ws->Laenge = 1;
+        ws->Verlegung = 2;
+        const double s[] = {0.04, 0.05, 0.03};
+        for (int k = 1; k <= 3; ++k) {
+            addCubicLayer(s[k - 1], 0, 1.5e-4, 8e-7, 2e-9);
+            ws->Schicht[k].koeff1 = lambdaOf(k, 0);
+        }
+    }
+    static double exactMean(int k, double a, double b)
+    {
+        const int n = 400;
+        const double step = (b - a) / n;
+        double sum = lambdaOf(k, a) + lambdaOf(k, b);
+        for (int i = 1; i < n; ++i)
+            sum += (i % 2 ? 4 : 2) * lambdaOf(k, a + i * step);
+        return sum * step / 3 / (b - a);
+    }
+};
+
+TEST_F(IteratedPipeTest, EnergyBalanceAtConvergence)
+{
+    radialR();
+    ASSERT_EQ(ws->retcode, 0);
+    const double q = ws->Waermestrom;
+    double d = ws->dRohr;
+    for (int k = 1; k <= 3; ++k) {
+        const double dOut = d + 2 * ws->Schichtdicke[k];
+        const double mean = exactMean(k, ws->Temp[k + 1], ws->Temp[k]);
+        // The conductivity was taken at faces that moved less than the tolerance since.
+        EXPECT_NEAR(ws->waermeleit[k], mean, 1e-4 * mean) << k;
+        const double drop = q * std::log(dOut / d) / (2 * pi * mean);
+        EXPECT_NEAR(ws->Temp[k] - ws->Temp[k + 1], drop, 0.01) << k;
+        d = dOut;
+    }
+    // The outer drop closes the balance: q = π·D·α_e·(θs − θa).
+    const double surfaceDrop = q / (pi * d * ws->AlphaAussen);
+    EXPECT_NEAR(ws->Temp[4] - ws->TAussen, surfaceDrop, 0.01);
+    EXPECT_GT(ws->Temp[4], ws->TAussen);
+    EXPECT_LT(ws->Temp[4], 40);
+}
+
+TEST_F(IteratedPipeTest, MoreInsulationNeverLosesMoreHeat)
+{
+    double previous = INFINITY;
+    for (double s = 0.01; s <= 0.2; s += 0.01) {
+        ws->Schichtdicke[3] = s;
+        radialR();
+        ASSERT_EQ(ws->retcode, 0) << s;
+        EXPECT_LE(ws->Waermeverlust, previous + 1e-6) << s;
+        previous = ws->Waermeverlust;
+    }
+}
+
+TEST_F(IteratedPipeTest, MoreWindNeverLosesLessHeat)
+{
+    ws->Verlegung = 3;
+    double previous = 0;
+    for (double v = 1; v <= 30; v += 1) {
+        ws->vWind = v;
+        radialR();
+        ASSERT_EQ(ws->retcode, 0) << v;
+        EXPECT_GE(ws->Waermeverlust, previous - 1e-6) << v;
+        previous = ws->Waermeverlust;
+    }
+}
+
+class RadialBehaviourTest : public ::testing::Test, public SolverBench {};
+
+TEST_F(RadialBehaviourTest, EqualTemperaturesReturnAtOnce)
+{
+    ws->TAussen = 100;
+    ws->Waermestrom = 5;
+    ws->Temp[1] = 33;
+    addLayer(0.05, 0.04);
+    ws->retcode = 9;
+    radialR();
+    EXPECT_EQ(ws->retcode, 0);
+    EXPECT_EQ(ws->Temp[0], 100);
+    EXPECT_EQ(ws->Temp[1], 33);
+    EXPECT_EQ(ws->Waermestrom, 5);
+}
+
+TEST_F(RadialBehaviourTest, LayersWithoutThicknessAreErrorTwelve)
+{
+    ws->Verlegung = 8;
+    ws->CharaktLaenge = 1;
+    addLayer(0, 0.04);
+    addLayer(0, 0.04);
+    radialW();
+    EXPECT_EQ(ws->retcode, FehlerDickenFehlen);
+}
+
+TEST_F(RadialBehaviourTest, LayerThickerThanItsProductWarns)
+{
+    ws->Verlegung = 7;
+    ws->AlphaAussen = 10;
+    ws->dRohr = 0.1;
+    addLayer(0.05, 0.04);
+    addLayer(0.03, 0.04);
+    ws->Datensatz.ExistDicke[2][0].d = 0.02;
+    radialR();
+    EXPECT_EQ(ws->retcode, 0);
+    ASSERT_EQ(ws->warncount, 1);
+    EXPECT_EQ(ws->warning[1].code, WarnMaxDicke);
+    EXPECT_EQ(ws->warning[1].comment, 2);
+}
+
+TEST_F(RadialBehaviourTest, PipeWithFlowingMediumReportsItsResistances)
+{
+    ws->Verlegung = 2;
+    ws->dRohr = 0.1;
+    ws->Medium = 2;
+    ws->vMedium = 0.5;
+    ws->Dichte = 1000;
+    ws->WaermeKap = 4.19;
+    ws->MediumWaermeleit = 0.6;
+    addLayer(0.05, 0.04);
+    radialR();
+    ASSERT_EQ(ws->retcode, 0);
+    const double ai = ws->AlphaInnen;
+    EXPECT_GT(ai, 0);
+    EXPECT_NEAR(ws->Rsi, 1 / (3.141593 * ai * 0.1), 1e-12);
+    EXPECT_NEAR(ws->Rse, 1 / (3.141593 * ws->AlphaAussen * 0.2), 1e-12);
+    EXPECT_NEAR(ws->RSummeOWU / 3.141593 + ws->Rsi + ws->Rse, dT / ws->Waermestrom, 1e-9);
+    EXPECT_LT(ws->Temp[1], 100);
+}
+
+TEST_F(RadialBehaviourTest, BarePipeInStillAirUsesTheMediumTemperature)
+{
+    ws->Verlegung = 2;
+    ws->dRohr = 0.1;
+    ws->Mantel.CStrahlung = 0; // the bare surface radiates as a plain one
+    ws->Mantel.Strahlungskoeff = 0;
+    radialR();
+    ASSERT_EQ(ws->retcode, 0);
+    const double alpha =
+        1.32 * std::pow(80 / 0.1, 0.25) + 0.04 * std::pow((273.15 + 60) / 100, 3) * 1.0 * 5.67;
+    EXPECT_NEAR(ws->AlphaAussen, alpha, 1e-9);
+    EXPECT_NEAR(ws->Waermestrom, 3.141593 * 80 * alpha * 0.1, 1e-9);
+}
+
+// A conductivity that falls steeply with temperature makes the iteration oscillate.
+TEST_F(RadialBehaviourTest, NonConvergenceIsErrorFourWithANotice)
+{
+    ws->Verlegung = 8;
+    ws->AlphaAussen = 10;
+    ws->CharaktLaenge = 1;
+    ws->TInnen = 400;
+    Daemmstoff &layer = addLayer(0.01, 0);
+    layer.Fkt = FktExponentiell;
+    layer.koeff2 = -0.02;
+    radialW();
+    EXPECT_EQ(ws->retcode, FehlerKonvergenz);
+    EXPECT_EQ(ws->RetComment[4], 0);
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    const std::string previous = fixed(ws->Waermestromiteration, 3, 2);
+    EXPECT_EQ(notifier.shown[0],
+              "M17" + previous + " W/m / " + fixed(ws->Waermestrom, 3, 2) + " W/m");
+    EXPECT_EQ(ws->Hinweis, previous);
+}
+
+// --- decided faults -----------------------------------------------------------------------
+
+// A flowing medium that does not flow has no inner resistance: the inner face is at the
+// medium temperature and the surface as in the closed form.
+TEST_F(RadialBehaviourTest, StillMediumPutsTheInnerFaceAtTheMediumTemperature)
+{
+    ws->Verlegung = 7;
+    ws->AlphaAussen = h;
+    ws->dRohr = 0.1;
+    ws->Medium = 2;
+    ws->vMedium = 0;
+    ws->Dichte = 1000;
+    ws->WaermeKap = 4.19;
+    ws->MediumWaermeleit = 0.6;
+    addLayer(0.05, lambda);
+    radialR();
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_EQ(ws->Temp[1], 100);
+    EXPECT_NEAR(ws->Temp[2], 24.36474, 1e-5);
+}
+
+TEST_F(RadialBehaviourTest, NonPositiveEffectiveConductivityIsErrorThree)
+{
+    ws->Verlegung = 8;
+    ws->AlphaAussen = h;
+    ws->CharaktLaenge = 1;
+    addLayer(0.05, 0.04);
+    addLayer(0.05, 0.02);
+    ws->Datensatz.Schicht[2].RegelWBSumme = -0.03;
+    ws->Waermestrom = 123;
+    radialW();
+    EXPECT_EQ(ws->retcode, FehlerFunktion);
+    EXPECT_EQ(ws->RetComment[3], 2);
+}
+
+// A bare pipe with an inner coefficient: the surface temperature must satisfy both
+// surface balances, not stay at its first guess.
+TEST_F(RadialBehaviourTest, BareSurfaceWithInnerResistanceIsIterated)
+{
+    ws->Verlegung = 2;
+    ws->dRohr = 0.1;
+    ws->Medium = 3;
+    ws->AlphaInnen = 5;
+    ws->Mantel.Strahlungskoeff = 0.9;
+    radialR();
+    ASSERT_EQ(ws->retcode, 0);
+    const double ts = ws->Temp[1];
+    const double q = ws->Waermestrom;
+    EXPECT_NEAR(q, 3.141593 * 0.1 * 5 * (100 - ts), 1e-3 * q);
+    const double alphaAtSurface = 1.32 * std::pow((ts - 20) / 0.1, 0.25) +
+                                  0.04 * std::pow((273.15 + (ts + 20) / 2) / 100, 3) * 0.9 * 5.67;
+    EXPECT_NEAR(q, 3.141593 * 0.1 * alphaAtSurface * (ts - 20), 5e-3 * q);
+}
+
+TEST_F(RadialBehaviourTest, BareSurfaceWithoutAnyCoefficientLosesNothing)
+{
+    ws->Verlegung = 7;
+    ws->AlphaAussen = 0;
+    ws->dRohr = 0.1;
+    ws->Waermestrom = 99;
+    ws->Waermeverlust = 99;
+    radialR();
+    EXPECT_EQ(ws->retcode, 0);
+    EXPECT_EQ(ws->Waermestrom, 0);
+    EXPECT_EQ(ws->Waermeverlust, 0);
+    SolverBench wall;
+    wall.ws->Verlegung = 8;
+    wall.ws->CharaktLaenge = 1;
+    wall.ws->Waermestrom = 99;
+    wall.ws->Waermeverlust = 99;
+    wall.radialW();
+    EXPECT_EQ(wall.ws->Waermestrom, 0);
+    EXPECT_EQ(wall.ws->Waermeverlust, 0);
+}
+
+// The bare-duct evaluation must not see layers left in the arrays beyond the count.
+TEST_F(RadialBehaviourTest, BareDuctIgnoresLayersBeyondItsCount)
+{
+    ws->Verlegung = 5;
+    ws->CharaktLaenge = 2;
+    ws->HydraulDurchmesser = 0.1;
+    ws->KanalPi = 0.4;
+    ws->KanalPe = 0.4;
+    addLayer(0.2, lambda); // the stack the working set still holds
+    ws->Mantel.Strahlungskoeff = 0.9;
+    radialK(0);
+    ASSERT_EQ(ws->retcode, 0);
+    const double alpha =
+        1.25 * std::pow(80 / 0.1, 0.25) + 0.04 * std::pow((273.15 + 60) / 100, 3) * 0.9 * 5.67;
+    EXPECT_NEAR(ws->AlphaAussen, alpha, 1e-9);
+    EXPECT_NEAR(ws->Waermestrom, 80 * alpha * 0.4, 1e-9);
+}
+
+TEST_F(RadialBehaviourTest, InfiniteResultBecomesAnError)
+{
+    ws->Verlegung = 8;
+    ws->AlphaAussen = h;
+    ws->CharaktLaenge = 1;
+    ws->Verlegung = 7;
+    ws->dRohr = 0.1;
+    addLayer(0.05, INFINITY);
+    radialR();
+    EXPECT_EQ(ws->retcode, FehlerKonvergenz);
+}
+
+struct BridgeCase {
+    const char *name;
+    int geometry; // 0 pipe, 1 wall, 2 duct, 3 sphere
+    double extent;
+};
+
+class PlantBridgeTest : public ::testing::TestWithParam<BridgeCase>, public SolverBench {};
+
+// Bridges given in W/K add ZSternSummeohneU·ΔT over the component, per unit of extent.
+TEST_P(PlantBridgeTest, HeatLossCoefficientsAddPerUnitOfExtent)
+{
+    const BridgeCase c = GetParam();
+    ws->AlphaAussen = h;
+    ws->Verlegung = c.geometry == 0 ? 7 : 8;
+    ws->dRohr = 0.1;
+    ws->Laenge = c.extent;
+    ws->Flaeche = c.extent;
+    ws->LaengeW = c.extent;
+    ws->CharaktLaenge = 1;
+    ws->HydraulDurchmesser = 0.5;
+    ws->KanalPi = ws->KanalPe = 2;
+    ws->Datensatz.DurchmesserW = 1;
+    ws->ZSumme = 0.1;
+    ws->ZSternSumme = 0.05;
+    ws->ZSternSummeohneU = 2.0;
+    addLayer(0.05, lambda);
+    switch (c.geometry) {
+    case 0:
+        radialR();
+        break;
+    case 1:
+        radialW();
+        break;
+    case 2:
+        radialK();
+        break;
+    default:
+        radialS();
+        break;
+    }
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_NEAR(ws->Waermeverlust, ws->Waermestrom * 1.15 + 2.0 * dT / c.extent, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantBridgeTest,
+                         ::testing::Values(BridgeCase{"pipe", 0, 10}, BridgeCase{"wall", 1, 4},
+                                           BridgeCase{"duct", 2, 5}, BridgeCase{"sphere", 3, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RadialBehaviourTest, BridgesWithoutAnExtentAreRefused)
+{
+    ws->Verlegung = 7;
+    ws->AlphaAussen = h;
+    ws->dRohr = 0.1;
+    ws->Laenge = 0;
+    ws->ZSternSummeohneU = 1;
+    addLayer(0.05, lambda);
+    radialR();
+    EXPECT_EQ(ws->retcode, FehlerLaenge);
+}
+
+} // namespace
+} // namespace quilora
