@@ -1,0 +1,34 @@
+#include "InputState.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace quilora {
+
+QColor inactiveInputColour()
+{
+    return QColor(0x80, 0x80, 0x80);
+}
+
+QColor windowColour()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
+}
+
+void setInputActive(QWidget &field, bool active)
+{
+    QPalette palette = field.palette();
+    // All colour groups, so that a disabled field shows the same colour it is read by.
+    palette.setColor(QPalette::Base, active ? windowColour() : inactiveInputColour());
+    field.setPalette(palette);
+    field.setEnabled(active);
+}
+
+bool isInputActive(const QWidget &field)
+{
+    return field.palette().color(QPalette::Active, QPalette::Base) == windowColour();
+}
+
+} // namespace quilora
