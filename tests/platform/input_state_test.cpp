@@ -1,6 +1,8 @@
 #include "platform/InputState.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -29,6 +31,18 @@ TEST(InputState, InactiveFieldsAreGreyAndDisabledActiveOnesWindowColouredAndEnab
     EXPECT_TRUE(isInputActive(field));
     EXPECT_TRUE(field.isEnabled());
     EXPECT_EQ(shownColour(field), windowColour());
+}
+
+TEST(InputState, SelectionListsShowTheGreyOnTheirFaceToo)
+{
+    QComboBox list;
+    setInputActive(list, false);
+    EXPECT_FALSE(isInputActive(list));
+    EXPECT_EQ(list.palette().color(QPalette::Disabled, QPalette::Button), QColor(0x80, 0x80, 0x80));
+    setInputActive(list, true);
+    EXPECT_TRUE(isInputActive(list));
+    EXPECT_EQ(list.palette().color(QPalette::Active, QPalette::Button),
+              QApplication::palette().color(QPalette::Active, QPalette::Button));
 }
 
 TEST(InputState, ColourAndEnabledAreSeparateStates)
