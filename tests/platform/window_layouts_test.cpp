@@ -73,8 +73,9 @@ protected:
     QTemporaryDir programFolder_;
 };
 
-TEST_F(WindowLayoutsTest, MissingOrBrokenLayoutsKeepTheGermanTexts)
+TEST_F(WindowLayoutsTest, MissingOrBrokenLayoutsChangeNothing)
 {
+    const QString before = translated();
     EXPECT_FALSE(loadWindowLayouts(1033, programFolder_.path()));
     writeFile(programFolder_.filePath(layoutFileName(1036)), "not a translation file");
     EXPECT_FALSE(loadWindowLayouts(1036, programFolder_.path()));
@@ -82,7 +83,7 @@ TEST_F(WindowLayoutsTest, MissingOrBrokenLayoutsKeepTheGermanTexts)
     writeFile(programFolder_.filePath(layoutFileName(0)),
               translationFile("TForm1", "Projekt", QStringLiteral("Project")));
     EXPECT_FALSE(loadWindowLayouts(0, programFolder_.path()));
-    EXPECT_EQ(translated(), QStringLiteral("Projekt"));
+    EXPECT_EQ(translated(), before);
 }
 
 TEST_F(WindowLayoutsTest, LoadedLayoutsReplaceTheTextsAndThoseLoadedBefore)
