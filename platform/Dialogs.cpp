@@ -1,0 +1,64 @@
+#include "Dialogs.h"
+
+#include "QtDialogs.h"
+
+#include <QFileInfo>
+
+namespace quilora {
+
+std::optional<QString> Dialogs::openFileName(const FileDialogRequest &request)
+{
+    const std::optional<QString> chosen = chooseFile(DialogKind::OpenFile, request);
+    if (!chosen)
+        return chosen;
+    return withDefaultSuffix(*chosen, request.defaultSuffix);
+}
+
+std::optional<QString> Dialogs::saveFileName(const FileDialogRequest &request)
+{
+    const std::optional<QString> chosen = chooseFile(DialogKind::SaveFile, request);
+    if (!chosen)
+        return chosen;
+    return withDefaultSuffix(*chosen, request.defaultSuffix);
+}
+
+Answer escapeAnswer(DialogKind question)
+{
+    return question == DialogKind::YesNo ? Answer::No : Answer::Cancel;
+}
+
+QString withDefaultSuffix(const QString &name, const QString &suffix)
+{
+    QString bare = suffix;
+    if (bare.startsWith(QLatin1Char('.')))
+        bare.remove(0, 1);
+    if (bare.isEmpty() || name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name + QLatin1Char('.') + bare;
+}
+
+namespace {
+
+Dialogs *&installedDialogs()
+{
+    static Dialogs *installed = nullptr;
+    return installed;
+}
+
+} // namespace
+
+Dialogs &dialogs()
+{
+    static QtDialogs qt;
+    Dialogs *installed = installedDialogs();
+    return installed ? *installed : qt;
+}
+
+Dialogs *replaceDialogs(Dialogs *replacement)
+{
+    Dialogs *previous = installedDialogs();
+    installedDialogs() = replacement;
+    return previous;
+}
+
+} // namespace quilora

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ScopedReplacement.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace quilora {
+
+// Every modal box of the program: messages, questions and file dialogs.
+enum class DialogKind {
+    Information,
+    Warning,
+    Error,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    OpenFile,
+    SaveFile,
+};
+
+enum class Answer { Ok, Cancel, Yes, No };
+
+// What a file dialog shows. The filter is in the "description|pattern|..." form of the
+// message table. Files are never confirmed before being replaced, and the dialogs never
+// change the current folder.
+struct FileDialogRequest {
+    QString title{};
+    QString fileName{};      // proposed name or path; empty for none
+    QString filter{};        // "Datendateien (*.qlp)|*.qlp"; empty for all files
+    QString defaultSuffix{}; // added when the chosen name has none ("qlp" or ".pdf")
+    bool mustExist = false;
+    bool operator==(const FileDialogRequest &) const = default;
+};
+
+// The modal boxes behind one interface, so that tests answer them instead of a user.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Information, Warning or Error: a text with an OK button.
+    virtual void showMessage(DialogKind kind, const QString &text) = 0;
+
+    // OkCancel, YesNo or YesNoCancel: the button the user pressed; closing the box
+    // answers Cancel, or No where there is no Cancel.
+    virtual Answer ask(DialogKind kind, const QString &text) = 0;
+
+    // The chosen file, with the default suffix added; nothing when cancelled.
+    std::optional<QString> openFileName(const FileDialogRequest &request);
+    std::optional<QString> saveFileName(const FileDialogRequest &request);
+
+protected:
+    // OpenFile or SaveFile: the name as chosen.
+    virtual std::optional<QString> chooseFile(DialogKind kind,
+                                              const FileDialogRequest &request) = 0;
+};
+
+// The answer of a box closed without pressing a button.
+Answer escapeAnswer(DialogKind question);
+
+// `name` with "." + suffix appended when its file name has no suffix of its own.
+QString withDefaultSuffix(const QString &name, const QString &suffix);
+
+// The dialogs in use: Qt's, unless a replacement is installed.
+Dialogs &dialogs();
+
+// Installs `replacement` (nullptr: Qt's dialogs again); returns the one it replaces,
+// nullptr for Qt's.
+Dialogs *replaceDialogs(Dialogs *replacement);
+
+using ScopedDialogs = ScopedReplacement<Dialogs, &replaceDialogs>;
+
+} // namespace quilora

@@ -1,0 +1,57 @@
+#include "ScriptedDialogs.h"
+
+#include <stdexcept>
+
+namespace quilora {
+
+namespace {
+
+bool isButtonOf(Answer answer, DialogKind kind)
+{
+    switch (kind) {
+    case DialogKind::OkCancel:
+        return answer == Answer::Ok || answer == Answer::Cancel;
+    case DialogKind::YesNo:
+        return answer == Answer::Yes || answer == Answer::No;
+    case DialogKind::YesNoCancel:
+        return answer != Answer::Ok;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void ScriptedDialogs::showMessage(DialogKind kind, const QString &text)
+{
+    shown_.push_back({kind, text, {}});
+}
+
+Answer ScriptedDialogs::ask(DialogKind kind, const QString &text)
+{
+    shown_.push_back({kind, text, {}});
+    if (answers_.empty()) {
+        ++unanswered_;
+        return escapeAnswer(kind);
+    }
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    if (!isButtonOf(answer, kind))
+        throw std::logic_error("queued answer is not a button of the question box");
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::chooseFile(DialogKind kind,
+                                                   const FileDialogRequest &request)
+{
+    shown_.push_back({kind, {}, request});
+    if (fileNames_.empty()) {
+        ++unanswered_;
+        return std::nullopt;
+    }
+    const std::optional<QString> name = fileNames_.front();
+    fileNames_.pop_front();
+    return name;
+}
+
+} // namespace quilora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <deque>
+#include <vector>
+
+namespace quilora {
+
+// Dialogs for tests: answers come from queues filled beforehand, and every box is kept in
+// order with its text or request. A box without a queued answer never waits: it is closed
+// as by the escape key (Cancel, No where there is no Cancel; a file dialog is cancelled)
+// and counted in unanswered(), so that a test can insist that nothing unexpected came up.
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Shown {
+        DialogKind kind;
+        QString text;              // message and question boxes
+        FileDialogRequest request; // file dialogs
+    };
+
+    void queueAnswer(Answer answer) { answers_.push_back(answer); }
+    void queueFileName(const QString &name) { fileNames_.push_back(name); }
+    void queueFileCancel() { fileNames_.push_back(std::nullopt); }
+
+    const std::vector<Shown> &shown() const { return shown_; }
+    int unanswered() const { return unanswered_; }
+
+    void showMessage(DialogKind kind, const QString &text) override;
+    // Throws std::logic_error when the queued answer is not a button of the box.
+    Answer ask(DialogKind kind, const QString &text) override;
+
+protected:
+    std::optional<QString> chooseFile(DialogKind kind, const FileDialogRequest &request) override;
+
+private:
+    std::deque<Answer> answers_;
+    std::deque<std::optional<QString>> fileNames_;
+    std::vector<Shown> shown_;
+    int unanswered_ = 0;
+};
+
+} // namespace quilora

@@ -1,0 +1,119 @@
+#include "QtPrinters.h"
+#include "platform/Dialogs.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace quilora {
+namespace {
+
+TEST(WithDefaultSuffix, AddsTheSuffixOnlyToANameWithout)
+{
+    const struct {
+        const char *name;
+        const char *suffix;
+        const char *result;
+    } cases[] = {
+        {"Calc Untitled", "qlp", "Calc Untitled.qlp"},
+        {"/tmp/anlage", ".pdf", "/tmp/anlage.pdf"},
+        {"/tmp/anlage.qlp", "qlp", "/tmp/anlage.qlp"},
+        {"/tmp/anlage.txt", "qlp", "/tmp/anlage.txt"},
+        {"/tmp/v1.2/anlage", "qlp", "/tmp/v1.2/anlage.qlp"}, // a dot in a folder is no suffix
+        {"/tmp/anlage", "", "/tmp/anlage"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(withDefaultSuffix(QString::fromUtf8(c.name), QString::fromUtf8(c.suffix)),
+                  QString::fromUtf8(c.result))
+            << c.name;
+    }
+}
+
+TEST(ScriptedDialogs, AnswersInQueueOrderAndKeepsWhatWasShown)
+{
+    ScriptedDialogs scripted;
+    scripted.queueAnswer(Answer::Yes);
+    scripted.queueAnswer(Answer::Cancel);
+    scripted.showMessage(DialogKind::Error, QStringLiteral("Could not rename u.talTechnik.mdb"));
+    EXPECT_EQ(scripted.ask(DialogKind::YesNo, QStringLiteral("Update?")), Answer::Yes);
+    EXPECT_EQ(scripted.ask(DialogKind::YesNoCancel, QStringLiteral("Gesichert?")), Answer::Cancel);
+
+    ASSERT_EQ(scripted.shown().size(), 3u);
+    EXPECT_EQ(scripted.shown()[0].kind, DialogKind::Error);
+    EXPECT_EQ(scripted.shown()[0].text, QStringLiteral("Could not rename u.talTechnik.mdb"));
+    EXPECT_EQ(scripted.shown()[2].kind, DialogKind::YesNoCancel);
+    EXPECT_EQ(scripted.unanswered(), 0);
+}
+
+TEST(ScriptedDialogs, FileDialogsReturnTheQueuedNameWithTheDefaultSuffix)
+{
+    ScriptedDialogs scripted;
+    scripted.queueFileName(QStringLiteral("/tmp/anlage"));
+    scripted.queueFileCancel();
+    const FileDialogRequest request{.fileName = QStringLiteral("Calc Untitled"),
+                                    .filter = QStringLiteral("Datendateien (*.qlp)|*.qlp"),
+                                    .defaultSuffix = QStringLiteral("qlp")};
+
+    EXPECT_EQ(scripted.saveFileName(request), QStringLiteral("/tmp/anlage.qlp"));
+    EXPECT_EQ(scripted.openFileName(request), std::nullopt);
+
+    ASSERT_EQ(scripted.shown().size(), 2u);
+    EXPECT_EQ(scripted.shown()[0].kind, DialogKind::SaveFile);
+    EXPECT_EQ(scripted.shown()[0].request, request);
+    EXPECT_EQ(scripted.shown()[1].kind, DialogKind::OpenFile);
+    EXPECT_EQ(scripted.unanswered(), 0);
+}
+
+TEST(ScriptedDialogs, UnexpectedBoxesCloseAsByEscapeAndAreCounted)
+{
+    ScriptedDialogs scripted;
+    EXPECT_EQ(scripted.ask(DialogKind::OkCancel, QString()), Answer::Cancel);
+    EXPECT_EQ(scripted.ask(DialogKind::YesNo, QString()), Answer::No);
+    EXPECT_EQ(scripted.ask(DialogKind::YesNoCancel, QString()), Answer::Cancel);
+    EXPECT_EQ(scripted.openFileName({}), std::nullopt);
+    EXPECT_EQ(scripted.unanswered(), 4);
+    // A message needs no answer.
+    scripted.showMessage(DialogKind::Information, QString());
+    EXPECT_EQ(scripted.unanswered(), 4);
+}
+
+TEST(ScriptedDialogs, AnAnswerTheBoxDoesNotOfferIsAScriptingError)
+{
+    const struct {
+        DialogKind kind;
+        Answer answer;
+    } cases[] = {
+        {DialogKind::YesNo, Answer::Cancel},
+        {DialogKind::YesNo, Answer::Ok},
+        {DialogKind::OkCancel, Answer::Yes},
+        {DialogKind::YesNoCancel, Answer::Ok},
+    };
+    for (const auto &c : cases) {
+        ScriptedDialogs scripted;
+        scripted.queueAnswer(c.answer);
+        EXPECT_THROW(scripted.ask(c.kind, QString()), std::logic_error);
+    }
+}
+
+TEST(ScopedDialogs, ReplacesTheDialogsInUseAndRestoresThem)
+{
+    Dialogs *const before = &dialogs();
+    ScriptedDialogs outer;
+    {
+        ScopedDialogs outerGuard(outer);
+        EXPECT_EQ(&dialogs(), &outer);
+        ScriptedDialogs inner;
+        {
+            ScopedDialogs innerGuard(inner);
+            EXPECT_EQ(&dialogs(), &inner);
+        }
+        EXPECT_EQ(&dialogs(), &outer);
+        dialogs().showMessage(DialogKind::Warning, QStringLiteral("x"));
+        EXPECT_EQ(outer.shown().size(), 1u);
+    }
+    EXPECT_EQ(&dialogs(), before);
+}
+
+} // namespace
+} // namespace quilora
