@@ -34,6 +34,10 @@ void WorkingSet::resetForNewProject()
 
     static const WorkingValues startValues{};
     static_cast<WorkingValues &>(*this) = startValues;
+    for (std::u16string *text :
+         {&Objektbezeichnung, &Auftragsnummer, &Datum, &Bearbeiter, &Firma, &Ansprechpartner,
+          &Strasse, &Ort, &Tel, &Fax, &email, &Staat})
+        text->clear();
     Fehlerstring1.clear();
     Fehlerstring2.clear();
     Hinweis.clear();
@@ -48,6 +52,8 @@ void WorkingSet::resetForNewProject()
     Componente = keptComponente;
 
     Datenmantel = Mantel;
+    Geometrie = -1;
+    Berechnung = -1;
     Medium = -1;
     Verlegung = -1;
     Ergebnis = -1;
@@ -65,6 +71,8 @@ void WorkingSet::inputsFromDatensatz()
     dRohr = d.dRohr;
     Mantel = d.Mantel;
     Stuetze = d.Stuetze;
+    Geometrie = d.Geometrie;
+    Berechnung = d.Berechnung;
     Medium = d.Medium;
     Verlegung = d.Verlegung;
     TInnen = d.TInnen;
@@ -83,6 +91,9 @@ void WorkingSet::inputsFromDatensatz()
     HydraulDurchmesser = d.HydraulDurchmesser;
     Masse = d.Masse;
     Massenstrom = d.Massenstrom;
+    Waermeverlust = d.Waermeverlust;
+    Waermestrom = d.Waermestrom;
+    Waermekosten = d.Waermekosten;
     WaermeKap = d.WaermeKap;
     Dichte = d.Dichte;
     MediumWaermeleit = d.MediumWaermeleit;
@@ -113,6 +124,8 @@ void WorkingSet::loadCurrent()
 {
     std::memcpy(&Datensatz, &aktuellerSlot(), sizeof(TDatensatz));
     inputsFromDatensatz();
+    DiffStromVDI = Datensatz.DiffStromVDI;
+    DiffStromAGI = Datensatz.DiffStromAGI;
     Datenmantel = Datensatz.Mantel;
     Datenstuetze = Datensatz.Stuetze;
 }

@@ -15,6 +15,8 @@ struct WorkingValues {
     std::int32_t Componente = 0;
     TDatensatz Datensatz{};
     std::int32_t Datengeometrie = 0;
+    std::int32_t Geometrie = 0;  // the stored component's geometry code
+    std::int32_t Berechnung = 0; // the stored component's calculation type
     std::int32_t Datenberechnung = 0;
     std::int32_t Datenverlegung = 0;
     Ummantelung Datenmantel{};
@@ -135,6 +137,20 @@ struct WorkingSet : WorkingValues {
     WorkingSet &operator=(const WorkingSet &) = delete;
 
     std::unique_ptr<TDatavariants> Datavariantsdataset;
+    // The project header; the project file keeps it in slot [0][0].
+    std::u16string Objektbezeichnung;
+    std::u16string Auftragsnummer;
+    std::u16string Datum;
+    std::u16string Bearbeiter;
+    std::u16string Firma;
+    std::u16string Ansprechpartner;
+    std::u16string Strasse;
+    std::u16string Ort;
+    std::u16string Tel;
+    std::u16string Fax;
+    std::u16string email;
+    std::u16string Staat;
+
     std::string Fehlerstring1; // warning notice (UTF-8)
     std::string Fehlerstring2; // error notice (UTF-8)
     std::string Hinweis;       // notice shown after a step (UTF-8)
@@ -149,7 +165,7 @@ struct WorkingSet : WorkingValues {
     // takes a copy of Mantel.
     void resetForNewProject();
 
-    // Copies the inputs that share a name with a record field from Datensatz, the layers,
+    // Copies the values that share a name with a record field from Datensatz, the layers,
     // thicknesses, cladding and support as blocks.
     void inputsFromDatensatz();
 

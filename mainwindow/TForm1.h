@@ -43,6 +43,20 @@ public:
     void Punkt_Komma_Pruefung();
     void Punkt_Komma_retour();
 
+    // Store: reads the active inputs into the working record, derives areas, lengths,
+    // diameters and flows, fills the calculation inputs and writes the record into its
+    // project slot and the header into slot [0][0].
+    void Datensatzablegen();
+    // Load: takes the current slot into the working record and fills the window from it.
+    void Datensatzeinlesen();
+
+    // Resets: the whole project (window, trees, records, calculation values), the working
+    // record and current slot of one component (the project header stays), and the
+    // component fields of the window.
+    void Datensatzloeschen();
+    void DatensatzloeschenKomponente();
+    void Variable_Oberflaeche_loeschen();
+
     // The project header swaps: the object name follows the panel edited last.
     void Button21Click();
     void Button22Click();
@@ -256,6 +270,18 @@ public:
     QAction *Kontakt1 = nullptr;
     QAction *ChangeLog1 = nullptr;
     QAction *Updateprfung1 = nullptr;
+
+    // True after start-up and New, false after a project was opened: while true, the store
+    // also resets the record value of an inactive field to its default.
+    bool Neueingabe = true;
+    // Outer surface of the insulation (shown only) and the pipe diameter in mm as loaded.
+    double insulationarea = 0;
+    double drohranzeige = 0;
+    // The project file's path ("Calc Untitled" while it has none) and the name in the caption.
+    QString PathName;
+    QString Dateiname;
+    // The nominal-size text at the last lookup.
+    QString Comboboxwert;
 
     // The numeric edits whose decimal separator the window switches, in their fixed order.
     const QList<QLineEdit *> &numericEdits() const { return numericEditList; }

@@ -1,0 +1,480 @@
+// Moving the inputs of the current component between the main window and the working
+// record, its project slot and the calculation inputs.
+
+#include "RadioGroup.h"
+#include "SelectionCodes.h"
+#include "TForm1.h"
+
+#include "engine/FaceDimensions.h"
+#include "engine/NumberText.h"
+#include "engine/WorkingSet.h"
+#include "platform/InputState.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <numbers>
+
+namespace quilora {
+
+namespace {
+
+// The window derives its areas with pi to full precision, unlike the engine.
+constexpr double fullPi = std::numbers::pi;
+
+double number(const QLineEdit *edit)
+{
+    return readNumber(edit->text().toStdString());
+}
+
+// A result field may still show its decimal comma; it is read as a point.
+double numberWithComma(const QString &text)
+{
+    return readNumber(withDecimalPoint(text.toStdString()));
+}
+
+QString formatted(double value, int width, int decimals)
+{
+    return QString::fromStdString(fixed(value, width, decimals));
+}
+
+bool active(const QLineEdit *edit)
+{
+    return isInputActive(*edit);
+}
+
+// An active field is read. An inactive one shows `inactiveText`; in a new project the
+// record value also returns to its default.
+void storeField(const QLineEdit *edit, double &field, const QString &inactiveText,
+                double inactiveValue, bool newProject)
+{
+    if (active(edit)) {
+        field = number(edit);
+        return;
+    }
+    const_cast<QLineEdit *>(edit)->setText(inactiveText);
+    if (newProject)
+        field = inactiveValue;
+}
+
+void storeIfActive(const QLineEdit *edit, double &field)
+{
+    if (active(edit))
+        field = number(edit);
+}
+
+// Load formats: the value in w.d, or `otherwise` when the value is not above 0.
+QString positiveOr(double value, int width, int decimals, const QString &otherwise = {})
+{
+    return value > 0 ? formatted(value, width, decimals) : otherwise;
+}
+
+QStringList entriesOf(const QComboBox *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+void showEntry(QComboBox *list, std::int32_t item)
+{
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
+}
+
+void writeRecordText(Text256 &field, const QString &text)
+{
+    writeText(field, text.toStdU16String());
+}
+
+QString recordText(const Text256 &field)
+{
+    return QString::fromStdU16String(readText(field));
+}
+
+} // namespace
+
+void TForm1::Datensatzablegen()
+{
+    const bool savedInputError = ws.Eingabefehler;
+    ws.Eingabefehler = false;
+    Punkt_Komma_Pruefung();
+
+    TDatensatz &d = ws.Datensatz;
+    const std::int32_t geometrie = ws.Datengeometrie;
+    const bool pipe = geometrie == GeoRohr;
+    const bool duct = geometrie == GeoKanal;
+    d.DiffStromVDI = ws.DiffStromVDI;
+    d.DiffStromAGI = ws.DiffStromAGI;
+    d.Schichtanzahl = ws.Schichtanzahl;
+    d.geometrieitem = geometrie - 1;
+
+    const int laying = positionOfText(entriesOf(ComboBox2), ComboBox2->currentText(), 6);
+    d.verlegungitem = laying;
+    ws.Datenverlegung = verlegungscode(laying, geometrie, ComboBox12->currentIndex() == 1);
+
+    QComboBox *calculationList = pipe ? Combobox1 : duct ? ComboBox17 : ComboBox14;
+    const int lastCalculation = pipe || duct ? 11 : 7;
+    const int calculation =
+        positionOfText(entriesOf(calculationList), calculationList->currentText(), lastCalculation);
+    d.berechnungsitem = calculation;
+    if (calculation < calculationList->count())
+        ws.Datenberechnung = calculation + 1;
+
+    double rohrMm = d.dRohr * 1000.0;
+    storeField(Edit31, rohrMm, QStringLiteral("100"), 100.0, Neueingabe);
+    d.dRohr = rohrMm / 1000.0;
+    storeField(Edit14, d.TInnen, {}, 0, Neueingabe);
+    storeField(Edit15, d.TAussen, {}, 0, Neueingabe);
+    storeField(Edit23, d.vWind, {}, 0, Neueingabe);
+    storeField(Edit48, d.waermepreiskWh, {}, 0, Neueingabe);
+    storeField(Edit49, d.Daemmstoffkosten, {}, 0, Neueingabe);
+    storeField(Edit67, ws.egwert, {}, 1.0, Neueingabe);
+    storeField(Edit50, d.Eisansatz, {}, 0, Neueingabe);
+    storeField(Edit51, d.Temperde, {}, 0, Neueingabe);
+    storeField(Edit52, d.Tiefe, {}, 0, Neueingabe);
+    storeField(Edit53, d.Leitferde, {}, 0, Neueingabe);
+    storeField(Edit54, d.Sandflaeche, {}, 0, Neueingabe);
+    // The buried pipe puts the soil resistance where the outer coefficient stands.
+    if (!(pipe && ws.Datenberechnung == 10))
+        d.AlphaAussen = number(pipe ? Edit24 : Edit46);
+    storeField(Edit10, d.LaengeW, QStringLiteral("1"), 1.0, Neueingabe);
+    storeField(Edit57, d.BreiteW, QStringLiteral("1"), 1.0, Neueingabe);
+    storeField(Edit56, d.HoeheW, QStringLiteral("1"), 1.0, Neueingabe);
+    storeField(Edit62, d.DurchmesserW, QStringLiteral("1"), 1.0, Neueingabe);
+    storeField(Edit37, d.Masse, {}, 0, Neueingabe);
+    if (pipe)
+        storeField(Edit34, d.Laenge, QStringLiteral("1"), 1.0, Neueingabe);
+
+    const double D = d.DurchmesserW;
+    const double H = d.HoeheW;
+    const double B = d.BreiteW;
+    const double L = d.LaengeW;
+
+    if (Edit39->text().isEmpty()) {
+        if (geometrie == GeoZylinder)
+            d.Flaeche = fullPi * D * (D / 2.0 + H);
+        else if (geometrie == GeoQuader)
+            d.Flaeche = 2.0 * (H * B + H * L + B * L);
+        else if (geometrie == GeoKugel)
+            d.Flaeche = fullPi * D * D;
+        Edit39->setText(formatted(d.Flaeche, 3, 2));
+    } else {
+        d.Flaeche = number(Edit39);
+    }
+
+    // Outer dimension of every layer face: pipe diameters, or the duct's equivalent
+    // diameters over its hydraulic diameter.
+    DiameterArray faces{};
+    if (pipe) {
+        DiameterArray effective{};
+        Dicken_R(d.dRohr, d.Schicht, ws.Schichtanzahl, d.Schichtdicke, d.Daemmdicke, faces,
+                 effective, ws.retcode, ws.RetComment, ws.warncount, ws.warning, d.ExistDicke,
+                 ws.Ergebnis);
+    } else if (duct) {
+        Dicken_K(d.HydraulDurchmesser, d.Schicht, ws.Schichtanzahl, d.Schichtdicke, d.Daemmdicke,
+                 faces, ws.retcode, ws.RetComment, ws.warncount, ws.warning);
+    }
+    const int n = std::clamp(ws.Schichtanzahl, 0, maxSchichten);
+    const double outer = faces[n];
+
+    if (Edit35->text().isEmpty()) {
+        const double largerHB = std::max(H, B);
+        const double largestHBL = std::max(largerHB, L);
+        switch (geometrie) {
+        case GeoRohr:
+            d.CharaktLaenge = outer;
+            break;
+        case GeoWand:
+            d.CharaktLaenge = H > L ? H : L;
+            break;
+        case GeoZylinder:
+            d.CharaktLaenge = D > H ? D : H;
+            break;
+        case GeoQuader:
+            d.CharaktLaenge = largestHBL;
+            break;
+        case GeoKanal:
+            d.CharaktLaenge = outer < 0.25 ? outer : largestHBL;
+            break;
+        case GeoKugel:
+            d.CharaktLaenge = D;
+            break;
+        default:
+            break;
+        }
+        Edit35->setText(formatted(d.CharaktLaenge, 3, 2));
+    } else {
+        d.CharaktLaenge = number(Edit35);
+    }
+
+    if (pipe)
+        d.Flaeche = fullPi * d.Laenge * d.dRohr;
+    else if (geometrie == GeoWand)
+        d.Flaeche = H * L;
+    else if (duct)
+        d.Flaeche = 2.0 * L * (H + B);
+    (pipe ? Edit58 : Edit39)->setText(formatted(d.Flaeche, 3, 2));
+
+    double insulation = 0;
+    for (int k = 1; k <= n; ++k)
+        insulation += d.Schichtdicke[k];
+    d.Daemmdicke = insulation;
+    const double t = 2.0 * insulation;
+    switch (geometrie) {
+    case GeoRohr:
+        insulationarea = fullPi * d.Laenge * outer;
+        break;
+    case GeoWand:
+        insulationarea = d.Flaeche;
+        break;
+    case GeoKanal:
+        insulationarea = 2.0 * L * (H + t) + 2.0 * L * (B + t);
+        break;
+    case GeoZylinder:
+        insulationarea = fullPi * (D + t) * ((D + t) / 2.0 + H + t);
+        break;
+    case GeoQuader:
+        insulationarea = 2.0 * ((H + t) * (B + t) + (H + t) * (L + t) + (B + t) * (L + t));
+        break;
+    case GeoKugel:
+        insulationarea = fullPi * (D + t) * (D + t);
+        break;
+    default:
+        insulationarea = 0;
+        break;
+    }
+    (pipe ? Edit69 : Edit68)->setText(formatted(insulationarea, 3, 2));
+    (pipe ? Edit68 : Edit69)->clear();
+
+    if (duct)
+        d.KanalPe = 2.0 * H + 2.0 * B;
+    d.KanalPi = d.KanalPe;
+
+    if (duct && 2.0 * (H + B) > 0) {
+        d.HydraulDurchmesser = 4.0 * H * B / (2.0 * (H + B));
+        Edit38->setText(formatted(d.HydraulDurchmesser, 3, 2));
+        Edit38->setEnabled(false);
+    }
+    if (active(Edit38))
+        d.HydraulDurchmesser = number(Edit38);
+    else if (!duct)
+        storeField(Edit38, d.HydraulDurchmesser, {}, 0, Neueingabe);
+
+    storeIfActive(Edit27, d.Dichte);
+    storeIfActive(Edit22, d.vMedium);
+
+    // Flows: a mass flow in kg/h is stored; a volume flow in m³/h is turned into one.
+    const auto storeFlow = [&](RadioGroup *kind, QLineEdit *flow, double crossSection) {
+        if (kind->itemIndex() == 1) {
+            d.Dichte = number(Edit27);
+            d.Massenstrom = d.Dichte * d.vMedium * crossSection * 3600.0;
+            flow->setText(formatted(crossSection * d.vMedium * 3600.0, 4, 2));
+            setInputActive(*flow, true);
+            flow->setEnabled(false);
+            d.Volumenstrom = 1;
+            return;
+        }
+        d.Massenstrom = number(flow);
+        if (d.Dichte > 0 && crossSection > 0 && Edit22->text().isEmpty()) {
+            d.vMedium = d.Massenstrom / (d.Dichte * crossSection * 3600.0);
+            Edit22->setText(formatted(d.vMedium, 4, 4));
+        }
+        if (ws.Medium == 2 && d.Dichte > 0 && crossSection > 0) {
+            d.Massenstrom = d.Dichte * d.vMedium * crossSection * 3600.0;
+            flow->setText(formatted(d.Massenstrom, 4, 2));
+            setInputActive(*flow, true);
+            flow->setEnabled(false);
+        }
+        d.Volumenstrom = 0;
+    };
+    if (pipe)
+        storeFlow(RadioGroup2, Edit33, fullPi * (d.dRohr / 2.0) * (d.dRohr / 2.0));
+    else if (duct)
+        storeFlow(RadioGroup4, Edit9, B * H);
+
+    storeIfActive(Edit26, d.WaermeKap);
+    d.Waermeverlust = numberWithComma((pipe ? Edit17 : Edit18)->text());
+    d.Waermestrom = numberWithComma((pipe ? Edit16 : Edit19)->text());
+    storeField(Edit41, d.MaxWaermestrom, {}, 0, Neueingabe);
+
+    if (ws.Schichtanzahl > 0 && ListBox1->count() > 0) {
+        for (int k = n; k >= 1; --k) {
+            if (QListWidgetItem *name = ListBox1->item(k - 1))
+                writeRecordText(d.Schicht[k].nam, name->text());
+            if (QListWidgetItem *thickness = ListBox2->item(k - 1))
+                d.Schichtdicke[k] = numberWithComma(thickness->text()) / 1000.0;
+        }
+    }
+
+    if (active(Edit64)) {
+        ws.Datenmantel.Strahlungskoeff = number(Edit64);
+        d.Mantel.Strahlungskoeff = ws.Datenmantel.Strahlungskoeff;
+    }
+    d.Mantel = ws.Datenmantel;
+
+    storeField(Edit42, d.Betriebsstunden, {}, 0, Neueingabe);
+    storeField(Edit35, d.CharaktLaenge, {}, 0, Neueingabe);
+    storeField(Edit28, d.Zeit, {}, 0, Neueingabe);
+    storeIfActive(Edit30, d.MediumWaermeleit);
+    storeField(Edit22, d.vMedium, {}, 0, Neueingabe);
+    d.AlphaInnen = number(pipe ? Edit25 : Edit47);
+    storeField(Edit29, d.ZeitlDeltaTemp, {}, 0, Neueingabe);
+    storeField(Edit21, d.RelFeuchteInnen, {}, 0, Neueingabe);
+    storeField(Edit20, d.RelFeuchteAussen, {}, 0, Neueingabe);
+
+    d.Verlegung = ws.Datenverlegung;
+    d.Geometrie = ws.Datengeometrie;
+    d.Berechnung = ws.Datenberechnung;
+    writeRecordText(d.Mediumstr, Edit60->text());
+    writeRecordText(d.Mantelstr, Edit59->text());
+    writeRecordText(d.Klimastr, Edit61->text());
+    const QString date = QLocale().toString(DateTimePicker1->date(), QLocale::ShortFormat);
+    const std::pair<std::u16string *, const QLineEdit *> header[] = {
+        {&ws.Objektbezeichnung, Edit1},
+        {&ws.Auftragsnummer, Edit2},
+        {&ws.Bearbeiter, Edit4},
+        {&ws.Firma, Edit7},
+        {&ws.Ansprechpartner, Edit6},
+        {&ws.Strasse, Edit5},
+        {&ws.Ort, Edit8},
+        {&ws.Tel, Edit3},
+        {&ws.Fax, Edit36},
+        {&ws.email, Edit40},
+        {&ws.Staat, Edit66},
+    };
+    for (const auto &[text, edit] : header)
+        *text = edit->text().toStdU16String();
+    ws.Datum = date.toStdU16String();
+    writeRecordText(d.Datum, date);
+
+    ws.inputsFromDatensatz();
+    Punkt_Komma_retour();
+    ws.storeCurrent();
+
+    TDatensatz &first = (*ws.Datavariantsdataset)[0][0];
+    const std::pair<Text256 *, const std::u16string *> slotHeader[] = {
+        {&first.Objektbezeichnung, &ws.Objektbezeichnung},
+        {&first.Auftragsnummer, &ws.Auftragsnummer},
+        {&first.Datum, &ws.Datum},
+        {&first.Bearbeiter, &ws.Bearbeiter},
+        {&first.Firma, &ws.Firma},
+        {&first.Ansprechpartner, &ws.Ansprechpartner},
+        {&first.Strasse, &ws.Strasse},
+        {&first.Ort, &ws.Ort},
+        {&first.Tel, &ws.Tel},
+        {&first.Fax, &ws.Fax},
+        {&first.email, &ws.email},
+        {&first.Staat, &ws.Staat},
+    };
+    for (const auto &[field, text] : slotHeader)
+        writeText(*field, *text);
+    ws.Eingabefehler = savedInputError;
+}
+
+void TForm1::Datensatzeinlesen()
+{
+    Punkt_Komma_Pruefung();
+    ws.loadCurrent();
+    const TDatensatz &d = ws.Datensatz;
+    const bool pipe = d.Geometrie == GeoRohr;
+    const bool duct = d.Geometrie == GeoKanal;
+
+    showEntry(ComboBox2, d.verlegungitem);
+    showEntry(ComboBox13, d.geometrieitem);
+    for (QComboBox *list : {ComboBox14, Combobox1, ComboBox17})
+        showEntry(list, d.berechnungsitem);
+
+    const TDatensatz &first = (*ws.Datavariantsdataset)[0][0];
+    const std::pair<QLineEdit *, const Text256 *> header[] = {
+        {Edit1, &first.Objektbezeichnung},
+        {Edit2, &first.Auftragsnummer},
+        {Edit4, &first.Bearbeiter},
+        {Edit7, &first.Firma},
+        {Edit6, &first.Ansprechpartner},
+        {Edit5, &first.Strasse},
+        {Edit8, &first.Ort},
+        {Edit3, &first.Tel},
+        {Edit36, &first.Fax},
+        {Edit40, &first.email},
+        {Edit66, &first.Staat},
+    };
+    for (const auto &[edit, field] : header)
+        edit->setText(recordText(*field));
+    // The project keeps its own date, so saving an opened project does not replace it.
+    const QDate date = QLocale().toDate(recordText(first.Datum), QLocale::ShortFormat);
+    if (date.isValid())
+        DateTimePicker1->setDate(date);
+
+    drohranzeige = d.dRohr * 1000.0;
+    Edit31->setText(drohranzeige == 0 ? QStringLiteral("100") : formatted(drohranzeige, 4, 3));
+    Edit14->setText(formatted(d.TInnen, 4, 1));
+    Edit15->setText(formatted(d.TAussen, 4, 1));
+
+    Edit23->setText(positiveOr(d.vWind, 4, 3));
+    (pipe ? Edit24 : Edit46)->setText(formatted(d.AlphaAussen, 4, 3));
+    Edit10->setText(positiveOr(d.LaengeW, 4, 3, QStringLiteral("1")));
+    Edit57->setText(positiveOr(d.BreiteW, 4, 3, QStringLiteral("1")));
+    Edit56->setText(positiveOr(d.HoeheW, 4, 3, QStringLiteral("1")));
+    Edit62->setText(positiveOr(d.DurchmesserW, 4, 3, QStringLiteral("1")));
+    Edit39->setText(!pipe ? positiveOr(d.Flaeche, 4, 3) : QString());
+    Edit58->setText(pipe ? positiveOr(d.Flaeche, 4, 3) : QString());
+    Edit37->setText(positiveOr(d.Masse, 4, 3));
+    Edit34->setText(positiveOr(d.Laenge, 4, 3, QStringLiteral("1")));
+    Edit33->setText(pipe ? positiveOr(d.Massenstrom, 4, 3) : QString());
+    Edit9->setText(duct ? positiveOr(d.Massenstrom, 4, 3) : QString());
+    Edit26->setText(positiveOr(d.WaermeKap, 3, 4));
+    (pipe ? Edit17 : Edit18)->setText(formatted(d.Waermeverlust, 3, 2));
+    (pipe ? Edit16 : Edit19)->setText(formatted(d.Waermestrom, 4, 3));
+    Edit48->setText(formatted(d.waermepreiskWh, 4, 3));
+    Edit49->setText(formatted(d.Daemmstoffkosten, 4, 3));
+    Edit67->setText(formatted(ws.egwert, 4, 3));
+    Edit50->setText(formatted(d.Eisansatz, 4, 3));
+    Edit51->setText(formatted(d.Temperde, 4, 3));
+    Edit52->setText(formatted(d.Tiefe, 4, 3));
+    Edit53->setText(formatted(d.Leitferde, 4, 3));
+    Edit54->setText(formatted(d.Sandflaeche, 4, 3));
+    Edit41->setText(positiveOr(d.MaxWaermestrom, 4, 3));
+
+    for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4}) {
+        list->clear();
+        list->setCurrentRow(-1);
+    }
+    const int n = std::clamp(d.Schichtanzahl, 0, maxSchichten);
+    for (int k = 1; k <= n; ++k) {
+        const Daemmstoff &layer = d.Schicht[k];
+        ListBox1->addItem(recordText(layer.nam));
+        ListBox2->addItem(formatted(d.Schichtdicke[k] * 1000.0, 4, 2));
+        ListBox3->addItem(formatted(layer.RegelWBSumme, 3, 5));
+        ListBox4->addItem(formatted(layer.fgesWB.fges, 4, 3));
+    }
+    for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
+        list->setCurrentRow(list->count() - 1);
+
+    Edit42->setText(positiveOr(d.Betriebsstunden, 4, 3));
+    Edit35->setText(positiveOr(d.CharaktLaenge, 4, 3));
+    Edit28->setText(positiveOr(d.Zeit, 4, 3));
+    Edit27->setText(positiveOr(d.Dichte, 3, 4));
+    Edit38->setText(positiveOr(d.HydraulDurchmesser, 4, 3));
+    Edit30->setText(positiveOr(d.MediumWaermeleit, 3, 4));
+    Edit22->setText(positiveOr(d.vMedium, 4, 3));
+    (pipe ? Edit25 : Edit47)->setText(formatted(d.AlphaInnen, 4, 3));
+    Edit29->setText(positiveOr(d.ZeitlDeltaTemp, 4, 3));
+    Edit21->setText(positiveOr(d.RelFeuchteInnen, 4, 3));
+    Edit20->setText(positiveOr(d.RelFeuchteAussen, 4, 3));
+    if (pipe)
+        RadioGroup2->setItemIndex(d.Volumenstrom ? 1 : 0);
+    Edit60->setText(recordText(d.Mediumstr));
+    Edit59->setText(recordText(d.Mantelstr));
+    Edit61->setText(recordText(d.Klimastr));
+    Edit64->setText(formatted(d.Mantel.Strahlungskoeff, 4, 3));
+    Punkt_Komma_retour();
+}
+
+} // namespace quilora

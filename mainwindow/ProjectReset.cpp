@@ -1,0 +1,125 @@
+// Returning the project, the current component and the window's component fields to
+// their empty state.
+
+#include "TForm1.h"
+
+#include "engine/RecordReset.h"
+#include "engine/WorkingSet.h"
+#include "platform/PictureNames.h"
+#include "platform/ProgramFolder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace quilora {
+
+namespace {
+
+void setTexts(std::initializer_list<QLineEdit *> edits, const QString &text)
+{
+    for (QLineEdit *edit : edits)
+        edit->setText(text);
+}
+
+// The project header stays with the component reset.
+struct HeaderTexts {
+    Text256 Objektbezeichnung, Auftragsnummer, Datum, Bearbeiter, Firma, Ansprechpartner, Strasse,
+        Ort, Tel, Fax, email, Staat;
+
+    explicit HeaderTexts(const TDatensatz &record)
+        : Objektbezeichnung(record.Objektbezeichnung), Auftragsnummer(record.Auftragsnummer),
+          Datum(record.Datum), Bearbeiter(record.Bearbeiter), Firma(record.Firma),
+          Ansprechpartner(record.Ansprechpartner), Strasse(record.Strasse), Ort(record.Ort),
+          Tel(record.Tel), Fax(record.Fax), email(record.email), Staat(record.Staat)
+    {
+    }
+
+    void restoreInto(TDatensatz &record) const
+    {
+        record.Objektbezeichnung = Objektbezeichnung;
+        record.Auftragsnummer = Auftragsnummer;
+        record.Datum = Datum;
+        record.Bearbeiter = Bearbeiter;
+        record.Firma = Firma;
+        record.Ansprechpartner = Ansprechpartner;
+        record.Strasse = Strasse;
+        record.Ort = Ort;
+        record.Tel = Tel;
+        record.Fax = Fax;
+        record.email = email;
+        record.Staat = Staat;
+    }
+};
+
+} // namespace
+
+void TForm1::Datensatzloeschen()
+{
+    ws.Datengeometrie = 0;
+
+    setTexts({Edit31, Edit14, Edit15, Edit23, Edit58, Edit39, Edit37, Edit33, Edit9,
+              Edit26, Edit18, Edit19, Edit41, Edit42, Edit35, Edit28, Edit27, Edit38,
+              Edit30, Edit22, Edit64, Edit29, Edit21, Edit20, Edit48, Edit49, Edit67,
+              Edit50, Edit51, Edit52, Edit53, Edit54, Edit59, Edit60, Edit61},
+             QString());
+    Edit34->setText(QStringLiteral("1"));
+    setTexts({Edit24, Edit25, Edit46, Edit47}, QStringLiteral("-"));
+    for (QComboBox *list :
+         {ComboBox4, ComboBox3, ComboBox2, ComboBox13, ComboBox14, Combobox1, ComboBox17}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    }
+
+    const std::pair<QTreeWidget *, std::int32_t> trees[] = {{TreeView1, 0}, {TreeView2, 1}};
+    for (const auto &[tree, variant] : trees) {
+        const QSignalBlocker quiet(tree);
+        while (QTreeWidgetItem *node = tree->topLevelItem(0)) {
+            tree->setCurrentItem(node);
+            ws.Variante = variant;
+            ws.Componente = 0;
+            for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
+                list->clear();
+            ws.Schichtanzahl = 0;
+            ws.Datensatz.Schichtanzahl = 0;
+            writeText(ws.Datensatz.Komponente, u"");
+            delete node;
+        }
+    }
+
+    // A missing picture leaves an empty area; the data is reset all the same.
+    Image1->setPixmap(
+        QPixmap(Applicationfolder() +
+                QString::fromLatin1(emptySmallPictureFile.data(), emptySmallPictureFile.size())));
+
+    ws.resetForNewProject();
+    Dateiname.clear();
+    Comboboxwert.clear();
+}
+
+void TForm1::DatensatzloeschenKomponente()
+{
+    TDatensatz &record = ws.Datensatz;
+    const HeaderTexts recordHeader(record);
+    resetWorkingRecord(record, 0);
+    recordHeader.restoreInto(record);
+
+    TDatensatz &slot = ws.aktuellerSlot();
+    const HeaderTexts slotHeader(slot);
+    const Text256 name = slot.Name;
+    resetSlot(slot);
+    slotHeader.restoreInto(slot);
+    slot.Name = name;
+}
+
+void TForm1::Variable_Oberflaeche_loeschen()
+{
+    setTexts({Edit59, Edit60, Edit61, Edit23, Edit64, Edit14, Edit15, Edit13}, QString());
+    setTexts({Edit25, Edit47, Edit24, Edit46}, QStringLiteral("-"));
+}
+
+} // namespace quilora

@@ -1,0 +1,257 @@
+#include "MainWindowFixture.h"
+
+#include "engine/RecordText.h"
+#include "mainwindow/RadioGroup.h"
+#include "platform/InputState.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <numbers>
+
+namespace quilora {
+namespace {
+
+// A component of the given geometry in slot [0][0] whose fields are all active, so that
+// each test greys only what it is about.
+class Binding : public testing::MainWindowTest {
+protected:
+    void setUpComponent(std::int32_t geometrie)
+    {
+        ws->Variante = 0;
+        ws->Componente = 0;
+        ws->Datengeometrie = geometrie;
+        for (QLineEdit *edit : form->findChildren<QLineEdit *>())
+            setInputActive(*edit, true);
+    }
+
+    const TDatensatz &slot(int variant, int component) const
+    {
+        return (*ws->Datavariantsdataset)[variant][component];
+    }
+};
+
+TEST_F(Binding, InactiveFieldsShowTheirDefaultAndResetTheRecordOnlyInANewProject)
+{
+    for (bool newProject : {true, false}) {
+        setUpComponent(GeoQuader);
+        form->Neueingabe = newProject;
+        ws->Datensatz.BreiteW = 2.5;
+        form->Edit57->setText(QStringLiteral("7"));
+        setInputActive(*form->Edit57, false);
+        form->Datensatzablegen();
+        EXPECT_EQ(form->Edit57->text(), QStringLiteral("1"));
+        EXPECT_EQ(ws->Datensatz.BreiteW, newProject ? 1.0 : 2.5) << newProject;
+    }
+}
+
+TEST_F(Binding, DerivesAreasLengthsAndDiametersOfEveryGeometry)
+{
+    constexpr double pi = std::numbers::pi;
+    struct Case {
+        const char *name;
+        std::int32_t geometrie;
+        double area;
+        double characteristicLength;
+        double storedHydraulicDiameter = 0;
+    };
+    // D = 1.5, H = 2, B = 3, L = 4 in every case. A duct takes the equivalent diameter of
+    // its outer face (over the hydraulic diameter it had when stored) while that is below
+    // 0.25 m, otherwise the largest of H, B and L.
+    const Case cases[] = {
+        {"cylinder", GeoZylinder, pi * 1.5 * (0.75 + 2.0), 2.0},
+        {"cuboid", GeoQuader, 2.0 * (2.0 * 3.0 + 2.0 * 4.0 + 3.0 * 4.0), 4.0},
+        {"sphere", GeoKugel, pi * 1.5 * 1.5, 1.5},
+        {"wall", GeoWand, 2.0 * 4.0, 4.0},
+        {"large duct", GeoKanal, 2.0 * 4.0 * (2.0 + 3.0), 4.0, 0.5},
+        {"small duct", GeoKanal, 2.0 * 4.0 * (2.0 + 3.0), 0.1, 0.1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpComponent(c.geometrie);
+        form->Edit62->setText(QStringLiteral("1,5"));
+        form->Edit56->setText(QStringLiteral("2"));
+        form->Edit57->setText(QStringLiteral("3"));
+        form->Edit10->setText(QStringLiteral("4"));
+        form->Edit39->clear();
+        form->Edit35->clear();
+        ws->Datensatz.HydraulDurchmesser = c.storedHydraulicDiameter;
+        form->Datensatzablegen();
+        EXPECT_NEAR(ws->Datensatz.Flaeche, c.area, 0.006);
+        EXPECT_NEAR(ws->Flaeche, c.area, 0.006);
+        EXPECT_NEAR(ws->Datensatz.CharaktLaenge, c.characteristicLength, 0.006);
+        EXPECT_EQ(slot(0, 0).Geometrie, c.geometrie);
+    }
+}
+
+TEST_F(Binding, CuboidAreaIsWrittenWithADecimalComma)
+{
+    setUpComponent(GeoQuader);
+    form->Edit56->setText(QStringLiteral("2"));
+    form->Edit57->setText(QStringLiteral("3"));
+    form->Edit10->setText(QStringLiteral("4"));
+    form->Edit39->clear();
+    form->Datensatzablegen();
+    EXPECT_EQ(form->Edit39->text(), QStringLiteral("52,00"));
+    EXPECT_EQ(ws->Datensatz.Flaeche, 52.0);
+}
+
+TEST_F(Binding, DuctGetsItsPerimeterAndHydraulicDiameter)
+{
+    setUpComponent(GeoKanal);
+    form->Edit56->setText(QStringLiteral("0,4"));
+    form->Edit57->setText(QStringLiteral("0,6"));
+    form->Edit10->setText(QStringLiteral("10"));
+    form->Datensatzablegen();
+    EXPECT_NEAR(ws->Datensatz.HydraulDurchmesser, 4 * 0.4 * 0.6 / (2 * (0.4 + 0.6)), 0.005);
+    EXPECT_DOUBLE_EQ(ws->KanalPe, 2.0);
+    EXPECT_DOUBLE_EQ(ws->KanalPi, 2.0);
+    EXPECT_FALSE(form->Edit38->isEnabled());
+}
+
+TEST_F(Binding, PipeAreaAndDiameterRoundTrip)
+{
+    setUpComponent(GeoRohr);
+    form->Edit31->setText(QStringLiteral("114,3"));
+    form->Edit34->setText(QStringLiteral("20"));
+    form->Datensatzablegen();
+    EXPECT_DOUBLE_EQ(ws->Datensatz.dRohr, 0.1143);
+    EXPECT_DOUBLE_EQ(ws->dRohr, 0.1143);
+    EXPECT_NEAR(ws->Datensatz.Flaeche, std::numbers::pi * 20 * 0.1143, 1e-12);
+    EXPECT_EQ(form->Edit58->text(), QStringLiteral("7,18"));
+
+    form->Edit31->clear();
+    form->Datensatzeinlesen();
+    EXPECT_EQ(form->Edit31->text(), QStringLiteral("114,300"));
+
+    (*ws->Datavariantsdataset)[0][0].dRohr = 0;
+    form->Datensatzeinlesen();
+    EXPECT_EQ(form->Edit31->text(), QStringLiteral("100"));
+}
+
+TEST_F(Binding, LayingEntriesGiveTheirCodesPerGeometry)
+{
+    struct Case {
+        int entry;
+        std::int32_t geometrie;
+        bool upward;
+        std::int32_t code;
+    };
+    const Case cases[] = {
+        {0, GeoRohr, false, 5},  {0, GeoWand, true, 6},      {0, GeoKugel, true, 5},
+        {1, GeoWand, false, 2},  {2, GeoRohr, false, 6},     {2, GeoWand, false, 7},
+        {3, GeoKanal, false, 3}, {4, GeoRohr, false, 1},     {5, GeoQuader, false, 4},
+        {6, GeoRohr, false, 7},  {6, GeoZylinder, false, 8},
+    };
+    for (const Case &c : cases) {
+        setUpComponent(c.geometrie);
+        form->ComboBox2->setCurrentIndex(c.entry);
+        form->ComboBox12->setCurrentIndex(c.upward ? 1 : 0);
+        form->Datensatzablegen();
+        EXPECT_EQ(ws->Datenverlegung, c.code) << c.entry << " " << c.geometrie;
+        EXPECT_EQ(ws->Datensatz.Verlegung, c.code);
+        EXPECT_EQ(ws->Datensatz.verlegungitem, c.entry);
+    }
+}
+
+TEST_F(Binding, CalculationTypeFollowsTheListOfTheGeometry)
+{
+    setUpComponent(GeoZylinder);
+    form->ComboBox14->setCurrentIndex(7);
+    form->Combobox1->setCurrentIndex(2);
+    form->Datensatzablegen();
+    EXPECT_EQ(ws->Datenberechnung, 8);
+    EXPECT_EQ(ws->Datensatz.berechnungsitem, 7);
+
+    // A duct list without a chosen entry reads as the empty text, which the positions past
+    // its ten entries hold: the last of them wins and the type stays as it was.
+    setUpComponent(GeoKanal);
+    ws->Datenberechnung = 4;
+    form->ComboBox17->setCurrentIndex(-1);
+    form->Datensatzablegen();
+    EXPECT_EQ(ws->Datensatz.berechnungsitem, 11);
+    EXPECT_EQ(ws->Datenberechnung, 4);
+}
+
+TEST_F(Binding, HeaderGoesToTheFirstSlotAndComesBack)
+{
+    setUpComponent(GeoWand);
+    ws->Componente = 3;
+    form->Edit2->setText(QStringLiteral("A-4711"));
+    form->Edit7->setText(QStringLiteral("Wärme GmbH"));
+    form->Datensatzablegen();
+    EXPECT_EQ(readText(slot(0, 0).Auftragsnummer), u"A-4711");
+    EXPECT_EQ(readText(slot(0, 0).Firma), u"Wärme GmbH");
+    EXPECT_EQ(ws->Auftragsnummer, u"A-4711");
+
+    form->Edit2->clear();
+    form->Edit7->clear();
+    form->Datensatzeinlesen();
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("A-4711"));
+    EXPECT_EQ(form->Edit7->text(), QStringLiteral("Wärme GmbH"));
+}
+
+TEST_F(Binding, LayersTravelThroughTheListsWithTheLastOneSelected)
+{
+    setUpComponent(GeoRohr);
+    TDatensatz &d = (*ws->Datavariantsdataset)[0][0];
+    d.Geometrie = GeoRohr;
+    d.Schichtanzahl = 3;
+    const char16_t *names[] = {u"Schale", u"Mineralwolle", u"Blech"};
+    for (int k = 1; k <= 3; ++k) {
+        writeText(d.Schicht[k].nam, names[k - 1]);
+        d.Schichtdicke[k] = 0.01 * k;
+        d.Schicht[k].fgesWB.fges = 1.0;
+    }
+    form->Datensatzeinlesen();
+    for (QListWidget *list : {form->ListBox1, form->ListBox2, form->ListBox3, form->ListBox4}) {
+        EXPECT_EQ(list->count(), 3);
+        EXPECT_EQ(list->currentRow(), 2);
+    }
+    EXPECT_EQ(form->ListBox1->item(1)->text(), QStringLiteral("Mineralwolle"));
+    EXPECT_EQ(form->ListBox2->item(1)->text(), QStringLiteral("20.00"));
+
+    form->ListBox2->item(1)->setText(QStringLiteral("25,5"));
+    form->ListBox1->item(2)->setText(QStringLiteral("Aluminium"));
+    form->Datensatzablegen();
+    EXPECT_DOUBLE_EQ(ws->Schichtdicke[2], 0.0255);
+    EXPECT_EQ(readText(ws->Schicht[3].nam), u"Aluminium");
+    EXPECT_EQ(readText(slot(0, 0).Schicht[3].nam), u"Aluminium");
+}
+
+TEST_F(Binding, InactiveSandBedIsEmptiedWhileTheSoilConductivityStays)
+{
+    setUpComponent(GeoRohr);
+    form->Edit53->setText(QStringLiteral("1,2"));
+    form->Edit54->setText(QStringLiteral("0,5"));
+    setInputActive(*form->Edit54, false);
+    form->Datensatzablegen();
+    EXPECT_EQ(form->Edit54->text(), QString());
+    EXPECT_EQ(form->Edit53->text(), QStringLiteral("1,2"));
+    EXPECT_DOUBLE_EQ(ws->Leitferde, 1.2);
+}
+
+TEST_F(Binding, EfficiencyStaysWithTheWindowNotWithTheComponent)
+{
+    setUpComponent(GeoWand);
+    form->Edit67->setText(QStringLiteral("0,85"));
+    form->Datensatzablegen();
+    ws->Componente = 1;
+    form->Datensatzeinlesen();
+    EXPECT_EQ(form->Edit67->text(), QStringLiteral("0,850"));
+}
+
+TEST_F(Binding, StoreKeepsThePendingInputErrorAndStillSwapsSeparators)
+{
+    setUpComponent(GeoWand);
+    ws->Eingabefehler = true;
+    form->Edit14->setText(QStringLiteral("12,5"));
+    form->Datensatzablegen();
+    EXPECT_TRUE(ws->Eingabefehler);
+    EXPECT_DOUBLE_EQ(ws->TInnen, 12.5);
+    EXPECT_EQ(form->Edit14->text(), QStringLiteral("12,5"));
+}
+
+} // namespace
+} // namespace quilora
