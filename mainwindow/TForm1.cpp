@@ -2,9 +2,13 @@
 
 #include "FormParts.h"
 
+#include "platform/Dialogs.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,8 +143,35 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     buildMenu();
     collectNumericEdits();
 
+    connectHandlers();
+}
+
+void TForm1::connectHandlers()
+{
     connect(Button21, &QPushButton::clicked, this, &TForm1::Button21Click);
     connect(Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    Image3->installEventFilter(this);
+    connect(Beenden1, &QAction::triggered, qApp, &QCoreApplication::quit);
+
+    // Commands whose windows do not exist yet say so instead of doing nothing.
+    for (QAction *action :
+         {ffnen1, Oeffnen, Speichern1, Speichernunter1, Komponente1, Editieren1, Grafik1,
+          Grafikspeichern1, Grafikdrucken1, Druckereinstellung1, Datenbank1, Einstellungen1, Hilfe1,
+          VndoriaTechnikimInternet1, Info1, Kontakt1, ChangeLog1, Updateprfung1})
+        connect(action, &QAction::triggered, this, [] {
+            dialogs().showMessage(DialogKind::Information,
+                                  QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+        });
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image3 && event->type() == QEvent::MouseButtonPress) {
+        Button5Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() = default;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "messages/dialog/Sprache.h"
+
 #include <QMainWindow>
+
+#include <string>
 
 class QAction;
 class QComboBox;
@@ -36,6 +40,28 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(WorkingSet &workingSet, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    // The creation handler: settings and country dialog, message table, translated window
+    // layouts, currency, project name and caption, start picture, empty-project look and
+    // today's date. The country dialog is shown through showCountryDialog.
+    void Button7Click();
+    ShowModal showCountryDialog = execModal;
+    // Set when the country dialog was cancelled: the program ends once it runs.
+    bool endAfterStartup = false;
+
+    // Leaves the start screen for the input screen.
+    void Button5Click();
+
+    // Shows a notice, after the notice heading, in the status line and the notice box; an
+    // empty text empties the box only. Schichterror is used for notices about layers.
+    void Eingabehinweis(const std::string &text);
+    void Schichterror(const std::string &text);
+
+    // The look of a project without components: inputs disabled, calculation types hidden.
+    void setEmptyProjectLook();
+
+    // Caption: message 95 followed by the project name.
+    void showProjectName();
 
     // Decimal comma: the numeric edits show a comma; before their texts are read every ","
     // becomes ".", afterwards every "." becomes ",". Both do nothing while an input error
@@ -286,7 +312,11 @@ public:
     // The numeric edits whose decimal separator the window switches, in their fixed order.
     const QList<QLineEdit *> &numericEdits() const { return numericEditList; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void connectHandlers();
     void buildStartScreen();
     void buildHeaderBars(QWidget *parent);
     void buildComponentTrees(QWidget *parent);

@@ -1,0 +1,125 @@
+#include "MainWindowFixture.h"
+
+#include "mainwindow/HelpFile.h"
+#include "messages/SettingsFile.h"
+#include "messages/TVersionSprache.h"
+#include "platform/DataFolder.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace quilora {
+namespace {
+
+// Start-up over a fresh data folder; the country dialog is answered by the test.
+class Startup : public testing::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        QDir(apppath()).removeRecursively();
+        ASSERT_TRUE(ensureDataFolder(apppath()));
+        VersionSprache = {};
+        form->showCountryDialog = [this](TForm11 &) { ++dialogShown; };
+    }
+
+    // Settings of a German installation that skip the country dialog.
+    void writeSkippingSettings(int Sprache)
+    {
+        TVersionSprache record{};
+        Versionfestlegen(record);
+        record.Spracheeinstellung = 1;
+        record.Sprache = Sprache;
+        record.AusgabeSprache = Sprache;
+        record.Spracheanzeige = 1;
+        writeSettingsText(record.Waehrung, "EUR");
+        ASSERT_TRUE(Versionspeichern(record, apppath().toStdString()));
+    }
+
+    int dialogShown = 0;
+};
+
+TEST_F(Startup, WithSettingsThatSkipTheDialogShowsAnEmptyNewProject)
+{
+    writeSkippingSettings(1);
+    form->Button7Click();
+
+    EXPECT_EQ(dialogShown, 0);
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Quilora          Aktuelles Projekt:      Calc Untitled"));
+    EXPECT_EQ(form->PathName, QStringLiteral("Calc Untitled"));
+    EXPECT_TRUE(form->Neueingabe);
+    EXPECT_EQ(form->DateTimePicker1->date(), QDate::currentDate());
+    EXPECT_EQ(form->Label75->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(form->Label76->text(), QStringLiteral("EUR"));
+    EXPECT_FALSE(form->endAfterStartup);
+
+    for (QWidget *panel : {form->Panel15, form->Panel4, form->Panel20, form->Panel3, form->Panel19})
+        EXPECT_FALSE(panel->isEnabled()) << panel->objectName().toStdString();
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             form->Button14, form->Button15, form->Button16, form->Button17, form->Button1,
+             form->Button11, form->Button12, form->Button18, form->BitBtn3, form->BitBtn8,
+             form->BitBtn14, form->Combobox1, form->ComboBox14, form->ComboBox17, form->Label95})
+        EXPECT_FALSE(hidden->isVisibleTo(form.get())) << hidden->objectName().toStdString();
+    EXPECT_TRUE(form->Label31->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Panel14->isVisibleTo(form.get()));
+}
+
+TEST_F(Startup, FirstStartShowsTheCountryDialogBeforeTheWindow)
+{
+    form->Button7Click();
+    EXPECT_EQ(dialogShown, 1);
+    EXPECT_TRUE(QFileInfo::exists(apppath() + QStringLiteral("QLP.cfg")));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Calc Untitled")));
+}
+
+TEST_F(Startup, EnglishInterfaceCaptionsTheWindowInEnglish)
+{
+    writeSkippingSettings(2);
+    form->Button7Click();
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Quilora          Current project:      Calc Untitled"));
+}
+
+TEST_F(Startup, NoticesCarryTheHeadingAndAnEmptyNoticeEmptiesOnlyTheBox)
+{
+    writeSkippingSettings(1);
+    form->Button7Click();
+    form->Eingabehinweis("X");
+    EXPECT_EQ(form->Edit65->text(), QStringLiteral("Wichtige Hinweise:  X"));
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Wichtige Hinweise:  X"));
+    form->Schichterror("");
+    EXPECT_EQ(form->Edit65->text(), QStringLiteral("Wichtige Hinweise:  X"));
+    EXPECT_EQ(form->Memo1->toPlainText(), QString());
+}
+
+TEST_F(Startup, LeavingTheStartScreenShowsTheInputPanels)
+{
+    writeSkippingSettings(1);
+    form->Button7Click();
+    form->Button5Click();
+    EXPECT_FALSE(form->Panel14->isVisibleTo(form.get()));
+    for (QWidget *panel : {form->Panel1, form->Panel3, form->Panel2, form->Panel15})
+        EXPECT_TRUE(panel->isVisibleTo(form.get())) << panel->objectName().toStdString();
+    EXPECT_FALSE(form->Panel3->isEnabled());
+}
+
+TEST(HelpFile, FollowsTheInterfaceLanguage)
+{
+    const std::pair<int, const char *> cases[] = {
+        {1, "QLHelpger.chm"}, {2, "QLHelpENG.chm"},  {3, "QLHelpFRA.chm"},  {4, "QLHelpESN.chm"},
+        {5, "QLHelpENG.chm"}, {10, "QLHelpEng.chm"}, {12, "QLHelpEng.chm"}, {0, "QLHelpEng.chm"},
+    };
+    for (const auto &[language, file] : cases)
+        EXPECT_EQ(helpFileName(language), QString::fromLatin1(file)) << language;
+}
+
+} // namespace
+} // namespace quilora
