@@ -24,7 +24,8 @@ QLineEdit *makeNumberEdit(QWidget *parent, const char *name)
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAlignment(Qt::AlignRight);
-    edit->setMinimumWidth(60);
+    edit->setMinimumWidth(50);
+    edit->setMaximumWidth(110);
     return edit;
 }
 
@@ -55,6 +56,9 @@ QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items)
     auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->addItems(items);
+    // Long entries must not widen the window; the open list shows them in full.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(12);
     return list;
 }
 

@@ -112,14 +112,14 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     buildPipeGeometry(Panel1);
     buildOtherGeometry(Panel1);
     buildEconomics(Panel1);
-    inputs->addWidget(Panel16, 0, 0, 3, 1);
+    inputs->addWidget(Panel16, 0, 0, 2, 1);
     inputs->addWidget(Panel15, 0, 1);
-    inputs->addWidget(Panel5, 1, 1);
-    inputs->addWidget(Panel4, 1, 1);
-    inputs->addWidget(Panel20, 2, 1);
+    inputs->addWidget(Panel20, 1, 1);
+    inputs->addWidget(Panel5, 0, 2, 2, 1);
+    inputs->addWidget(Panel4, 0, 2, 2, 1);
     Button4 = makeButton(Panel1, "Button4", QString());
     Button4->hide();
-    work->addWidget(Panel1, 5);
+    work->addWidget(Panel1, 6);
 
     auto *middle = new QVBoxLayout;
     buildLayers(inputScreen);
@@ -293,7 +293,7 @@ void TForm1::buildNotices(QWidget *parent)
     Memo2->setReadOnly(true);
     Memo2->setStyleSheet(QStringLiteral("color: blue;"));
     for (QPlainTextEdit *memo : {Memo1, Memo2})
-        memo->setFixedHeight(90);
+        memo->setFixedHeight(70);
     notes->addWidget(Memo1, 1);
     notes->addWidget(Memo2, 1);
 }

@@ -96,7 +96,7 @@ void TForm1::buildComponentTrees(QWidget *parent)
     alternative->addWidget(Button8);
     alternative->addWidget(Button19);
     PageControl1->addTab(TabSheet2, QStringLiteral("Alternative"));
-    Panel16->setMinimumWidth(200);
+    Panel16->setMinimumWidth(190);
 }
 
 void TForm1::buildSurroundings(QWidget *parent)

@@ -21,7 +21,7 @@ QListWidget *makeLayerList(QWidget *parent, const char *name)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setMinimumHeight(120);
+    list->setMinimumHeight(60);
     return list;
 }
 
@@ -132,7 +132,9 @@ void TForm1::buildResults(QWidget *parent)
     auto *layout = new QVBoxLayout(Panel2);
     layout->setContentsMargins(4, 2, 4, 2);
     Image1 = makeLabel(Panel2, "Image1", QString());
-    Image1->setFixedSize(320, 240);
+    Image1->setMinimumSize(240, 180);
+    Image1->setMaximumSize(320, 250);
+    Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
 
