@@ -19,6 +19,16 @@ std::u16string_view komponentenSchluessel(std::int32_t geometrie)
     return schluessel[static_cast<std::size_t>(geometrie - GeoRohr)];
 }
 
+void copyProjectHeader(TDatensatz &to, const TDatensatz &from)
+{
+    for (Text256 TDatensatz::*text :
+         {&TDatensatz::Objektbezeichnung, &TDatensatz::Auftragsnummer, &TDatensatz::Datum,
+          &TDatensatz::Bearbeiter, &TDatensatz::Firma, &TDatensatz::Ansprechpartner,
+          &TDatensatz::Strasse, &TDatensatz::Ort, &TDatensatz::Tel, &TDatensatz::Fax,
+          &TDatensatz::email, &TDatensatz::Staat})
+        to.*text = from.*text;
+}
+
 bool belegt(const TDatensatz &record)
 {
     const std::u16string key = readText(record.Komponente);

@@ -251,6 +251,9 @@ static_assert(sizeof(TDatavariants) == 63014072);
 // The language-independent component keys stored in Komponente, by geometry code 1..6.
 std::u16string_view komponentenSchluessel(std::int32_t geometrie);
 
+// Copies the twelve project-header texts (object to country) of one record into another.
+void copyProjectHeader(TDatensatz &to, const TDatensatz &from);
+
 // True when the slot holds a component, i.e. its key is one of the six kind words.
 bool belegt(const TDatensatz &record);
 

@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace quilora {
 
 namespace {
@@ -25,36 +27,6 @@ void setTexts(std::initializer_list<QLineEdit *> edits, const QString &text)
     for (QLineEdit *edit : edits)
         edit->setText(text);
 }
-
-// The project header stays with the component reset.
-struct HeaderTexts {
-    Text256 Objektbezeichnung, Auftragsnummer, Datum, Bearbeiter, Firma, Ansprechpartner, Strasse,
-        Ort, Tel, Fax, email, Staat;
-
-    explicit HeaderTexts(const TDatensatz &record)
-        : Objektbezeichnung(record.Objektbezeichnung), Auftragsnummer(record.Auftragsnummer),
-          Datum(record.Datum), Bearbeiter(record.Bearbeiter), Firma(record.Firma),
-          Ansprechpartner(record.Ansprechpartner), Strasse(record.Strasse), Ort(record.Ort),
-          Tel(record.Tel), Fax(record.Fax), email(record.email), Staat(record.Staat)
-    {
-    }
-
-    void restoreInto(TDatensatz &record) const
-    {
-        record.Objektbezeichnung = Objektbezeichnung;
-        record.Auftragsnummer = Auftragsnummer;
-        record.Datum = Datum;
-        record.Bearbeiter = Bearbeiter;
-        record.Firma = Firma;
-        record.Ansprechpartner = Ansprechpartner;
-        record.Strasse = Strasse;
-        record.Ort = Ort;
-        record.Tel = Tel;
-        record.Fax = Fax;
-        record.email = email;
-        record.Staat = Staat;
-    }
-};
 
 } // namespace
 
@@ -103,17 +75,18 @@ void TForm1::Datensatzloeschen()
 
 void TForm1::DatensatzloeschenKomponente()
 {
-    TDatensatz &record = ws.Datensatz;
-    const HeaderTexts recordHeader(record);
-    resetWorkingRecord(record, 0);
-    recordHeader.restoreInto(record);
+    // The project header stays, and the slot keeps its name.
+    auto kept = std::make_unique<TDatensatz>();
+    copyProjectHeader(*kept, ws.Datensatz);
+    resetWorkingRecord(ws.Datensatz, 0);
+    copyProjectHeader(ws.Datensatz, *kept);
 
     TDatensatz &slot = ws.aktuellerSlot();
-    const HeaderTexts slotHeader(slot);
-    const Text256 name = slot.Name;
+    copyProjectHeader(*kept, slot);
+    kept->Name = slot.Name;
     resetSlot(slot);
-    slotHeader.restoreInto(slot);
-    slot.Name = name;
+    copyProjectHeader(slot, *kept);
+    slot.Name = kept->Name;
 }
 
 void TForm1::Variable_Oberflaeche_loeschen()

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "FormParts.h"
+#include "RadioGroup.h"
 
 #include "platform/Dialogs.h"
 
@@ -18,7 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace quilora {

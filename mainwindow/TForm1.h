@@ -22,6 +22,7 @@ class QStackedLayout;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace quilora {
@@ -82,6 +83,46 @@ public:
     void Datensatzloeschen();
     void DatensatzloeschenKomponente();
     void Variable_Oberflaeche_loeschen();
+
+    // Input guidance: makes exactly the inputs active that the geometry, calculation type,
+    // laying and medium kind need, and derives the laying and calculation codes.
+    void Oberflaechenfuehrung();
+    // Page set-up for a pipe, for the wall family and for a duct.
+    void Rohr();
+    void Wand();
+    void Kanal();
+    // Refresh: component switch, name, guidance, nominal size, cleared results, calculation.
+    void Button4Click();
+    // Nominal pipe size lookup in the chosen series.
+    void Comboboxpruefung();
+    void Combobox1Change();
+    // Either flow-kind radio group: empties the pipe flow field and re-runs the guidance.
+    void RadioGroup2Click();
+
+    // Component switch: stores the window into the current slot, makes the selected node of
+    // the active tab current and loads it.
+    void Button6Click();
+
+    // The project: new component of a type (0 pipe .. 5 sphere), duplicate, delete, copy
+    // all or one component into the Alternative, tab change, new project.
+    void newComponent(int typeIndex);
+    void Button9Click();
+    void Button10Click();
+    void Button8Click();
+    void Button19Click();
+    void PageControl1Change();
+    void ffnen1Click();
+
+    // A calculation-type button (0 for BitBtn3 .. 11 for BitBtn14): chooses its kind in the
+    // current geometry's list, then runs the guidance and the refresh.
+    void calculationButtonClick(int button);
+
+    // Checks the stored inputs of the current component; the first failing check is shown
+    // and sets the input-error flag.
+    void Eingabepruefung();
+
+    // The calculation run of the calculate button.
+    void Button1Click();
 
     // The project header swaps: the object name follows the panel edited last.
     void Button21Click();
@@ -308,6 +349,11 @@ public:
     QString Dateiname;
     // The nominal-size text at the last lookup.
     QString Comboboxwert;
+    // Series of the nominal-size list set in the default-values dialog: 0 none,
+    // 1 copper, 2 steel.
+    int nennweitenReihe = 0;
+    // True when the current calculation type takes the layer thicknesses as inputs.
+    bool Dickenanzeige = true;
 
     // The numeric edits whose decimal separator the window switches, in their fixed order.
     const QList<QLineEdit *> &numericEdits() const { return numericEditList; }
@@ -317,6 +363,9 @@ protected:
 
 private:
     void connectHandlers();
+    // A new node at the end of a component tree, named and pictured for its type.
+    QTreeWidgetItem *appendNode(QTreeWidget *tree, const QString &name, int typeIndex);
+    QTreeWidget *activeTree() const;
     void buildStartScreen();
     void buildHeaderBars(QWidget *parent);
     void buildComponentTrees(QWidget *parent);

@@ -17,16 +17,30 @@ QColor windowColour()
     return QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
 }
 
-void setInputActive(QWidget &field, bool active)
+namespace {
+
+void setColour(QWidget &field, bool window)
 {
     QPalette palette = field.palette();
     // All colour groups, so that a disabled field shows the same colour it is read by.
-    palette.setColor(QPalette::Base, active ? windowColour() : inactiveInputColour());
+    palette.setColor(QPalette::Base, window ? windowColour() : inactiveInputColour());
     // A selection list without an edit line draws its face in the button colour.
     const QColor face = QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
-    palette.setColor(QPalette::Button, active ? face : inactiveInputColour());
+    palette.setColor(QPalette::Button, window ? face : inactiveInputColour());
     field.setPalette(palette);
+}
+
+} // namespace
+
+void setInputActive(QWidget &field, bool active)
+{
+    setColour(field, active);
     field.setEnabled(active);
+}
+
+void giveWindowColour(QWidget &field)
+{
+    setColour(field, true);
 }
 
 bool isInputActive(const QWidget &field)

@@ -16,6 +16,10 @@ QColor windowColour();
 // not go through here.
 void setInputActive(QWidget &field, bool active);
 
+// Gives a field the window colour and leaves its enabled state alone: for fields whose
+// enabled state another window or rule owns.
+void giveWindowColour(QWidget &field);
+
 // Whether a field is active: its colour is the window colour, whatever its enabled state.
 bool isInputActive(const QWidget &field);
 

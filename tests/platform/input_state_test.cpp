@@ -58,6 +58,12 @@ TEST(InputState, ColourAndEnabledAreSeparateStates)
     setInputActive(grey, false);
     grey.setEnabled(true);
     EXPECT_FALSE(isInputActive(grey));
+
+    // Giving the window colour back leaves the enabled state to its owner.
+    setInputActive(grey, false);
+    giveWindowColour(grey);
+    EXPECT_TRUE(isInputActive(grey));
+    EXPECT_FALSE(grey.isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,193 @@
+// The project of components in the Situation and the Alternative: creating, duplicating,
+// deleting and copying components, the tab change and the new project.
+
+#include "TForm1.h"
+
+#include "engine/RecordReset.h"
+#include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
+#include "messages/TVersionSprache.h"
+#include "platform/ComponentImageList.h"
+#include "platform/PictureNames.h"
+#include "platform/ProgramFolder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cstring>
+#include <memory>
+
+namespace quilora {
+
+namespace {
+
+// The names of the six component types in the interface language.
+constexpr int firstTypeNameMessage = 302;
+
+void copyRecord(TDatensatz &to, const TDatensatz &from)
+{
+    if (&to != &from)
+        std::memcpy(&to, &from, sizeof to);
+}
+
+} // namespace
+
+QTreeWidgetItem *TForm1::appendNode(QTreeWidget *tree, const QString &name, int typeIndex)
+{
+    const QSignalBlocker quiet(tree);
+    auto *node = new QTreeWidgetItem(tree, {name});
+    node->setData(0, Qt::UserRole, typeIndex);
+    node->setIcon(0, componentIcon(typeIndex, Applicationfolder()));
+    tree->setCurrentItem(node);
+    return node;
+}
+
+void TForm1::newComponent(int typeIndex)
+{
+    Memo1->clear();
+    Memo2->clear();
+    if (TreeView1->topLevelItemCount() >= VersionSprache.Komponenten)
+        return;
+    const QString name =
+        QString::fromStdString(textstr[firstTypeNameMessage + typeIndex]).left(maxTextLength);
+    QTreeWidgetItem *node = appendNode(TreeView1, name, typeIndex);
+    Datensatzablegen();
+    ws.Variante = 0;
+    ws.Componente = TreeView1->indexOfTopLevelItem(node);
+    DatensatzloeschenKomponente();
+    Variable_Oberflaeche_loeschen();
+    writeText(ws.Datensatz.Komponente, komponentenSchluessel(typeIndex + 1));
+    writeText(ws.Datensatz.Name, name.toStdU16String());
+    // The first calculation type of the geometry, then the refresh, which stores the new
+    // component with its key and name into its slot.
+    ws.Datengeometrie = typeIndex + 1;
+    calculationButtonClick(0);
+    Button4Click();
+}
+
+void TForm1::Button9Click()
+{
+    QTreeWidgetItem *selected = TreeView1->currentItem();
+    if (!selected)
+        return;
+    // A variant has 31 slots; a copy beyond the last one would have nowhere to go.
+    if (TreeView1->topLevelItemCount() > letzteKomponente)
+        return;
+    const int source = ws.Componente;
+    QTreeWidgetItem *node =
+        appendNode(TreeView1, selected->text(0), selected->data(0, Qt::UserRole).toInt());
+    ws.Variante = 0;
+    ws.Componente = TreeView1->indexOfTopLevelItem(node);
+    TDatavariants &project = *ws.Datavariantsdataset;
+    copyRecord(project[0][ws.Componente], project[0][source]);
+    Datensatzeinlesen();
+    Button4Click();
+}
+
+void TForm1::Button10Click()
+{
+    ws.Variante = 0;
+    if (QTreeWidgetItem *selected = TreeView1->currentItem()) {
+        const int position = TreeView1->indexOfTopLevelItem(selected);
+        ws.Componente = position;
+        for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
+            list->clear();
+        ws.Schichtanzahl = 0;
+        DatensatzloeschenKomponente();
+        TDatavariants &project = *ws.Datavariantsdataset;
+        auto header = std::make_unique<TDatensatz>();
+        copyProjectHeader(*header, project[0][0]);
+        for (int k = position; k < letzteKomponente; ++k) {
+            copyRecord(project[0][k], project[0][k + 1]);
+            copyRecord(project[1][k], project[1][k + 1]);
+        }
+        // The last slots are freed: they would otherwise hold a second copy of their
+        // component, which comes back as a ghost node when the project is opened again.
+        resetSlot(project[0][letzteKomponente]);
+        resetSlot(project[1][letzteKomponente]);
+        // The project header lives in slot [0][0], also when its component was deleted.
+        copyProjectHeader(project[0][0], *header);
+        Datensatzeinlesen();
+        const QSignalBlocker quiet(TreeView1);
+        delete selected;
+    }
+    if (TreeView1->topLevelItemCount() > 0) {
+        {
+            const QSignalBlocker quiet(TreeView1);
+            TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+        }
+        Button6Click();
+    } else {
+        Image1->setPixmap(
+            QPixmap(Applicationfolder() +
+                    QString::fromLatin1(emptySmallPictureFile.data(),
+                                        static_cast<int>(emptySmallPictureFile.size()))));
+    }
+}
+
+void TForm1::Button8Click()
+{
+    TDatavariants &project = *ws.Datavariantsdataset;
+    for (int k = 0; k <= letzteKomponente; ++k)
+        copyRecord(project[1][k], project[0][k]);
+    Datensatzeinlesen();
+    Button4Click();
+}
+
+void TForm1::Button19Click()
+{
+    QTreeWidgetItem *selected = TreeView2->currentItem();
+    if (!selected)
+        return;
+    ws.Componente = TreeView2->indexOfTopLevelItem(selected);
+    TDatavariants &project = *ws.Datavariantsdataset;
+    copyRecord(project[1][ws.Componente], project[0][ws.Componente]);
+    Datensatzeinlesen();
+    Button4Click();
+}
+
+void TForm1::PageControl1Change()
+{
+    if (TreeView1->topLevelItemCount() == 0)
+        return;
+    if (PageControl1->currentWidget() == TabSheet2) {
+        const QSignalBlocker quiet(TreeView2);
+        TreeView2->clear();
+        for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
+            TreeView2->addTopLevelItem(TreeView1->topLevelItem(i)->clone());
+        TreeView2->setCurrentItem(TreeView2->topLevelItem(0));
+    } else {
+        const QSignalBlocker quiet(TreeView1);
+        TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    }
+    Button4Click();
+}
+
+void TForm1::ffnen1Click()
+{
+    {
+        const QSignalBlocker quiet(PageControl1);
+        PageControl1->setCurrentWidget(TabSheet1);
+    }
+    Neueingabe = true;
+    Memo1->clear();
+    Memo2->clear();
+    ws.Variante = 0;
+    ws.Componente = 0;
+    for (QLineEdit *edit :
+         {Edit1, Edit2, Edit4, Edit7, Edit6, Edit5, Edit8, Edit3, Edit36, Edit40, Edit66, Edit63})
+        edit->clear();
+    Datensatzloeschen();
+    setEmptyProjectLook();
+    Dateiname = PathName = QStringLiteral("Calc Untitled");
+    showProjectName();
+}
+
+} // namespace quilora

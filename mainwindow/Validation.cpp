@@ -1,0 +1,160 @@
+// The check of all inputs of the current component before a calculation.
+
+#include "CalculationKinds.h"
+#include "TForm1.h"
+
+#include "engine/LimitTemperatures.h"
+#include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
+#include "platform/InputState.h"
+#include "platform/WaitCursor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace quilora {
+
+namespace {
+
+// What a failing rule does: stop sets the input error and lets its message stand (later
+// guarded rules are skipped and the notice box is kept); block only sets the input error;
+// keep only lets the message stand; hint does neither.
+enum class Effect { Stop, Block, Keep, Hint };
+
+bool outside(double value, double lowest, double highest)
+{
+    return value < lowest || value > highest;
+}
+
+} // namespace
+
+void TForm1::Eingabepruefung()
+{
+    ws.Hinweis.clear();
+    bool messageStands = false;
+    const std::int32_t geometrie = ws.Datengeometrie;
+    const std::int32_t type = ws.Datenberechnung;
+    const bool pipe = geometrie == GeoRohr;
+    const bool duct = geometrie == GeoKanal;
+    const bool wallFamily = !pipe && !duct;
+    const std::optional<Rechenart> art = rechenart(geometrie, type);
+    const auto is = [&](Rechenart kind) { return art == kind; };
+
+    const auto report = [&](int message, Effect effect, bool layerNotice = false) {
+        ws.Hinweis = textstr[message];
+        if (layerNotice)
+            Schichterror(ws.Hinweis);
+        else
+            Eingabehinweis(ws.Hinweis);
+        if (effect == Effect::Stop || effect == Effect::Block)
+            ws.Eingabefehler = true;
+        if (effect == Effect::Stop || effect == Effect::Keep)
+            messageStands = true;
+    };
+    // A guarded rule is checked only while no message stands.
+    const auto guarded = [&](bool applies, bool fails, int message, Effect effect) {
+        if (!messageStands && applies && fails)
+            report(message, effect);
+    };
+    const auto enabled = [](const QWidget *field) { return field->isEnabled(); };
+
+    guarded(true, outside(ws.TInnen, -200, 1500), 18, Effect::Stop);
+    guarded(pipe && (type == 5 || type == 6), ws.TInnen < -20, 19, Effect::Stop);
+    guarded(geometrie == GeoWand && (type == 4 || type == 5), ws.TInnen < -20, 20, Effect::Stop);
+    guarded(enabled(Edit15), outside(ws.TAussen, -200, 1500), 21, Effect::Stop);
+    guarded(enabled(Edit23), outside(ws.vWind, 0, 30), 22, Effect::Stop);
+    guarded(enabled(Edit24) || enabled(Edit46), outside(ws.AlphaAussen, 1, 100000), 23,
+            Effect::Stop);
+    guarded(enabled(Edit42), ws.Betriebsstunden <= 0 || ws.Betriebsstunden > 8760, 25,
+            Effect::Stop);
+    guarded(enabled(Edit25) || enabled(Edit47), outside(ws.AlphaInnen, 0.01, 100000), 26,
+            Effect::Stop);
+    guarded(enabled(Edit27), outside(ws.Dichte, 0.001, 10000), 27, Effect::Stop);
+    guarded(pipe && enabled(Edit31), ws.dRohr <= 0.001, 28, Effect::Stop);
+    guarded(pipe && enabled(Edit31), ws.dRohr > 1.25, 29, Effect::Hint);
+    guarded(enabled(Edit21), outside(ws.RelFeuchteInnen, 1, 99), 30, Effect::Stop);
+    guarded(enabled(Edit20), outside(ws.RelFeuchteAussen, 1, 99), 31, Effect::Stop);
+    guarded(pipe && enabled(Edit34), outside(ws.Laenge, 1, 1000), 32, Effect::Stop);
+    const TDatensatz &d = ws.Datensatz;
+    guarded(!pipe && enabled(Edit10), outside(d.LaengeW, 0.05, 1000), 32, Effect::Stop);
+    guarded(!pipe && enabled(Edit56), outside(d.HoeheW, 0.05, 1000), 32, Effect::Stop);
+    guarded(!pipe && enabled(Edit57), outside(d.BreiteW, 0.05, 1000), 32, Effect::Stop);
+    guarded(geometrie == GeoKugel && enabled(Edit62), outside(d.DurchmesserW, 0.5, 1000), 32,
+            Effect::Stop);
+    const std::int32_t laying = ws.Datenverlegung;
+    guarded((laying == 3 || laying == 6 || laying == 7) && enabled(Edit23), ws.vWind == 0, 51,
+            Effect::Stop);
+    guarded(d.geometrieitem == 0 && d.berechnungsitem == 1, ws.Massenstrom <= 0, 33, Effect::Stop);
+    guarded(enabled(Edit30), outside(ws.MediumWaermeleit, 0.001, 10), 36, Effect::Stop);
+    guarded(enabled(Edit22), outside(ws.vMedium, 0.01, 100), 37, Effect::Stop);
+    guarded(enabled(Edit26), outside(ws.WaermeKap, 0.1, 10), 38, Effect::Stop);
+    guarded(enabled(Edit28), outside(ws.Zeit, 1, 10000), 39, Effect::Stop);
+    guarded(enabled(Edit35), outside(ws.CharaktLaenge, 0.25, 100), 40, Effect::Stop);
+    // A pipe's area is derived from its diameter and length, which have rules of their own;
+    // a short thin pipe (1 m of DN 15 has 0.07 m²) is valid input.
+    guarded(!pipe, outside(ws.Flaeche, 0.1, 10000), 41, Effect::Stop);
+    guarded(ws.HydraulDurchmesser != 0, outside(ws.HydraulDurchmesser, 0.01, 2), 42, Effect::Stop);
+
+    const bool cold = ws.TInnen < ws.TAussen;
+    const bool hot = ws.TAussen < ws.TInnen;
+    if (!messageStands && cold && ws.RelFeuchteAussen == 0) {
+        report(43, Effect::Block);
+        setInputActive(*Edit20, true);
+    }
+    if (!messageStands && cold && ws.RelFeuchteAussen >= 65) {
+        report(44, Effect::Keep);
+        setInputActive(*Edit20, true);
+    }
+    if (!messageStands && hot && ws.RelFeuchteAussen != 0) {
+        ws.RelFeuchteAussen = 0;
+        Edit21->setText(QStringLiteral("-"));
+        Edit20->setText(QStringLiteral("-"));
+        setInputActive(*Edit20, false);
+    }
+    if (!messageStands && cold) {
+        std::int32_t facing = 0;
+        if (pipe)
+            AeussersteKaschierung_R(ws.Schichtanzahl, ws.Schicht, facing);
+        else if (duct)
+            AeussersteKaschierung_K(ws.Schichtanzahl, ws.Schicht, facing);
+        else if (geometrie == GeoKugel)
+            AeussersteKaschierung_S(ws.Schichtanzahl, ws.Schicht, facing);
+        else
+            AeussersteKaschierung_W(ws.Schichtanzahl, ws.Schicht, facing);
+        if (facing == 0)
+            report(45, Effect::Hint);
+    }
+    guarded(hot, ((pipe || duct) && type == 6) || (wallFamily && type == 5), 46, Effect::Stop);
+    guarded(cold, ((pipe || duct) && (type == 2 || type == 3)) || (wallFamily && type == 2), 60,
+            Effect::Stop);
+    guarded(pipe && is(Rechenart::Einfrierzeit), ws.TAussen >= 0, 47, Effect::Stop);
+    guarded(pipe && is(Rechenart::Erdverlegt) && ws.Sandflaeche > 0,
+            1.073 * ws.Sandflaeche > 2 * ws.Tiefe, 48, Effect::Stop);
+    guarded(pipe && is(Rechenart::Erdverlegt) && ws.Sandflaeche == 0, 2 * ws.Tiefe < ws.dRohr, 48,
+            Effect::Stop);
+
+    // The remaining rules run always and overwrite an earlier message.
+    const std::u16string key = readText(d.Komponente);
+    if (enabled(Edit50) && ws.Eisansatz == 0)
+        report(186, Effect::Stop);
+    if (ws.Medium == 2 && key != u"Pipe" && key != u"Duct")
+        report(349, Effect::Hint, true);
+    if (ComboBox2->count() > 5 && ComboBox2->currentText() == ComboBox2->itemText(5) &&
+        key == u"Wall")
+        report(381, Effect::Stop, true);
+    if (Edit61->text().isEmpty())
+        report(353, Effect::Stop, true);
+    if (Edit60->text().isEmpty() || ws.Medium == -1)
+        report(352, Effect::Stop, true);
+    if (!enabled(Edit46) && !enabled(Edit24) && Edit59->text().isEmpty())
+        report(351, Effect::Stop, true);
+
+    if (ws.Eingabefehler)
+        restoreCursor();
+    if (!messageStands) {
+        ws.Hinweis.clear();
+        Schichterror(ws.Hinweis);
+    }
+}
+
+} // namespace quilora
