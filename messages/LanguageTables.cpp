@@ -19,14 +19,14 @@ struct LanguageSource {
     const std::string_view *own;
 };
 
-// French, Spanish, Dutch, Italian, Finnish and Japanese have no table of their own yet and
-// show the English texts until theirs are added here (as own table, without a base).
+// Dutch, Italian, Finnish and Japanese have no table of their own yet and show the English
+// texts until theirs are added here (as own table, without a base).
 constexpr std::array languageSources = {
     LanguageSource{German, nullptr, &message_tables::de},
     LanguageSource{English, nullptr, &message_tables::en},
     LanguageSource{UKEnglish, &message_tables::en, &message_tables::en_GB},
-    LanguageSource{French, &message_tables::en, nullptr},
-    LanguageSource{Spanish, &message_tables::en, nullptr},
+    LanguageSource{French, nullptr, &message_tables::fr},
+    LanguageSource{Spanish, nullptr, &message_tables::es},
     LanguageSource{Dutch, &message_tables::en, nullptr},
     LanguageSource{Italian, &message_tables::en, nullptr},
     LanguageSource{Finnish, &message_tables::en, nullptr},

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 namespace quilora {
 namespace {
 
@@ -90,7 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "The hot surface temperature exceeds the maximum value permitted"},
         PinnedText{UKEnglish, 301, "Frost protection"},
         PinnedText{UKEnglish, 237, "Fix amortisation in years: "},
-        PinnedText{UKEnglish, 95, "{Programm}          Current project:      "}));
+        PinnedText{UKEnglish, 95, "{Programm}          Current project:      "},
+        PinnedText{French, 95, "{Programm}          Projet en cours:      "},
+        PinnedText{French, 135, " {Waehrung}/an          "},
+        PinnedText{French, 234, "Coûts d'exploitation avec isolation en {Waehrung}/an: "},
+        PinnedText{French, 247, ". Matériau: "},
+        PinnedText{French, 128, " kg/m³ - exigence satisfaite"},
+        PinnedText{French, 94, "Fichiers de données (*.qlp)|*.qlp"},
+        PinnedText{Spanish, 95, "{Programm}          Proyecto actual:      "},
+        PinnedText{Spanish, 137, " kg/año         "},
+        PinnedText{Spanish, 185, "Inversión en {Waehrung}: "},
+        PinnedText{Spanish, 99, "Archivo de logotipo (*.jpg;*.bmp;)|*.jpg;*.bmp;"},
+        PinnedText{Spanish, 207,
+                   "Coeficiente superficial interior de transmisión de calor hi en W/(m²K): oo"}));
 
 // The input check accepts -200 °C to 1500 °C for the inner and the outer temperature.
 TEST(LanguageTables, TemperatureLimitTextsNameTheCheckedRange)
@@ -100,6 +115,25 @@ TEST(LanguageTables, TemperatureLimitTextsNameTheCheckedRange)
             EXPECT_NE(languageTexts(code)[n].find("-200"), std::string::npos)
                 << "language " << code << " message " << n;
 }
+
+// The calculation-type list and the component-kind choice are built from these texts, so two
+// equal names in one language would make two entries that cannot be told apart.
+class NamesOfOneLanguage : public testing::TestWithParam<int> {};
+
+TEST_P(NamesOfOneLanguage, CalculationTypesAndComponentKindsAreDistinct)
+{
+    const LanguageTexts &texts = languageTexts(GetParam());
+    for (auto [first, last] : {std::pair{272, 301}, std::pair{302, 307}}) {
+        std::map<std::string, int> seen;
+        for (int n = first; n <= last; ++n) {
+            const auto [it, isNew] = seen.emplace(texts[n], n);
+            EXPECT_TRUE(isNew) << "message " << n << " repeats message " << it->second;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, NamesOfOneLanguage, testing::ValuesIn(languageCodes),
+                         [](const auto &info) { return "Language" + std::to_string(info.param); });
 
 TEST(LanguageTables, TwinMessagesDifferOnlyWhereTheLanguageSaysSo)
 {
