@@ -27,8 +27,8 @@ constexpr std::array languageSources = {
     LanguageSource{UKEnglish, &message_tables::en, &message_tables::en_GB},
     LanguageSource{French, &message_tables::en, nullptr},
     LanguageSource{Spanish, &message_tables::en, nullptr},
-    LanguageSource{Dutch, &message_tables::en, nullptr},
-    LanguageSource{Italian, &message_tables::en, nullptr},
+    LanguageSource{Dutch, nullptr, &message_tables::nl},
+    LanguageSource{Italian, nullptr, &message_tables::it},
     LanguageSource{Finnish, &message_tables::en, nullptr},
     LanguageSource{Japanese, &message_tables::en, nullptr},
 };
