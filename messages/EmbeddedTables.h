@@ -11,5 +11,9 @@ extern const std::string_view en_GB;     // UK English: only the texts that diff
 extern const std::string_view en_output; // English output: report labels that differ from en
 extern const std::string_view fr;        // French
 extern const std::string_view es;        // Spanish
+extern const std::string_view nl;        // Dutch
+extern const std::string_view it;        // Italian
+extern const std::string_view fi;        // Finnish
+extern const std::string_view ja;        // Japanese
 
 } // namespace quilora::message_tables

@@ -19,18 +19,17 @@ struct LanguageSource {
     const std::string_view *own;
 };
 
-// Dutch, Italian, Finnish and Japanese have no table of their own yet and show the English
-// texts until theirs are added here (as own table, without a base).
+// Every language has a table of its own; UK English lists only where it differs from English.
 constexpr std::array languageSources = {
     LanguageSource{German, nullptr, &message_tables::de},
     LanguageSource{English, nullptr, &message_tables::en},
     LanguageSource{UKEnglish, &message_tables::en, &message_tables::en_GB},
     LanguageSource{French, nullptr, &message_tables::fr},
     LanguageSource{Spanish, nullptr, &message_tables::es},
-    LanguageSource{Dutch, &message_tables::en, nullptr},
-    LanguageSource{Italian, &message_tables::en, nullptr},
-    LanguageSource{Finnish, &message_tables::en, nullptr},
-    LanguageSource{Japanese, &message_tables::en, nullptr},
+    LanguageSource{Dutch, nullptr, &message_tables::nl},
+    LanguageSource{Italian, nullptr, &message_tables::it},
+    LanguageSource{Finnish, nullptr, &message_tables::fi},
+    LanguageSource{Japanese, nullptr, &message_tables::ja},
 };
 
 LanguageTexts layered(const std::string_view *base, const std::string_view *own)

@@ -1,5 +1,7 @@
+#include "messages/EmbeddedTables.h"
 #include "messages/LanguageCodes.h"
 #include "messages/LanguageTables.h"
+#include "messages/MessageTableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,45 @@ TEST(LanguageTables, EveryUsedSlotOfEveryLanguageHasText)
         }
     }
 }
+
+// A language with a table of its own must fill every used slot from that table: a slot it
+// misses would otherwise be hidden by no text at all or by a borrowed English one.
+struct OwnTable {
+    int language;
+    const std::string_view *file;
+};
+
+void PrintTo(const OwnTable &own, std::ostream *out)
+{
+    *out << "language " << own.language;
+}
+
+class OwnTables : public testing::TestWithParam<OwnTable> {};
+
+TEST_P(OwnTables, FillEveryUsedSlotWithoutFallback)
+{
+    const OwnTable &own = GetParam();
+    const std::map<int, std::string> file = parseMessageTable(*own.file);
+    const LanguageTexts &texts = languageTexts(own.language);
+    for (int n = 1; n <= 383; ++n) {
+        const auto listed = file.find(n);
+        if (unusedSlot(n)) {
+            EXPECT_EQ(listed, file.end()) << "message " << n;
+            continue;
+        }
+        ASSERT_NE(listed, file.end()) << "message " << n;
+        EXPECT_FALSE(listed->second.empty()) << "message " << n;
+        EXPECT_EQ(texts[n], listed->second) << "message " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OwnTables,
+                         testing::Values(OwnTable{German, &message_tables::de},
+                                         OwnTable{English, &message_tables::en},
+                                         OwnTable{French, &message_tables::fr},
+                                         OwnTable{Spanish, &message_tables::es},
+                                         OwnTable{Dutch, &message_tables::nl},
+                                         OwnTable{Italian, &message_tables::it}));
 
 TEST(LanguageTables, UnusedAndUnfilledSlotsAreEmptyInEveryTable)
 {
@@ -105,7 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedText{Spanish, 185, "Inversión en {Waehrung}: "},
         PinnedText{Spanish, 99, "Archivo de logotipo (*.jpg;*.bmp;)|*.jpg;*.bmp;"},
         PinnedText{Spanish, 207,
-                   "Coeficiente superficial interior de transmisión de calor hi en W/(m²K): oo"}));
+                   "Coeficiente superficial interior de transmisión de calor hi en W/(m²K): oo"},
+        PinnedText{Dutch, 95, "{Programm}          Huidig project:      "},
+        PinnedText{Dutch, 135, " {Waehrung}/jaar          "},
+        PinnedText{Dutch, 345, " kWh/jaar         "},
+        PinnedText{Dutch, 97, "Diagrammen (*.bmp)|*.BMP"},
+        PinnedText{Dutch, 204, "Uitwendige warmteovergangscoëfficiënt hle in W/(m²K): "},
+        PinnedText{Italian, 95, "Quilora          Progetto corrente:      "},
+        PinnedText{Italian, 36,
+                   "La conduttività termica è fuori dall'intervallo da 0.001 a 10 W/(mK)"},
+        PinnedText{Italian, 99, "File logo (*.jpg;*.bmp;)|*.jpg;*.bmp;"},
+        PinnedText{Italian, 205, "Resistenza termica del terreno Re in mK/W: "},
+        PinnedText{Italian, 249, " 1. Temperatura media °C: "}));
 
 // The input check accepts -200 °C to 1500 °C for the inner and the outer temperature.
 TEST(LanguageTables, TemperatureLimitTextsNameTheCheckedRange)
