@@ -29,8 +29,8 @@ constexpr std::array languageSources = {
     LanguageSource{Spanish, &message_tables::en, nullptr},
     LanguageSource{Dutch, &message_tables::en, nullptr},
     LanguageSource{Italian, &message_tables::en, nullptr},
-    LanguageSource{Finnish, &message_tables::en, nullptr},
-    LanguageSource{Japanese, &message_tables::en, nullptr},
+    LanguageSource{Finnish, nullptr, &message_tables::fi},
+    LanguageSource{Japanese, nullptr, &message_tables::ja},
 };
 
 LanguageTexts layered(const std::string_view *base, const std::string_view *own)

@@ -1,7 +1,11 @@
+#include "messages/EmbeddedTables.h"
 #include "messages/LanguageCodes.h"
 #include "messages/LanguageTables.h"
+#include "messages/MessageTableFile.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace quilora {
 namespace {
@@ -90,7 +94,88 @@ INSTANTIATE_TEST_SUITE_P(
                    "The hot surface temperature exceeds the maximum value permitted"},
         PinnedText{UKEnglish, 301, "Frost protection"},
         PinnedText{UKEnglish, 237, "Fix amortisation in years: "},
-        PinnedText{UKEnglish, 95, "{Programm}          Current project:      "}));
+        PinnedText{UKEnglish, 95, "{Programm}          Current project:      "},
+        PinnedText{Finnish, 95, "Quilora          Nykyinen projekti:      "},
+        PinnedText{Finnish, 135, " {Waehrung}/vuosi          "},
+        PinnedText{Finnish, 155, "Laskelma {Programm} {Release}"},
+        PinnedText{Finnish, 94, "Datatiedostot (*.qlp)|*.qlp"},
+        PinnedText{Finnish, 345, " kWh/vuosi         "},
+        PinnedText{Japanese, 95, "Quilora          現在のプロジェクト:      "},
+        PinnedText{Japanese, 134, "運転コスト (熱源設備を含む): "},
+        PinnedText{Japanese, 185, "投資額: "}, PinnedText{Japanese, 235, "投資額 [{Waehrung}]: "},
+        PinnedText{Japanese, 18, "内部温度が Quilora の許容範囲 -200°C ～ 1500 °C を外れています"},
+        PinnedText{Japanese, 99, "ロゴファイル (*.jpg;*.bmp;)|*.jpg;*.bmp;"}));
+
+// A table of its own must fill every slot that English fills, nothing more and nothing
+// less: its language takes no text from another table.
+struct OwnTable {
+    const char *name;
+    const std::string_view *table;
+};
+
+void PrintTo(const OwnTable &own, std::ostream *out)
+{
+    *out << own.name;
+}
+
+class CompleteOwnTables : public testing::TestWithParam<OwnTable> {};
+
+std::set<int> filledSlots(std::string_view table)
+{
+    std::set<int> slots;
+    for (const auto &[slot, text] : parseMessageTable(table))
+        slots.insert(slot);
+    return slots;
+}
+
+TEST_P(CompleteOwnTables, FillTheSlotsThatEnglishFills)
+{
+    EXPECT_EQ(filledSlots(*GetParam().table), filledSlots(message_tables::en));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CompleteOwnTables,
+                         testing::Values(OwnTable{"German", &message_tables::de},
+                                         OwnTable{"Finnish", &message_tables::fi},
+                                         OwnTable{"Japanese", &message_tables::ja}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The calculation-type lists and the component-kind choices are built from these texts;
+// two equal names within a language would make two entries indistinguishable.
+void expectDistinct(const LanguageTexts &texts, int first, int last, const std::string &table)
+{
+    std::set<std::string> seen;
+    for (int n = first; n <= last; ++n)
+        EXPECT_TRUE(seen.insert(texts[n]).second) << table << " message " << n << " repeats";
+}
+
+TEST(LanguageTables, CalculationTypeAndComponentNamesAreDistinct)
+{
+    for (int code : languageCodes) {
+        const std::string table = "language " + std::to_string(code);
+        expectDistinct(languageTexts(code), 272, 301, table);
+        expectDistinct(languageTexts(code), 302, 307, table);
+    }
+    expectDistinct(englishOutputTexts(), 272, 301, "English output");
+}
+
+// The composed labels must keep the parts the dispatch fills in; only the Japanese
+// investment label 185 stands without the currency.
+TEST(LanguageTables, ComposedLabelsKeepTheirPlaceholders)
+{
+    const std::pair<int, const char *> composed[] = {
+        {135, "{Waehrung}"}, {155, "{Programm}"}, {155, "{Release}"},  {185, "{Waehrung}"},
+        {231, "{Waehrung}"}, {232, "{Waehrung}"}, {233, "{Waehrung}"}, {234, "{Waehrung}"},
+        {235, "{Waehrung}"}, {236, "{Waehrung}"}, {308, "{Programm}"}, {313, "{Programm}"},
+    };
+    for (int code : languageCodes) {
+        for (const auto &[n, placeholder] : composed) {
+            if (code == Japanese && n == 185)
+                continue;
+            EXPECT_NE(languageTexts(code)[n].find(placeholder), std::string::npos)
+                << "language " << code << " message " << n << " lacks " << placeholder;
+        }
+    }
+}
 
 // The input check accepts -200 °C to 1500 °C for the inner and the outer temperature.
 TEST(LanguageTables, TemperatureLimitTextsNameTheCheckedRange)
