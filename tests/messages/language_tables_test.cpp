@@ -21,7 +21,7 @@ TEST(LanguageTables, EveryUsedSlotOfEveryLanguageHasText)
     for (int code : languageCodes) {
         const LanguageTexts &texts = languageTexts(code);
         for (int n = 1; n <= 383; ++n) {
-            if (unusedSlot(n) || (code == Japanese && n == 134))
+            if (unusedSlot(n))
                 continue;
             EXPECT_FALSE(texts[n].empty()) << "language " << code << " message " << n;
         }
