@@ -22,7 +22,7 @@ TEST(LanguageTables, EveryUsedSlotOfEveryLanguageHasText)
     for (int code : languageCodes) {
         const LanguageTexts &texts = languageTexts(code);
         for (int n = 1; n <= 383; ++n) {
-            if (unusedSlot(n) || (code == Japanese && n == 134))
+            if (unusedSlot(n))
                 continue;
             EXPECT_FALSE(texts[n].empty()) << "language " << code << " message " << n;
         }
@@ -60,13 +60,13 @@ TEST_P(OwnTables, FillEveryUsedSlotWithoutFallback)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OwnTables,
-                         testing::Values(OwnTable{German, &message_tables::de},
-                                         OwnTable{English, &message_tables::en},
-                                         OwnTable{French, &message_tables::fr},
-                                         OwnTable{Spanish, &message_tables::es},
-                                         OwnTable{Dutch, &message_tables::nl},
-                                         OwnTable{Italian, &message_tables::it}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, OwnTables,
+    testing::Values(OwnTable{German, &message_tables::de}, OwnTable{English, &message_tables::en},
+                    OwnTable{French, &message_tables::fr}, OwnTable{Spanish, &message_tables::es},
+                    OwnTable{Dutch, &message_tables::nl}, OwnTable{Italian, &message_tables::it},
+                    OwnTable{Finnish, &message_tables::fi},
+                    OwnTable{Japanese, &message_tables::ja}));
 
 TEST(LanguageTables, UnusedAndUnfilledSlotsAreEmptyInEveryTable)
 {
@@ -157,7 +157,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "La conduttività termica è fuori dall'intervallo da 0.001 a 10 W/(mK)"},
         PinnedText{Italian, 99, "File logo (*.jpg;*.bmp;)|*.jpg;*.bmp;"},
         PinnedText{Italian, 205, "Resistenza termica del terreno Re in mK/W: "},
-        PinnedText{Italian, 249, " 1. Temperatura media °C: "}));
+        PinnedText{Italian, 249, " 1. Temperatura media °C: "},
+        PinnedText{Finnish, 95, "Quilora          Nykyinen projekti:      "},
+        PinnedText{Finnish, 135, " {Waehrung}/vuosi          "},
+        PinnedText{Finnish, 155, "Laskelma {Programm} {Release}"},
+        PinnedText{Finnish, 94, "Datatiedostot (*.qlp)|*.qlp"},
+        PinnedText{Finnish, 345, " kWh/vuosi         "},
+        PinnedText{Japanese, 95, "Quilora          現在のプロジェクト:      "},
+        PinnedText{Japanese, 134, "運転コスト (熱源設備を含む): "},
+        PinnedText{Japanese, 185, "投資額: "}, PinnedText{Japanese, 235, "投資額 [{Waehrung}]: "},
+        PinnedText{Japanese, 18, "内部温度が Quilora の許容範囲 -200°C ～ 1500 °C を外れています"},
+        PinnedText{Japanese, 99, "ロゴファイル (*.jpg;*.bmp;)|*.jpg;*.bmp;"}));
+
+// The composed labels must keep the parts the dispatch fills in; only the Japanese
+// investment label 185 stands without the currency.
+TEST(LanguageTables, ComposedLabelsKeepTheirPlaceholders)
+{
+    const std::pair<int, const char *> composed[] = {
+        {135, "{Waehrung}"}, {155, "{Programm}"}, {155, "{Release}"},  {185, "{Waehrung}"},
+        {231, "{Waehrung}"}, {232, "{Waehrung}"}, {233, "{Waehrung}"}, {234, "{Waehrung}"},
+        {235, "{Waehrung}"}, {236, "{Waehrung}"}, {308, "{Programm}"}, {313, "{Programm}"},
+    };
+    for (int code : languageCodes) {
+        for (const auto &[n, placeholder] : composed) {
+            if (code == Japanese && n == 185)
+                continue;
+            EXPECT_NE(languageTexts(code)[n].find(placeholder), std::string::npos)
+                << "language " << code << " message " << n << " lacks " << placeholder;
+        }
+    }
+}
 
 // The input check accepts -200 °C to 1500 °C for the inner and the outer temperature.
 TEST(LanguageTables, TemperatureLimitTextsNameTheCheckedRange)
