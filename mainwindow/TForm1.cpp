@@ -156,11 +156,40 @@ void TForm1::connectHandlers()
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     Image3->installEventFilter(this);
     connect(Beenden1, &QAction::triggered, qApp, &QCoreApplication::quit);
+    connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    // The project: new components, duplicate, delete, copies into the Alternative, tabs.
+    const QToolButton *newButtons[] = {BitBtn15, BitBtn16, BitBtn17, BitBtn18, BitBtn19, BitBtn20};
+    for (int type = 0; type < 6; ++type)
+        connect(newButtons[type], &QToolButton::clicked, this,
+                [this, type] { newComponent(type); });
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+
+    const QToolButton *typeButtons[] = {BitBtn3, BitBtn4,  BitBtn5,  BitBtn6,  BitBtn7,  BitBtn8,
+                                        BitBtn9, BitBtn10, BitBtn11, BitBtn12, BitBtn13, BitBtn14};
+    for (int button = 0; button < 12; ++button)
+        connect(typeButtons[button], &QToolButton::clicked, this,
+                [this, button] { calculationButtonClick(button); });
+
+    // Every changed selection and every click on a component refreshes the window.
+    for (QComboBox *list : {ComboBox2, ComboBox3, ComboBox4, ComboBox12, ComboBox13, ComboBox14,
+                            ComboBox15, ComboBox17})
+        connect(list, &QComboBox::activated, this, &TForm1::Button4Click);
+    connect(Combobox1, &QComboBox::activated, this, &TForm1::Combobox1Change);
+    for (QTreeWidget *tree : {TreeView1, TreeView2})
+        connect(tree, &QTreeWidget::itemClicked, this, &TForm1::Button4Click);
+    connect(RadioGroup2, &RadioGroup::itemClicked, this, &TForm1::RadioGroup2Click);
+    connect(RadioGroup4, &RadioGroup::itemClicked, this, &TForm1::RadioGroup2Click);
 
     // Commands whose windows do not exist yet say so instead of doing nothing.
     for (QAction *action :
-         {ffnen1, Oeffnen, Speichern1, Speichernunter1, Komponente1, Editieren1, Grafik1,
-          Grafikspeichern1, Grafikdrucken1, Druckereinstellung1, Datenbank1, Einstellungen1, Hilfe1,
+         {Oeffnen, Speichern1, Speichernunter1, Komponente1, Editieren1, Grafik1, Grafikspeichern1,
+          Grafikdrucken1, Druckereinstellung1, Datenbank1, Einstellungen1, Hilfe1,
           VndoriaTechnikimInternet1, Info1, Kontakt1, ChangeLog1, Updateprfung1})
         connect(action, &QAction::triggered, this, [] {
             dialogs().showMessage(DialogKind::Information,

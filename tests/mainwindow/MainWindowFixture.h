@@ -16,4 +16,18 @@ protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>(*ws);
 };
 
+// A main window after start-up in German over a fresh data folder (the settings skip the
+// country dialog), on its input screen.
+class StartedMainWindow : public MainWindowTest {
+protected:
+    void SetUp() override;
+
+    // Active inputs are window coloured and enabled.
+    static bool active(const QWidget *field);
+    const TDatensatz &slot(int variant, int component) const
+    {
+        return (*ws->Datavariantsdataset)[variant][component];
+    }
+};
+
 } // namespace quilora::testing
