@@ -34,8 +34,9 @@ void WorkingSet::resetForNewProject()
 
     static const WorkingValues startValues{};
     static_cast<WorkingValues &>(*this) = startValues;
-    for (std::u16string *text : {&Objektbezeichnung, &Auftragsnummer, &Datum, &Bearbeiter, &Firma,
-                                 &Ansprechpartner, &Strasse, &Ort, &Tel, &Fax, &email, &Staat})
+    for (std::u16string *text :
+         {&Objektbezeichnung, &Auftragsnummer, &Datum, &Bearbeiter, &Firma, &Ansprechpartner,
+          &Strasse, &Ort, &Tel, &Fax, &email, &Staat})
         text->clear();
     Fehlerstring1.clear();
     Fehlerstring2.clear();
