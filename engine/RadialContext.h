@@ -27,6 +27,18 @@ struct RadialContext {
     std::int32_t &Ergebnis;       // pipe: verdict of the pipe-section fit check
     double &Waermestromiteration; // the heat flow of the pass before the last
     std::string &Hinweis;         // wall, duct, sphere: notice number on non-convergence
+    // The medium and duct data and the resistance outputs of the working set, for the
+    // procedures whose parameter lists leave them out (temperature drops, thickness search).
+    double CharaktLaenge = 0;
+    double HydraulDurchmesser = 0;
+    double Dichte = 0;
+    double vMedium = 0;
+    double MediumWaermeleit = 0;
+    double KanalPi = 0; // the duct's inner perimeter
+    double KanalPE = 0; // the bare duct's outer perimeter as given
+    double &RSummeOWU;
+    double &Rsi;
+    double &Rse;
     const MessageTexts &texts;
     Notifier &notifier;
 };

@@ -230,9 +230,10 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
         const double innerTerm = innerResistance ? shape.innerTerm(out.AlphaInnen) : 0;
         const double outerTerm = shape.outerTerm(out.AlphaAussen);
         double sum = innerTerm + outerTerm;
-        if (out.RSi && (innerResistance || in.Medium == 1))
+        // An absent surface term is a resistance of 0, never the value of an earlier solve.
+        if (out.RSi)
             *out.RSi = innerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
-        if (out.RSe && outerTerm > 0)
+        if (out.RSe)
             *out.RSe = outerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
 
         out.RSummeOWU = 0;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/BuriedPipe.h"
+#include "engine/Daemmdicken.h"
 #include "engine/MessageTexts.h"
 #include "engine/Notifier.h"
 #include "engine/Radial.h"
 #include "engine/RadialContext.h"
+#include "engine/TemperatureDrop.h"
 #include "engine/WorkingSet.h"
 
 #include <memory>
@@ -113,6 +116,89 @@ struct SolverBench {
                  w.AlphaAussen, w.Flaeche, w.Dichte, w.vMedium, w.HydraulDurchmesser, w.WaermeKap,
                  w.MediumWaermeleit, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit, w.intern,
                  w.retcode, w.RetComment, w.warncount, w.warning, c);
+    }
+    void axialR()
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        Axial_R(w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke, w.Datensatz.ExistDicke,
+                w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Stuetze, w.Aufhaengung,
+                w.Praxisfaktor, w.Medium, w.vWind, w.Laenge, w.Massenstrom, w.Dichte, w.vMedium,
+                w.WaermeKap, w.MediumWaermeleit, w.AlphaAussen, w.AlphaInnen, w.Temp, w.Waermestrom,
+                w.Waermeverlust, w.waermeleit, w.AxialDeltaTemp, w.intern, w.retcode, w.RetComment,
+                w.warncount, w.warning, c);
+    }
+    void axialK()
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        Axial_K(w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke, w.Datensatz.ExistDicke,
+                w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Stuetze, w.Aufhaengung,
+                w.Praxisfaktor, w.Medium, w.vWind, w.LaengeW, w.Massenstrom, w.Dichte, w.vMedium,
+                w.WaermeKap, w.MediumWaermeleit, w.AlphaAussen, w.AlphaInnen, w.Temp, w.Waermestrom,
+                w.Waermeverlust, w.waermeleit, w.AxialDeltaTemp, w.intern, w.retcode, w.RetComment,
+                w.warncount, w.warning, c);
+    }
+    void zeitR()
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        ZeitlicherTemperaturAbfall_R(
+            w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke, w.Datensatz.ExistDicke, w.TInnen,
+            w.TAussen, w.Mantel, w.Verlegung, w.Stuetze, w.Aufhaengung, w.Praxisfaktor, w.Medium,
+            w.vWind, w.WaermeKap, w.Zeit, w.Dichte, w.vMedium, w.MediumWaermeleit, w.Laenge,
+            w.intern, w.AlphaAussen, w.AlphaInnen, w.Temp, w.Waermestrom, w.Waermeverlust,
+            w.waermeleit, w.ZeitlDeltaTemp, w.retcode, w.RetComment, w.warncount, w.warning, c);
+    }
+    // The time-wise drop of wall, duct or sphere, chosen by geometry.
+    void zeitWKS(Geometry geometry)
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        const auto drop = geometry == Geometry::Wand    ? ZeitlicherTemperaturabfall_W
+                          : geometry == Geometry::Kanal ? ZeitlicherTemperaturabfall_K
+                                                        : ZeitlicherTemperaturabfall_S;
+        drop(w.CharaktLaenge, w.Schichtanzahl, w.Schicht, w.Schichtdicke, w.Datensatz.ExistDicke,
+             w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Aufhaengung, w.Praxisfaktor, w.Medium,
+             w.vWind, w.Flaeche, w.Masse, w.WaermeKap, w.Zeit, w.AlphaInnen, w.AlphaAussen, w.Temp,
+             w.Waermestrom, w.Waermeverlust, w.waermeleit, w.ZeitlDeltaTemp, w.retcode,
+             w.RetComment, w.warncount, w.warning, c);
+    }
+    ThicknessResult daemmdickenR(std::int32_t Art)
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        return Daemmdicken_R(
+            Art, w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke, w.Datensatz.ExistDicke,
+            w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Stuetze, w.Aufhaengung, w.Praxisfaktor,
+            w.Medium, w.vWind, w.Dichte, w.vMedium, w.WaermeKap, w.MediumWaermeleit,
+            w.RelFeuchteAussen, w.RelFeuchteInnen, w.Laenge, w.AlphaAussen, w.AlphaInnen, w.MaxTemp,
+            w.MaxWaermestrom, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit, w.intern,
+            w.Tempbegrenzung, w.retcode, w.RetComment, w.warncount, w.warning, c);
+    }
+    ThicknessResult daemmdickenW(std::int32_t Art)
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        return Daemmdicken_W(
+            Art, w.CharaktLaenge, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
+            w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Aufhaengung,
+            w.Praxisfaktor, w.Medium, w.vWind, w.AlphaInnen, w.AlphaAussen, w.Flaeche, w.Dichte,
+            w.vMedium, w.HydraulDurchmesser, w.WaermeKap, w.MediumWaermeleit, w.RelFeuchteAussen,
+            w.MaxTemp, w.MaxWaermestrom, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit,
+            w.intern, w.Tempbegrenzung, w.retcode, w.RetComment, w.warncount, w.warning, c);
+    }
+    void erdreich()
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        Radial_R_Erdreich(w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
+                          w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung,
+                          w.Stuetze, w.Aufhaengung, w.Praxisfaktor, w.Medium, w.vWind, w.Dichte,
+                          w.vMedium, w.WaermeKap, w.MediumWaermeleit, w.Laenge, w.AlphaAussen,
+                          w.AlphaInnen, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit,
+                          w.retcode, w.RetComment, w.warncount, w.warning, w.Temperde, w.Leitferde,
+                          w.Tiefe, w.Sandflaeche, c);
     }
 };
 

@@ -433,3 +433,50 @@ TEST_F(RadialBehaviourTest, BridgesWithoutAnExtentAreRefused)
 
 } // namespace
 } // namespace quilora
+
+namespace quilora {
+namespace {
+
+// A second solve whose surface terms are absent must not leave the resistances of the
+// first one behind: the U-value of the run adds them up.
+TEST(SurfaceResistanceTest, AbsentTermsAreZeroNotLeftOverFromAnEarlierSolve)
+{
+    testing::SolverBench pipe;
+    pipe.ws->Verlegung = 7;
+    pipe.ws->dRohr = 0.1;
+    pipe.ws->Medium = 3;
+    pipe.ws->AlphaInnen = 50;
+    pipe.ws->AlphaAussen = 10;
+    pipe.addLayer(0.05, 0.04);
+    pipe.radialR();
+    ASSERT_EQ(pipe.ws->retcode, 0);
+    EXPECT_GT(pipe.ws->Rsi, 0);
+    EXPECT_GT(pipe.ws->Rse, 0);
+    pipe.ws->AlphaInnen = 0;
+    pipe.ws->AlphaAussen = 0;
+    pipe.radialR();
+    ASSERT_EQ(pipe.ws->retcode, 0);
+    EXPECT_EQ(pipe.ws->Rsi, 0);
+    EXPECT_EQ(pipe.ws->Rse, 0);
+
+    testing::SolverBench sphere;
+    sphere.ws->Verlegung = 8;
+    sphere.ws->CharaktLaenge = 1.2;
+    sphere.ws->Datensatz.DurchmesserW = 1.0;
+    sphere.ws->Medium = 3;
+    sphere.ws->AlphaInnen = 50;
+    sphere.ws->AlphaAussen = 10;
+    sphere.addLayer(0.1, 0.04);
+    sphere.radialS();
+    ASSERT_EQ(sphere.ws->retcode, 0);
+    EXPECT_GT(sphere.ws->Rse, 0);
+    sphere.ws->AlphaInnen = 0;
+    sphere.ws->AlphaAussen = 0;
+    sphere.radialS();
+    ASSERT_EQ(sphere.ws->retcode, 0);
+    EXPECT_EQ(sphere.ws->Rsi, 0);
+    EXPECT_EQ(sphere.ws->Rse, 0);
+}
+
+} // namespace
+} // namespace quilora

@@ -1,0 +1,295 @@
+#include "ThicknessSearch.h"
+
+#include "Conductivity.h"
+#include "DewPoint.h"
+#include "FaceDimensions.h"
+#include "LimitTemperatures.h"
+#include "WarningList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quilora {
+
+namespace {
+
+constexpr double growthStep = 0.001;        // m of layer thickness per pass
+constexpr double pipeMinimumGrowth = 0.002; // m of diameter in the first estimate
+constexpr double equalLimits = 5e-5;        // K: limit temperatures this close count as equal
+constexpr double tolerance = 1e-6;
+constexpr double largestEstimateRatio = 5; // K per unit of heat flow across one layer
+constexpr int passLimit = 500;
+
+enum class Profile { Search, NoInsulationNeeded, Failed };
+
+// Mode 2 steps the limits by a small amount per face, downwards for a hot medium.
+void heatFlowProfile(const ThicknessSearchInput &in, TempArray &MaxTemp)
+{
+    const int n = in.Schichtanzahl;
+    const double difference = std::fabs(in.TInnen - in.TAussen);
+    // The pipe compares the difference itself, the others its nearest whole number.
+    const double compared = in.geometry == Geometry::Rohr ? difference : std::nearbyint(difference);
+    const double step = compared <= n ? 0.2 : 1.0;
+    for (int k = 1; k <= n; ++k)
+        MaxTemp[k + 1] = in.TInnen > in.TAussen ? MaxTemp[k] - step : MaxTemp[k] + step;
+}
+
+// Mode 3: every face from the outermost facing out stays at or above the ambient dew
+// point; the faces inside it rise towards it.
+Profile surfaceCondensationProfile(const ThicknessSearchInput &in, TempArray &MaxTemp,
+                                   CalcStatus status)
+{
+    const int n = in.Schichtanzahl;
+    double dew = 0;
+    dewPoint(in.TAussen, in.RelFeuchteAussen, DewPointScan::Aufwaerts, dew, status);
+    if (status.failed())
+        return Profile::Failed;
+    if (in.TInnen >= dew)
+        return Profile::NoInsulationNeeded;
+    std::int32_t facing = 0;
+    AeussersteKaschierung_R(n, in.Schicht, facing);
+    for (int k = 1; k <= facing - 1; ++k)
+        MaxTemp[k + 1] = MaxTemp[k] + (dew - in.TInnen) / n;
+    for (int j = std::max(facing, 1) + 1; j <= n + 1; ++j)
+        MaxTemp[j] = dew;
+    return Profile::Search;
+}
+
+// Mode 4: the medium's own dew point; the limits fall from the medium by the margin of the
+// ambient air below that dew point.
+Profile innerCondensationProfile(const ThicknessSearchInput &in, TempArray &MaxTemp,
+                                 double &mediumDewPoint, CalcStatus status)
+{
+    const int n = in.Schichtanzahl;
+    dewPoint(in.TInnen, in.RelFeuchteInnen, DewPointScan::Aufwaerts, mediumDewPoint, status);
+    if (status.failed())
+        return Profile::Failed;
+    if (in.TAussen >= mediumDewPoint)
+        return Profile::NoInsulationNeeded;
+    for (int k = 1; k <= n; ++k)
+        MaxTemp[k] = MaxTemp[k - 1] + (in.TAussen - mediumDewPoint) / n;
+    MaxTemp[n + 1] = in.TAussen;
+    return Profile::Search;
+}
+
+// The direction comes from the first pair of unequal limits; a later pair the other way is
+// error 18 with its face number. An even profile counts as falling.
+bool profileDirection(const TempArray &MaxTemp, int n, bool &rising, CalcStatus status)
+{
+    bool decided = false;
+    rising = false;
+    for (int k = 1; k <= n; ++k) {
+        if (MaxTemp[k] == MaxTemp[k + 1])
+            continue;
+        const bool up = MaxTemp[k] < MaxTemp[k + 1];
+        if (!decided) {
+            rising = up;
+            decided = true;
+        } else if (up != rising) {
+            status.fail(FehlerTemperaturverlauf, k);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool fitsPipeSections(const ThicknessSearchInput &in, const ThicknessArray &s,
+                      const ThicknessSearchState &state, CalcStatus status)
+{
+    if (in.geometry != Geometry::Rohr)
+        return true;
+    Innendurchmesser_R(in.Schicht, in.dRohr, in.Schichtanzahl, s, in.ExistDicke, state.Ergebnis,
+                       status.retcode, status.RetComment, status.warncount, status.warning);
+    if (state.Ergebnis == 0)
+        return true;
+    status.fail(FehlerRohrschale, state.Ergebnis);
+    return false;
+}
+
+// Each layer as thick as its share of the limit profile needs at the heat flow qMax, at
+// least 1 mm (the pipe: 2 mm of diameter).
+bool firstEstimate(const ThicknessSearchInput &in, const TempArray &MaxTemp, double qMax,
+                   ThicknessArray &s, const ThicknessSearchState &state, CalcStatus status)
+{
+    const bool pipe = in.geometry == Geometry::Rohr;
+    DiameterArray D{};
+    D[0] = in.dRohr;
+    for (int k = 1; k <= in.Schichtanzahl; ++k) {
+        const double span = std::fabs(MaxTemp[k] - MaxTemp[k + 1]);
+        if (span / qMax > largestEstimateRatio) {
+            status.fail(FehlerDickensucheSchicht, k);
+            return false;
+        }
+        if (span > equalLimits) {
+            conductivity(in.geometry, in.Schicht, k, MaxTemp[k], MaxTemp[k + 1],
+                         state.waermeleit[k], status, state.DatensatzSchicht);
+            if (status.failed())
+                return false;
+            const double lambda = state.waermeleit[k];
+            if (pipe)
+                D[k] = D[k - 1] * std::exp(span * 2 * pi * lambda / qMax);
+            else
+                s[k] = span * lambda / qMax;
+        } else if (pipe) {
+            D[k] = D[k - 1] + pipeMinimumGrowth;
+        } else {
+            s[k] = growthStep;
+        }
+        if (pipe) {
+            D[k] = std::max(D[k], D[k - 1] + pipeMinimumGrowth);
+            s[k] = (D[k] - D[k - 1]) / 2;
+        } else {
+            s[k] = std::max(s[k], growthStep);
+        }
+    }
+    return fitsPipeSections(in, s, state, status);
+}
+
+bool exceedsMaterialLimits(const Daemmstoff &layer, double inner, double outer)
+{
+    return inner > layer.maxTempInnen + tolerance || outer > layer.maxTempAussen + tolerance;
+}
+
+// The layer under the first face, counted from the inside, that breaks its limit; 0 when
+// all keep them. Condensation inside (mode 4) also needs the inner surface at or above the
+// medium's dew point.
+int layerBreakingTheProfile(const ThicknessSearchInput &in, const TempArray &MaxTemp, bool rising,
+                            double mediumDewPoint, const TempArray &Temp)
+{
+    const int n = in.Schichtanzahl;
+    const bool innerCondensation = in.Art == ArtInnentau;
+    if (innerCondensation && n > 0 && Temp[1] < mediumDewPoint)
+        return 1;
+    for (int j = 2; j <= n + 1; ++j) {
+        const int L = j - 1;
+        const bool material = exceedsMaterialLimits(in.Schicht[L], Temp[j - 1], Temp[j]);
+        bool broken;
+        if (innerCondensation)
+            broken = rising ? Temp[j] > MaxTemp[j] || material : Temp[j] < MaxTemp[j];
+        else
+            broken = rising ? Temp[j] < MaxTemp[j] || material : Temp[j] > MaxTemp[j];
+        if (broken)
+            return L;
+    }
+    return 0;
+}
+
+// One layer grows by 1 mm, taking turns from the pointer on. A layer at its product's
+// largest thickness (0: none given) lets the next one grow; only when every layer is at
+// its largest does the layer under the pointer grow beyond it.
+bool growInTurn(const ThicknessSearchInput &in, ThicknessArray &s, int &pointer)
+{
+    const int n = in.Schichtanzahl;
+    if (n == 0)
+        return false;
+    for (int tries = 0; tries < n; ++tries) {
+        const int p = pointer;
+        pointer = p % n + 1;
+        const double largest = in.ExistDicke[p][0].d;
+        if (!(largest > 0) || s[p] + growthStep <= largest + tolerance) {
+            s[p] += growthStep;
+            return true;
+        }
+    }
+    s[pointer] += growthStep;
+    pointer = pointer % n + 1;
+    return true;
+}
+
+} // namespace
+
+ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessSolve &solve,
+                                const ThicknessSearchState &state, CalcStatus status)
+{
+    const int n = in.Schichtanzahl;
+    ThicknessResult result{.Schichtdicke = in.Schichtdicke, .Schichtanzahl = n};
+    status.clear();
+
+    // The bare component, shown when the component needs no insulation.
+    const auto noInsulationNeeded = [&]() {
+        result.keineDaemmungNoetig = true;
+        solve(0, in.Schichtdicke, status);
+        if (in.TInnen == in.TAussen) {
+            state.Waermestrom = 0;
+            state.Waermeverlust = 0;
+        }
+        return result;
+    };
+    if (in.TInnen == in.TAussen)
+        return noInsulationNeeded();
+
+    TempArray MaxTemp = in.MaxTemp;
+    double mediumDewPoint = -INFINITY;
+    if (in.TempBegrenzung == 0) {
+        Profile profile = Profile::Search;
+        if (in.Art == ArtWaermestrom)
+            heatFlowProfile(in, MaxTemp);
+        else if (in.Art == ArtOberflaechentau)
+            profile = surfaceCondensationProfile(in, MaxTemp, status);
+        else if (in.Art == ArtInnentau)
+            profile = innerCondensationProfile(in, MaxTemp, mediumDewPoint, status);
+        if (profile == Profile::Failed)
+            return result;
+        if (profile == Profile::NoInsulationNeeded)
+            return noInsulationNeeded();
+    }
+
+    bool rising = false;
+    if (!profileDirection(MaxTemp, n, rising, status))
+        return result;
+    double qMax = in.MaxWaermestrom;
+    if ((!rising && qMax < 0) || (rising && qMax > 0)) {
+        status.fail(FehlerWaermestromVorzeichen, 0);
+        return result;
+    }
+    if (std::nearbyint(qMax) == 0) {
+        // No limit given: the insulated component must lose no more than the bare one.
+        solve(0, in.Schichtdicke, status);
+        if (status.failed())
+            return result;
+        qMax = state.Waermestrom;
+    }
+    if (qMax == 0)
+        return noInsulationNeeded();
+    qMax = std::fabs(qMax);
+
+    ThicknessArray &s = result.Schichtdicke;
+    if (!firstEstimate(in, MaxTemp, qMax, s, state, status))
+        return result;
+
+    int pointer = 1;
+    int pass = 1;
+    bool done = false;
+    do {
+        solve(n, s, status);
+        if (status.failed())
+            return result;
+        const int broken = layerBreakingTheProfile(in, MaxTemp, rising, mediumDewPoint, state.Temp);
+        if (broken > 0) {
+            s[broken] += growthStep;
+        } else if (qMax >= std::fabs(state.Waermestrom)) {
+            done = true;
+        } else if (!growInTurn(in, s, pointer)) {
+            break; // nothing to grow: the limit cannot be met
+        }
+        if (!done && !fitsPipeSections(in, s, state, status))
+            return result;
+        ++pass;
+    } while (!done && pass <= passLimit);
+
+    if (!done || pass > passLimit) {
+        status.fail(FehlerDickensuche, 0);
+        return result;
+    }
+    limitTemperatures(in.Schicht, n, state.Temp, status);
+    if (status.failed())
+        return result;
+    for (int k = 1; k <= n; ++k) {
+        const double largest = in.ExistDicke[k][0].d;
+        if (largest > 0 && largest + tolerance < s[k] && addWarning(status, WarnMaxDicke, k))
+            return result;
+    }
+    return result;
+}
+
+} // namespace quilora
