@@ -74,14 +74,6 @@ QString positiveOr(double value, int width, int decimals, const QString &otherwi
     return value > 0 ? formatted(value, width, decimals) : otherwise;
 }
 
-QStringList entriesOf(const QComboBox *list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
-
 void showEntry(QComboBox *list, std::int32_t item)
 {
     const QSignalBlocker quiet(list);
@@ -115,14 +107,13 @@ void TForm1::Datensatzablegen()
     d.Schichtanzahl = ws.Schichtanzahl;
     d.geometrieitem = geometrie - 1;
 
-    const int laying = positionOfText(entriesOf(ComboBox2), ComboBox2->currentText(), 6);
+    const int laying = listPosition(ComboBox2, 6);
     d.verlegungitem = laying;
     ws.Datenverlegung = verlegungscode(laying, geometrie, ComboBox12->currentIndex() == 1);
 
     QComboBox *calculationList = pipe ? Combobox1 : duct ? ComboBox17 : ComboBox14;
     const int lastCalculation = pipe || duct ? 11 : 7;
-    const int calculation =
-        positionOfText(entriesOf(calculationList), calculationList->currentText(), lastCalculation);
+    const int calculation = listPosition(calculationList, lastCalculation);
     d.berechnungsitem = calculation;
     if (calculation < calculationList->count())
         ws.Datenberechnung = calculation + 1;

@@ -45,14 +45,6 @@ void setShown(std::initializer_list<QWidget *> controls, bool shown)
         control->setVisible(shown);
 }
 
-QStringList entriesOf(const QComboBox *list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
-
 // Outside diameters in mm of the nominal sizes DN 6 .. DN 125: copper series after
 // EN 1057, steel series after EN 10255 (medium series).
 struct NominalSize {
@@ -119,7 +111,7 @@ void TForm1::Oberflaechenfuehrung()
     }
 
     // 6. Laying code.
-    const int laying = positionOfText(entriesOf(ComboBox2), ComboBox2->currentText(), 6);
+    const int laying = listPosition(ComboBox2, 6);
     ws.Datensatz.verlegungitem = laying;
     ws.Datenverlegung = verlegungscode(laying, geometrie, ComboBox12->currentIndex() == 1);
 
@@ -148,7 +140,9 @@ void TForm1::Oberflaechenfuehrung()
 
     // 8.
     deactivate({Edit31, Edit33, Edit9, Edit37, Edit38});
-    if (!(pipe && ws.Medium == 2))
+    // A gas's inner coefficient needs the hydraulic diameter of every geometry but the pipe,
+    // whose own diameter serves.
+    if (!pipe && ws.Medium == 2)
         activate({Edit38});
     deactivate({Edit28, Edit41, Edit42, Edit21, Edit20, Edit11, Edit12});
     enable({Edit13, Edit16, Edit17, Edit18, Edit19, Edit43, Edit44, Edit45}, false);
@@ -156,7 +150,7 @@ void TForm1::Oberflaechenfuehrung()
     // 9. Calculation type, from the list of the geometry.
     if (QComboBox *list = pipe ? Combobox1 : duct ? ComboBox17 : ComboBox14) {
         const int last = pipe ? 11 : duct ? 9 : 7;
-        const int position = positionOfText(entriesOf(list), list->currentText(), last);
+        const int position = listPosition(list, last);
         ws.Datensatz.berechnungsitem = position;
         ws.Datenberechnung = position + 1;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/TDatensatz.h"
 
+#include <QComboBox>
+
 namespace quilora {
 
 int positionOfText(const QStringList &entries, const QString &text, int last)
@@ -13,6 +15,16 @@ int positionOfText(const QStringList &entries, const QString &text, int last)
             found = position;
     }
     return found;
+}
+
+int listPosition(const QComboBox *list, int last)
+{
+    if (list->currentIndex() >= 0)
+        return list->currentIndex();
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return positionOfText(entries, list->currentText(), last);
 }
 
 std::int32_t verlegungscode(int position, std::int32_t geometrie, bool wallHeatFlowUpward)

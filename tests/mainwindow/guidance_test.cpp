@@ -1,0 +1,270 @@
+#include "MainWindowFixture.h"
+
+#include "mainwindow/RadioGroup.h"
+#include "platform/InputState.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFrame>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <set>
+
+namespace quilora {
+namespace {
+
+class Guidance : public testing::StartedMainWindow {
+protected:
+    // Arranges the window for a component as the component switch does, then guides it.
+    void guide(std::int32_t geometrie, int calculation, int laying, std::int32_t medium,
+               int flowKind = 0)
+    {
+        ws->Datengeometrie = geometrie;
+        ws->Medium = medium;
+        if (geometrie == GeoRohr)
+            form->Rohr();
+        else if (geometrie == GeoKanal)
+            form->Kanal();
+        else
+            form->Wand();
+        QComboBox *list = geometrie == GeoRohr    ? form->Combobox1
+                          : geometrie == GeoKanal ? form->ComboBox17
+                                                  : form->ComboBox14;
+        list->setCurrentIndex(calculation - 1);
+        form->ComboBox2->setCurrentIndex(laying);
+        form->RadioGroup2->setItemIndex(flowKind);
+        form->RadioGroup4->setItemIndex(flowKind);
+        form->Oberflaechenfuehrung();
+    }
+
+    // The names of the guided inputs that are active.
+    std::set<std::string> activeInputs() const
+    {
+        std::set<std::string> names;
+        for (QWidget *field : guidedInputs())
+            if (active(field))
+                names.insert(field->objectName().toStdString());
+        return names;
+    }
+
+    std::vector<QWidget *> guidedInputs() const
+    {
+        const TForm1 &f = *form;
+        return {f.Edit9,  f.Edit10, f.Edit11, f.Edit12, f.Edit20, f.Edit21,    f.Edit22, f.Edit23,
+                f.Edit26, f.Edit27, f.Edit28, f.Edit30, f.Edit31, f.Edit33,    f.Edit35, f.Edit37,
+                f.Edit38, f.Edit41, f.Edit42, f.Edit48, f.Edit49, f.Edit50,    f.Edit51, f.Edit52,
+                f.Edit53, f.Edit54, f.Edit56, f.Edit57, f.Edit62, f.Edit67, f.ComboBox12};
+    }
+};
+
+// Laying positions: 0 indoor horizontal, 1 indoor vertical, 2 outdoor horizontal, 3 outdoor
+// vertical, 6 freely given outer coefficient. Media: 1 liquid, 2 gas, 3 given coefficient.
+TEST_F(Guidance, MakesExactlyTheNeededInputsActive)
+{
+    struct Case {
+        const char *name;
+        std::int32_t geometrie;
+        int calculation;
+        int laying;
+        std::int32_t medium;
+        std::set<std::string> active;
+    };
+    const Case cases[] = {
+        {"pipe heat flow indoors", GeoRohr, 1, 0, 1, {"Edit31"}},
+        {"pipe heat flow outdoors", GeoRohr, 1, 2, 1, {"Edit31", "Edit23"}},
+        {"wall outdoors", GeoWand, 1, 2, 1, {"Edit10", "Edit56", "Edit23", "Edit35"}},
+        {"wall indoors horizontal", GeoWand, 1, 0, 1, {"Edit10", "Edit56", "Edit35", "ComboBox12"}},
+        {"pipe given outer coefficient", GeoRohr, 1, 6, 1, {"Edit31"}},
+        {"pipe thickness search", GeoRohr, 4, 0, 1, {"Edit31", "Edit41", "Edit11", "Edit12"}},
+        {"pipe buried", GeoRohr, 10, 0, 1, {"Edit31", "Edit51", "Edit52", "Edit53", "Edit54"}},
+        {"pipe freezing time", GeoRohr, 11, 0, 1, {"Edit31", "Edit50"}},
+        {"pipe moisture", GeoRohr, 6, 0, 1, {"Edit31", "Edit20", "Edit21", "Edit42"}},
+        {"pipe operating costs", GeoRohr, 8, 0, 1, {"Edit31", "Edit42", "Edit48", "Edit67"}},
+        {"pipe inner condensation", GeoRohr, 12, 0, 1, {"Edit31", "Edit21"}},
+        {"pipe axial gas mass flow",
+         GeoRohr,
+         2,
+         0,
+         2,
+         {"Edit31", "Edit22", "Edit30", "Edit26", "Edit27"}},
+        {"cuboid surface condensation",
+         GeoQuader,
+         4,
+         1,
+         1,
+         {"Edit10", "Edit56", "Edit57", "Edit20", "Edit35"}},
+        {"sphere time drop", GeoKugel, 2, 1, 1, {"Edit62", "Edit37", "Edit26", "Edit28", "Edit35"}},
+        {"cylinder savings",
+         GeoZylinder,
+         8,
+         1,
+         1,
+         {"Edit56", "Edit62", "Edit35", "Edit42", "Edit48", "Edit49", "Edit67"}},
+        {"duct axial liquid mass flow",
+         GeoKanal,
+         2,
+         1,
+         1,
+         {"Edit10", "Edit56", "Edit57", "Edit31", "Edit9", "Edit26", "Edit35"}},
+        {"duct gas heat flow",
+         GeoKanal,
+         1,
+         1,
+         2,
+         {"Edit10", "Edit56", "Edit57", "Edit22", "Edit30", "Edit26", "Edit27", "Edit38",
+          "Edit35"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Edit26->clear();
+        form->Edit27->clear();
+        guide(c.geometrie, c.calculation, c.laying, c.medium);
+        EXPECT_EQ(activeInputs(), c.active);
+        EXPECT_EQ(ws->Datenberechnung, c.calculation);
+    }
+}
+
+TEST_F(Guidance, LiquidMediumShowsDashesForTheInnerCoefficient)
+{
+    guide(GeoRohr, 1, 0, 1);
+    EXPECT_EQ(form->Edit25->text(), QStringLiteral("-"));
+    EXPECT_EQ(form->Edit47->text(), QStringLiteral("-"));
+    EXPECT_FALSE(form->Edit25->isEnabled());
+    guide(GeoRohr, 1, 0, 3);
+    EXPECT_TRUE(form->Edit25->isEnabled());
+    EXPECT_TRUE(form->Edit47->isEnabled());
+}
+
+TEST_F(Guidance, FreelyGivenOuterCoefficientHidesTheCladding)
+{
+    guide(GeoRohr, 1, 6, 1);
+    EXPECT_TRUE(form->Edit24->isEnabled());
+    for (QWidget *cladding :
+         std::initializer_list<QWidget *>{form->Button15, form->Edit59, form->Edit64, form->Label8})
+        EXPECT_FALSE(cladding->isVisibleTo(form.get())) << cladding->objectName().toStdString();
+    guide(GeoWand, 1, 6, 1);
+    EXPECT_EQ(ws->Datenverlegung, 8);
+    EXPECT_TRUE(form->Edit46->isEnabled());
+}
+
+TEST_F(Guidance, BuriedPipeSwapsAmbientForGroundTemperature)
+{
+    guide(GeoRohr, 10, 0, 1);
+    EXPECT_FALSE(form->Edit15->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Edit51->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Label68->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Label14->isVisibleTo(form.get()));
+    guide(GeoRohr, 1, 0, 1);
+    EXPECT_TRUE(form->Edit15->isVisibleTo(form.get()));
+    EXPECT_TRUE(isInputActive(*form->Edit15));
+    EXPECT_FALSE(form->Edit51->isVisibleTo(form.get()));
+}
+
+TEST_F(Guidance, FreezingTimeFixesTheMediumAtZeroUntilAnotherRuleFreesIt)
+{
+    form->Edit14->setText(QStringLiteral("60"));
+    guide(GeoRohr, 11, 0, 1);
+    EXPECT_EQ(form->Edit14->text(), QStringLiteral("0"));
+    EXPECT_FALSE(form->Edit14->isEnabled());
+    guide(GeoRohr, 1, 0, 1);
+    EXPECT_FALSE(form->Edit14->isEnabled());
+    guide(GeoRohr, 12, 0, 1);
+    EXPECT_TRUE(form->Edit14->isEnabled());
+}
+
+TEST_F(Guidance, VolumeFlowTakesTheVelocityAndKeepsFilledMediumData)
+{
+    form->Edit26->setText(QStringLiteral("4,19"));
+    form->Edit27->clear();
+    guide(GeoRohr, 2, 0, 1, 1);
+    EXPECT_FALSE(active(form->Edit33));
+    EXPECT_TRUE(active(form->Edit22));
+    EXPECT_TRUE(isInputActive(*form->Edit26));
+    EXPECT_FALSE(form->Edit26->isEnabled());
+    EXPECT_TRUE(active(form->Edit27));
+}
+
+TEST_F(Guidance, ThicknessesAreInputsExceptWhereTheCalculationFindsThem)
+{
+    struct Case {
+        std::int32_t geometrie;
+        int calculation;
+        bool thicknessesAreInputs;
+    };
+    const Case cases[] = {
+        {GeoRohr, 1, true},  {GeoRohr, 4, false},  {GeoRohr, 5, false},   {GeoRohr, 12, false},
+        {GeoRohr, 6, true},  {GeoWand, 3, false},  {GeoKugel, 4, false},  {GeoZylinder, 5, true},
+        {GeoKanal, 4, true}, {GeoKanal, 6, false}, {GeoKanal, 10, false},
+    };
+    for (const Case &c : cases) {
+        guide(c.geometrie, c.calculation, 0, 1);
+        EXPECT_EQ(form->Dickenanzeige, c.thicknessesAreInputs)
+            << c.geometrie << "/" << c.calculation;
+    }
+}
+
+TEST_F(Guidance, PageSetUpShowsTheButtonsOfTheGeometry)
+{
+    guide(GeoZylinder, 1, 0, 1);
+    EXPECT_TRUE(form->ComboBox14->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Combobox1->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->BitBtn4->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->BitBtn8->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->BitBtn12->isVisibleTo(form.get()));
+    guide(GeoKanal, 1, 0, 1);
+    EXPECT_TRUE(form->BitBtn8->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->BitBtn13->isVisibleTo(form.get()));
+    guide(GeoRohr, 1, 0, 1);
+    EXPECT_TRUE(form->BitBtn14->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Panel5->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Panel4->isVisibleTo(form.get()));
+}
+
+// The buttons choose by kind, so a list in another language than the message table, or
+// with equal texts, still gets the right type.
+TEST_F(Guidance, CalculationButtonsChooseTheirKindByPosition)
+{
+    struct Case {
+        int kind;
+        int button;
+        std::int32_t code;
+    };
+    form->newComponent(2); // a duct
+    form->ComboBox17->setItemText(7, form->ComboBox17->itemText(0));
+    const Case ductCases[] = {{2, 5, 10}, {2, 7, 7}, {2, 0, 1}};
+    for (const Case &c : ductCases) {
+        form->calculationButtonClick(c.button);
+        EXPECT_EQ(ws->Datenberechnung, c.code) << c.button;
+    }
+    form->newComponent(3); // a cylinder
+    form->calculationButtonClick(9);
+    EXPECT_EQ(ws->Datenberechnung, 8);
+    EXPECT_EQ(form->ComboBox14->currentIndex(), 7);
+    form->newComponent(0); // a pipe
+    form->calculationButtonClick(5);
+    EXPECT_EQ(ws->Datenberechnung, 12);
+}
+
+TEST_F(Guidance, NominalSizeLookupFillsTheDiameterInTheChosenSeries)
+{
+    form->Label15->show();
+    form->ComboBox15->setEditText(QStringLiteral("DN 50"));
+    form->nennweitenReihe = 2;
+    form->Comboboxpruefung();
+    EXPECT_EQ(form->Edit31->text(), QStringLiteral("60.30"));
+    EXPECT_DOUBLE_EQ(ws->dRohr, 0.0603);
+    form->nennweitenReihe = 1;
+    form->Comboboxpruefung();
+    EXPECT_EQ(form->Edit31->text(), QStringLiteral("54.00"));
+    form->ComboBox15->setEditText(QStringLiteral("DN 51"));
+    form->Comboboxpruefung();
+    EXPECT_EQ(form->Edit31->text(), QStringLiteral("0.00"));
+    form->Label15->hide();
+    form->Comboboxpruefung();
+    EXPECT_TRUE(form->Comboboxwert.isEmpty());
+}
+
+} // namespace
+} // namespace quilora
