@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedText{French, 94, "Fichiers de données (*.qlp)|*.qlp"},
         PinnedText{Spanish, 95, "{Programm}          Proyecto actual:      "},
         PinnedText{Spanish, 137, " kg/año         "},
-        PinnedText{Spanish, 185, "Inversión en {Waehrung}: "},
+        PinnedText{Spanish, 185, "Costes de inversión en {Waehrung}: "},
         PinnedText{Spanish, 99, "Archivo de logotipo (*.jpg;*.bmp;)|*.jpg;*.bmp;"},
         PinnedText{Spanish, 207,
                    "Coeficiente superficial interior de transmisión de calor hi en W/(m²K): oo"},

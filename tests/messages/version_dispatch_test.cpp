@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{14, "¿Desea eliminar el registro?"},
                       {95, "Quilora          Proyecto actual:      "},
                       {155, "Cálculo Quilora 1.0.2.7"},
-                      {185, "Inversión en EUR: "},
+                      {185, "Costes de inversión en EUR: "},
                       {236, "Ahorro en EUR/año: "},
                       {313, "Quilora Proyecto:"}}},
         DispatchCase{"FinnishWithEnglishOutput",
