@@ -49,9 +49,7 @@ void TForm1::Button6Click()
 
     // Until construction sketches exist every component shows the empty picture; the
     // layer count stays the record's.
-    Image1->setPixmap(QPixmap(Applicationfolder() +
-                              QString::fromLatin1(emptySmallPictureFile.data(),
-                                                  static_cast<int>(emptySmallPictureFile.size()))));
+    showProgramPicture(Image1, emptySmallPictureFile);
     restoreCursor();
 }
 

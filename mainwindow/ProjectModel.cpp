@@ -125,10 +125,7 @@ void TForm1::Button10Click()
         }
         Button6Click();
     } else {
-        Image1->setPixmap(
-            QPixmap(Applicationfolder() +
-                    QString::fromLatin1(emptySmallPictureFile.data(),
-                                        static_cast<int>(emptySmallPictureFile.size()))));
+        showProgramPicture(Image1, emptySmallPictureFile);
     }
 }
 

@@ -63,10 +63,7 @@ void TForm1::Datensatzloeschen()
         }
     }
 
-    // A missing picture leaves an empty area; the data is reset all the same.
-    Image1->setPixmap(
-        QPixmap(Applicationfolder() +
-                QString::fromLatin1(emptySmallPictureFile.data(), emptySmallPictureFile.size())));
+    showProgramPicture(Image1, emptySmallPictureFile);
 
     ws.resetForNewProject();
     Dateiname.clear();

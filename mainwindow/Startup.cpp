@@ -57,16 +57,22 @@ void TForm1::Button7Click()
     Dateiname = PathName;
     showProjectName();
 
-    // A missing start picture leaves the start screen empty; the start-up goes on.
-    const QPixmap startPicture(pictureFile(startPictureFile));
-    if (!startPicture.isNull())
-        Image3->setPixmap(startPicture);
-    else
-        Image3->setText(QStringLiteral("Quilora 1.0"));
+    showProgramPicture(Image3, startPictureFile);
 
     if (TreeView1->topLevelItemCount() == 0)
         setEmptyProjectLook();
     DateTimePicker1->setDate(QDate::currentDate());
+}
+
+void TForm1::showProgramPicture(QLabel *field, std::string_view file)
+{
+    const QString path = pictureFile(file);
+    const QPixmap picture(path);
+    field->setPixmap(picture);
+    if (picture.isNull() && !missingPictures.contains(path)) {
+        missingPictures.append(path);
+        Eingabehinweis("Bild nicht gefunden: " + path.toStdString());
+    }
 }
 
 void TForm1::showProjectName()

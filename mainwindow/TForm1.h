@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <string>
+#include <string_view>
 
 class QAction;
 class QComboBox;
@@ -60,6 +61,10 @@ public:
 
     // The look of a project without components: inputs disabled, calculation types hidden.
     void setEmptyProjectLook();
+
+    // Shows a picture of the program folder in a picture field. A missing picture leaves
+    // the field empty and is noticed once, so it never stops what is going on.
+    void showProgramPicture(QLabel *field, std::string_view file);
 
     // Caption: message 95 followed by the project name.
     void showProjectName();
@@ -381,6 +386,7 @@ private:
     void collectNumericEdits();
 
     WorkingSet &ws;
+    QStringList missingPictures;
     QStackedLayout *screens = nullptr;
     QList<QLineEdit *> numericEditList;
 };

@@ -4,6 +4,7 @@
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -12,8 +13,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace quilora {
@@ -109,6 +112,29 @@ TEST_F(Startup, LeavingTheStartScreenShowsTheInputPanels)
     for (QWidget *panel : {form->Panel1, form->Panel3, form->Panel2, form->Panel15})
         EXPECT_TRUE(panel->isVisibleTo(form.get())) << panel->objectName().toStdString();
     EXPECT_FALSE(form->Panel3->isEnabled());
+}
+
+TEST_F(Startup, AMissingStartPictureIsNoticedAndTheStartGoesOn)
+{
+    QTemporaryDir emptyProgramFolder;
+    overrideApplicationfolder(emptyProgramFolder.path() + QLatin1Char('/'));
+    writeSkippingSettings(1);
+    form->Button7Click();
+    overrideApplicationfolder({});
+    EXPECT_TRUE(form->Edit65->text().contains(QStringLiteral("Quilora_920_690.jpg")));
+    EXPECT_EQ(form->DateTimePicker1->date(), QDate::currentDate());
+    EXPECT_TRUE(form->Label31->isVisibleTo(form.get()));
+}
+
+TEST_F(Startup, ShowsTheStartPictureOfTheProgramFolder)
+{
+    overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
+    writeSkippingSettings(1);
+    form->Button7Click();
+    overrideApplicationfolder({});
+    ASSERT_FALSE(form->Image3->pixmap().isNull());
+    EXPECT_EQ(form->Image3->pixmap().size(), QSize(920, 690));
+    EXPECT_TRUE(form->Edit65->text().isEmpty());
 }
 
 TEST(HelpFile, FollowsTheInterfaceLanguage)
