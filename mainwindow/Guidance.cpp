@@ -256,6 +256,11 @@ void TForm1::Oberflaechenfuehrung()
             break;
         }
     }
+    // A cold object needs the ambient humidity for its condensation check whatever the
+    // calculation type; greyed, a new project would reset what the user typed there and
+    // refuse every run for the missing humidity.
+    if (ws.TInnen < ws.TAussen)
+        activate({Edit20});
     Dickenanzeige = dickenAlsEingabe(geometrie, ws.Datenberechnung);
 }
 

@@ -77,8 +77,9 @@ void TForm1::Button9Click()
     QTreeWidgetItem *selected = TreeView1->currentItem();
     if (!selected)
         return;
-    // A variant has 31 slots; a copy beyond the last one would have nowhere to go.
-    if (TreeView1->topLevelItemCount() > letzteKomponente)
+    // Duplicates count against the component limit like new components, so a project never
+    // grows past the slots of a variant.
+    if (TreeView1->topLevelItemCount() >= VersionSprache.Komponenten)
         return;
     const int source = ws.Componente;
     QTreeWidgetItem *node =

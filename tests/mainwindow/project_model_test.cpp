@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "engine/RecordText.h"
+#include "messages/MessageTable.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -44,27 +45,21 @@ TEST_F(ProjectModel, NewComponentsGetTheirTypeNameKeyAndSlot)
     EXPECT_TRUE(form->Panel3->isEnabled());
 }
 
-TEST_F(ProjectModel, TheComponentLimitStopsNewComponentsButNotDuplicates)
+TEST_F(ProjectModel, TheComponentLimitStopsNewComponentsAndDuplicates)
 {
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 19; ++i)
         form->newComponent(i % 6);
+    form->Button9Click();
+    EXPECT_EQ(form->TreeView1->topLevelItemCount(), 20);
+    EXPECT_TRUE(belegt(slot(0, 19)));
+
     form->Memo2->setPlainText(QStringLiteral("alt"));
     form->newComponent(2);
     EXPECT_EQ(form->TreeView1->topLevelItemCount(), 20);
     EXPECT_TRUE(form->Memo2->toPlainText().isEmpty());
-
     form->Button9Click();
-    EXPECT_EQ(form->TreeView1->topLevelItemCount(), 21);
-    EXPECT_TRUE(belegt(slot(0, 20)));
-}
-
-TEST_F(ProjectModel, DuplicateRefusesWhenNoSlotIsLeft)
-{
-    for (int i = 0; i < 20; ++i)
-        form->newComponent(0);
-    for (int i = 0; i < 15; ++i)
-        form->Button9Click();
-    EXPECT_EQ(form->TreeView1->topLevelItemCount(), 31);
+    EXPECT_EQ(form->TreeView1->topLevelItemCount(), 20);
+    EXPECT_FALSE(belegt(slot(0, 20)));
 }
 
 TEST_F(ProjectModel, DeletingMovesTheFollowingComponentsForwardInBothVariants)
@@ -173,6 +168,25 @@ TEST_F(ProjectModel, TypedValuesSurviveASwitchAndBack)
     EXPECT_EQ(form->Edit14->text(), QStringLiteral("80,0"));
     EXPECT_EQ(form->Edit15->text(), QStringLiteral("10,0"));
     EXPECT_DOUBLE_EQ(slot(0, 0).dRohr, 0.0603);
+}
+
+// A cold pipe needs the ambient humidity; what the user types there must survive the refresh
+// that every selection runs, also in a new project.
+TEST_F(ProjectModel, AmbientHumidityOfAColdObjectSurvivesTheRefresh)
+{
+    form->newComponent(0);
+    ws->Datensatz.Medium = 1;
+    form->Edit59->setText(QStringLiteral("Aluminium"));
+    form->Edit60->setText(QStringLiteral("Kaltwasser"));
+    form->Edit61->setText(QStringLiteral("Innenraum"));
+    form->Edit14->setText(QStringLiteral("6"));
+    form->Edit15->setText(QStringLiteral("25"));
+    form->Button4Click();
+    form->Edit20->setText(QStringLiteral("60"));
+    form->Button4Click();
+    EXPECT_EQ(form->Edit20->text(), QStringLiteral("60,000"));
+    EXPECT_DOUBLE_EQ(ws->RelFeuchteAussen, 60);
+    EXPECT_NE(form->Edit65->text().toStdString().find(textstr[45]), std::string::npos);
 }
 
 } // namespace
