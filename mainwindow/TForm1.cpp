@@ -153,12 +153,14 @@ void TForm1::connectHandlers()
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     Image3->installEventFilter(this);
     connect(Beenden1, &QAction::triggered, qApp, &QCoreApplication::quit);
+    connect(Oeffnen, &QAction::triggered, this, &TForm1::OeffnenClick);
+    connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
+    connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
 
     // Commands whose windows do not exist yet say so instead of doing nothing.
-    for (QAction *action :
-         {ffnen1, Oeffnen, Speichern1, Speichernunter1, Komponente1, Editieren1, Grafik1,
-          Grafikspeichern1, Grafikdrucken1, Druckereinstellung1, Datenbank1, Einstellungen1, Hilfe1,
-          VndoriaTechnikimInternet1, Info1, Kontakt1, ChangeLog1, Updateprfung1})
+    for (QAction *action : {ffnen1, Komponente1, Editieren1, Grafik1, Grafikspeichern1,
+                            Grafikdrucken1, Druckereinstellung1, Datenbank1, Einstellungen1, Hilfe1,
+                            VndoriaTechnikimInternet1, Info1, Kontakt1, ChangeLog1, Updateprfung1})
         connect(action, &QAction::triggered, this, [] {
             dialogs().showMessage(DialogKind::Information,
                                   QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
