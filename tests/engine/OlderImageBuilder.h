@@ -26,11 +26,11 @@ class OlderImage {
 public:
     static constexpr std::size_t record40 = 46920;
     static constexpr std::size_t record50 = 109016;
-    static constexpr std::size_t slots = 11 * 31;
+    static constexpr std::size_t slotCount = 11 * 31;
 
     explicit OlderImage(OlderVersion version)
         : version_(version), recordSize_(version == OlderVersion::V40 ? record40 : record50),
-          bytes_(slots * recordSize_, std::byte{0})
+          bytes_(slotCount * recordSize_, std::byte{0})
     {
     }
 
