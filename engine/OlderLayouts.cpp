@@ -4,6 +4,7 @@
 #include "ProjectImage.h"
 #include "RecordReset.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <string_view>
@@ -201,7 +202,7 @@ void convert(const Layout &layout, Version version, const std::byte *from, std::
             ShortString255 copied{};
             const std::string_view characters = shortString(source, capacity);
             copied.length = static_cast<std::uint8_t>(characters.size());
-            std::memcpy(copied.bytes, characters.data(), characters.size());
+            std::copy(characters.begin(), characters.end(), copied.bytes);
             std::memcpy(target, &copied, sizeof copied);
             break;
         }
