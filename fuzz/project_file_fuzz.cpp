@@ -8,8 +8,10 @@
 #include "mainwindow/ProjectFile.h"
 #include "mainwindow/ZlibFiles.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -45,10 +47,17 @@ void readRepeated(std::uint8_t choice, std::span<const std::uint8_t> pattern)
     static const std::size_t sizes[] = {projectImageSize40, projectImageSize50, projectImageSize,
                                         projectImageSize40 - 1};
     static std::vector<std::byte> image;
-    image.assign(sizes[choice % std::size(sizes)], std::byte{0});
-    if (!pattern.empty()) {
-        for (std::size_t i = 0; i < image.size(); ++i)
-            image[i] = static_cast<std::byte>(pattern[i % pattern.size()]);
+    static const std::uint8_t zero[] = {0};
+    if (pattern.empty())
+        pattern = zero;
+    image.resize(sizes[choice % std::size(sizes)]);
+    // Lay the pattern once, then double the filled part until the image is full.
+    std::size_t filled = std::min(pattern.size(), image.size());
+    std::memcpy(image.data(), pattern.data(), filled);
+    while (filled < image.size()) {
+        const std::size_t more = std::min(filled, image.size() - filled);
+        std::memcpy(image.data() + filled, image.data(), more);
+        filled += more;
     }
     readAnyProjectImage(image, project());
 }
