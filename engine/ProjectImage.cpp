@@ -1,5 +1,8 @@
 #include "ProjectImage.h"
 
+#include "OlderLayouts.h"
+#include "RecordTexts.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -73,6 +76,41 @@ void sanitizeRecord(TDatensatz &record)
         sanitizeLayer(layer);
     for (std::uint8_t &lage : record.LageSchichten)
         noneUnlessIn(lage, LageAussen);
+    forEachText(record, [](Text256 &text) {
+        if (std::find(text.units, text.units + maxTextLength + 1, u'\0') ==
+            text.units + maxTextLength + 1)
+            writeText(text, u"");
+    });
+}
+
+ImageLayout imageLayoutBySize(std::size_t size)
+{
+    if (size >= projectImageSize)
+        return ImageLayout::Current;
+    if (size >= projectImageSize50)
+        return ImageLayout::Version50;
+    if (size >= projectImageSize40)
+        return ImageLayout::Version40;
+    return ImageLayout::Unknown;
+}
+
+ImageLayout readAnyProjectImage(std::span<const std::byte> image, TDatavariants &project)
+{
+    const ImageLayout layout = imageLayoutBySize(image.size());
+    switch (layout) {
+    case ImageLayout::Current:
+        readProjectImage(image.first(projectImageSize), project);
+        break;
+    case ImageLayout::Version50:
+        Uebertragung50(image.first(projectImageSize50), project);
+        break;
+    case ImageLayout::Version40:
+        Uebertragung40(image.first(projectImageSize40), project);
+        break;
+    case ImageLayout::Unknown:
+        break;
+    }
+    return layout;
 }
 
 } // namespace quilora

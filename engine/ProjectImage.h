@@ -20,7 +20,20 @@ bool readProjectImage(std::span<const std::byte> image, TDatavariants &project);
 // Brings the counts and list positions of a record read from a file into their ranges,
 // so that no later index runs outside an array: the layer count to 0..13, thickness-row
 // and remark-line counts to their rows, codes and list positions that name no entry to
-// "none chosen" (-1, or 0 for the geometry code). Values already in range are untouched.
+// "none chosen" (-1, or 0 for the geometry code). A text without its terminating zero
+// within 255 units is longer than a record keeps and becomes empty. Values already in
+// range are untouched.
 void sanitizeRecord(TDatensatz &record);
+
+// The three project layouts, told apart by the size of the uncompressed image.
+enum class ImageLayout { Current, Version50, Version40, Unknown };
+
+// The first of the current, 5.0 and 4.0 layouts whose image size `size` reaches; bytes
+// beyond that size are not read. Unknown for an image shorter than a 4.0 image.
+ImageLayout imageLayoutBySize(std::size_t size);
+
+// Reads an image of any known layout into the project, converting an older one, and
+// makes every record safe to use. An image of unknown size changes nothing.
+ImageLayout readAnyProjectImage(std::span<const std::byte> image, TDatavariants &project);
 
 } // namespace quilora

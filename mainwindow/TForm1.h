@@ -128,6 +128,16 @@ public:
 
     // The calculation run of the calculate button.
     void Button1Click();
+    // Rebuilds both component trees from the project array: a node for every used slot
+    // of the Situation and the Alternative, in slot order; the first slot is then current.
+    void Dataseteinlesen();
+
+    // Project files. Open asks for the file first and changes nothing when it is
+    // cancelled or the file cannot be read; a save replaces the file only when the whole
+    // new content is on the disk.
+    void OeffnenClick();
+    void Speichern1Click();
+    void Speichernunter1Click();
 
     // The project header swaps: the object name follows the panel edited last.
     void Button21Click();
@@ -384,6 +394,10 @@ private:
     void buildNotices(QWidget *parent);
     void buildMenu();
     void collectNumericEdits();
+    void saveUnderChosenName();
+    // Writes the project to `file` and names the project after it; false (and a message)
+    // when it could not be written.
+    bool saveProjectTo(const QString &file);
 
     WorkingSet &ws;
     QStringList missingPictures;

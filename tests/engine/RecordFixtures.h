@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RecordTexts.h"
 #include "engine/TDatensatz.h"
 
 #include <cstddef>
@@ -17,11 +18,13 @@ inline void fillPattern(TDatensatz &record, unsigned seed)
         bytes[i] = static_cast<unsigned char>((i * 131u + seed * 17u) % 251u + 1u);
 }
 
-// A patterned record whose counts and codes are within their ranges, so that reading it
-// from an image must leave every byte as it is.
+// A patterned record whose counts, codes and texts are within their ranges, so that
+// reading it from an image must leave every byte as it is. Each text ends after 254 units;
+// the unit behind its terminator keeps the pattern.
 inline void fillValidPattern(TDatensatz &record, unsigned seed)
 {
     fillPattern(record, seed);
+    forEachText(record, [](Text256 &text) { text.units[maxTextLength] = u'\0'; });
     record.Geometrie = GeoRohr + static_cast<std::int32_t>(seed % 6);
     record.geometrieitem = record.Geometrie - 1;
     record.Berechnung = 1 + static_cast<std::int32_t>(seed % 12);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace quilora {
@@ -97,6 +99,25 @@ TEST(ProjectImage, CountsAndListPositionsFromAFileAreBroughtIntoRange)
          [](const TDatensatz &r) { EXPECT_EQ(r.LageSchichten[5], 0); }},
         {"layer position class", [](TDatensatz &r) { r.Schicht[2].LageSchicht = 4; },
          [](const TDatensatz &r) { EXPECT_EQ(r.Schicht[2].LageSchicht, 0); }},
+        {"text without terminator",
+         [](TDatensatz &r) { std::fill(std::begin(r.Name.units), std::end(r.Name.units), u'x'); },
+         [](const TDatensatz &r) { EXPECT_EQ(readText(r.Name), u""); }},
+        {"text of 255 characters",
+         [](TDatensatz &r) {
+             std::fill(std::begin(r.AnlageWB[10].anlageWBAnhang14Anzahl.units),
+                       std::end(r.AnlageWB[10].anlageWBAnhang14Anzahl.units), u'7');
+             r.AnlageWB[10].anlageWBAnhang14Anzahl.units[255] = u'\0';
+         },
+         [](const TDatensatz &r) {
+             EXPECT_EQ(readText(r.AnlageWB[10].anlageWBAnhang14Anzahl), u"");
+         }},
+        {"text of 254 characters stays",
+         [](TDatensatz &r) {
+             std::fill(std::begin(r.Schicht[13].MemoLine6.units),
+                       std::end(r.Schicht[13].MemoLine6.units), u'7');
+             r.Schicht[13].MemoLine6.units[254] = u'\0';
+         },
+         [](const TDatensatz &r) { EXPECT_EQ(readText(r.Schicht[13].MemoLine6).size(), 254u); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

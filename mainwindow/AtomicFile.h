@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+
+namespace quilora {
+
+// Writes a file so that it is never seen half written: the bytes go to a temporary file
+// in the target's folder, and commit() flushes them to the disk and renames the temporary
+// file over the target. Until then the target keeps its former content; a writer that is
+// destroyed without a commit removes its temporary file.
+class AtomicFile {
+public:
+    explicit AtomicFile(const std::filesystem::path &target);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile &) = delete;
+    AtomicFile &operator=(const AtomicFile &) = delete;
+
+    // False when the temporary file could not be created.
+    bool isOpen() const { return descriptor_ >= 0; }
+    bool write(std::span<const std::byte> bytes);
+    // True when the target now holds everything written.
+    bool commit();
+
+private:
+    void discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int descriptor_ = -1;
+};
+
+} // namespace quilora

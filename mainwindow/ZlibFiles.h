@@ -1,0 +1,38 @@
+#pragma once
+
+// zlib streams (RFC 1950) of project files and pictures, written at the highest level.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <span>
+
+namespace quilora {
+
+enum class ZlibStatus {
+    Ok,
+    CannotRead,  // the source cannot be opened or read
+    CannotWrite, // the target cannot be created or written
+    Damaged,     // not a zlib stream, or one that breaks off
+    TooLarge,    // unpacks to more than the allowed number of bytes
+};
+
+// Receives the output block by block; false stops the stream as CannotWrite.
+using ByteSink = std::function<bool(std::span<const std::byte>)>;
+
+// The zlib stream of everything `in` holds, level 9, 32 KB window.
+ZlibStatus deflateStream(std::istream &in, const ByteSink &out);
+
+// Unpacks the zlib stream at the start of `in` in blocks of 4,096 bytes; bytes after the
+// stream's end are ignored. More than `limit` bytes of output stop it as TooLarge.
+ZlibStatus inflateStream(std::istream &in, const ByteSink &out, std::uintmax_t limit);
+
+// File to file. The target of Compress is replaced only when the whole stream is written
+// (see AtomicFile); the target of Decompress is a work file and is written as it comes.
+ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::path &target);
+ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
+                      std::uintmax_t limit);
+
+} // namespace quilora

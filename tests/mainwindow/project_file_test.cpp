@@ -1,0 +1,222 @@
+// Project files without a window: the saved stream, reopening, older layouts and
+// damaged files.
+
+#include "../engine/OlderImageBuilder.h"
+#include "../engine/RecordFixtures.h"
+#include "engine/RecordReset.h"
+#include "engine/RecordText.h"
+#include "mainwindow/AtomicFile.h"
+#include "mainwindow/ProjectFile.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace quilora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> fileBytes(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path &file, const void *data, std::size_t size)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
+}
+
+// A zlib stream made by zlib's one-shot encoder at another level than the program's.
+std::vector<unsigned char> otherEncoder(const void *data, std::size_t size)
+{
+    uLongf length = compressBound(size);
+    std::vector<unsigned char> stream(length);
+    EXPECT_EQ(compress2(stream.data(), &length, static_cast<const Bytef *>(data), size, 1), Z_OK);
+    stream.resize(length);
+    return stream;
+}
+
+bool sameImage(const TDatavariants &a, const TDatavariants &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class ProjectFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "quilora-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        workFile = folder / "Workfile.tmp";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Components in both variants; the other slots free.
+    static std::unique_ptr<TDatavariants> twoVariantProject()
+    {
+        auto project = std::make_unique<TDatavariants>();
+        resetProject(*project);
+        unsigned seed = 1;
+        for (int c = 0; c < 3; ++c)
+            testing::fillValidPattern((*project)[0][c], seed++);
+        for (int c = 0; c < 2; ++c)
+            testing::fillValidPattern((*project)[1][c], seed++);
+        return project;
+    }
+
+    fs::path folder;
+    fs::path workFile;
+};
+
+TEST_F(ProjectFile, RoundTripGivesTheSameImageAndEqualSavesGiveEqualFiles)
+{
+    const auto project = twoVariantProject();
+    const fs::path first = folder / "Anlage.qlp";
+    const fs::path second = folder / "Anlage2.qlp";
+    ASSERT_EQ(saveProjectFile(*project, workFile, first), ProjectFileError::None);
+    ASSERT_EQ(saveProjectFile(*project, workFile, second), ProjectFileError::None);
+
+    const LoadedProject loaded = loadProjectFile(first, workFile);
+    ASSERT_EQ(loaded.error, ProjectFileError::None);
+    EXPECT_EQ(loaded.layout, ImageLayout::Current);
+    EXPECT_TRUE(sameImage(*loaded.project, *project));
+    EXPECT_EQ(fileBytes(first), fileBytes(second));
+    EXPECT_EQ(fs::file_size(workFile), 63014072u);
+
+    // RFC 1950 header of the highest level: deflate, 32 KB window, FLEVEL 3.
+    const std::vector<char> stream = fileBytes(first);
+    ASSERT_GE(stream.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(stream[0]), 0x78);
+    EXPECT_EQ(static_cast<unsigned char>(stream[1]), 0xDA);
+
+    // zlib's own one-shot decoder unpacks exactly the image.
+    std::vector<unsigned char> image(projectImageSize + 1);
+    uLongf length = image.size();
+    ASSERT_EQ(uncompress(image.data(), &length, reinterpret_cast<const Bytef *>(stream.data()),
+                         stream.size()),
+              Z_OK);
+    ASSERT_EQ(length, projectImageSize);
+    EXPECT_EQ(std::memcmp(image.data(), project.get(), projectImageSize), 0);
+}
+
+TEST_F(ProjectFile, AFileOfAnotherZlibEncoderOpens)
+{
+    const auto project = twoVariantProject();
+    const auto stream = otherEncoder(project.get(), projectImageSize);
+    writeBytes(folder / "fremd.qlp", stream.data(), stream.size());
+    const LoadedProject loaded = loadProjectFile(folder / "fremd.qlp", workFile);
+    ASSERT_EQ(loaded.error, ProjectFileError::None);
+    EXPECT_TRUE(sameImage(*loaded.project, *project));
+}
+
+TEST_F(ProjectFile, OlderFilesAreRecognisedBySizeAndConverted)
+{
+    const std::pair<testing::OlderVersion, ImageLayout> cases[] = {
+        {testing::OlderVersion::V40, ImageLayout::Version40},
+        {testing::OlderVersion::V50, ImageLayout::Version50},
+    };
+    for (const auto &[version, layout] : cases) {
+        testing::OlderImage image(version);
+        const testing::OlderOffset name{793, 3328};
+        image.putString(1, 0, {732, 3072}, "Duct");
+        image.putString(1, 0, name, "Zuluft K\xFChlhaus"); // "Zuluft Kühlhaus"
+        const auto stream = otherEncoder(image.bytes().data(), image.bytes().size());
+        writeBytes(folder / "alt.qlp", stream.data(), stream.size());
+
+        const LoadedProject loaded = loadProjectFile(folder / "alt.qlp", workFile);
+        ASSERT_EQ(loaded.error, ProjectFileError::None);
+        EXPECT_EQ(loaded.layout, layout);
+        EXPECT_EQ(readText((*loaded.project)[1][0].Name), u"Zuluft Kühlhaus");
+
+        // Saved again, it is a current file.
+        ASSERT_EQ(saveProjectFile(*loaded.project, workFile, folder / "alt.qlp"),
+                  ProjectFileError::None);
+        const LoadedProject again = loadProjectFile(folder / "alt.qlp", workFile);
+        EXPECT_EQ(again.layout, ImageLayout::Current);
+        EXPECT_TRUE(sameImage(*again.project, *loaded.project));
+    }
+}
+
+TEST_F(ProjectFile, DamagedFilesAreRefusedWithTheirReason)
+{
+    const auto project = twoVariantProject();
+    ASSERT_EQ(saveProjectFile(*project, workFile, folder / "gut.qlp"), ProjectFileError::None);
+    const std::vector<char> good = fileBytes(folder / "gut.qlp");
+    const std::vector<char> zeros(projectImageSize + 1, 0);
+
+    struct Case {
+        const char *name;
+        std::vector<char> bytes;
+        ProjectFileError error;
+    };
+    const auto zlibOf = [&](std::size_t size) {
+        const auto stream = otherEncoder(zeros.data(), size);
+        return std::vector<char>(stream.begin(), stream.end());
+    };
+    const std::string text = "Dies ist keine Projektdatei.";
+    const Case cases[] = {
+        {"empty", {}, ProjectFileError::NotAProject},
+        {"not zlib", {text.begin(), text.end()}, ProjectFileError::NotAProject},
+        {"truncated",
+         {good.begin(), good.begin() + good.size() / 2},
+         ProjectFileError::NotAProject},
+        {"header only", {good.begin(), good.begin() + 2}, ProjectFileError::NotAProject},
+        {"small image", zlibOf(1000), ProjectFileError::UnknownSize},
+        {"one byte short of 4.0", zlibOf(15999719), ProjectFileError::UnknownSize},
+        {"one byte over the current size", zlibOf(projectImageSize + 1),
+         ProjectFileError::TooLarge},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(folder / "kaputt.qlp", c.bytes.data(), c.bytes.size());
+        const LoadedProject loaded = loadProjectFile(folder / "kaputt.qlp", workFile);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_EQ(loaded.project, nullptr);
+    }
+    EXPECT_EQ(loadProjectFile(folder / "fehlt.qlp", workFile).error, ProjectFileError::CannotOpen);
+}
+
+TEST_F(ProjectFile, ASaveThatCannotWriteSaysWhich)
+{
+    const auto project = twoVariantProject();
+    EXPECT_EQ(saveProjectFile(*project, folder / "fehlt" / "Workfile.tmp", folder / "p.qlp"),
+              ProjectFileError::CannotWriteWorkFile);
+    EXPECT_EQ(saveProjectFile(*project, workFile, folder / "fehlt" / "p.qlp"),
+              ProjectFileError::CannotWrite);
+    EXPECT_FALSE(fs::exists(folder / "p.qlp"));
+}
+
+TEST_F(ProjectFile, AnUnfinishedWriteLeavesTheFormerFileAndNoTemporaryFile)
+{
+    const fs::path target = folder / "Projekt.qlp";
+    writeBytes(target, "alt", 3);
+    const std::byte fresh[] = {std::byte{'n'}, std::byte{'e'}, std::byte{'u'}, std::byte{'!'}};
+    {
+        AtomicFile file(target);
+        ASSERT_TRUE(file.isOpen());
+        ASSERT_TRUE(file.write(fresh));
+        EXPECT_EQ(fileBytes(target), (std::vector<char>{'a', 'l', 't'}));
+    }
+    EXPECT_EQ(fileBytes(target), (std::vector<char>{'a', 'l', 't'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    {
+        AtomicFile file(target);
+        ASSERT_TRUE(file.write(fresh));
+        ASSERT_TRUE(file.commit());
+    }
+    EXPECT_EQ(fileBytes(target), (std::vector<char>{'n', 'e', 'u', '!'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace quilora

@@ -1,0 +1,272 @@
+// Open, Save and Save As from the main window's project menu.
+
+#include "MainWindowFixture.h"
+
+#include "../engine/OlderImageBuilder.h"
+#include "engine/RecordText.h"
+#include "mainwindow/ProjectFile.h"
+#include "messages/MessageTable.h"
+#include "messages/SettingsFile.h"
+#include "messages/TVersionSprache.h"
+#include "platform/DataFolder.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <zlib.h>
+
+namespace quilora {
+namespace {
+
+const QString untitled = QStringLiteral("Calc Untitled");
+
+QByteArray contentOf(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// A started main window with German texts, a project of two pipes and a wall in the
+// Situation and one pipe in the Alternative, and dialogs answered by the test.
+class ProjectFilesWindow : public testing::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        QDir(apppath()).removeRecursively();
+        ASSERT_TRUE(ensureDataFolder(apppath()));
+        TVersionSprache settings{};
+        Versionfestlegen(settings);
+        settings.Spracheeinstellung = 1;
+        settings.Sprache = 1;
+        settings.AusgabeSprache = 1;
+        settings.Spracheanzeige = 1;
+        ASSERT_TRUE(Versionspeichern(settings, apppath().toStdString()));
+        form->Button7Click();
+
+        addComponent(0, 0, u"Pipe", u"Dampfleitung", 180);
+        addComponent(0, 1, u"Wall", u"Kesselwand", 90);
+        addComponent(0, 2, u"Pipe", u"Kondensat", 60);
+        addComponent(1, 0, u"Pipe", u"Dampfleitung neu", 180);
+        form->Dataseteinlesen();
+        form->Datensatzeinlesen();
+    }
+
+    void addComponent(int v, int c, std::u16string_view key, std::u16string_view name,
+                      double temperature)
+    {
+        TDatensatz &slot = (*ws->Datavariantsdataset)[v][c];
+        writeText(slot.Komponente, key);
+        writeText(slot.Name, name);
+        slot.Geometrie = key == u"Pipe" ? GeoRohr : GeoWand;
+        slot.TInnen = temperature;
+    }
+
+    QString projectFile(const char *name) const
+    {
+        return files.filePath(QString::fromLatin1(name));
+    }
+    QString caption(const QString &name) const
+    {
+        return QString::fromStdString(textstr[95]) + name;
+    }
+    std::vector<QString> treeTexts(QTreeWidget *tree) const
+    {
+        std::vector<QString> texts;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            texts.push_back(tree->topLevelItem(i)->text(0));
+        return texts;
+    }
+    const TDatensatz &slot(int v, int c) const { return (*ws->Datavariantsdataset)[v][c]; }
+
+    // Saves the project under `name` through Save As.
+    QString saveAs(const char *name)
+    {
+        scripted.queueFileName(projectFile(name));
+        form->Speichernunter1Click();
+        return projectFile(name);
+    }
+
+    ScriptedDialogs scripted;
+    ScopedDialogs scope{scripted};
+    QTemporaryDir files;
+};
+
+TEST_F(ProjectFilesWindow, FirstSaveAsksForANameThenSavesThereWithoutAsking)
+{
+    scripted.queueFileName(projectFile("Kraftwerk"));
+    form->Speichern1Click();
+
+    ASSERT_EQ(scripted.shown().size(), 1u);
+    const FileDialogRequest &request = scripted.shown()[0].request;
+    EXPECT_EQ(scripted.shown()[0].kind, DialogKind::SaveFile);
+    EXPECT_EQ(request.fileName, untitled);
+    EXPECT_EQ(request.filter, QStringLiteral("Datendateien (*.qlp)|*.qlp"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("qlp"));
+    const QString saved = projectFile("Kraftwerk.qlp");
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(form->PathName, saved);
+    EXPECT_EQ(form->Dateiname, saved);
+    EXPECT_EQ(form->windowTitle(), caption(saved));
+    EXPECT_TRUE(QFile::exists(apppath() + QStringLiteral("Workfile.tmp")));
+
+    const QByteArray first = contentOf(saved);
+    form->Speichern1Click();
+    EXPECT_EQ(scripted.shown().size(), 1u);
+    EXPECT_EQ(scripted.unanswered(), 0);
+    EXPECT_EQ(contentOf(saved), first);
+}
+
+TEST_F(ProjectFilesWindow, OpenRebuildsTheTreesAndShowsTheProject)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const TDatensatz wall = slot(0, 1);
+    form->Datensatzloeschen();
+    form->PathName = untitled;
+    form->Dateiname = untitled;
+
+    scripted.queueFileName(saved);
+    form->OeffnenClick();
+
+    EXPECT_EQ(scripted.unanswered(), 0);
+    EXPECT_EQ(treeTexts(form->TreeView1),
+              (std::vector<QString>{QStringLiteral("Dampfleitung"), QStringLiteral("Kesselwand"),
+                                    QStringLiteral("Kondensat")}));
+    EXPECT_EQ(treeTexts(form->TreeView2),
+              (std::vector<QString>{QStringLiteral("Dampfleitung neu")}));
+    EXPECT_EQ(std::memcmp(&slot(0, 1), &wall, sizeof wall), 0);
+    EXPECT_EQ(form->PathName, saved);
+    EXPECT_EQ(form->windowTitle(), caption(saved));
+    EXPECT_FALSE(form->Neueingabe);
+    // The rebuilt tree selects each node it appends, and the refresh makes the selected one,
+    // the last component of the Situation, current.
+    EXPECT_EQ(ws->Variante, 0);
+    EXPECT_EQ(ws->Componente, 2);
+    EXPECT_EQ(form->TreeView1->currentItem(), form->TreeView1->topLevelItem(2));
+    EXPECT_TRUE(form->Panel14->isHidden());
+    EXPECT_FALSE(form->Button1->isHidden());
+    EXPECT_DOUBLE_EQ(ws->Datensatz.TInnen, slot(0, 2).TInnen);
+}
+
+// What must stay when an Open is cancelled or fails.
+struct OpenProject {
+    std::vector<QString> situation;
+    QString path;
+    QString title;
+    double wallTemperature;
+};
+
+TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    QFile::copy(saved, projectFile("halb.qlp"));
+    QFile half(projectFile("halb.qlp"));
+    ASSERT_TRUE(half.resize(half.size() / 2));
+    QFile text(projectFile("text.qlp"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("keine Projektdatei");
+    text.close();
+    const std::vector<char> zeros(projectImageSize + 1, 0);
+    uLongf length = compressBound(zeros.size());
+    std::vector<unsigned char> stream(length);
+    ASSERT_EQ(compress2(stream.data(), &length, reinterpret_cast<const Bytef *>(zeros.data()),
+                        zeros.size(), 1),
+              Z_OK);
+    QFile big(projectFile("gross.qlp"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(reinterpret_cast<const char *>(stream.data()), static_cast<qint64>(length));
+    big.close();
+
+    const OpenProject before{treeTexts(form->TreeView1), form->PathName, form->windowTitle(),
+                             slot(0, 1).TInnen};
+    struct Case {
+        const char *name;
+        QString file; // empty: the dialog is cancelled
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"cancelled", QString(), nullptr},
+        {"missing", projectFile("fehlt.qlp"), "kann nicht gelesen werden"},
+        {"truncated", projectFile("halb.qlp"), "beschädigt"},
+        {"not zlib", projectFile("text.qlp"), "beschädigt"},
+        {"oversized", projectFile("gross.qlp"), "größer als jedes Projekt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t boxes = scripted.shown().size();
+        if (c.file.isEmpty())
+            scripted.queueFileCancel();
+        else
+            scripted.queueFileName(c.file);
+        form->OeffnenClick();
+
+        if (c.reason) {
+            ASSERT_EQ(scripted.shown().size(), boxes + 2);
+            const ScriptedDialogs::Shown &box = scripted.shown().back();
+            EXPECT_EQ(box.kind, DialogKind::Error);
+            EXPECT_TRUE(box.text.contains(c.file)) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+        } else {
+            EXPECT_EQ(scripted.shown().size(), boxes + 1);
+        }
+        EXPECT_EQ(treeTexts(form->TreeView1), before.situation);
+        EXPECT_EQ(form->PathName, before.path);
+        EXPECT_EQ(form->windowTitle(), before.title);
+        EXPECT_EQ(slot(0, 1).TInnen, before.wallTemperature);
+        EXPECT_TRUE(form->Neueingabe);
+    }
+}
+
+TEST_F(ProjectFilesWindow, AnOlderFileIsShownAndSavedBackInTheCurrentLayout)
+{
+    testing::OlderImage image(testing::OlderVersion::V40);
+    image.putString(0, 0, {732, 3072}, "Cube");
+    image.putString(0, 0, {793, 3328}, "K\xFChlraum");
+    image.putString(0, 0, {244, 1024}, "Fa. M\xFCller"); // Firma
+    uLongf length = compressBound(image.bytes().size());
+    std::vector<unsigned char> stream(length);
+    ASSERT_EQ(compress2(stream.data(), &length,
+                        reinterpret_cast<const Bytef *>(image.bytes().data()), image.bytes().size(),
+                        9),
+              Z_OK);
+    const QString old = projectFile("alt40.qlp");
+    QFile out(old);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(reinterpret_cast<const char *>(stream.data()), static_cast<qint64>(length));
+    out.close();
+
+    scripted.queueFileName(old);
+    form->OeffnenClick();
+    EXPECT_EQ(treeTexts(form->TreeView1), (std::vector<QString>{QStringLiteral("Kühlraum")}));
+    EXPECT_EQ(form->Edit7->text(), QStringLiteral("Fa. Müller"));
+
+    form->Speichern1Click();
+    EXPECT_EQ(scripted.unanswered(), 0);
+    EXPECT_EQ(scripted.shown().size(), 1u);
+    const LoadedProject again = loadProjectFile(old.toStdString(), "/tmp/quilora-unused");
+    ASSERT_EQ(again.error, ProjectFileError::None);
+    EXPECT_EQ(again.layout, ImageLayout::Current);
+    EXPECT_EQ(readText((*again.project)[0][0].Name), u"Kühlraum");
+}
+
+TEST_F(ProjectFilesWindow, AFailedSaveAsKeepsTheFormerName)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const QString unreachable = files.filePath(QStringLiteral("fehlt/Anlage.qlp"));
+    scripted.queueFileName(unreachable);
+    form->Speichernunter1Click();
+
+    const ScriptedDialogs::Shown &box = scripted.shown().back();
+    EXPECT_EQ(box.kind, DialogKind::Error);
+    EXPECT_TRUE(box.text.contains(unreachable));
+    EXPECT_EQ(form->PathName, saved);
+    EXPECT_EQ(form->windowTitle(), caption(saved));
+}
+
+} // namespace
+} // namespace quilora
