@@ -363,6 +363,8 @@ public:
     TForm10 *Form10 = nullptr;
     TForm13 *Form13 = nullptr;
     TForm14 *Form14 = nullptr;
+    // Opens the plant thermal-bridge window for a new row.
+    void Button14Click();
 
     // The numeric edits whose decimal separator the window switches, in their fixed order.
     const QList<QLineEdit *> &numericEdits() const { return numericEditList; }

@@ -194,5 +194,17 @@ TEST_F(RunWindow, TenthRowIsRefused)
     EXPECT_TRUE(form->Memo1->toPlainText().contains(QString::fromStdString(textstr[107])));
 }
 
+TEST_F(RunWindow, ThermalBridgeButtonOffersThePipeKindsAndItsLength)
+{
+    form->Edit34->setText(QStringLiteral("12,5"));
+    form->Button14Click();
+    TForm10 &dialog = *windows->form10();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.RadioGroup5->isHidden());
+    EXPECT_TRUE(dialog.RadioGroup2->isHidden());
+    EXPECT_TRUE(dialog.Panel2->isHidden());
+    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("12,5"));
+}
+
 } // namespace
 } // namespace quilora
