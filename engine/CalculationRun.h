@@ -52,9 +52,6 @@ public:
     // The totals are summed only after a run without error.
     bool totalsDue() const { return !firstError.occurred(); }
 
-    int innenindex() const { return innen; }
-    int wandindex() const { return wand; }
-
 private:
     WorkingSet &ws;
     const MessageTexts &texts;
