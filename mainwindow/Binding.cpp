@@ -4,6 +4,7 @@
 #include "RadioGroup.h"
 #include "SelectionCodes.h"
 #include "TForm1.h"
+#include "TForm10.h"
 
 #include "engine/FaceDimensions.h"
 #include "engine/NumberText.h"
@@ -465,6 +466,9 @@ void TForm1::Datensatzeinlesen()
     Edit59->setText(recordText(d.Mantelstr));
     Edit61->setText(recordText(d.Klimastr));
     Edit64->setText(formatted(d.Mantel.Strahlungskoeff, 4, 3));
+    // The plant thermal bridges: their rows, and the record's sums from them.
+    if (Form10)
+        Form10->laden();
     Punkt_Komma_retour();
 }
 

@@ -1,44 +1,24 @@
 // The calculation run of the calculate button: store and check the inputs, compute, show,
 // store again and sum the totals of both variants.
 
+#include "DialogNotifier.h"
+#include "MessageTableTexts.h"
+#include "ResultWindows.h"
 #include "TForm1.h"
+#include "TForm10.h"
 
+#include "engine/CalculationRun.h"
 #include "engine/WorkingSet.h"
-#include "messages/MessageTable.h"
 #include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
+#include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
 
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace quilora {
-
-namespace {
-
-// Sums the heat flows of the components of the Situation and the Alternative.
-void sumTotals(WorkingSet &ws)
-{
-    const TDatavariants &project = *ws.Datavariantsdataset;
-    for (int variant : {0, 1}) {
-        ws.Gesamtwaermestrom[variant] = 0;
-        ws.Gesamtwaermeverlust[variant] = 0;
-        for (const TDatensatz &slot : project[variant]) {
-            if (readText(slot.Komponente).empty())
-                continue;
-            ws.Gesamtwaermestrom[variant] += slot.Flaechewaermestrom;
-            ws.Gesamtwaermeverlust[variant] += slot.Flaechewaermeverlust;
-        }
-    }
-    if (ws.Gesamtwaermestrom[1] < ws.Gesamtwaermestrom[0])
-        ws.Vergleichwaermestrom = ws.Gesamtwaermestrom[0] - ws.Gesamtwaermestrom[1];
-    if (ws.Gesamtwaermeverlust[1] < ws.Gesamtwaermeverlust[0])
-        ws.Vergleichwaermeverlust = ws.Gesamtwaermeverlust[0] - ws.Gesamtwaermeverlust[1];
-}
-
-} // namespace
 
 void TForm1::Button1Click()
 {
@@ -55,27 +35,33 @@ void TForm1::Button1Click()
         ws.Datensatz.Waermeverlust = 0;
         for (QLineEdit *result : {Edit16, Edit17, Edit18, Edit19})
             result->clear();
-        QFile report(apppath() + QStringLiteral("Quilora.out"));
-        report.open(QIODevice::WriteOnly | QIODevice::Truncate);
         ws.Eingabefehler = false;
+        QFile report(apppath() + QStringLiteral("Quilora.out"));
+        if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            dialogs().showMessage(DialogKind::Error, report.errorString());
         restoreCursor();
         return;
     }
 
+    const MessageTableTexts texts;
+    DialogNotifier notifier;
+    CalculationRun run(ws, texts, notifier);
+    ResultWindows windows(*this, Form13, Form14);
     for (QFrame *panel : {Panel9, Panel10, Panel11, Panel12, Panel13})
         panel->hide();
-    if (ws.egwert == 0)
-        ws.egwert = 1.0;
-    ws.warncount = 0;
-    for (warntyp &entry : ws.warning)
-        entry = {};
-    Memo2->clear();
-    Memo2->appendPlainText(QString::fromStdString(textstr[308]));
-    Memo2->appendPlainText(QString());
+    apply(run.begin(), windows);
+    // The pipe's plant thermal bridges are summed from the record by the run; their
+    // window closes as its own apply would close it.
+    if (Form10 && ws.Datengeometrie == GeoRohr)
+        Form10->hide();
+    apply(run.calculate(Edit13->text().toStdString()), windows);
+    apply(run.results(), windows);
+    windows.drawPictures();
 
     Datensatzablegen();
+    apply(run.notices(), windows);
     Versionspracheauswahl();
-    if (ws.retcode == 0)
+    if (run.totalsDue())
         sumTotals(ws);
     restoreCursor();
 }

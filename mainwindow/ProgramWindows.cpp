@@ -1,5 +1,12 @@
 #include "ProgramWindows.h"
 
+#include "TForm1.h"
+#include "TForm10.h"
+#include "TForm20.h"
+
+#include "reports/TForm13.h"
+#include "reports/TForm14.h"
+
 namespace quilora {
 
 namespace {
@@ -14,7 +21,7 @@ constexpr WindowName programWindows[] = {
     {"Form3", "Information"},
     {"Form4", "Herstellerinfo"},
     {"Form8", "Betriebswärmeleitfähigkeit"},
-    {"Form10", "Anlagen-Wärmebrücken"},
+    {"Form10", "Wärmebrücke Anlage"},
     {"Form9", "Zuschläge regelmäßige Wärmebrücken"},
     {"Form6", "Standardwerte"},
     {"Form12", "Schichtdicke"},
@@ -33,14 +40,29 @@ constexpr WindowName programWindows[] = {
 
 } // namespace
 
-ProgramWindows::ProgramWindows()
+ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1)
 {
     for (const WindowName &entry : programWindows) {
-        auto *window = new QWidget(nullptr, Qt::Window);
-        window->setObjectName(QString::fromLatin1(entry.name));
+        const QString name = QString::fromLatin1(entry.name);
+        QWidget *window = nullptr;
+        if (name == QLatin1String("Form10"))
+            window = Form10 = new TForm10(ws, form1);
+        else if (name == QLatin1String("Form13"))
+            window = Form13 = new TForm13;
+        else if (name == QLatin1String("Form14"))
+            window = Form14 = new TForm14;
+        else if (name == QLatin1String("Form20"))
+            window = Form20 = new TForm20;
+        else
+            window = new QWidget(nullptr, Qt::Window);
+        window->setObjectName(name);
         window->setWindowTitle(QString::fromUtf8(entry.caption));
         windows.append(window);
     }
+    Form10->Form20 = Form20;
+    form1.Form10 = Form10;
+    form1.Form13 = Form13;
+    form1.Form14 = Form14;
 }
 
 ProgramWindows::~ProgramWindows()

@@ -7,20 +7,37 @@
 
 namespace quilora {
 
+struct WorkingSet;
+class TForm1;
+class TForm10;
+class TForm13;
+class TForm14;
+class TForm20;
+
 // The windows of the main program besides the main window, created once at start-up in a
 // fixed order (the product database before the thermal-bridge catalogue, whose lists follow
-// the database's) and kept hidden until a command shows them.
+// the database's) and kept hidden until a command shows them. The main window gets the
+// ones it writes into.
 class ProgramWindows {
 public:
-    ProgramWindows();
+    ProgramWindows(WorkingSet &ws, TForm1 &form1);
     ~ProgramWindows();
 
     // The window of that product name ("Form7", "AusgabeForm", ...), or nullptr.
     QWidget *window(const QString &name) const;
     const QList<QWidget *> &inCreationOrder() const { return windows; }
 
+    TForm10 *form10() const { return Form10; }
+    TForm13 *form13() const { return Form13; }
+    TForm14 *form14() const { return Form14; }
+    TForm20 *form20() const { return Form20; }
+
 private:
     QList<QWidget *> windows;
+    TForm10 *Form10 = nullptr;
+    TForm13 *Form13 = nullptr;
+    TForm14 *Form14 = nullptr;
+    TForm20 *Form20 = nullptr;
 };
 
 } // namespace quilora

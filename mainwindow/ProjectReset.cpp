@@ -2,6 +2,7 @@
 // their empty state.
 
 #include "TForm1.h"
+#include "TForm10.h"
 
 #include "engine/RecordReset.h"
 #include "engine/WorkingSet.h"
@@ -46,6 +47,9 @@ void TForm1::Datensatzloeschen()
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
     }
+
+    if (Form10)
+        Form10->leeren();
 
     const std::pair<QTreeWidget *, std::int32_t> trees[] = {{TreeView1, 0}, {TreeView2, 1}};
     for (const auto &[tree, variant] : trees) {

@@ -29,6 +29,9 @@ class QWidget;
 namespace quilora {
 
 struct WorkingSet;
+class TForm10;
+class TForm13;
+class TForm14;
 
 // A two-item radio group ("mass flow" / "volume flow") with the item index as its value.
 class RadioGroup;
@@ -369,6 +372,14 @@ public:
     int nennweitenReihe = 0;
     // True when the current calculation type takes the layer thicknesses as inputs.
     bool Dickenanzeige = true;
+
+    // --- the windows the calculation run writes into and the plant thermal-bridge window;
+    // set once the program's windows exist (a main window alone in a test has none) ---
+    TForm10 *Form10 = nullptr;
+    TForm13 *Form13 = nullptr;
+    TForm14 *Form14 = nullptr;
+    // Opens the plant thermal-bridge window for a new row.
+    void Button14Click();
 
     // The numeric edits whose decimal separator the window switches, in their fixed order.
     const QList<QLineEdit *> &numericEdits() const { return numericEditList; }

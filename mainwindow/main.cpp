@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     auto workingSet = std::make_unique<quilora::WorkingSet>();
     quilora::TForm1 Form1(*workingSet);
     Form1.Button7Click();
-    const quilora::ProgramWindows windows;
+    const quilora::ProgramWindows windows(*workingSet, Form1);
     Form1.show();
     if (Form1.endAfterStartup)
         QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -186,7 +186,8 @@ TEST_F(ProjectModel, AmbientHumidityOfAColdObjectSurvivesTheRefresh)
     form->Button4Click();
     EXPECT_EQ(form->Edit20->text(), QStringLiteral("60,000"));
     EXPECT_DOUBLE_EQ(ws->RelFeuchteAussen, 60);
-    EXPECT_NE(form->Edit65->text().toStdString().find(textstr[45]), std::string::npos);
+    // The run was not refused: its result listing starts with the results heading.
+    EXPECT_TRUE(form->Memo2->toPlainText().startsWith(QString::fromStdString(textstr[308])));
 }
 
 } // namespace

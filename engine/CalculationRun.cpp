@@ -1,0 +1,159 @@
+#include "CalculationRun.h"
+
+#include "PipeBranch.h"
+#include "RunContext.h"
+#include "Utf8Text.h"
+#include "WarningList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quilora {
+
+namespace {
+
+constexpr int ergebnisTitel = 308;
+
+} // namespace
+
+Branches standardBranches()
+{
+    return Branches{.rohr = pipeBranch, .wand = {}, .kanal = {}, .kugel = {}};
+}
+
+CalculationRun::CalculationRun(WorkingSet &ws, const MessageTexts &texts, Notifier &notifier,
+                               Branches branches)
+    : ws(ws), texts(texts), notifier(notifier), branches(std::move(branches))
+{
+}
+
+ResultLines CalculationRun::begin()
+{
+    ResultLines lines;
+    const std::string title = texts.text(ergebnisTitel);
+    lines.add(title).toDrawing(200, 20).inFont(DrawFont::Titel).withoutBlanks();
+    lines.add(texts.text(157) + ": " + toUtf8(ws.Objektbezeichnung))
+        .toDrawing(300, 60)
+        .inFont(DrawFont::Kopf);
+    lines.add(texts.text(159) + ": " + toUtf8(ws.Datum))
+        .toDrawing(300, 80)
+        .inFont(DrawFont::Kopf)
+        .withoutBlanks();
+    lines.add(texts.text(160) + ": " + toUtf8(ws.Bearbeiter))
+        .toDrawing(300, 100)
+        .inFont(DrawFont::Kopf);
+
+    const int n = std::clamp(ws.Schichtanzahl, 0, maxSchichten);
+    innen = 0;
+    wand = 0;
+    for (int k = 1; k <= n; ++k) {
+        const std::uint8_t lage = ws.Datensatz.Schicht[k].LageSchicht;
+        innen += lage == LageInnen;
+        wand += lage == LageTraeger;
+    }
+    if (ws.egwert == 0)
+        ws.egwert = 1.0;
+    ws.warncount = 0;
+    for (warntyp &entry : ws.warning)
+        entry = {};
+    ws.retcode = 0;
+    for (std::int32_t &detail : ws.RetComment)
+        detail = 0;
+    ws.OTauwasser = false;
+    ws.ITauwasser = false;
+    firstError = FirstError{};
+
+    lines.add(title).toListing();
+    lines.add({}).toListing();
+    return lines;
+}
+
+ResultLines CalculationRun::calculate(const std::string &oberflaechentemperatur)
+{
+    RunContext run{ws, texts, notifier, firstError, innen, wand, oberflaechentemperatur};
+    const Branch *chosen = nullptr;
+    switch (ws.Datengeometrie) {
+    case GeoRohr:
+        chosen = &branches.rohr;
+        break;
+    case GeoKanal:
+        chosen = &branches.kanal;
+        break;
+    case GeoWand:
+    case GeoZylinder:
+    case GeoQuader:
+        chosen = &branches.wand;
+        break;
+    case GeoKugel:
+        chosen = &branches.kugel;
+        break;
+    default:
+        break;
+    }
+    BranchResult branch;
+    if (chosen && *chosen)
+        branch = (*chosen)(run);
+    surfaceTemperatureIsInput = branch.oberflaechentemperaturIstEingabe;
+    resolvePdfLabels(branch.lines.lines());
+    return branch.lines;
+}
+
+ResultLines CalculationRun::results() const
+{
+    ResultLines lines;
+    const int n = std::clamp(ws.Schichtanzahl, 0, maxSchichten);
+    for (int k = 1; k <= n; ++k) {
+        lines
+            .add(std::to_string(k) + ") " + toUtf8(readText(ws.Schicht[k].nam)) + ": ",
+                 wert(ws.Schichtdicke[k] * 1000, 4, 2), " mm")
+            .toDrawing(650, 150 + 25 * k);
+    }
+    const bool pipe = ws.Datengeometrie == GeoRohr;
+    lines.field(pipe ? ResultField::Edit24 : ResultField::Edit46, wert(ws.AlphaAussen, 4, 2));
+    lines.field(pipe ? ResultField::Edit25 : ResultField::Edit47, wert(ws.AlphaInnen, 4, 2));
+    lines.field(pipe ? ResultField::Edit17 : ResultField::Edit18, wert(ws.Waermeverlust, 3, 2));
+    lines.field(pipe ? ResultField::Edit16 : ResultField::Edit19, wert(ws.Waermestrom, 3, 2));
+    if (!surfaceTemperatureIsInput)
+        lines.field(ResultField::Edit13, wert(ws.Temp[n + 1], 4, 1));
+    return lines;
+}
+
+ResultLines CalculationRun::notices()
+{
+    firstError.restore(ws.retcode, ws.RetComment);
+    WarnAus(ws.retcode, ws.RetComment, ws.warncount, ws.warning, ws.Fehlerstring1, texts);
+    FehlerAus(ws.retcode, ws.RetComment, ws.warncount, ws.warning, ws.Fehlerstring2, texts);
+    ResultLines lines;
+    for (const std::string *text : {&ws.Fehlerstring1, &ws.Fehlerstring2}) {
+        if (text->empty())
+            continue;
+        ws.Hinweis = *text;
+        lines.notice(*text);
+    }
+    return lines;
+}
+
+void sumTotals(WorkingSet &ws)
+{
+    const TDatavariants &project = *ws.Datavariantsdataset;
+    for (int variant : {0, 1}) {
+        ws.Gesamtwaermestrom[variant] = 0;
+        ws.Gesamtwaermeverlust[variant] = 0;
+        for (const TDatensatz &slot : project[variant]) {
+            if (readText(slot.Komponente).empty())
+                continue;
+            ws.Gesamtwaermestrom[variant] += slot.Flaechewaermestrom;
+            ws.Gesamtwaermeverlust[variant] += slot.Flaechewaermeverlust;
+        }
+    }
+    // Flows are signed by their direction; the saving compares how much flows.
+    const auto saved = [](double situation, double alternative) {
+        const double a = std::fabs(situation);
+        const double b = std::fabs(alternative);
+        return b < a ? a - b : 0.0;
+    };
+    ws.Vergleichwaermestrom = saved(ws.Gesamtwaermestrom[0], ws.Gesamtwaermestrom[1]);
+    ws.Vergleichwaermeverlust = saved(ws.Gesamtwaermeverlust[0], ws.Gesamtwaermeverlust[1]);
+}
+
+} // namespace quilora

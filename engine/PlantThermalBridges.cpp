@@ -1,0 +1,87 @@
+#include "PlantThermalBridges.h"
+
+#include <cstring>
+
+namespace quilora {
+
+int anlageZeilen(const AnlageWBArray &entries)
+{
+    int rows = 0;
+    while (rows < maxAnlageZeilen && !readText(entries[rows + 1].anlageWBname).empty())
+        ++rows;
+    return rows;
+}
+
+AnlageSummen anlageSummen(const AnlageWBArray &entries, int rows)
+{
+    AnlageSummen sums;
+    for (int k = 1; k <= rows && AnlageWBArray::contains(k); ++k) {
+        const TanlageWB &entry = entries[k];
+        if (entry.anlageWBTyp == WBAequivalenteLaenge)
+            sums.ZSternSumme += entry.anlageWBWert;
+        else if (entry.anlageWBTyp == WBWert && entry.anlagepauschalwahl == WBKeinePauschale)
+            sums.ZSternSummeohneU += entry.anlageWBAnzahl * entry.anlageWBWert;
+        else if (entry.anlageWBTyp == WBWert)
+            sums.ZSternSumme += entry.anlageWBAnzahl * entry.anlageWBWert;
+    }
+    return sums;
+}
+
+void anlageSummenAblegen(TDatensatz &record)
+{
+    const AnlageSummen sums = anlageSummen(record.AnlageWB, anlageZeilen(record.AnlageWB));
+    record.ZSternSumme = sums.ZSternSumme;
+    record.ZSternSummeohneU = sums.ZSternSummeohneU;
+}
+
+double zStern(int count, double equivalentLength, double pipeLength)
+{
+    return pipeLength > 0 ? count * equivalentLength / pipeLength : 0.0;
+}
+
+void anlageEintragLeeren(TanlageWB &entry)
+{
+    std::memset(&entry, 0, sizeof entry);
+    entry.anlagepauschalwahl = WBKeinePauschale;
+}
+
+void aequivalenteLaengeAblegen(TanlageWB &entry, const std::u16string &name, int count,
+                               double equivalentLength, double pipeLength)
+{
+    anlageEintragLeeren(entry);
+    writeText(entry.anlageWBname, name);
+    entry.anlageWBTyp = WBAequivalenteLaenge;
+    entry.anlageWBAnzahl = count;
+    entry.anlageWBWert = zStern(count, equivalentLength, pipeLength);
+    entry.anlageeqlaenge = equivalentLength;
+    entry.anlagerohrlaenge = pipeLength;
+}
+
+void wertAblegen(TanlageWB &entry, const std::u16string &name, double factor,
+                 std::int32_t pauschalwahl)
+{
+    anlageEintragLeeren(entry);
+    writeText(entry.anlageWBname, name);
+    entry.anlageWBTyp = WBWert;
+    entry.anlageWBAnzahl = 1;
+    entry.anlageWBWert = factor;
+    entry.anlagepauschalwahl = pauschalwahl;
+}
+
+void katalogZeileAblegen(TanlageWB &entry, const std::u16string &placeholderName)
+{
+    anlageEintragLeeren(entry);
+    writeText(entry.anlageWBname, placeholderName);
+    entry.anlageWBTyp = WBKatalogOffen;
+}
+
+void anlageZeileEntfernen(AnlageWBArray &entries, int rows, int row)
+{
+    if (row < 0 || row >= rows || rows > maxAnlageZeilen)
+        return;
+    for (int k = row + 1; k < rows; ++k)
+        entries[k] = entries[k + 1];
+    anlageEintragLeeren(entries[rows]);
+}
+
+} // namespace quilora

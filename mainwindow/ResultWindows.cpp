@@ -1,0 +1,129 @@
+#include "ResultWindows.h"
+
+#include "TForm1.h"
+
+#include "platform/PictureNames.h"
+#include "reports/TForm13.h"
+#include "reports/TForm14.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+namespace quilora {
+
+namespace {
+
+QFont drawingFont(DrawFont font)
+{
+    switch (font) {
+    case DrawFont::Titel:
+        return resultFont(24, true);
+    case DrawFont::Kopf:
+        return resultFont(12, true);
+    case DrawFont::Normal:
+        break;
+    }
+    return resultFont(8, false);
+}
+
+QLineEdit *fieldOf(TForm1 &form, ResultField field)
+{
+    switch (field) {
+    case ResultField::Edit13:
+        return form.Edit13;
+    case ResultField::Edit16:
+        return form.Edit16;
+    case ResultField::Edit17:
+        return form.Edit17;
+    case ResultField::Edit18:
+        return form.Edit18;
+    case ResultField::Edit19:
+        return form.Edit19;
+    case ResultField::Edit24:
+        return form.Edit24;
+    case ResultField::Edit25:
+        return form.Edit25;
+    case ResultField::Edit29:
+        return form.Edit29;
+    case ResultField::Edit32:
+        return form.Edit32;
+    case ResultField::Edit43:
+        return form.Edit43;
+    case ResultField::Edit44:
+        return form.Edit44;
+    case ResultField::Edit45:
+        return form.Edit45;
+    case ResultField::Edit46:
+        return form.Edit46;
+    case ResultField::Edit47:
+        return form.Edit47;
+    case ResultField::None:
+    case ResultField::ListBox2:
+        break;
+    }
+    return nullptr;
+}
+
+QString drawnText(const ResultLine &line)
+{
+    return QString::fromStdString(line.trailingBlanks ? line.text + leerstring : line.text);
+}
+
+} // namespace
+
+ResultWindows::ResultWindows(TForm1 &form, TForm13 *drawing, TForm14 *pdf)
+    : form(form), drawing(drawing), pdf(pdf)
+{
+    form.Memo2->clear();
+    if (pdf) {
+        for (int label = firstPdfLabel; label <= lastPdfLabel; ++label)
+            pdf->resultLabel(label)->clear();
+    }
+    if (drawing)
+        drawing->neuesBild(
+            programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight));
+}
+
+void ResultWindows::write(const ResultLine &line)
+{
+    if (line.drawing && drawing)
+        drawing->schreiben({drawnText(line), QPoint(line.drawing->x, line.drawing->y),
+                            drawingFont(line.font), Qt::black});
+    if (line.picture)
+        pictureTexts.append({drawnText(line), QPoint(line.picture->x, line.picture->y),
+                             resultFont(8, false), Qt::blue});
+    if (pdf && line.pdfLabel != 0) {
+        if (TPRLabel *label = pdf->resultLabel(line.pdfLabel)) {
+            // A sixth line shares the last free label rather than being lost.
+            const QString text = QString::fromStdString(line.text);
+            label->setText(label->text().isEmpty() ? text : label->text() + '\n' + text);
+            label->Printable = true;
+        }
+    }
+    if (line.listing)
+        form.Memo2->appendPlainText(QString::fromStdString(line.text));
+    if (QLineEdit *edit = fieldOf(form, line.field)) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(QString::fromStdString(line.value));
+    }
+    if (line.field == ResultField::ListBox2) {
+        if (QListWidgetItem *row = form.ListBox2->item(line.row))
+            row->setText(QString::fromStdString(line.value));
+    }
+    if (line.notice)
+        form.Eingabehinweis(line.text);
+}
+
+void ResultWindows::drawPictures()
+{
+    if (drawing)
+        drawing->zeichnen();
+    const QPixmap sketch =
+        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
+    form.Image1->setPixmap(drawTexts(sketch, pictureTexts));
+}
+
+} // namespace quilora

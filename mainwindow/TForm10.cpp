@@ -1,0 +1,396 @@
+#include "TForm10.h"
+
+#include "FormParts.h"
+#include "RadioGroup.h"
+#include "TForm1.h"
+#include "TForm20.h"
+
+#include "engine/NumberText.h"
+#include "engine/PlantThermalBridges.h"
+#include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quilora {
+
+namespace {
+
+constexpr int zuVieleWaermebruecken = 107;
+constexpr int keineWaermebruecke = 109;
+constexpr int aufhaengungGebaeude = 110;
+constexpr int aufhaengungFreien = 111;
+
+double number(const QLineEdit *edit)
+{
+    return readNumber(withDecimalPoint(edit->text().toStdString()));
+}
+
+QString shown(double value, int width, int decimals)
+{
+    return QString::fromStdString(withDecimalComma(fixed(value, width, decimals)));
+}
+
+QString message(int number)
+{
+    return QString::fromStdString(textstr[number]);
+}
+
+} // namespace
+
+TForm10::TForm10(WorkingSet &ws, TForm1 &form1, QWidget *parent)
+    : QWidget(parent, Qt::Window), ws(ws), form1(form1)
+{
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QStringLiteral("Wärmebrücke Anlage"));
+    build();
+}
+
+void TForm10::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *lists = new QGridLayout;
+    const std::pair<QListWidget **, const char *> listNames[] = {
+        {&ListBox3, "ListBox3"}, {&ListBox2, "ListBox2"}, {&ListBox1, "ListBox1"}};
+    const QString captions[] = {QStringLiteral("Bezeichnung Wärmebrücke"), QStringLiteral("Anzahl"),
+                                QStringLiteral("Werte")};
+    int column = 0;
+    for (const auto &[list, name] : listNames) {
+        *list = new QListWidget(this);
+        (*list)->setObjectName(QString::fromLatin1(name));
+        lists->addWidget(new QLabel(captions[column], this), 0, column);
+        lists->addWidget(*list, 1, column);
+        connect(*list, &QListWidget::itemClicked, this,
+                [this, list](QListWidgetItem *item) { selectRow((*list)->row(item)); });
+        ++column;
+    }
+    lists->setColumnStretch(0, 3);
+    connect(ListBox3, &QListWidget::itemDoubleClicked, this, &TForm10::ListBox3DblClick);
+    layout->addLayout(lists);
+
+    RadioGroup5 = new RadioGroup(QStringLiteral("Art der Wärmebrücke"),
+                                 {QStringLiteral("äquivalente Länge Rohr"),
+                                  QStringLiteral("Rohraufhängung pauschal"),
+                                  QStringLiteral("Wärmebrücke Datenbank")},
+                                 this);
+    RadioGroup5->setObjectName(QStringLiteral("RadioGroup5"));
+    RadioGroup2 =
+        new RadioGroup(QStringLiteral("Art der Wärmebrücke"),
+                       {QStringLiteral("direkt"), QStringLiteral("Wärmebrücke Datenbank")}, this);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    layout->addWidget(RadioGroup5);
+    layout->addWidget(RadioGroup2);
+    connect(RadioGroup5, &RadioGroup::itemClicked, this, &TForm10::RadioGroup5Click);
+    connect(RadioGroup2, &RadioGroup::itemClicked, this, &TForm10::RadioGroup2Click);
+
+    Panel2 = makePanel(this, "Panel2");
+    auto *equivalent = new QGridLayout(Panel2);
+    Edit3 = makeTextEdit(Panel2, "Edit3");
+    Edit1 = makeNumberEdit(Panel2, "Edit1");
+    Edit4 = makeNumberEdit(Panel2, "Edit4");
+    Edit4->setText(QStringLiteral("1"));
+    Edit2 = makeNumberEdit(Panel2, "Edit2");
+    Edit2->setEnabled(false);
+    Edit5 = makeNumberEdit(Panel2, "Edit5");
+    Edit5->setEnabled(false);
+    addRow(equivalent, QStringLiteral("Bezeichnung"), Edit3);
+    addRow(equivalent, QStringLiteral("äquivalente Länge in m"), Edit1);
+    addRow(equivalent, QStringLiteral("Anzahl"), Edit4);
+    addRow(equivalent, QStringLiteral("Rohrlänge"), Edit2);
+    addRow(equivalent, QStringLiteral("Faktor z*"), Edit5, QStringLiteral("(1=100%)"));
+    Button4 = makeButton(Panel2, "Button4", QStringLiteral("Übernehmen"));
+    Button6 = makeButton(Panel2, "Button6", QStringLiteral("ISO 12241 Table A.1"));
+    equivalent->addWidget(Button4, 6, 1);
+    equivalent->addWidget(Button6, 6, 2);
+    layout->addWidget(Panel2);
+
+    Panel3 = makePanel(this, "Panel3");
+    auto *lumpSum = new QGridLayout(Panel3);
+    RadioGroup1 =
+        new RadioGroup(QStringLiteral("Rohraufhängung pauschal"),
+                       {QStringLiteral("Rohraufhängung in Gebäuden"),
+                        QStringLiteral("Rohraufhängung im Freien"), QStringLiteral("direkt")},
+                       Panel3);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    connect(RadioGroup1, &RadioGroup::itemClicked, this, &TForm10::RadioGroup1Click);
+    lumpSum->addWidget(RadioGroup1, 0, 0, 1, 3);
+    Edit21 = makeNumberEdit(Panel3, "Edit21");
+    addRow(lumpSum, QStringLiteral("Faktor z*"), Edit21, QStringLiteral("(1=100%)"));
+    Button5 = makeButton(Panel3, "Button5", QStringLiteral("Übernehmen"));
+    lumpSum->addWidget(Button5, 2, 1);
+    layout->addWidget(Panel3);
+
+    auto *buttons = new QHBoxLayout;
+    Button10 = makeButton(this, "Button10", QStringLiteral("Entfernen"));
+    Button1 = makeButton(this, "Button1", QStringLiteral("Übernehmen"));
+    Button2 = makeButton(this, "Button2", QStringLiteral("Abbrechen"));
+    Button3 = makeButton(this, "Button3", QStringLiteral("Neu"));
+    Button9 = makeButton(this, "Button9", QStringLiteral("Berechnen"));
+    for (QPushButton *button : {Button10, Button1, Button2, Button3, Button9})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm10::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm10::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm10::Button6Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm10::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm10::Button10Click);
+
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(Panel2), static_cast<QWidget *>(Panel3),
+          static_cast<QWidget *>(RadioGroup5), static_cast<QWidget *>(RadioGroup2),
+          static_cast<QWidget *>(Button3), static_cast<QWidget *>(Button9)})
+        hidden->hide();
+}
+
+bool TForm10::isPipe() const
+{
+    return readText(ws.Datensatz.Komponente) == u"Pipe";
+}
+
+int TForm10::rows() const
+{
+    return ListBox1->count();
+}
+
+int TForm10::newEntry()
+{
+    const int n = rows();
+    if (n + 1 >= 10) {
+        form1.Schichterror(textstr[zuVieleWaermebruecken]);
+        return 0;
+    }
+    WB2Platz = n + 1;
+    return WB2Platz;
+}
+
+void TForm10::addListRow(const QString &name, const QString &count, const QString &value)
+{
+    ListBox3->addItem(name);
+    ListBox2->addItem(count);
+    ListBox1->addItem(value);
+}
+
+void TForm10::selectRow(int row)
+{
+    for (QListWidget *list : {ListBox3, ListBox2, ListBox1})
+        list->setCurrentRow(row);
+}
+
+void TForm10::laden()
+{
+    leeren();
+    for (const TanlageWB &entry : ws.Datensatz.AnlageWB) {
+        const std::u16string name = readText(entry.anlageWBname);
+        if (name.empty())
+            continue;
+        addListRow(QString::fromStdU16String(name),
+                   QStringLiteral("%1").arg(entry.anlageWBAnzahl, 3),
+                   shown(entry.anlageWBWert, 3, 3));
+    }
+    anlageSummenAblegen(ws.Datensatz);
+}
+
+void TForm10::leeren()
+{
+    for (QListWidget *list : {ListBox1, ListBox2, ListBox3})
+        list->clear();
+}
+
+void TForm10::Button1Click()
+{
+    anlageSummenAblegen(ws.Datensatz);
+    hide();
+}
+
+void TForm10::Button2Click()
+{
+    hide();
+}
+
+void TForm10::Button3Click()
+{
+    RadioGroup5->setItemIndex(-1);
+    Edit5->clear();
+    Edit21->clear();
+    RadioGroup5->setVisible(isPipe());
+    RadioGroup2->setVisible(!isPipe());
+}
+
+void TForm10::RadioGroup5Click()
+{
+    Edit21->setEnabled(false);
+    switch (RadioGroup5->itemIndex()) {
+    case 0:
+        Panel2->show();
+        Panel3->hide();
+        if (!form1.Edit34->text().isEmpty())
+            Edit2->setText(form1.Edit34->text());
+        break;
+    case 1:
+        Panel3->show();
+        RadioGroup1->show();
+        Panel2->hide();
+        break;
+    case 2:
+        Panel2->hide();
+        Panel3->hide();
+        Button9Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm10::RadioGroup2Click()
+{
+    switch (RadioGroup2->itemIndex()) {
+    case 0:
+        Panel3->show();
+        Panel2->hide();
+        RadioGroup1->hide();
+        Edit21->setEnabled(true);
+        break;
+    case 1:
+        Panel2->hide();
+        Panel3->hide();
+        Button9Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm10::RadioGroup1Click()
+{
+    switch (RadioGroup1->itemIndex()) {
+    case 0:
+        Edit21->setText(QStringLiteral("0,15"));
+        Edit21->setEnabled(false);
+        break;
+    case 1:
+        Edit21->setText(QStringLiteral("0,25"));
+        Edit21->setEnabled(false);
+        break;
+    case 2:
+        Edit21->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm10::Button4Click()
+{
+    const int entry = newEntry();
+    if (entry == 0)
+        return;
+    RadioGroup5->setItemIndex(-1);
+    // A row without a name keeps the placeholder it shows.
+    const QString name = Edit3->text().isEmpty() ? message(keineWaermebruecke) : Edit3->text();
+    if (!Edit2->text().isEmpty())
+        form1.Edit34->setText(Edit2->text());
+    const double equivalentLength = number(Edit1);
+    const int count = static_cast<int>(number(Edit4));
+    const double pipeLength = number(Edit2);
+    aequivalenteLaengeAblegen(ws.Datensatz.AnlageWB[entry], name.toStdU16String(), count,
+                              equivalentLength, pipeLength);
+    Edit5->setText(shown(ws.Datensatz.AnlageWB[entry].anlageWBWert, 0, 2));
+    addListRow(name, Edit4->text(), Edit5->text());
+}
+
+void TForm10::Button5Click()
+{
+    const int hanger = RadioGroup1->itemIndex();
+    // A pipe's row needs its kind of hanger; without one nothing is added.
+    if (isPipe() && hanger < 0)
+        return;
+    const int entry = newEntry();
+    if (entry == 0)
+        return;
+    RadioGroup5->setItemIndex(-1);
+    RadioGroup2->setItemIndex(-1);
+    QString name = QStringLiteral("direkt");
+    if (isPipe() && hanger == WBInGebaeuden)
+        name = message(aufhaengungGebaeude);
+    else if (isPipe() && hanger == WBImFreien)
+        name = message(aufhaengungFreien);
+    wertAblegen(ws.Datensatz.AnlageWB[entry], name.toStdU16String(), number(Edit21),
+                isPipe() ? hanger : WBDirekt);
+    addListRow(name, QStringLiteral("1"), Edit21->text());
+}
+
+void TForm10::Button6Click()
+{
+    if (Form20)
+        Form20->show();
+}
+
+void TForm10::Button9Click()
+{
+    if (RadioGroup5->itemIndex() != 2 && RadioGroup2->itemIndex() != 1)
+        return;
+    const int entry = newEntry();
+    if (entry == 0)
+        return;
+    Panel2->hide();
+    Panel3->hide();
+    katalogZeileAblegen(ws.Datensatz.AnlageWB[entry], message(keineWaermebruecke).toStdU16String());
+    addListRow(message(keineWaermebruecke), QStringLiteral("0"), QStringLiteral("0"));
+}
+
+void TForm10::ListBox3DblClick()
+{
+    const int row = ListBox3->currentRow();
+    if (row < 0 || row >= rows())
+        return;
+    WB2Platz = row + 1;
+    const TanlageWB &entry = ws.Datensatz.AnlageWB[WB2Platz];
+    if (isPipe() && entry.anlageWBTyp == WBAequivalenteLaenge) {
+        RadioGroup5->setItemIndex(0);
+        RadioGroup5Click();
+        Panel2->show();
+        Edit3->setText(QString::fromStdU16String(readText(entry.anlageWBname)));
+        Edit5->setText(shown(entry.anlageWBWert, 0, 2));
+        Edit1->setText(shown(entry.anlageeqlaenge, 0, 3));
+        Edit2->setText(shown(entry.anlagerohrlaenge, 0, 3));
+        Edit4->setText(QString::number(entry.anlageWBAnzahl));
+    } else if (isPipe() && entry.anlageWBTyp == WBWert) {
+        RadioGroup5->setItemIndex(1);
+        RadioGroup5Click();
+        Panel3->show();
+        Edit21->setText(shown(entry.anlageWBWert, 0, 2));
+        RadioGroup1->setItemIndex(entry.anlagepauschalwahl);
+        RadioGroup1Click();
+    } else if (!isPipe() && entry.anlageWBTyp == WBWert) {
+        RadioGroup1->hide();
+        RadioGroup2->setItemIndex(0);
+        RadioGroup2Click();
+        Panel3->show();
+        Edit21->setText(shown(entry.anlageWBWert, 0, 2));
+    }
+}
+
+void TForm10::Button10Click()
+{
+    const int row = ListBox3->currentRow();
+    if (row < 0 || row >= rows())
+        return;
+    anlageZeileEntfernen(ws.Datensatz.AnlageWB, rows(), row);
+    for (QListWidget *list : {ListBox3, ListBox2, ListBox1})
+        delete list->takeItem(row);
+    selectRow(0);
+}
+
+} // namespace quilora

@@ -1,0 +1,43 @@
+#include "TextPicture.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QPainter>
+
+namespace quilora {
+
+QPixmap programPicture(const std::string_view &file, int width, int height)
+{
+    QPixmap picture(Applicationfolder() +
+                    QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())));
+    if (picture.isNull()) {
+        picture = QPixmap(width, height);
+        picture.fill(Qt::white);
+    }
+    return picture;
+}
+
+QPixmap drawTexts(const QPixmap &base, const QList<PictureText> &texts)
+{
+    QPixmap picture = base;
+    QPainter painter(&picture);
+    for (const PictureText &text : texts) {
+        painter.setFont(text.font);
+        painter.setPen(text.colour);
+        // Text is placed by its top left corner, so a line's height never shifts it.
+        const QRect area(text.position, QSize(picture.width(), picture.height()));
+        painter.fillRect(QRect(text.position, painter.fontMetrics().size(0, text.text)), Qt::white);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text.text);
+    }
+    return picture;
+}
+
+QFont resultFont(int points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(points * 96 / 72);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace quilora

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "EngineFakes.h"
+
+#include "engine/CalculationRun.h"
+#include "engine/ResultSink.h"
+
+#include <string>
+#include <vector>
+
+namespace quilora::testing {
+
+// Records what a run writes, sink by sink.
+struct RecordingSink : ResultSink {
+    std::vector<ResultLine> all;
+    void write(const ResultLine &line) override { all.push_back(line); }
+
+    std::vector<std::string> listing() const
+    {
+        std::vector<std::string> out;
+        for (const ResultLine &line : all) {
+            if (line.listing)
+                out.push_back(line.text);
+        }
+        return out;
+    }
+    // "label: text" for every line that goes to a PDF label.
+    std::vector<std::string> pdf() const
+    {
+        std::vector<std::string> out;
+        for (const ResultLine &line : all) {
+            if (line.pdfLabel != 0)
+                out.push_back(std::to_string(line.pdfLabel) + ": " + line.text);
+        }
+        return out;
+    }
+    std::vector<std::string> notices() const
+    {
+        std::vector<std::string> out;
+        for (const ResultLine &line : all) {
+            if (line.notice)
+                out.push_back(line.text);
+        }
+        return out;
+    }
+    // The value written into a result field, or nothing.
+    std::optional<std::string> field(ResultField target) const
+    {
+        std::optional<std::string> value;
+        for (const ResultLine &line : all) {
+            if (line.field == target)
+                value = line.value;
+        }
+        return value;
+    }
+    // The text drawn at a position of the drawing window, or nothing.
+    std::optional<std::string> drawnAt(int x, int y) const
+    {
+        std::optional<std::string> text;
+        for (const ResultLine &line : all) {
+            if (line.drawing && *line.drawing == Position{x, y})
+                text = line.text;
+        }
+        return text;
+    }
+};
+
+// A whole run on a solver bench, as the main window drives it, without the windows.
+struct RunBench : SolverBench {
+    RecordingSink sink;
+    Branches branches = standardBranches();
+
+    void run(const std::string &surfaceField = {})
+    {
+        CalculationRun calculation(*ws, texts, notifier, branches);
+        apply(calculation.begin(), sink);
+        apply(calculation.calculate(surfaceField), sink);
+        apply(calculation.results(), sink);
+        apply(calculation.notices(), sink);
+        if (calculation.totalsDue())
+            sumTotals(*ws);
+        totalsSummed = calculation.totalsDue();
+    }
+    bool totalsSummed = false;
+};
+
+} // namespace quilora::testing

@@ -1,0 +1,210 @@
+// The calculation run in the real windows, offscreen: a pipe calculated end to end, the
+// input-error path, and the plant thermal-bridge window.
+
+#include "MainWindowFixture.h"
+
+#include "engine/NumberText.h"
+#include "engine/PlantThermalBridges.h"
+#include "engine/ResultLines.h"
+#include "mainwindow/ProgramWindows.h"
+#include "mainwindow/RadioGroup.h"
+#include "mainwindow/TForm10.h"
+#include "messages/MessageTable.h"
+#include "platform/DataFolder.h"
+#include "reports/TForm13.h"
+#include "reports/TForm14.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace quilora {
+namespace {
+
+class RunWindow : public testing::StartedMainWindow {
+protected:
+    std::unique_ptr<ProgramWindows> windows;
+
+    void SetUp() override
+    {
+        StartedMainWindow::SetUp();
+        windows = std::make_unique<ProgramWindows>(*ws, *form);
+        form->newComponent(0);
+    }
+
+    // A warm pipe with one layer, medium, climate and cladding as their source dialogs
+    // leave them.
+    void warmPipe()
+    {
+        ws->Datensatz.Medium = 1;
+        ws->aktuellerSlot().Medium = 1;
+        ws->Medium = 1;
+        ws->Datenmantel.Strahlungskoeff = 0.9;
+        ws->Datenmantel.CStrahlung = 4.0;
+        form->Edit60->setText(QStringLiteral("Wasser"));
+        form->Edit61->setText(QStringLiteral("Innenraum"));
+        form->Edit59->setText(QStringLiteral("Aluminium"));
+        form->Edit14->setText(QStringLiteral("100"));
+        form->Edit15->setText(QStringLiteral("20"));
+        Daemmstoff &layer = ws->Datensatz.Schicht[1];
+        layer.Fkt = FktKonstant;
+        layer.koeff1 = 0.04;
+        layer.maxTempInnen = 1000;
+        layer.maxTempAussen = 1000;
+        layer.fgesWB.fges = 1;
+        writeText(layer.nam, u"Mineralwolle");
+        ws->Datensatz.Schichtdicke[1] = 0.05;
+        ws->Datensatz.Schichtanzahl = 1;
+        ws->Schichtanzahl = 1;
+        form->ListBox1->addItem(QStringLiteral("Mineralwolle"));
+        form->ListBox2->addItem(QStringLiteral("50,00"));
+    }
+};
+
+TEST_F(RunWindow, PipeShowsItsHeatFlowListingAndPicture)
+{
+    warmPipe();
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    ASSERT_GT(ws->Waermestrom, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(form->Edit16->text().toStdString(), wert(ws->Waermestrom, 3, 2));
+    EXPECT_EQ(form->Edit17->text().toStdString(), wert(ws->Waermeverlust, 3, 2));
+
+    const QStringList listing = form->Memo2->toPlainText().split('\n');
+    ASSERT_GE(listing.size(), 5);
+    EXPECT_EQ(listing[0].toStdString(), textstr[308]);
+    EXPECT_EQ(listing[1], QString());
+    EXPECT_EQ(listing.last().left(3), QStringLiteral("1: "));
+
+    // Every listed line of the branch is on the drawing picture too.
+    QStringList drawn;
+    for (const PictureText &text : form->Form13->geschriebeneTexte())
+        drawn << text.text.trimmed();
+    for (const QString &line : listing.mid(2)) {
+        if (!line.isEmpty() && line != QString::fromStdString(textstr[221])) {
+            EXPECT_TRUE(drawn.contains(line.trimmed())) << line.toStdString();
+        }
+    }
+    const QString flow =
+        QString::fromStdString(textstr[115]) + form->Edit16->text() + QStringLiteral(" W/m");
+    EXPECT_TRUE(drawn.contains(flow));
+    EXPECT_FALSE(form->Form13->Image1->pixmap().isNull());
+    EXPECT_FALSE(form->Image1->pixmap().isNull());
+}
+
+// A second run draws on a fresh picture: nothing of the first stays.
+TEST_F(RunWindow, EveryRunStartsAFreshPicture)
+{
+    warmPipe();
+    form->Button1Click();
+    const qsizetype first = form->Form13->geschriebeneTexte().size();
+    form->Button1Click();
+    EXPECT_EQ(form->Form13->geschriebeneTexte().size(), first);
+}
+
+TEST_F(RunWindow, InvalidInputsEmptyTheReportAndTheHeatFlowsOnly)
+{
+    warmPipe();
+    form->Button1Click();
+    const QString listing = form->Memo2->toPlainText();
+    QFile report(apppath() + QStringLiteral("Quilora.out"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("old report");
+    report.close();
+
+    form->Edit14->setText(QStringLiteral("5000"));
+    form->Button1Click();
+    EXPECT_EQ(QFile(apppath() + QStringLiteral("Quilora.out")).size(), 0);
+    for (QLineEdit *edit : {form->Edit16, form->Edit17, form->Edit18, form->Edit19})
+        EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_EQ(form->Memo2->toPlainText(), listing);
+    EXPECT_FALSE(ws->Eingabefehler);
+}
+
+// Two valves of 1,5 m on a 30 m pipe: z* 0,10 with count 2, and the next run's loss
+// carries it.
+TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)
+{
+    warmPipe();
+    TForm10 &dialog = *windows->form10();
+    dialog.Button3Click();
+    dialog.RadioGroup5->setItemIndex(0);
+    dialog.RadioGroup5Click();
+    dialog.Edit3->setText(QStringLiteral("Armaturen"));
+    dialog.Edit1->setText(QStringLiteral("1,5"));
+    dialog.Edit4->setText(QStringLiteral("2"));
+    dialog.Edit2->setText(QStringLiteral("30"));
+    dialog.Button4Click();
+    ASSERT_EQ(dialog.ListBox1->count(), 1);
+    EXPECT_EQ(dialog.ListBox1->item(0)->text(), QStringLiteral("0,10"));
+    EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->Edit34->text(), QStringLiteral("30"));
+
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.10, 1e-12);
+    EXPECT_NEAR(ws->Datensatz.Flaechewaermeverlust, ws->Datensatz.Flaechewaermestrom * 1.10, 1e-6);
+}
+
+TEST_F(RunWindow, HangersRemovalAndReloadKeepExactlyTheRemainingRows)
+{
+    TForm10 &dialog = *windows->form10();
+    dialog.Button3Click();
+    for (int hanger : {0, 1, 0}) {
+        dialog.RadioGroup5->setItemIndex(1);
+        dialog.RadioGroup5Click();
+        dialog.RadioGroup1->setItemIndex(hanger);
+        dialog.RadioGroup1Click();
+        dialog.Button5Click();
+    }
+    ASSERT_EQ(dialog.ListBox3->count(), 3);
+    EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("0,25"));
+    EXPECT_EQ(dialog.ListBox3->item(0)->text().toStdString(), textstr[110]);
+
+    dialog.Button10Click(); // nothing selected: nothing happens
+    EXPECT_EQ(dialog.ListBox3->count(), 3);
+    dialog.selectRow(1);
+    dialog.Button10Click();
+    ASSERT_EQ(dialog.ListBox3->count(), 2);
+    dialog.Button1Click();
+    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.30, 1e-12);
+
+    dialog.laden();
+    ASSERT_EQ(dialog.ListBox3->count(), 2);
+    EXPECT_EQ(dialog.ListBox1->item(0)->text(), QStringLiteral("0,150"));
+    EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("0,150"));
+    EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral("  1"));
+    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.30, 1e-12);
+}
+
+TEST_F(RunWindow, TenthRowIsRefused)
+{
+    TForm10 &dialog = *windows->form10();
+    dialog.Button3Click();
+    for (int row = 0; row < 10; ++row) {
+        dialog.RadioGroup5->setItemIndex(1);
+        dialog.RadioGroup5Click();
+        dialog.RadioGroup1->setItemIndex(1);
+        dialog.RadioGroup1Click();
+        dialog.Button5Click();
+    }
+    EXPECT_EQ(dialog.ListBox3->count(), maxAnlageZeilen);
+    EXPECT_TRUE(form->Memo1->toPlainText().contains(QString::fromStdString(textstr[107])));
+}
+
+TEST_F(RunWindow, ThermalBridgeButtonOffersThePipeKindsAndItsLength)
+{
+    form->Edit34->setText(QStringLiteral("12,5"));
+    form->Button14Click();
+    TForm10 &dialog = *windows->form10();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.RadioGroup5->isHidden());
+    EXPECT_TRUE(dialog.RadioGroup2->isHidden());
+    EXPECT_TRUE(dialog.Panel2->isHidden());
+    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("12,5"));
+}
+
+} // namespace
+} // namespace quilora
