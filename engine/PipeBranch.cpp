@@ -43,10 +43,7 @@ void plantSums(WorkingSet &ws)
 void searchThickness(RunContext &run, ResultLines &lines)
 {
     WorkingSet &ws = run.ws;
-    const ThicknessResult result = daemmdickenR(run);
-    // A pipe that needs no insulation goes on without layers.
-    ws.Schichtanzahl = result.keineDaemmungNoetig ? 0 : result.Schichtanzahl;
-    ws.Schichtdicke = result.Schichtdicke;
+    takeThicknessResult(ws, daemmdickenR(run));
     for (int k = 1; k <= ws.Schichtanzahl; ++k)
         lines.thicknessRow(k - 1, wert(ws.Schichtdicke[k] * 1000, 4, 2));
 }

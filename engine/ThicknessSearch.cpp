@@ -1,5 +1,7 @@
 #include "ThicknessSearch.h"
 
+#include "WorkingSet.h"
+
 #include "Conductivity.h"
 #include "DewPoint.h"
 #include "FaceDimensions.h"
@@ -290,6 +292,20 @@ ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessS
             return result;
     }
     return result;
+}
+
+void takeThicknessResult(WorkingSet &ws, const ThicknessResult &result)
+{
+    ws.Schichtdicke = result.Schichtdicke;
+    if (!result.keineDaemmungNoetig) {
+        ws.Schichtanzahl = result.Schichtanzahl;
+        return;
+    }
+    const int n = std::clamp(ws.Schichtanzahl, 0, maxSchichten);
+    for (int k = 1; k <= n; ++k) {
+        ws.Schichtdicke[k] = 0;
+        ws.Temp[k + 1] = ws.Temp[1];
+    }
 }
 
 } // namespace quilora

@@ -24,6 +24,13 @@ struct ThicknessResult {
     bool keineDaemmungNoetig = false;
 };
 
+struct WorkingSet;
+
+// Takes a search result into the working set, the same for every geometry. When no insulation
+// is needed the component keeps its layers, with a thickness of 0 each: every face then
+// lies at the temperature of the bare surface the search solved last.
+void takeThicknessResult(WorkingSet &ws, const ThicknessResult &result);
+
 // The inputs of a search, whatever the geometry.
 struct ThicknessSearchInput {
     Geometry geometry;
