@@ -24,8 +24,8 @@ QLineEdit *makeNumberEdit(QWidget *parent, const char *name)
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAlignment(Qt::AlignRight);
-    edit->setMinimumWidth(50);
-    edit->setMaximumWidth(110);
+    edit->setMinimumWidth(72);
+    edit->setMaximumWidth(96);
     return edit;
 }
 

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QToolButton>
@@ -139,7 +140,12 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     page->addWidget(Panel24);
 
     buildStartScreen();
-    screens->addWidget(inputScreen);
+    // On a screen smaller than the inputs the window scrolls instead of overflowing.
+    auto *scroller = new QScrollArea(central);
+    scroller->setWidget(inputScreen);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    screens->addWidget(scroller);
     screens->addWidget(Panel14);
     screens->setCurrentWidget(Panel14);
 

@@ -193,7 +193,7 @@ void TForm1::buildPipeGeometry(QWidget *parent)
     Edit33 = makeNumberEdit(Panel5, "Edit33");
     grid->addWidget(RadioGroup2, grid->rowCount(), 0);
     grid->addWidget(Edit33, grid->rowCount() - 1, 1);
-    Label14 = makeLabel(Panel5, "Label14", QStringLiteral("Wärmeübergangskoeffizient außen"));
+    Label14 = makeLabel(Panel5, "Label14", QStringLiteral("Wärmeübergang außen"));
     Label68 = makeLabel(Panel5, "Label68", QStringLiteral("Erdreichwiderstand"));
     Label68->hide();
     Edit24 = makeNumberEdit(Panel5, "Edit24");
@@ -205,8 +205,7 @@ void TForm1::buildPipeGeometry(QWidget *parent)
     grid->addWidget(Edit24, outerRow, 1);
     grid->addWidget(new QLabel(QStringLiteral("W/(m²K)"), Panel5), outerRow, 2);
     Edit25 = makeNumberEdit(Panel5, "Edit25");
-    addRow(grid, QStringLiteral("Wärmeübergangskoeffizient innen"), Edit25,
-           QStringLiteral("W/(m²K)"));
+    addRow(grid, QStringLiteral("Wärmeübergang innen"), Edit25, QStringLiteral("W/(m²K)"));
     grid->setRowStretch(grid->rowCount(), 1);
     Panel5->hide();
 }

@@ -52,6 +52,7 @@ void TForm1::buildLayers(QWidget *parent)
         lists->addWidget(new QLabel(captions[i], Panel3), 0, i);
         lists->addWidget(columns[i], 1, i);
     }
+    ListBox1->setMinimumWidth(110);
     lists->setColumnStretch(0, 4);
     lists->setColumnStretch(1, 1);
     lists->setColumnStretch(2, 1);
