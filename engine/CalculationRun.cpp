@@ -1,8 +1,10 @@
 #include "CalculationRun.h"
 
+#include "DuctBranch.h"
 #include "PipeBranch.h"
 #include "RunContext.h"
 #include "Utf8Text.h"
+#include "WallBranch.h"
 #include "WarningList.h"
 
 #include <algorithm>
@@ -18,7 +20,8 @@ constexpr int ergebnisTitel = 308;
 
 Branches standardBranches()
 {
-    return Branches{.rohr = pipeBranch, .wand = {}, .kanal = {}, .kugel = {}};
+    return Branches{
+        .rohr = pipeBranch, .wand = wallBranch, .kanal = ductBranch, .kugel = sphereBranch};
 }
 
 CalculationRun::CalculationRun(WorkingSet &ws, const MessageTexts &texts, Notifier &notifier,

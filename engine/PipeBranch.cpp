@@ -1,5 +1,6 @@
 #include "PipeBranch.h"
 
+#include "BranchSteps.h"
 #include "NumberText.h"
 #include "PipeProcedures.h"
 #include "PlantThermalBridges.h"
@@ -27,8 +28,6 @@ enum : std::int32_t {
 };
 
 constexpr double einDurchPi = 0.318309851085102;
-// The refusal of a thickness search over special layers.
-constexpr int nurAussenschicht = 321;
 // No temperature difference: there is no heat flow to take a time from.
 constexpr int keineTemperaturdifferenz = 76;
 
@@ -37,78 +36,6 @@ void plantSums(WorkingSet &ws)
     anlageSummenAblegen(ws.Datensatz);
     ws.ZSternSumme = ws.Datensatz.ZSternSumme;
     ws.ZSternSummeohneU = ws.Datensatz.ZSternSummeohneU;
-}
-
-// Runs the search and takes over its thicknesses; the thickness list shows them.
-void searchThickness(RunContext &run, ResultLines &lines)
-{
-    WorkingSet &ws = run.ws;
-    takeThicknessResult(ws, daemmdickenR(run));
-    for (int k = 1; k <= ws.Schichtanzahl; ++k)
-        lines.thicknessRow(k - 1, wert(ws.Schichtdicke[k] * 1000, 4, 2));
-}
-
-void limitsFromMedium(WorkingSet &ws)
-{
-    for (int k = 1; k <= ws.Schichtanzahl; ++k)
-        ws.MaxTemp[k] = ws.TInnen;
-    ws.Tempbegrenzung = 0;
-}
-
-bool surfaceLimitGiven(const std::string &text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return false;
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1) != "0";
-}
-
-void requiredThickness(RunContext &run, ResultLines &lines)
-{
-    WorkingSet &ws = run.ws;
-    ws.Art = ArtWaermestrom;
-    limitsFromMedium(ws);
-    if (ws.Schichtanzahl > 0 && surfaceLimitGiven(run.oberflaechentemperatur)) {
-        ws.MaxTemp[ws.Schichtanzahl + 1] = readNumber(withDecimalPoint(run.oberflaechentemperatur));
-        ws.Tempbegrenzung = 1;
-    }
-    if (run.innenindex != 0 || run.wandindex != 0) {
-        run.hinweis(lines, run.msg(nurAussenschicht));
-        return;
-    }
-    searchThickness(run, lines);
-}
-
-void surfaceCondensation(RunContext &run, ResultLines &lines)
-{
-    WorkingSet &ws = run.ws;
-    ws.Art = ArtOberflaechentau;
-    limitsFromMedium(ws);
-    for (int k = 0; k <= ws.Schichtanzahl - 1; ++k)
-        ws.Temp[k] = 0;
-    if (run.innenindex != 0 || run.wandindex != 0) {
-        run.hinweis(lines, run.msg(nurAussenschicht));
-        return;
-    }
-    searchThickness(run, lines);
-}
-
-void innerCondensation(RunContext &run, ResultLines &lines)
-{
-    WorkingSet &ws = run.ws;
-    ws.Art = ArtInnentau;
-    for (int k = 0; k <= ws.Schichtanzahl - 1; ++k) {
-        ws.Temp[k] = 0;
-        ws.MaxTemp[k] = ws.TInnen;
-    }
-    // Inner layers alone do not refuse: the search keeps the carrier's inside dry.
-    if (run.wandindex != 0) {
-        run.hinweis(lines, run.msg(nurAussenschicht));
-        return;
-    }
-    ws.Tempbegrenzung = 0;
-    searchThickness(run, lines);
 }
 
 void moisture(RunContext &run, ResultLines &lines)
@@ -145,88 +72,6 @@ void uAndRValue(RunContext &run, ResultLines &lines)
         lines.add(run.msg(132), wert(ws.UWert, 4, 2), " W/(mK)")
             .toDrawing(5, 475)
             .toPdf(155)
-            .toListing();
-}
-
-void operatingCosts(RunContext &run, ResultLines &lines)
-{
-    WorkingSet &ws = run.ws;
-    radialR(run);
-    const Jahreswerte year = jahreswerteR(ws, ws.Waermeverlust);
-    ws.Waermekosten = year.Waermekosten;
-    ws.Waermekosten2 = year.Waermekosten2;
-    ws.Emission = year.Emission;
-    ws.Bedarf = year.Bedarf;
-    lines.add(run.msg(133), wert(ws.Waermekosten, 4, 2), run.msg(135))
-        .toDrawing(5, 500)
-        .toPdf(154)
-        .toListing();
-    if (ws.Waermekosten2 > 0)
-        lines.add(run.msg(134), wert(ws.Waermekosten2, 4, 2), run.msg(135))
-            .toDrawing(5, 525)
-            .toPdf(155)
-            .toListing();
-    if (ws.Emission > 0)
-        lines.add(run.msg(136), wert(ws.Emission, 4, 2), run.msg(137))
-            .toDrawing(5, 550)
-            .toPdf(156)
-            .toListing();
-    if (ws.Bedarf > 0)
-        lines.add(run.msg(344), wert(ws.Bedarf, 4, 2), run.msg(345))
-            .toDrawing(5, 575)
-            .toPdf(157)
-            .toListing();
-}
-
-void saving(RunContext &run, ResultLines &lines)
-{
-    WorkingSet &ws = run.ws;
-    radialR(run);
-    const Jahreswerte insulated = jahreswerteR(ws, ws.Waermeverlust);
-    ws.Emissionalt = insulated.Emission;
-    ws.Bedarfalt = insulated.Bedarf;
-    if (insulated.Waermekosten2 > 0)
-        lines.add(run.msg(138), wert(insulated.Waermekosten2, 4, 2), run.msg(135))
-            .toDrawing(5, 475)
-            .toPdf(154)
-            .toListing();
-    ws.AltWaermekosten = insulated.Waermekosten2;
-    ws.Altschichtanzahl = ws.Schichtanzahl;
-    ws.Altschichtdicke = ws.Schichtdicke;
-
-    // The bare pipe is solved on a copy, so that everything shown afterwards belongs to
-    // the insulated pipe.
-    RadialOutputs bare = radialOutputsOf(ws);
-    radialR(run, 0, ThicknessArray{}, bare);
-    const Jahreswerte uninsulated = jahreswerteR(ws, bare.Waermeverlust);
-    ws.Waermekosten = uninsulated.Waermekosten;
-    ws.Waermekosten2 = uninsulated.Waermekosten2;
-    ws.Emissionneu = uninsulated.Emission;
-    ws.Bedarfneu = uninsulated.Bedarf;
-
-    const double s = ws.Waermekosten2 - ws.AltWaermekosten;
-    if (s > 0)
-        lines.add(run.msg(139), wert(s, 4, 2), run.msg(135))
-            .toDrawing(5, 500)
-            .toPdf(155)
-            .toListing();
-    ws.Amortisation = s > 0 ? ws.Daemmstoffkosten / s : 0;
-    if (ws.Amortisation > 0)
-        lines.add(run.msg(140), wert(ws.Amortisation, 4, 2), run.msg(141))
-            .toDrawing(5, 525)
-            .toPdf(156)
-            .toListing();
-    ws.Emissioneinsparung = ws.Emissionneu - ws.Emissionalt;
-    if (ws.Emissioneinsparung > 0)
-        lines.add(run.msg(142), wert(ws.Emissioneinsparung, 4, 2), run.msg(137))
-            .toDrawing(5, 550)
-            .toPdf(157)
-            .toListing();
-    ws.Bedarfeinsparung = ws.Bedarfneu - ws.Bedarfalt;
-    if (ws.Bedarfeinsparung > 0)
-        lines.add(run.msg(346), wert(ws.Bedarfeinsparung, 4, 2), run.msg(345))
-            .toDrawing(5, 575)
-            .toPdf(158)
             .toListing();
 }
 
@@ -276,10 +121,10 @@ void typeStep(RunContext &run, ResultLines &lines)
         break;
     }
     case RohrDaemmdicke:
-        requiredThickness(run, lines);
+        requiredThickness(run, lines, daemmdickenR);
         break;
     case RohrOberflaechentau:
-        surfaceCondensation(run, lines);
+        surfaceCondensation(run, lines, daemmdickenR);
         break;
     case RohrFeuchte:
         moisture(run, lines);
@@ -288,16 +133,17 @@ void typeStep(RunContext &run, ResultLines &lines)
         uAndRValue(run, lines);
         break;
     case RohrBetriebskosten:
-        operatingCosts(run, lines);
+        radialR(run);
+        operatingCosts(run, lines, ws.Laenge, {500, 525, 550, 575});
         break;
     case RohrEinsparung:
-        saving(run, lines);
+        saving(run, lines, ws.Laenge, radialR);
         break;
     case RohrEinfrieren:
         freezingTime(run, lines);
         break;
     case RohrInnentau:
-        innerCondensation(run, lines);
+        innerCondensation(run, lines, daemmdickenR);
         break;
     default:
         break;
@@ -305,17 +151,6 @@ void typeStep(RunContext &run, ResultLines &lines)
 }
 
 } // namespace
-
-Jahreswerte jahreswerteR(const WorkingSet &ws, double q)
-{
-    Jahreswerte year;
-    const double energy = std::fabs(q * ws.Laenge * ws.Betriebsstunden / 1000);
-    year.Waermekosten = std::fabs(q * ws.Laenge * ws.waermepreiskWh / 1000 * ws.Betriebsstunden);
-    year.Waermekosten2 = year.Waermekosten * ws.egwert;
-    year.Emission = energy * ws.faktorCO2 * ws.egwert;
-    year.Bedarf = energy * ws.egwert;
-    return year;
-}
 
 BranchResult pipeBranch(RunContext &run)
 {

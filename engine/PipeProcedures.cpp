@@ -21,28 +21,6 @@ void radialR(RunContext &run)
     run.noteError();
 }
 
-RadialOutputs radialOutputsOf(const WorkingSet &ws)
-{
-    return {ws.AlphaAussen, ws.AlphaInnen,  ws.RSummeOWU,     ws.Rsi,       ws.Rse,
-            ws.Temp,        ws.Waermestrom, ws.Waermeverlust, ws.waermeleit};
-}
-
-void radialR(RunContext &run, std::int32_t Schichtanzahl, const ThicknessArray &Schichtdicke,
-             RadialOutputs &out)
-{
-    WorkingSet &w = run.ws;
-    RadialContext c = run.radial();
-    Radial_R(w.dRohr, Schichtanzahl, w.Schicht, Schichtdicke, w.Datensatz.ExistDicke, w.TInnen,
-             w.TAussen, w.Mantel, w.Verlegung, w.Stuetze, w.Aufhaengung, w.Praxisfaktor, w.Medium,
-             w.vWind, w.Dichte, w.vMedium, w.WaermeKap, w.MediumWaermeleit, w.Laenge,
-             out.AlphaAussen, out.AlphaInnen, out.RSummeOWU, out.Rsi, out.Rse, out.Temp,
-             out.Waermestrom, out.Waermeverlust, out.waermeleit, w.retcode, w.RetComment,
-             w.warncount, w.warning, c);
-    run.noteError();
-    gleicheTemperaturen(w.TInnen, w.TAussen, Schichtanzahl, out.Temp, out.Waermestrom,
-                        out.Waermeverlust);
-}
-
 void axialR(RunContext &run)
 {
     WorkingSet &w = run.ws;
@@ -119,17 +97,6 @@ void taupunktInnenR(RunContext &run)
     ErmittlungTaupunkttemperaturinnen_R(w.TInnen, w.RelFeuchteInnen, w.InnenTaupunkttemp, w.retcode,
                                         w.RetComment, w.warncount, w.warning);
     run.noteError();
-}
-
-void gleicheTemperaturen(double TInnen, double ambient, std::int32_t Schichtanzahl, TempArray &Temp,
-                         double &Waermestrom, double &Waermeverlust)
-{
-    if (TInnen != ambient)
-        return;
-    Waermestrom = 0;
-    Waermeverlust = 0;
-    for (int k = 0; k <= Schichtanzahl + 1 && TempArray::contains(k); ++k)
-        Temp[k] = TInnen;
 }
 
 } // namespace quilora

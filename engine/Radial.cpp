@@ -71,7 +71,7 @@ void Radial_W(double CharaktLaenge, std::int32_t Schichtanzahl, const LayerArray
                          .MediumWaermeleit = MediumWaermeleit,
                          .intern = intern};
     radialSolve(in,
-                {AlphaAussen, AlphaInnen, RSummeOWU, nullptr, nullptr, Temp, Waermestrom,
+                {AlphaAussen, AlphaInnen, RSummeOWU, &context.Rsi, &context.Rse, Temp, Waermestrom,
                  Waermeverlust, waermeleit},
                 {retcode, RetComment, warncount, warning}, context);
 }
@@ -110,7 +110,7 @@ void Radial_K(double CharaktLaenge, std::int32_t Schichtanzahl, const LayerArray
                          .MediumWaermeleit = MediumWaermeleit,
                          .intern = intern};
     radialSolve(in,
-                {AlphaAussen, AlphaInnen, RSummeOWU, nullptr, nullptr, Temp, Waermestrom,
+                {AlphaAussen, AlphaInnen, RSummeOWU, &context.Rsi, &context.Rse, Temp, Waermestrom,
                  Waermeverlust, waermeleit},
                 {retcode, RetComment, warncount, warning}, context);
 }

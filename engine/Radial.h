@@ -18,7 +18,9 @@ void Radial_R(double dRohr, std::int32_t Schichtanzahl, const LayerArray &Schich
               RetCommentArray &RetComment, std::int32_t &warncount, WarningArray &warning,
               RadialContext &context);
 
-// Heat flow through a flat wall, also for cylinder and cuboid (W/m²).
+// Heat flow through a flat wall, also for cylinder and cuboid (W/m²). The surface
+// resistances it used go to the context's Rsi and Rse ((m²·K)/W; 0 for a surface without
+// one), so that U and R values are formed from what the heat flow saw.
 void Radial_W(double CharaktLaenge, std::int32_t Schichtanzahl, const LayerArray &Schicht,
               const ThicknessArray &Schichtdicke, const ExistDickeArray &ExistDicke, double TInnen,
               double TAussen, const Ummantelung &Mantel, std::int32_t Verlegung,
@@ -32,7 +34,8 @@ void Radial_W(double CharaktLaenge, std::int32_t Schichtanzahl, const LayerArray
 
 // Heat flow of a rectangular duct per metre of duct (W/m), over its running perimeter from
 // KanalPi; the outer perimeter goes to the context's KanalPe. Without layers the outer
-// surface is the perimeter KanalPE given.
+// surface is the perimeter KanalPE given. The surface resistances per metre of duct,
+// 1/(α·perimeter), go to the context's Rsi and Rse.
 void Radial_K(double CharaktLaenge, std::int32_t Schichtanzahl, const LayerArray &Schicht,
               const ThicknessArray &Schichtdicke, const ExistDickeArray &ExistDicke, double TInnen,
               double TAussen, const Ummantelung &Mantel, std::int32_t Verlegung,

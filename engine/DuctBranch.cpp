@@ -1,0 +1,127 @@
+#include "DuctBranch.h"
+
+#include "BranchOutput.h"
+#include "BranchSteps.h"
+#include "FamilyProcedures.h"
+
+namespace quilora {
+
+namespace {
+
+// The calculation types of a duct, in the order of its calculation list.
+enum : std::int32_t {
+    KanalWaermestrom = 1,
+    KanalAxial = 2,
+    KanalZeitlich = 3,
+    KanalDaemmdicke = 4,
+    KanalOberflaechentau = 5,
+    KanalFeuchte = 6,
+    KanalUWert = 7,
+    KanalBetriebskosten = 8,
+    KanalEinsparung = 9,
+    KanalInnentau = 10,
+};
+
+// U and R per metre of duct. The surface resistances are those the solve used,
+// 1/(α·perimeter) with no inner one where the medium gives the inner face its temperature,
+// so that U times the temperature difference is the heat flow.
+void uAndRValue(RunContext &run, ResultLines &lines)
+{
+    WorkingSet &ws = run.ws;
+    radialK(run);
+    ws.RWert = ws.RSummeOWU;
+    const double total = ws.Rsi + ws.RWert + ws.Rse;
+    lines.add(run.msg(151), wert(ws.RWert, 4, 3), " (mK)/W")
+        .toDrawing(5, 500)
+        .toPdf(154)
+        .toListing();
+    // Without any resistance there is no U-value to show.
+    ws.UWert = total > 0 ? 1 / total : 0;
+    if (total > 0)
+        lines.add(run.msg(152), wert(ws.UWert, 4, 2), " W/(mK)")
+            .toDrawing(5, 475)
+            .toPdf(155)
+            .toListing();
+}
+
+void typeStep(RunContext &run, ResultLines &lines)
+{
+    WorkingSet &ws = run.ws;
+    switch (ws.Datenberechnung) {
+    case KanalWaermestrom:
+        radialK(run);
+        break;
+    case KanalAxial: {
+        axialK(run);
+        const std::string drop = wert(ws.AxialDeltaTemp, 4, 1);
+        lines.field(ResultField::Edit32, drop);
+        lines.add(run.msg(122), drop, " °C").toDrawing(5, 500).toPdf(154).toListing();
+        break;
+    }
+    case KanalZeitlich: {
+        zeitlicherAbfallK(run);
+        const std::string drop = wertMitPunkt(ws.ZeitlDeltaTemp, 4, 1);
+        lines.field(ResultField::Edit29, drop);
+        lines.add(run.msg(123), drop, " °C").toDrawing(5, 475).toPdf(154).toListing();
+        break;
+    }
+    case KanalDaemmdicke:
+        requiredThickness(run, lines, daemmdickenK);
+        break;
+    case KanalOberflaechentau:
+        surfaceCondensation(run, lines, daemmdickenK);
+        break;
+    case KanalFeuchte: {
+        radialK(run);
+        diffusionK(run);
+        const std::string vdi = wert(ws.DiffStromVDI, 3, 2);
+        lines.field(ResultField::Edit45, vdi);
+        lines.add(run.msg(125), vdi, " kg/m").toDrawing(5, 475).toPdf(154).toListing();
+        break;
+    }
+    case KanalUWert:
+        uAndRValue(run, lines);
+        break;
+    case KanalBetriebskosten:
+        radialK(run);
+        operatingCosts(run, lines, ws.LaengeW, {475, 500, 525, 575});
+        break;
+    case KanalEinsparung:
+        saving(run, lines, ws.LaengeW, radialK);
+        break;
+    case KanalInnentau:
+        innerCondensation(run, lines, daemmdickenK);
+        break;
+    default:
+        break;
+    }
+}
+
+void commonOutput(RunContext &run, ResultLines &lines)
+{
+    WorkingSet &ws = run.ws;
+    heatFlowLines(run, lines, " W/m");
+    totalHeatFlowLines(run, lines, ws.LaengeW, true);
+    temperatureLines(run, lines, 146, ws.TAussen);
+    faceTemperatureLines(run, lines, FirstFaceRow::WithoutBlanks);
+    if (ws.TAussen < ws.TInnen && ws.Datenberechnung == KanalInnentau)
+        innerDewPointLines(run, lines, 425, 1, taupunktInnenK);
+    if (ws.TInnen < ws.TAussen)
+        outerDewPointLines(run, lines, 450, taupunktAussenK);
+}
+
+} // namespace
+
+BranchResult ductBranch(RunContext &run)
+{
+    WorkingSet &ws = run.ws;
+    BranchResult result;
+    typeStep(run, result.lines);
+    gleicheTemperaturen(ws.TInnen, ws.TAussen, ws.Schichtanzahl, ws.Temp, ws.Waermestrom,
+                        ws.Waermeverlust);
+    commonOutput(run, result.lines);
+    result.oberflaechentemperaturIstEingabe = ws.Datenberechnung == KanalDaemmdicke;
+    return result;
+}
+
+} // namespace quilora
