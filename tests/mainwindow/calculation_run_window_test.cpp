@@ -206,5 +206,61 @@ TEST_F(RunWindow, ThermalBridgeButtonOffersThePipeKindsAndItsLength)
     EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("12,5"));
 }
 
+// A wall, a duct and a sphere calculated end to end: the heat flow in Edit19, the listing,
+// the same lines on the drawing picture, and the flow by the closed form of the geometry
+// with the outer coefficient the run arrived at.
+class OtherGeometryRun : public RunWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OtherGeometryRun, ShowsItsHeatFlowListingAndPicture)
+{
+    const int kind = GetParam(); // 1 wall, 2 duct, 5 sphere
+    form->newComponent(kind);
+    warmPipe();
+    if (kind == 1)
+        form->Edit39->setText(QStringLiteral("10"));
+    form->Button1Click();
+    ASSERT_EQ(ws->Datengeometrie, kind + 1);
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    ASSERT_GT(ws->Waermestrom, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(form->Edit19->text().toStdString(), wert(ws->Waermestrom, 3, 2));
+    EXPECT_EQ(form->Edit18->text().toStdString(), wert(ws->Waermeverlust, 3, 2));
+
+    const double s = 0.05, lambda = 0.04, h = ws->AlphaAussen, dT = 80;
+    double expected = 0;
+    if (kind == 1) {
+        expected = dT / (s / lambda + 1 / h);
+    } else if (kind == 2) {
+        const double Pi = ws->KanalPi, Pe = Pi + 8 * s;
+        expected = dT / (2 * s / (lambda * (Pi + Pe)) + 1 / (h * Pe));
+    } else {
+        const double ri = ws->Datensatz.DurchmesserW / 2, re = ri + s;
+        expected =
+            dT / ((1 / ri - 1 / re) / (4 * 3.141593 * lambda) + 1 / (h * 4 * 3.141593 * re * re));
+    }
+    // The run keeps the flow and the coefficient as shown, to two decimals each.
+    EXPECT_NEAR(ws->Waermestrom, expected, 5e-4 * expected);
+
+    const QStringList listing = form->Memo2->toPlainText().split('\n');
+    ASSERT_GE(listing.size(), 5);
+    EXPECT_EQ(listing[0].toStdString(), textstr[308]);
+    EXPECT_EQ(listing.last().left(3), QStringLiteral("1: "));
+    QStringList drawn;
+    for (const PictureText &text : form->Form13->geschriebeneTexte())
+        drawn << text.text.trimmed();
+    for (const QString &line : listing.mid(2)) {
+        if (!line.isEmpty() && line != QString::fromStdString(textstr[221])) {
+            EXPECT_TRUE(drawn.contains(line.trimmed())) << line.toStdString();
+        }
+    }
+    const char *unit = kind == 1 ? " W/m²" : kind == 2 ? " W/m" : " W";
+    EXPECT_TRUE(drawn.contains(QString::fromStdString(textstr[115]) + form->Edit19->text() +
+                               QString::fromUtf8(unit)));
+}
+
+INSTANTIATE_TEST_SUITE_P(WallDuctSphere, OtherGeometryRun, ::testing::Values(1, 2, 5),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return info.param == 1 ? "Wall" : info.param == 2 ? "Duct" : "Sphere";
+                         });
+
 } // namespace
 } // namespace quilora
