@@ -52,8 +52,10 @@ std::string fileDialogFilter(std::string_view filter)
                 continue;
             if (!patterns.empty())
                 patterns += ' ';
-            patterns += pattern;
+            patterns += pattern == "*.*" ? "*" : pattern; // "*.*" would miss names without a dot
         }
+        if (patterns.empty())
+            patterns += '*';
         if (!result.empty())
             result += ";;";
         result += withoutPatternList(parts[i]);

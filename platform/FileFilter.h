@@ -6,8 +6,9 @@ namespace quilora {
 
 // Turns a file-dialog filter of the message table ("Datendateien (*.qlp)|*.qlp", pairs of
 // description and patterns joined by "|", patterns separated by ";") into Qt's form
-// ("Datendateien (*.qlp)", entries joined by ";;"). A pattern list in brackets at the end of
-// a description is replaced by the entry's own patterns, and "*.*" means every file.
+// ("Datendateien (*.qlp)", entries joined by ";;"), by the message core's fileDialogFilter.
+// A pattern list in brackets at the end of a description is replaced by the entry's own
+// patterns, and "*.*" means every file.
 QString qtFileFilter(const QString &filter);
 
 } // namespace quilora

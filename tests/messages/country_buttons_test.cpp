@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                    false, true},
         ButtonCase{"InternationalIsEnglishAnyway", "BitBtn1", english, 2, 2, 2, "EUR", false, true},
         ButtonCase{"FinlandWithEnglishResults", "BitBtn10", english, 2, 12, 2, "EUR", false, true},
+        ButtonCase{"Spain", "BitBtn4", none, 4, 4, 4, "EUR", false, true},
+        ButtonCase{"JapanWithEnglishResults", "BitBtn11", english, 2, 13, 2, "JPY", false, true},
+        ButtonCase{"Italy", "BitBtn9", none, 11, 11, 11, "EUR", false, true},
         ButtonCase{"HiddenSelection", "BitBtn3", CountryDialogBoxes{.hideSelection = true}, 3, 3, 3,
                    "EUR", false, true}),
     [](const auto &info) { return std::string(info.param.name); });

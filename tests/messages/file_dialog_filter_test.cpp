@@ -28,8 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"Graphic Data (*.bmp)|*.BMP", "Graphic Data (*.BMP)"},
                     FilterCase{"Diagramm  (*.bmp)|*.BMP", "Diagramm (*.BMP)"},
                     FilterCase{"Logo-file (*.jpg;*.bmp;)|*.jpg;*.bmp;", "Logo-file (*.jpg *.bmp)"},
-                    FilterCase{"Texts|*.txt|All files (*.*)|*.*",
-                               "Texts (*.txt);;All files (*.*)"}));
+                    FilterCase{"Texts|*.txt|All files (*.*)|*.*", "Texts (*.txt);;All files (*)"},
+                    FilterCase{"Everything|", "Everything (*)"},
+                    FilterCase{"Old (v1) files|*.qlp", "Old (v1) files (*.qlp)"},
+                    FilterCase{"Description without patterns", ""}, FilterCase{"", ""}));
 
 } // namespace
 } // namespace quilora

@@ -197,6 +197,26 @@ TEST(LanguageTables, TemperatureLimitTextsNameTheCheckedRange)
                 << "language " << code << " message " << n;
 }
 
+// The input check accepts lengths up to 1000 m and hydraulic diameters up to 2 m; a text that
+// named a wider range (5000 m, 100 m) would let the user believe a refused value is allowed.
+TEST(LanguageTables, LengthAndDiameterTextsNameTheCheckedUpperLimit)
+{
+    const struct {
+        int n;
+        const char *limit;
+        const char *wider;
+    } limits[] = {{32, "1000m", "5000"}, {42, " 2 m", "100 m"}};
+    for (int code : languageCodes) {
+        for (const auto &limit : limits) {
+            const std::string &text = languageTexts(code)[limit.n];
+            EXPECT_NE(text.find(limit.limit), std::string::npos)
+                << "language " << code << " message " << limit.n << ": " << text;
+            EXPECT_EQ(text.find(limit.wider), std::string::npos)
+                << "language " << code << " message " << limit.n << ": " << text;
+        }
+    }
+}
+
 // The calculation-type list and the component-kind choice are built from these texts, so two
 // equal names in one language would make two entries that cannot be told apart.
 class NamesOfOneLanguage : public testing::TestWithParam<int> {};
@@ -215,6 +235,18 @@ TEST_P(NamesOfOneLanguage, CalculationTypesAndComponentKindsAreDistinct)
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, NamesOfOneLanguage, testing::ValuesIn(languageCodes),
                          [](const auto &info) { return "Language" + std::to_string(info.param); });
+
+// With English output the calculation-type names come from the output table, which rewords
+// two of them; the list must stay unambiguous there too.
+TEST(LanguageTables, EnglishOutputCalculationTypesAreDistinct)
+{
+    const LanguageTexts &texts = englishOutputTexts();
+    std::map<std::string, int> seen;
+    for (int n = 272; n <= 301; ++n) {
+        const auto [it, isNew] = seen.emplace(texts[n], n);
+        EXPECT_TRUE(isNew) << "message " << n << " repeats message " << it->second;
+    }
+}
 
 TEST(LanguageTables, TwinMessagesDifferOnlyWhereTheLanguageSaysSo)
 {
