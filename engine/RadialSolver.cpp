@@ -190,6 +190,14 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
         return;
     }
 
+    // Pipe and sphere grow their faces from an inner diameter; without a positive one
+    // every resistance of the build-up is undefined.
+    const bool roundBody = in.geometry == Geometry::Rohr || in.geometry == Geometry::Sphaere;
+    if (roundBody && !(in.innerDimension > 0)) {
+        status.fail(FehlerLaenge);
+        return;
+    }
+
     RadialShape shape(in);
     shape.setFaces();
     double total = 0;

@@ -135,12 +135,19 @@ TEST_F(IteratedPipeTest, EnergyBalanceAtConvergence)
         // The conductivity was taken at faces that moved less than the tolerance since.
         EXPECT_NEAR(ws->waermeleit[k], mean, 1e-4 * mean) << k;
         const double drop = q * std::log(dOut / d) / (2 * pi * mean);
-        EXPECT_NEAR(ws->Temp[k] - ws->Temp[k + 1], drop, 0.01) << k;
+        EXPECT_NEAR(ws->Temp[k] - ws->Temp[k + 1], drop, 0.005) << k;
         d = dOut;
     }
     // The outer drop closes the balance: q = π·D·α_e·(θs − θa).
     const double surfaceDrop = q / (pi * d * ws->AlphaAussen);
     EXPECT_NEAR(ws->Temp[4] - ws->TAussen, surfaceDrop, 0.01);
+    // ... also with α_e taken afresh from still air and radiation at the final surface.
+    const double ts = ws->Temp[4], rise = ts - ws->TAussen;
+    const double convection =
+        d * d * d * rise < 10 ? 1.32 * std::pow(rise / d, 0.25) : 1.74 * std::cbrt(rise);
+    const double radiation =
+        0.04 * std::pow((273.15 + (ts + ws->TAussen) / 2) / 100, 3) * 0.9 * 5.67;
+    EXPECT_NEAR(rise, q / (pi * d * (convection + radiation)), 0.005);
     EXPECT_GT(ws->Temp[4], ws->TAussen);
     EXPECT_LT(ws->Temp[4], 40);
 }
@@ -265,6 +272,25 @@ TEST_F(RadialBehaviourTest, NonConvergenceIsErrorFourWithANotice)
     EXPECT_EQ(ws->Hinweis, previous);
 }
 
+// The pipe's notice has its own separator and leaves the notice text alone.
+TEST_F(RadialBehaviourTest, PipeNonConvergenceNoticeKeepsTheNoticeText)
+{
+    ws->Verlegung = 7;
+    ws->AlphaAussen = 10;
+    ws->dRohr = 0.5;
+    ws->TInnen = 400;
+    ws->Hinweis = "earlier";
+    Daemmstoff &layer = addLayer(0.01, 0);
+    layer.Fkt = FktExponentiell;
+    layer.koeff2 = -0.02;
+    radialR();
+    EXPECT_EQ(ws->retcode, FehlerKonvergenz);
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0], "M17" + fixed(ws->Waermestromiteration, 3, 2) + " W/m  /" +
+                                     fixed(ws->Waermestrom, 3, 2) + " W/m");
+    EXPECT_EQ(ws->Hinweis, "earlier");
+}
+
 // --- decided faults -----------------------------------------------------------------------
 
 // A flowing medium that does not flow has no inner resistance: the inner face is at the
@@ -284,6 +310,20 @@ TEST_F(RadialBehaviourTest, StillMediumPutsTheInnerFaceAtTheMediumTemperature)
     ASSERT_EQ(ws->retcode, 0);
     EXPECT_EQ(ws->Temp[1], 100);
     EXPECT_NEAR(ws->Temp[2], 24.36474, 1e-5);
+
+    // A given inner coefficient of 0 on a wall: the closed form of the bare layer.
+    SolverBench wall;
+    wall.ws->Verlegung = 8;
+    wall.ws->AlphaAussen = h;
+    wall.ws->CharaktLaenge = 2;
+    wall.ws->Medium = 3;
+    wall.ws->AlphaInnen = 0;
+    wall.addLayer(0.1, lambda);
+    wall.radialW();
+    ASSERT_EQ(wall.ws->retcode, 0);
+    EXPECT_EQ(wall.ws->Temp[1], 100);
+    EXPECT_NEAR(wall.ws->Temp[2], 23.07692, 1e-5);
+    EXPECT_NEAR(wall.ws->Waermestrom, 30.76923, 1e-5);
 }
 
 TEST_F(RadialBehaviourTest, NonPositiveEffectiveConductivityIsErrorThree)
@@ -357,6 +397,45 @@ TEST_F(RadialBehaviourTest, BareDuctIgnoresLayersBeyondItsCount)
     EXPECT_NEAR(ws->AlphaAussen, alpha, 1e-9);
     EXPECT_NEAR(ws->Waermestrom, 80 * alpha * 0.4, 1e-9);
 }
+
+struct InnerDiameterCase {
+    const char *name;
+    bool sphere;
+    double diameter;
+    int layers;
+};
+
+class InnerDiameterTest : public ::testing::TestWithParam<InnerDiameterCase>, public SolverBench {};
+
+// Pipe and sphere without a positive inner diameter have no defined resistances: the
+// solve is refused instead of yielding no heat flow, a NaN or a plausible-looking number.
+TEST_P(InnerDiameterTest, NonPositiveInnerDiameterIsErrorTwentyNine)
+{
+    const InnerDiameterCase c = GetParam();
+    ws->AlphaAussen = h;
+    ws->Verlegung = c.sphere ? 8 : 7;
+    ws->CharaktLaenge = 1.2;
+    ws->dRohr = c.diameter;
+    ws->Datensatz.DurchmesserW = c.diameter;
+    ws->Waermestrom = 99;
+    for (int k = 1; k <= c.layers; ++k)
+        addLayer(0.1, lambda);
+    if (c.sphere)
+        radialS();
+    else
+        radialR();
+    EXPECT_EQ(ws->retcode, FehlerLaenge);
+    EXPECT_EQ(ws->Waermestrom, 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InnerDiameterTest,
+                         ::testing::Values(InnerDiameterCase{"pipeZero", false, 0, 1},
+                                           InnerDiameterCase{"barePipeZero", false, 0, 0},
+                                           InnerDiameterCase{"pipeNegative", false, -0.5, 2},
+                                           InnerDiameterCase{"sphereZero", true, 0, 1},
+                                           InnerDiameterCase{"sphereNegative", true, -1, 1},
+                                           InnerDiameterCase{"bareSphereZero", true, 0, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(RadialBehaviourTest, InfiniteResultBecomesAnError)
 {
