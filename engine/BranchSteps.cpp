@@ -39,8 +39,10 @@ bool surfaceLimitGiven(const std::string &text)
 
 bool refusedForSpecialLayers(RunContext &run, ResultLines &lines, bool specialLayers)
 {
-    if (specialLayers)
+    if (specialLayers) {
         run.hinweis(lines, run.msg(nurAussenschicht));
+        run.abgelehnt = true;
+    }
     return specialLayers;
 }
 

@@ -40,7 +40,7 @@ void saving(RunContext &run, ResultLines &lines, double extent, Procedure solve)
 // The thickness searches: the required thickness against the heat-flow limit and, when the
 // surface-temperature field holds a limit, that too; no condensation on the outer surface;
 // no condensation of the medium inside. A build-up with special layers refuses the search
-// with a notice (for the inner condensation only a carrier does).
+// with a notice (for the inner condensation only a carrier does) and marks the run refused.
 void requiredThickness(RunContext &run, ResultLines &lines, Search search);
 void surfaceCondensation(RunContext &run, ResultLines &lines, Search search);
 void innerCondensation(RunContext &run, ResultLines &lines, Search search);

@@ -97,6 +97,7 @@ ResultLines CalculationRun::calculate(const std::string &oberflaechentemperatur)
     if (chosen && *chosen)
         branch = (*chosen)(run);
     surfaceTemperatureIsInput = branch.oberflaechentemperaturIstEingabe;
+    refused = branch.abgelehnt;
     resolvePdfLabels(branch.lines.lines());
     return branch.lines;
 }
@@ -112,6 +113,14 @@ ResultLines CalculationRun::results() const
             .toDrawing(650, 150 + 25 * k);
     }
     const bool pipe = ws.Datengeometrie == GeoRohr;
+    if (refused) {
+        // Nothing was calculated: the heat-flow fields show no earlier result as this one's.
+        lines.field(pipe ? ResultField::Edit17 : ResultField::Edit18, {});
+        lines.field(pipe ? ResultField::Edit16 : ResultField::Edit19, {});
+        if (!surfaceTemperatureIsInput)
+            lines.field(ResultField::Edit13, {});
+        return lines;
+    }
     lines.field(pipe ? ResultField::Edit24 : ResultField::Edit46, wert(ws.AlphaAussen, 4, 2));
     lines.field(pipe ? ResultField::Edit25 : ResultField::Edit47, wert(ws.AlphaInnen, 4, 2));
     lines.field(pipe ? ResultField::Edit17 : ResultField::Edit18, wert(ws.Waermeverlust, 3, 2));

@@ -42,7 +42,8 @@ public:
     ResultLines calculate(const std::string &oberflaechentemperatur);
 
     // The layer list of the drawing window, the surface coefficients, the heat flows and
-    // the surface temperature into the main window's fields.
+    // the surface temperature into the main window's fields; after a refused calculation
+    // type the layer list and empty heat-flow fields.
     ResultLines results() const;
 
     // The warning text and then the error text of the run, the error being the first
@@ -61,6 +62,7 @@ private:
     int innen = 0;
     int wand = 0;
     bool surfaceTemperatureIsInput = false;
+    bool refused = false;
 };
 
 // The totals of the Situation (variant 0) and the Alternative (variant 1) over their

@@ -117,6 +117,10 @@ BranchResult ductBranch(RunContext &run)
     WorkingSet &ws = run.ws;
     BranchResult result;
     typeStep(run, result.lines);
+    if (run.abgelehnt) {
+        result.abgelehnt = true;
+        return result;
+    }
     gleicheTemperaturen(ws.TInnen, ws.TAussen, ws.Schichtanzahl, ws.Temp, ws.Waermestrom,
                         ws.Waermeverlust);
     commonOutput(run, result.lines);

@@ -158,6 +158,10 @@ BranchResult pipeBranch(RunContext &run)
     BranchResult result;
     plantSums(ws);
     typeStep(run, result.lines);
+    if (run.abgelehnt) {
+        result.abgelehnt = true;
+        return result;
+    }
     const double ambient = ws.Datenberechnung == RohrErdreich ? ws.Temperde : ws.TAussen;
     gleicheTemperaturen(ws.TInnen, ambient, ws.Schichtanzahl, ws.Temp, ws.Waermestrom,
                         ws.Waermeverlust);

@@ -23,6 +23,8 @@ struct RunContext {
     int wandindex = 0;  // carrier layers (the pipe wall)
     // The surface-temperature field as the user left it: the limit of a thickness search.
     std::string oberflaechentemperatur;
+    // The calculation type refused to run; its notice is all the run shows.
+    bool abgelehnt = false;
 
     std::string msg(int number) const { return texts.text(number); }
     RadialContext radial() { return radialContext(ws, texts, notifier); }
@@ -42,6 +44,9 @@ struct BranchResult {
     // The calculation type reads the surface-temperature field as its limit, so the run
     // does not write the computed surface temperature into it.
     bool oberflaechentemperaturIstEingabe = false;
+    // The type refused to run: the lines hold its notice alone, and no result of an
+    // earlier calculation is shown as this one's.
+    bool abgelehnt = false;
 };
 
 } // namespace quilora

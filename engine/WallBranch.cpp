@@ -134,6 +134,10 @@ BranchResult familyBranch(RunContext &run, const Family &family)
     WorkingSet &ws = run.ws;
     BranchResult result;
     typeStep(run, result.lines, family);
+    if (run.abgelehnt) {
+        result.abgelehnt = true;
+        return result;
+    }
     gleicheTemperaturen(ws.TInnen, ws.TAussen, ws.Schichtanzahl, ws.Temp, ws.Waermestrom,
                         ws.Waermeverlust);
     commonOutput(run, result.lines, family);

@@ -283,31 +283,18 @@ TEST_F(DuctResultTest, SearchesRefuseOverSpecialLayers)
     EXPECT_EQ(sink.notices().front(), "M321");
 }
 
-// Air inside a bare steel duct in the cold: the inner surface, not the air's own
-// temperature, is compared with the air's dew point, drawn before the outer one at row 425.
-// The carrier refuses the search, so the faces of the solve before are what is judged.
-TEST_F(DuctResultTest, InnerCondensationJudgesTheInnerSurface)
+// The search against condensation inside leaves the inner surface at or above the air's
+// dew point, and the verdict, drawn before the outer one at row 425, says so.
+TEST_F(DuctResultTest, InnerCondensationSearchKeepsTheInnerSurfaceDry)
 {
     airInTheCold(*ws);
-    ws->Schichtanzahl = 0;
-    addLayer(0.003, 50);
-    ws->Datensatz.Schicht[1].LageSchicht = LageTraeger;
-    runType(1);
-    const double innerSurface = ws->Temp[1];
-    ASSERT_LT(innerSurface, 20);
-    ws->RelFeuchteInnen = 20;
+    ws->RelFeuchteInnen = 60;
     runType(10);
-    ASSERT_EQ(ws->Temp[1], innerSurface);
-    EXPECT_GT(ws->Temp[1], ws->InnenTaupunkttemp);
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_GE(ws->Temp[1], ws->InnenTaupunkttemp);
     EXPECT_FALSE(ws->ITauwasser);
     EXPECT_EQ(sink.notices().back(), "M103");
     EXPECT_EQ(sink.drawnAt(5, 425), "M145" + fixed(ws->InnenTaupunkttemp, 3, 1) + " °C");
-
-    ws->RelFeuchteInnen = 95;
-    runType(10);
-    EXPECT_LT(ws->Temp[1], ws->InnenTaupunkttemp);
-    EXPECT_TRUE(ws->ITauwasser);
-    EXPECT_EQ(sink.notices().back(), "M101");
 }
 
 } // namespace

@@ -363,33 +363,23 @@ TEST_F(PipeResultTest, OuterCondensationVerdict)
     EXPECT_EQ(sink.notices(), std::vector<std::string>{"M100"});
 }
 
-// Air inside a bare steel pipe in the cold: the inner surface, not the air's own
-// temperature, is compared with the air's dew point. The carrier refuses the search, so
-// the faces of the solve before are what is judged; the refusal clears the medium face.
-TEST_F(PipeResultTest, InnerCondensationJudgesTheInnerSurface)
+// A carrier refuses the search against condensation inside: the notice alone, and no
+// verdict on faces that belong to an earlier calculation.
+TEST_F(PipeResultTest, CarrierRefusesTheInnerCondensationSearch)
 {
     ws->TInnen = 30;
     ws->TAussen = 0;
     ws->Medium = 3;
     ws->AlphaInnen = 5;
-    ws->RelFeuchteInnen = 20;
     ws->Schichtanzahl = 0;
     addLayer(0.003, 50);
     ws->Datensatz.Schicht[1].LageSchicht = LageTraeger;
     runType(1);
-    const double innerSurface = ws->Temp[1];
     runType(12);
-    EXPECT_EQ(ws->Temp[0], 0);
-    ASSERT_EQ(ws->Temp[1], innerSurface);
-    EXPECT_GT(ws->Temp[1], ws->InnenTaupunkttemp);
+    EXPECT_EQ(sink.notices(), std::vector<std::string>{"M321"});
+    EXPECT_FALSE(sink.drawnAt(5, 500));
     EXPECT_FALSE(ws->ITauwasser);
-    EXPECT_EQ(sink.notices().back(), "M103");
-
-    ws->RelFeuchteInnen = 80;
-    runType(12);
-    EXPECT_LT(ws->Temp[1], ws->InnenTaupunkttemp);
-    EXPECT_TRUE(ws->ITauwasser);
-    EXPECT_EQ(sink.notices().back(), "M101");
+    EXPECT_EQ(sink.field(ResultField::Edit16), "");
 }
 
 // The plant thermal-bridge sums come from the record's rows at every run, not from what

@@ -378,19 +378,24 @@ TEST(WallThicknessTest, SmallestThicknessOnTheGridThatKeepsTheLimit)
     EXPECT_LT(found - 0.001, least);
 }
 
-TEST_P(FlatResultTest, SpecialLayersRefuseTheSearchButTheTailIsWritten)
+// A refused search shows its notice alone: no line of the heat flows or faces that the
+// working set still holds from an earlier calculation, and empty heat-flow fields.
+TEST_P(FlatResultTest, SpecialLayersRefuseTheSearchWithTheirNoticeAlone)
 {
+    runType(1);
     addLayer(0.003, 50);
     ws->Datensatz.Schicht[2].LageSchicht = LageTraeger;
-    ws->Schicht[2].LageSchicht = LageTraeger;
     for (int type : {3, 4}) {
         sink.all.clear();
         runType(type);
-        EXPECT_EQ(sink.notices().front(), "M321") << type;
+        EXPECT_EQ(sink.notices(), std::vector<std::string>{"M321"}) << type;
+        EXPECT_EQ(sink.listing(), (std::vector<std::string>{"M308", ""})) << type;
         for (const ResultLine &line : sink.all)
             EXPECT_NE(line.field, ResultField::ListBox2);
-        EXPECT_TRUE(sink.drawnAt(650, 50)) << type;
+        EXPECT_FALSE(sink.drawnAt(650, 50)) << type;
+        EXPECT_EQ(sink.field(ResultField::Edit19), "") << type;
     }
+    EXPECT_EQ(sink.field(ResultField::Edit13), ""); // an output of the condensation search
 }
 
 // Rows by the counts of inner and carrier layers, as in the listing.
