@@ -14,6 +14,11 @@ struct Dickenzeile {
     double Indiv3Preis;
 };
 static_assert(sizeof(Dickenzeile) == 40);
+static_assert(offsetof(Dickenzeile, Dicke) == 0);
+static_assert(offsetof(Dickenzeile, LPPreis) == 8);
+static_assert(offsetof(Dickenzeile, Indiv1Preis) == 16);
+static_assert(offsetof(Dickenzeile, Indiv2Preis) == 24);
+static_assert(offsetof(Dickenzeile, Indiv3Preis) == 32);
 
 // Conductivity function codes of Fkt.
 enum : std::int32_t { FktKonstant = 0, FktPolynom = 1, FktExponentiell = 2 };
@@ -102,10 +107,18 @@ static_assert(offsetof(Daemmstoff, Rohrgeometrie) == 2200);
 static_assert(offsetof(Daemmstoff, Wandgeometrie) == 2201);
 static_assert(offsetof(Daemmstoff, Hersteller) == 2202);
 static_assert(offsetof(Daemmstoff, Mitteltemperatur1) == 2208);
+static_assert(offsetof(Daemmstoff, Mitteltemperatur2) == 2216);
+static_assert(offsetof(Daemmstoff, Mitteltemperatur3) == 2224);
 static_assert(offsetof(Daemmstoff, Mitteltemperatur4) == 2232);
 static_assert(offsetof(Daemmstoff, Waermeleitfaehigkeit1) == 2240);
+static_assert(offsetof(Daemmstoff, Waermeleitfaehigkeit2) == 2248);
+static_assert(offsetof(Daemmstoff, Waermeleitfaehigkeit3) == 2256);
 static_assert(offsetof(Daemmstoff, Waermeleitfaehigkeit4) == 2264);
 static_assert(offsetof(Daemmstoff, MemoLine1) == 2272);
+static_assert(offsetof(Daemmstoff, MemoLine2) == 2784);
+static_assert(offsetof(Daemmstoff, MemoLine3) == 3296);
+static_assert(offsetof(Daemmstoff, MemoLine4) == 3808);
+static_assert(offsetof(Daemmstoff, MemoLine5) == 4320);
 static_assert(offsetof(Daemmstoff, MemoLine6) == 4832);
 static_assert(offsetof(Daemmstoff, Dickenanzahl) == 5344);
 static_assert(offsetof(Daemmstoff, Memolineanzahl) == 5348);

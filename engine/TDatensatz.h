@@ -2,6 +2,8 @@
 
 #include "Daemmstoff.h"
 
+#include <type_traits>
+
 namespace quilora {
 
 // Geometry codes of Geometrie.
@@ -134,6 +136,8 @@ struct TDatensatz {
     double Flaechewaermeverlust;
 };
 static_assert(sizeof(TDatensatz) == 184792);
+// Records are copied, stored and loaded as raw bytes: no hidden members, no copy of their own.
+static_assert(std::is_trivially_copyable_v<TDatensatz> && std::is_standard_layout_v<TDatensatz>);
 static_assert(offsetof(TDatensatz, Objektbezeichnung) == 0);
 static_assert(offsetof(TDatensatz, Auftragsnummer) == 512);
 static_assert(offsetof(TDatensatz, Datum) == 1024);

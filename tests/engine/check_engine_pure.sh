@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Fails when the engine's sources include Qt or a binary built from it links Qt.
+# Fails when the engine's sources include Qt, the engine library refers to a Qt symbol, or a
+# binary built from it links Qt. The symbol check covers every object of the library, also
+# those that no test binary pulls in.
 set -u
 sources=$1
-binary=$2
+library=$2
+binary=$3
 status=0
 if grep -rnE '^\s*#\s*include\s*[<"]Q' "$sources"; then
   echo "engine sources include Qt headers" >&2
+  status=1
+fi
+if nm -u -C "$library" | grep -E '(^|[^A-Za-z0-9_])(Q[A-Z][A-Za-z0-9_]*::|qt_)'; then
+  echo "engine library refers to Qt symbols" >&2
   status=1
 fi
 if ldd "$binary" | grep -i 'libQt'; then

@@ -170,6 +170,38 @@ TEST_F(ProjectModel, TypedValuesSurviveASwitchAndBack)
     EXPECT_DOUBLE_EQ(slot(0, 0).dRohr, 0.0603);
 }
 
+// The largest product thickness per layer travels in its component's record: the refresh
+// chain stores it with the component, a switch loads the other component's limits (none for
+// a new one), and a new project has none.
+TEST_F(ProjectModel, ProductThicknessLimitsFollowTheirComponent)
+{
+    form->newComponent(0);
+    ws->Datensatz.ExistDicke[1][0].d = 0.08;
+    ws->Datensatz.ExistDicke[1][0].p1 = 6;
+    form->Button1Click();
+    form->newComponent(1);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.0);
+    ws->Datensatz.ExistDicke[1][0].d = 0.12;
+    form->Button1Click();
+
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0));
+    form->Button4Click();
+    ASSERT_EQ(ws->Componente, 0);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.08);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].p1, 6.0);
+    EXPECT_EQ(slot(0, 1).ExistDicke[1][0].d, 0.12);
+
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    form->Button4Click();
+    ASSERT_EQ(ws->Componente, 1);
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.12);
+    EXPECT_EQ(slot(0, 0).ExistDicke[1][0].d, 0.08);
+
+    form->ffnen1Click();
+    EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.0);
+    EXPECT_EQ(slot(0, 0).ExistDicke[1][0].d, 0.0);
+}
+
 // A cold pipe needs the ambient humidity; what the user types there must survive the refresh
 // that every selection runs, also in a new project.
 TEST_F(ProjectModel, AmbientHumidityOfAColdObjectSurvivesTheRefresh)
