@@ -44,7 +44,8 @@ bool checkLayers(double dRohr, std::int32_t n, const LayerArray &Schicht,
 
 bool soilResistance(double D, double tiefe, double leitferde, double &resistance, CalcStatus status)
 {
-    if (!(leitferde > 0) || !(D > 0) || 2 * tiefe < D) {
+    // An axis at half the diameter leaves the cylinder uncovered: no soil resistance at all.
+    if (!(leitferde > 0) || !(D > 0) || !(2 * tiefe > D)) {
         status.fail(FehlerLaenge, 0);
         return false;
     }
@@ -69,23 +70,31 @@ void Radial_R_Erdreich(double dRohr, std::int32_t Schichtanzahl, const LayerArra
     const int n = Schichtanzahl;
     status.clear();
     Temp[0] = TInnen;
-    // The ground drives the flow: a medium at the ground temperature loses nothing.
-    if (TInnen == temperde) {
-        for (int k = 1; k <= n + 1; ++k)
-            Temp[k] = TInnen;
-        Waermestrom = 0;
-        Waermeverlust = 0;
-        return;
-    }
 
     DiameterArray D{};
     if (!checkLayers(dRohr, n, Schicht, Schichtdicke, ExistDicke, D, status, context))
         return;
     // The soil begins at the sand bed when there is one, else at the insulation's surface.
+    // A square sand bed narrower than the insulated pipe cannot hold it.
+    if (Sandflaeche > 0 && Sandflaeche < D[n]) {
+        status.fail(FehlerLaenge, 0);
+        return;
+    }
     const double soilBoundary = Sandflaeche > 0 ? sandBedDiameterFactor * Sandflaeche : D[n];
     double soil = 0;
     if (!soilResistance(soilBoundary, tiefe, leitferde, soil, status))
         return;
+
+    // The ground drives the flow: a medium at the ground temperature loses nothing. The
+    // soil's resistance depends on the geometry alone and is shown all the same.
+    if (TInnen == temperde) {
+        for (int k = 1; k <= n + 1; ++k)
+            Temp[k] = TInnen;
+        Waermestrom = 0;
+        Waermeverlust = 0;
+        AlphaAussen = soil / pi;
+        return;
+    }
 
     if (Medium == 2)
         AlphaInnen = innerCoefficient(dRohr, vMedium, Dichte, Waermekap, MediumWaermeleit);

@@ -7,8 +7,8 @@ namespace quilora {
 
 // Thermal resistance of the soil over a buried cylinder of diameter D whose axis lies
 // `tiefe` below the surface, in the form without the factor π: arcosh(2·tiefe/D)/(2·λ_E).
-// A conductivity not above 0, a diameter not above 0 or an axis closer to the surface than
-// half the diameter is error 29 (returns false).
+// A conductivity not above 0, a diameter not above 0 or an axis not deeper than half the
+// diameter (the cylinder reaches the surface) is error 29 (returns false).
 bool soilResistance(double D, double tiefe, double leitferde, double &resistance,
                     CalcStatus status);
 
@@ -16,7 +16,8 @@ bool soilResistance(double D, double tiefe, double leitferde, double &resistance
 // dimension Sandflaeche (its equivalent diameter is 1.073 times that; 0 = none). The soil
 // takes the place of the outer surface and the ground temperature temperde that of the
 // air: Mantel, Verlegung, vWind, Laenge and TAussen have no effect. AlphaAussen receives
-// the soil resistance per metre of pipe, m·K/W.
+// the soil resistance per metre of pipe, m·K/W. A sand bed narrower than the insulated pipe
+// is error 29.
 void Radial_R_Erdreich(double dRohr, std::int32_t Schichtanzahl, const LayerArray &Schicht,
                        const ThicknessArray &Schichtdicke, const ExistDickeArray &ExistDicke,
                        double TInnen, double TAussen, const Ummantelung &Mantel,

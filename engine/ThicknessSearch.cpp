@@ -152,11 +152,14 @@ bool exceedsMaterialLimits(const Daemmstoff &layer, double inner, double outer)
     return inner > layer.maxTempInnen + tolerance || outer > layer.maxTempAussen + tolerance;
 }
 
-// The layer under the first face, counted from the inside, that breaks its limit; 0 when
-// all keep them. Condensation inside (mode 4) also needs the inner surface at or above the
-// medium's dew point.
-int layerBreakingTheProfile(const ThicknessSearchInput &in, const TempArray &MaxTemp, bool rising,
-                            double mediumDewPoint, const TempArray &Temp)
+// The layer to grow for the first face, counted from the inside, that breaks its limit; 0
+// when all keep them. A face kept below a ceiling (modes 2 and 3, and mode 4 on a rising
+// profile) comes nearer the medium when the layer under it grows. A face of a hot medium
+// kept above a floor (mode 4 on a falling profile) moves the other way: it rises only when
+// the insulation outside it grows, so the layer beyond the face grows. Condensation inside
+// (mode 4) also needs the inner surface at or above the medium's dew point.
+int layerToGrow(const ThicknessSearchInput &in, const TempArray &MaxTemp, bool rising,
+                double mediumDewPoint, const TempArray &Temp)
 {
     const int n = in.Schichtanzahl;
     const bool innerCondensation = in.Art == ArtInnentau;
@@ -165,11 +168,14 @@ int layerBreakingTheProfile(const ThicknessSearchInput &in, const TempArray &Max
     for (int j = 2; j <= n + 1; ++j) {
         const int L = j - 1;
         const bool material = exceedsMaterialLimits(in.Schicht[L], Temp[j - 1], Temp[j]);
-        bool broken;
-        if (innerCondensation)
-            broken = rising ? Temp[j] > MaxTemp[j] || material : Temp[j] < MaxTemp[j];
-        else
-            broken = rising ? Temp[j] < MaxTemp[j] || material : Temp[j] > MaxTemp[j];
+        if (innerCondensation && !rising) {
+            if (Temp[j] < MaxTemp[j])
+                return std::min(j, n);
+            continue;
+        }
+        const bool broken =
+            innerCondensation ? Temp[j] > MaxTemp[j] || material
+                              : (rising ? Temp[j] < MaxTemp[j] || material : Temp[j] > MaxTemp[j]);
         if (broken)
             return L;
     }
@@ -266,9 +272,9 @@ ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessS
         solve(n, s, status);
         if (status.failed())
             return result;
-        const int broken = layerBreakingTheProfile(in, MaxTemp, rising, mediumDewPoint, state.Temp);
-        if (broken > 0) {
-            s[broken] += growthStep;
+        const int layer = layerToGrow(in, MaxTemp, rising, mediumDewPoint, state.Temp);
+        if (layer > 0) {
+            s[layer] += growthStep;
         } else if (qMax >= std::fabs(state.Waermestrom)) {
             done = true;
         } else if (!growInTurn(in, s, pointer)) {

@@ -78,15 +78,18 @@ TEST_F(BuriedPipeTest, LossCountsTheSurchargeFactorsOnly)
     EXPECT_NEAR(ws->Waermeverlust, ws->Waermestrom * 1.15, 1e-9);
 }
 
-// The ground, not the air, drives the flow.
+// The ground, not the air, drives the flow. The soil resistance shown is still the soil's,
+// not the outer coefficient of an earlier solve in air.
 TEST_F(BuriedPipeTest, MediumAtTheGroundTemperatureLosesNothing)
 {
     ws->Temperde = 80;
     ws->Waermestrom = 55;
+    ws->AlphaAussen = 10;
     erdreich();
     EXPECT_EQ(ws->retcode, 0);
     EXPECT_EQ(ws->Waermestrom, 0);
     EXPECT_EQ(ws->Temp[2], 80);
+    EXPECT_NEAR(ws->AlphaAussen, soilResistance(0.2), 1e-9);
 }
 
 TEST_F(BuriedPipeTest, MediumAtTheAirTemperatureStillLosesToTheGround)
@@ -127,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SoilInputCase{"NegativeGroundConductivity", -1, 1, 0, 0.1, 0.05},
                       SoilInputCase{"InsulationReachesAboveGround", 1.5, 0.09, 0, 0.1, 0.05},
                       SoilInputCase{"SandBedReachesAboveGround", 1.5, 0.2, 0.5, 0.1, 0.05},
+                      // arcosh(1) = 0: a bare pipe with nothing to resist its flow
+                      SoilInputCase{"BarePipeAxisAtHalfItsDiameter", 1.5, 0.05, 0, 0.1, 0},
+                      SoilInputCase{"SandBedNarrowerThanTheInsulatedPipe", 1.5, 1, 0.15, 0.1, 0.05},
                       SoilInputCase{"NoDiameter", 1.5, 1, 0, 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -208,6 +208,33 @@ TEST_F(ThicknessSearchTest, InnerCondensationLeavesTheInnerSurfaceAtOrAboveTheDe
     EXPECT_GE(Dampfdruck(ws->Temp[1]), partial);
 }
 
+// With two layers the face between them must also stay at or above its floor, the medium
+// temperature less two steps of (dew point − ambient)/2; that face rises only when the
+// outer layer grows. Growing the inner layer instead pushes it further down until the
+// pass limit.
+TEST_F(ThicknessSearchTest, InnerCondensationWithTwoLayersRaisesTheMiddleFaceByTheOuterLayer)
+{
+    pipe();
+    ws->TInnen = 40;
+    ws->TAussen = 10;
+    ws->RelFeuchteInnen = 80;
+    ws->Medium = 3;
+    ws->AlphaInnen = 5;
+    addLayer(0.01, lambda);
+    addLayer(0.01, 0.03);
+    mediumOnInnerFaces();
+    const ThicknessResult r = daemmdickenR(ArtInnentau);
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_GE(Dampfdruck(ws->Temp[1]), Dampfdruck(40) * 0.8);
+    // The medium's dew point on the whole-degree grid, rounded up.
+    double dew = -50;
+    while (Dampfdruck(dew) <= Dampfdruck(40) * 0.8)
+        dew += 1;
+    const double step = (dew - 10) / 2;
+    EXPECT_GE(ws->Temp[2], 40 - 2 * step);
+    EXPECT_GT(r.Schichtdicke[2], 0.001);
+}
+
 TEST_F(ThicknessSearchTest, EqualTemperaturesNeedNoInsulation)
 {
     wall();
