@@ -12,11 +12,18 @@ namespace {
 // The refusal of a thickness search over special layers.
 constexpr int nurAussenschicht = 321;
 
-// Runs the search and takes over its thicknesses; the thickness list shows them.
+// Runs the search and takes over its thicknesses; the thickness list shows them. A search
+// that failed found no thickness: the layers stay as entered, and the run shows its error
+// alone rather than the flows of a partly grown build-up.
 void searchAndList(RunContext &run, ResultLines &lines, Search search)
 {
     WorkingSet &ws = run.ws;
-    takeThicknessResult(ws, search(run));
+    const ThicknessResult result = search(run);
+    if (ws.retcode > 0) {
+        run.abgelehnt = true;
+        return;
+    }
+    takeThicknessResult(ws, result);
     for (int k = 1; k <= ws.Schichtanzahl; ++k)
         lines.thicknessRow(k - 1, wert(ws.Schichtdicke[k] * 1000, 4, 2));
 }

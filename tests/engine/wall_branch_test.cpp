@@ -380,6 +380,24 @@ TEST(WallThicknessTest, SmallestThicknessOnTheGridThatKeepsTheLimit)
 
 // A refused search shows its notice alone: no line of the heat flows or faces that the
 // working set still holds from an earlier calculation, and empty heat-flow fields.
+// Below 4πλ·r_i·ΔT no thickness of the layer is enough for a sphere: the search fails,
+// the layer keeps its entered thickness, and the run shows the error alone.
+TEST(SphereThicknessTest, AFailedSearchKeepsTheLayersAndShowsItsErrorAlone)
+{
+    FlatRun bench(GeoKugel);
+    bench.ws->MaxWaermestrom = 4 * pi * lambda * (D / 2) * 80 * 0.99;
+    bench.runType(3);
+    EXPECT_EQ(bench.ws->retcode, FehlerDickensuche);
+    EXPECT_EQ(bench.ws->Schichtanzahl, 1);
+    EXPECT_EQ(bench.ws->Schichtdicke[1], s);
+    EXPECT_EQ(bench.sink.listing(), (std::vector<std::string>{"M308", ""}));
+    for (const ResultLine &line : bench.sink.all)
+        EXPECT_NE(line.field, ResultField::ListBox2);
+    ASSERT_FALSE(bench.sink.notices().empty());
+    EXPECT_EQ(bench.sink.notices().back().substr(0, 3), "M61");
+    EXPECT_FALSE(bench.totalsSummed);
+}
+
 TEST_P(FlatResultTest, SpecialLayersRefuseTheSearchWithTheirNoticeAlone)
 {
     runType(1);
