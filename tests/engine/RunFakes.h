@@ -5,8 +5,11 @@
 #include "engine/CalculationRun.h"
 #include "engine/ResultSink.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace quilora::testing {
 
@@ -83,5 +86,40 @@ struct RunBench : SolverBench {
     }
     bool totalsSummed = false;
 };
+
+// A calculation type of a golden table: the inputs it changes, then what the run writes to
+// the listing after its title and empty line, to the PDF labels and to the notice area.
+struct GoldenCase {
+    int type;
+    std::function<void(WorkingSet &)> setup;
+    std::vector<std::string> listing;
+    std::vector<std::string> pdf;
+    std::vector<std::string> notices;
+};
+
+inline const std::function<void(WorkingSet &)> none = [](WorkingSet &) {};
+
+inline std::vector<std::string> with(std::vector<std::string> lines,
+                                     const std::vector<std::string> &tail)
+{
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+}
+
+inline void expectGolden(const RecordingSink &sink, const GoldenCase &c)
+{
+    const std::vector<std::string> listing = sink.listing();
+    ASSERT_GE(listing.size(), 2u);
+    EXPECT_EQ(listing[0], "M308");
+    EXPECT_EQ(listing[1], "");
+    EXPECT_EQ(std::vector<std::string>(listing.begin() + 2, listing.end()), c.listing);
+    EXPECT_EQ(sink.pdf(), c.pdf);
+    EXPECT_EQ(sink.notices(), c.notices);
+}
+
+inline std::string goldenName(const ::testing::TestParamInfo<GoldenCase> &info)
+{
+    return "Type" + std::to_string(info.param.type);
+}
 
 } // namespace quilora::testing

@@ -83,22 +83,6 @@ void airInTheCold(WorkingSet &w)
     w.MaxWaermestrom = 0;
 }
 
-struct GoldenCase {
-    int type;
-    std::function<void(WorkingSet &)> setup;
-    std::vector<std::string> listing; // after the title and the empty line
-    std::vector<std::string> pdf;
-    std::vector<std::string> notices;
-};
-
-const auto none = [](WorkingSet &) {};
-
-std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string> &tail)
-{
-    lines.insert(lines.end(), tail.begin(), tail.end());
-    return lines;
-}
-
 class DuctGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(DuctGoldenTest, ListingPdfLabelsAndNotices)
@@ -107,13 +91,7 @@ TEST_P(DuctGoldenTest, ListingPdfLabelsAndNotices)
     DuctRun bench;
     c.setup(*bench.ws);
     bench.runType(c.type);
-    const std::vector<std::string> listing = bench.sink.listing();
-    ASSERT_GE(listing.size(), 2u);
-    EXPECT_EQ(listing[0], "M308");
-    EXPECT_EQ(listing[1], "");
-    EXPECT_EQ(std::vector<std::string>(listing.begin() + 2, listing.end()), c.listing);
-    EXPECT_EQ(bench.sink.pdf(), c.pdf);
-    EXPECT_EQ(bench.sink.notices(), c.notices);
+    expectGolden(bench.sink, c);
 }
 
 // Row -1 is listed too, and drawn without the trailing blanks.
@@ -167,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"158: M14525.0 °C"},
                    {"M103"}},
         GoldenCase{11, none, {"", "M221", "-1:  0,0 °C", "0:  0,0 °C", "1:  0,0 °C"}, {}, {}}),
-    [](const ::testing::TestParamInfo<GoldenCase> &info) {
-        return "Type" + std::to_string(info.param.type);
-    });
+    goldenName);
 
 class DuctResultTest : public ::testing::Test, public DuctRun {};
 

@@ -65,14 +65,6 @@ public:
     }
 };
 
-struct GoldenCase {
-    int type;
-    std::function<void(WorkingSet &)> setup;
-    std::vector<std::string> listing; // after the title and the empty line
-    std::vector<std::string> pdf;
-    std::vector<std::string> notices;
-};
-
 void coldPipe(WorkingSet &w)
 {
     w.TInnen = 5;
@@ -83,12 +75,6 @@ void coldPipe(WorkingSet &w)
 
 const std::vector<std::string> warmFaces = {"", "M221", "0: 100,0 °C", "1: 24,4 °C"};
 
-std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string> &tail)
-{
-    lines.insert(lines.end(), tail.begin(), tail.end());
-    return lines;
-}
-
 class PipeGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(PipeGoldenTest, ListingPdfLabelsAndNotices)
@@ -97,16 +83,8 @@ TEST_P(PipeGoldenTest, ListingPdfLabelsAndNotices)
     PipeRun bench;
     c.setup(*bench.ws);
     bench.runType(c.type);
-    const std::vector<std::string> listing = bench.sink.listing();
-    ASSERT_GE(listing.size(), 2u);
-    EXPECT_EQ(listing[0], "M308");
-    EXPECT_EQ(listing[1], "");
-    EXPECT_EQ(std::vector<std::string>(listing.begin() + 2, listing.end()), c.listing);
-    EXPECT_EQ(bench.sink.pdf(), c.pdf);
-    EXPECT_EQ(bench.sink.notices(), c.notices);
+    expectGolden(bench.sink, c);
 }
-
-const auto none = [](WorkingSet &) {};
 
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, PipeGoldenTest,
@@ -165,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"", "M221", "0: 26,0 °C", "1:  0,7 °C", "M14526.00 °C"},
                    {"158: M14526.00 °C"},
                    {"M103"}}),
-    [](const ::testing::TestParamInfo<GoldenCase> &info) {
-        return "Type" + std::to_string(info.param.type);
-    });
+    goldenName);
 
 class PipeResultTest : public ::testing::Test, public PipeRun {};
 

@@ -81,38 +81,24 @@ void coldTank(WorkingSet &w)
     w.Schicht[1].koeff9 = 3000;
 }
 
-struct GoldenCase {
-    std::int32_t geometry;
-    int type;
-    std::function<void(WorkingSet &)> setup;
-    std::vector<std::string> listing; // after the title and the empty line
-    std::vector<std::string> pdf;
-    std::vector<std::string> notices;
-};
+class WallGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+class SphereGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
-const auto none = [](WorkingSet &) {};
-
-std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string> &tail)
+void expectGoldenOf(std::int32_t geometry, const GoldenCase &c)
 {
-    lines.insert(lines.end(), tail.begin(), tail.end());
-    return lines;
-}
-
-class FlatGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(FlatGoldenTest, ListingPdfLabelsAndNotices)
-{
-    const GoldenCase &c = GetParam();
-    FlatRun bench(c.geometry);
+    FlatRun bench(geometry);
     c.setup(*bench.ws);
     bench.runType(c.type);
-    const std::vector<std::string> listing = bench.sink.listing();
-    ASSERT_GE(listing.size(), 2u);
-    EXPECT_EQ(listing[0], "M308");
-    EXPECT_EQ(listing[1], "");
-    EXPECT_EQ(std::vector<std::string>(listing.begin() + 2, listing.end()), c.listing);
-    EXPECT_EQ(bench.sink.pdf(), c.pdf);
-    EXPECT_EQ(bench.sink.notices(), c.notices);
+    expectGolden(bench.sink, c);
+}
+
+TEST_P(WallGoldenTest, ListingPdfLabelsAndNotices)
+{
+    expectGoldenOf(GeoWand, GetParam());
+}
+TEST_P(SphereGoldenTest, ListingPdfLabelsAndNotices)
+{
+    expectGoldenOf(GeoKugel, GetParam());
 }
 
 // The inner face is listed twice, as -1 and as 0, when there is no special layer.
@@ -120,47 +106,37 @@ const std::vector<std::string> warmWall = {"", "M221", "-1: 100,0 °C", "0: 100,
 const std::vector<std::string> warmSphere = {"", "M221", "-1: 100,0 °C", "0: 100,0 °C",
                                              "1: 22,6 °C"};
 
-auto nameOfType = [](const ::testing::TestParamInfo<GoldenCase> &info) {
-    return "Type" + std::to_string(info.param.type);
-};
-
 INSTANTIATE_TEST_SUITE_P(
-    Wall, FlatGoldenTest,
+    AllTypes, WallGoldenTest,
     ::testing::Values(
-        GoldenCase{GeoWand, 1, none, warmWall, {}, {}},
+        GoldenCase{1, none, warmWall, {}, {}},
         // The time-wise drop keeps its decimal point.
-        GoldenCase{GeoWand, 2, none, with({"M123 0.3 °C"}, warmWall), {"154: M123 0.3 °C"}, {}},
-        GoldenCase{
-            GeoWand, 3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,0 °C"}, {}, {}},
-        GoldenCase{GeoWand,
-                   4,
+        GoldenCase{2, none, with({"M123 0.3 °C"}, warmWall), {"154: M123 0.3 °C"}, {}},
+        GoldenCase{3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,0 °C"}, {}, {}},
+        GoldenCase{4,
                    coldTank,
                    {"", "M221", "-1:  5,0 °C", "0:  5,0 °C", "1: 22,1 °C", "M14822.0 °C"},
                    {"158: M14822.0 °C"},
                    {"M102"}},
-        GoldenCase{GeoWand,
-                   5,
+        GoldenCase{5,
                    coldTank,
                    {"M125-0,04 kg/m²", "", "M221", "-1:  5,0 °C", "0:  5,0 °C", "1: 24,2 °C",
                     "M14822.0 °C"},
                    {"154: M125-0,04 kg/m²", "158: M14822.0 °C"},
                    {"M102"}},
-        GoldenCase{GeoWand,
-                   6,
+        GoldenCase{6,
                    none,
                    with({"M1492,500 (m²K)/W", "M1500,38 W/(m²K)"}, warmWall),
                    {"154: M1492,500 (m²K)/W", "155: M1500,38 W/(m²K)"},
                    {}},
-        GoldenCase{GeoWand,
-                   7,
+        GoldenCase{7,
                    none,
                    with({"M133269,54M135", "M134323,45M135", "M136646,89M137", "M3443234,46M345"},
                         warmWall),
                    {"154: M133269,54M135", "155: M134323,45M135", "156: M136646,89M137",
                     "157: M3443234,46M345"},
                    {}},
-        GoldenCase{GeoWand,
-                   8,
+        GoldenCase{8,
                    none,
                    with({"M138323,45M135", "M1398086,15M135", "M1400,06M141", "M14216172,31M137",
                          "M34680861,54M345"},
@@ -169,47 +145,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "157: M14216172,31M137", "158: M34680861,54M345"},
                    {}},
         // Outside the list: no type step, the tail shows what the working set holds.
-        GoldenCase{
-            GeoWand, 9, none, {"", "M221", "-1:  0,0 °C", "0:  0,0 °C", "1:  0,0 °C"}, {}, {}}),
-    nameOfType);
+        GoldenCase{9, none, {"", "M221", "-1:  0,0 °C", "0:  0,0 °C", "1:  0,0 °C"}, {}, {}}),
+    goldenName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Sphere, FlatGoldenTest,
+    AllTypes, SphereGoldenTest,
     ::testing::Values(
-        GoldenCase{GeoKugel, 1, none, warmSphere, {}, {}},
-        GoldenCase{GeoKugel, 2, none, with({"M123 0.1 °C"}, warmSphere), {"154: M123 0.1 °C"}, {}},
-        GoldenCase{
-            GeoKugel, 3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,1 °C"}, {}, {}},
-        GoldenCase{GeoKugel,
-                   4,
+        GoldenCase{1, none, warmSphere, {}, {}},
+        GoldenCase{2, none, with({"M123 0.1 °C"}, warmSphere), {"154: M123 0.1 °C"}, {}},
+        GoldenCase{3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,1 °C"}, {}, {}},
+        GoldenCase{4,
                    coldTank,
                    {"", "M221", "-1:  5,0 °C", "0:  5,0 °C", "1: 22,0 °C", "M14822.0 °C"},
                    {"158: M14822.0 °C"},
                    {"M102"}},
-        GoldenCase{GeoKugel,
-                   5,
+        GoldenCase{5,
                    coldTank,
                    {"M125-0,04 kg/m²", "", "M221", "-1:  5,0 °C", "0:  5,0 °C", "1: 24,4 °C",
                     "M14822.0 °C"},
                    {"154: M125-0,04 kg/m²", "158: M14822.0 °C"},
                    {"M102"}},
         // The R line has no blank before its unit.
-        GoldenCase{GeoKugel,
-                   6,
+        GoldenCase{6,
                    none,
                    with({"M1530,663K/W", "M1541,46 W/K"}, warmSphere),
                    {"154: M1530,663K/W", "155: M1541,46 W/K"},
                    {}},
-        GoldenCase{GeoKugel,
-                   7,
+        GoldenCase{7,
                    none,
                    with({"M133102,27M135", "M134122,72M135", "M136245,45M137", "M3441227,23M345"},
                         warmSphere),
                    {"154: M133102,27M135", "155: M134122,72M135", "156: M136245,45M137",
                     "157: M3441227,23M345"},
                    {}},
-        GoldenCase{GeoKugel,
-                   8,
+        GoldenCase{8,
                    none,
                    with({"M138122,72M135", "M1392519,23M135", "M1400,20M141", "M1425038,46M137",
                          "M34625192,31M345"},
@@ -217,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"154: M138122,72M135", "155: M1392519,23M135", "156: M1400,20M141",
                     "157: M1425038,46M137", "158: M34625192,31M345"},
                    {}}),
-    nameOfType);
+    goldenName);
 
 class FlatResultTest : public ::testing::TestWithParam<std::int32_t>, public FlatRun {
 public:
