@@ -87,6 +87,39 @@ struct RunBench : SolverBench {
     bool totalsSummed = false;
 };
 
+// A run bench for one geometry with one layer of constant conductivity under a given outer
+// coefficient, medium 1 at 100 °C in air at 20 °C, and the operating and economic inputs
+// that every branch reads.
+struct BranchBench : RunBench {
+    BranchBench(std::int32_t geometry, const char16_t *kind, double s, double lambda,
+                double alphaAussen)
+    {
+        WorkingSet &w = *ws;
+        w.Datengeometrie = geometry;
+        w.Medium = 1;
+        w.Verlegung = geometry == GeoRohr ? 7 : 8; // the outer coefficient is given
+        w.AlphaAussen = alphaAussen;
+        w.TInnen = 100;
+        w.TAussen = 20;
+        w.WaermeKap = 4.19;
+        w.Zeit = 60;
+        w.RelFeuchteAussen = 80;
+        w.RelFeuchteInnen = 80;
+        w.Betriebsstunden = 8760;
+        w.waermepreiskWh = 0.1;
+        w.egwert = 1.2;
+        w.faktorCO2 = 0.2;
+        w.Daemmstoffkosten = 500;
+        writeText(w.Datensatz.Komponente, kind);
+        addLayer(s, lambda);
+    }
+    void runType(int type, const std::string &surfaceField = {})
+    {
+        ws->Datenberechnung = type;
+        run(surfaceField);
+    }
+};
+
 // A calculation type of a golden table: the inputs it changes, then what the run writes to
 // the listing after its title and empty line, to the PDF labels and to the notice area.
 struct GoldenCase {

@@ -24,15 +24,11 @@ double ductFlow(double Ti, double Ta)
     return (Ti - Ta) / (2 * s / (lambda * (Pi + Pe)) + 1 / (h * Pe));
 }
 
-class DuctRun : public RunBench {
+class DuctRun : public BranchBench {
 public:
-    DuctRun()
+    DuctRun() : BranchBench(GeoKanal, u"Duct", s, lambda, h)
     {
         WorkingSet &w = *ws;
-        w.Datengeometrie = GeoKanal;
-        w.Medium = 1;
-        w.Verlegung = 8; // outer coefficient given
-        w.AlphaAussen = h;
         w.CharaktLaenge = 1;
         w.HydraulDurchmesser = 0.5;
         w.KanalPi = Pi;
@@ -40,28 +36,10 @@ public:
         w.LaengeW = L;
         w.Flaeche = Pi * L; // 2·L·(H + B) of a 0.5 m square duct
         w.dRohr = 0.5;
-        w.TInnen = 100;
-        w.TAussen = 20;
-        w.WaermeKap = 4.19;
         w.Massenstrom = 1000;
         w.Masse = 1000;
         w.Dichte = 1;
-        w.Zeit = 60;
         w.MaxWaermestrom = 60;
-        w.RelFeuchteAussen = 80;
-        w.RelFeuchteInnen = 80;
-        w.Betriebsstunden = 8760;
-        w.waermepreiskWh = 0.1;
-        w.egwert = 1.2;
-        w.faktorCO2 = 0.2;
-        w.Daemmstoffkosten = 500;
-        writeText(w.Datensatz.Komponente, u"Duct");
-        addLayer(s, lambda);
-    }
-    void runType(int type, const std::string &surfaceField = {})
-    {
-        ws->Datenberechnung = type;
-        run(surfaceField);
     }
 };
 

@@ -25,43 +25,21 @@ double pipeFlow(double Ti, double Ta)
     return (Ti - Ta) / R;
 }
 
-class PipeRun : public RunBench {
+class PipeRun : public BranchBench {
 public:
-    PipeRun()
+    PipeRun() : BranchBench(GeoRohr, u"Pipe", s, lambda, h)
     {
         WorkingSet &w = *ws;
-        w.Datengeometrie = GeoRohr;
-        w.Medium = 1;
-        w.Verlegung = 7; // outer coefficient given
-        w.AlphaAussen = h;
         w.dRohr = Di;
-        w.TInnen = 100;
-        w.TAussen = 20;
         w.Laenge = L;
         w.Flaeche = pi * Di * L;
-        w.WaermeKap = 4.19;
         w.Massenstrom = 1000;
         w.Dichte = 1000;
-        w.Zeit = 60;
         w.MaxWaermestrom = 20;
-        w.RelFeuchteAussen = 80;
-        w.RelFeuchteInnen = 80;
-        w.Betriebsstunden = 8760;
-        w.waermepreiskWh = 0.1;
-        w.egwert = 1.2;
-        w.faktorCO2 = 0.2;
-        w.Daemmstoffkosten = 500;
         w.Temperde = 10;
         w.Leitferde = 1;
         w.Tiefe = 1;
         w.Eisansatz = 50;
-        writeText(w.Datensatz.Komponente, u"Pipe");
-        addLayer(s, lambda);
-    }
-    void runType(int type)
-    {
-        ws->Datenberechnung = type;
-        run();
     }
 };
 

@@ -30,39 +30,17 @@ double sphereFlow(double Ti, double Ta)
            ((1 / ri - 1 / re) / (4 * 3.141593 * lambda) + 1 / (h * 4 * 3.141593 * re * re));
 }
 
-class FlatRun : public RunBench {
+class FlatRun : public BranchBench {
 public:
-    explicit FlatRun(std::int32_t geometry)
+    explicit FlatRun(std::int32_t geometry) : BranchBench(geometry, u"Tank", s, lambda, h)
     {
         WorkingSet &w = *ws;
-        w.Datengeometrie = geometry;
-        w.Medium = 1;
-        w.Verlegung = 8; // outer coefficient given
-        w.AlphaAussen = h;
         w.CharaktLaenge = 1;
         w.Flaeche = A;
         w.Datensatz.DurchmesserW = D;
-        w.TInnen = 100;
-        w.TAussen = 20;
         w.Masse = 1000;
-        w.WaermeKap = 4.19;
-        w.Zeit = 60;
         // 20 W/m² of the wall; the whole sphere cannot get below 4πλ·r·ΔT = 20.1 W.
         w.MaxWaermestrom = geometry == GeoKugel ? 100 : 20;
-        w.RelFeuchteAussen = 80;
-        w.RelFeuchteInnen = 80;
-        w.Betriebsstunden = 8760;
-        w.waermepreiskWh = 0.1;
-        w.egwert = 1.2;
-        w.faktorCO2 = 0.2;
-        w.Daemmstoffkosten = 500;
-        writeText(w.Datensatz.Komponente, u"Tank");
-        addLayer(s, lambda);
-    }
-    void runType(int type, const std::string &surfaceField = {})
-    {
-        ws->Datenberechnung = type;
-        run(surfaceField);
     }
     bool isSphere() const { return ws->Datengeometrie == GeoKugel; }
     double flow(double Ti, double Ta) const
