@@ -12,6 +12,7 @@
 #include "platform/InputState.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,18 @@ void writeRecordText(Text256 &field, const QString &text)
 QString recordText(const Text256 &field)
 {
     return QString::fromStdU16String(readText(field));
+}
+
+// The project date as the store writes it: the user's short date. Where that gives the
+// year in two digits, Qt reads it as 19xx; a project date lies within the 100 years
+// around today (80 back, 19 ahead).
+QDate projectDate(const QString &text)
+{
+    QDate date = QLocale().toDate(text, QLocale::ShortFormat);
+    const int earliestYear = QDate::currentDate().year() - 80;
+    while (date.isValid() && date.year() < earliestYear)
+        date = date.addYears(100);
+    return date;
 }
 
 } // namespace
@@ -400,7 +413,7 @@ void TForm1::Datensatzeinlesen()
     for (const auto &[edit, field] : header)
         edit->setText(recordText(*field));
     // The project keeps its own date, so saving an opened project does not replace it.
-    const QDate date = QLocale().toDate(recordText(first.Datum), QLocale::ShortFormat);
+    const QDate date = projectDate(recordText(first.Datum));
     if (date.isValid())
         DateTimePicker1->setDate(date);
 
@@ -466,9 +479,12 @@ void TForm1::Datensatzeinlesen()
     Edit59->setText(recordText(d.Mantelstr));
     Edit61->setText(recordText(d.Klimastr));
     Edit64->setText(formatted(d.Mantel.Strahlungskoeff, 4, 3));
-    // The plant thermal bridges: their rows, and the record's sums from them.
+    // The plant thermal bridges: their rows, and the record's sums from them, which the
+    // calculation inputs take over.
     if (Form10)
         Form10->laden();
+    ws.ZSternSumme = d.ZSternSumme;
+    ws.ZSternSummeohneU = d.ZSternSummeohneU;
     Punkt_Komma_retour();
 }
 

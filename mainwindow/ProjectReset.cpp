@@ -8,6 +8,7 @@
 #include "engine/WorkingSet.h"
 #include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
+#include "reports/TForm13.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -67,11 +68,18 @@ void TForm1::Datensatzloeschen()
         }
     }
 
-    showProgramPicture(Image1, emptySmallPictureFile);
-
+    // The data are reset before the pictures are shown, so a missing picture never leaves
+    // a half-reset project.
     ws.resetForNewProject();
     Dateiname.clear();
     Comboboxwert.clear();
+
+    showProgramPicture(Image1, emptySmallPictureFile);
+    if (Form13) {
+        Form13->neuesBild(
+            programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight));
+        Form13->zeichnen();
+    }
 }
 
 void TForm1::DatensatzloeschenKomponente()

@@ -101,6 +101,7 @@ void TForm1::Button5Click()
         panel->show();
     if (!Neueingabe)
         Datensatzeinlesen();
+    Button6Click();
     Button5->hide();
 }
 

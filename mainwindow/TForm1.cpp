@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -87,12 +89,18 @@ const QStringList wallCalculations = {
     QStringLiteral("Berechnung Einsparung Wand/Behälter, Amortisation zu ungedämmter Variante"),
 };
 
+QSize withinScreen(QSize size)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    return size;
+}
+
 } // namespace
 
 TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), ws(workingSet)
 {
     setObjectName(QStringLiteral("Form1"));
-    resize(1260, 696);
 
     auto *central = new QWidget(this);
     screens = new QStackedLayout(central);
@@ -151,6 +159,13 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
 
     buildMenu();
     collectNumericEdits();
+
+    // The window opens just large enough for the input screen with all its panels, as far
+    // as the screen allows; then the panels that wait for the start screen to be left are
+    // hidden. (The lists' own size hints would ask for far more than they need.)
+    resize(withinScreen(inputScreen->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height())));
+    Panel3->hide();
+    Panel2->hide();
 
     connectHandlers();
 }
@@ -214,6 +229,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
 }
 
 TForm1::~TForm1() = default;

@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QButtonGroup;
+class QCloseEvent;
 class QStackedLayout;
 class QTabWidget;
 class QToolButton;
@@ -386,6 +387,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closing the main window ends the program at once, also while other windows are open;
+    // nothing is asked and the project is not offered for saving.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectHandlers();

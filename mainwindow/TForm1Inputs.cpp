@@ -5,6 +5,10 @@
 #include "RadioGroup.h"
 #include "TForm1.h"
 
+#include "platform/ComponentImageList.h"
+#include "platform/PictureNames.h"
+#include "platform/ProgramFolder.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -68,8 +72,9 @@ void TForm1::buildComponentTrees(QWidget *parent)
     for (const auto &[member, name] : newButtons) {
         auto *button = new QToolButton(TabSheet1);
         button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(QString::fromLatin1(hints[kind++]));
-        button->setIconSize(QSize(24, 24));
+        button->setToolTip(QString::fromLatin1(hints[kind]));
+        button->setIcon(componentIcon(kind++, Applicationfolder()));
+        button->setIconSize(QSize(componentIconSize, componentIconSize));
         kinds->addWidget(button);
         *member = button;
     }
@@ -170,6 +175,7 @@ void TForm1::buildSurroundings(QWidget *parent)
     ComboBox15->hide();
     Button14 = makeButton(Panel15, "Button14", QStringLiteral("Wärmebrücken"));
     grid->addWidget(Button14, grid->rowCount(), 0);
+    grid->setRowStretch(grid->rowCount(), 1);
 }
 
 void TForm1::buildPipeGeometry(QWidget *parent)
@@ -290,6 +296,7 @@ void TForm1::buildEconomics(QWidget *parent)
     addRow(grid, QStringLiteral("Wärmeleitfähigkeit Erdreich"), Edit53, QStringLiteral("W/(mK)"));
     Edit54 = makeNumberEdit(Panel20, "Edit54");
     addRow(grid, QStringLiteral("Sandbett Seitenlänge"), Edit54, QStringLiteral("m"));
+    grid->setRowStretch(grid->rowCount(), 1);
 }
 
 } // namespace quilora

@@ -106,7 +106,6 @@ void TForm1::buildLayers(QWidget *parent)
     Button6->hide();
     layout->addWidget(Button1);
     Button1->hide();
-    Panel3->hide();
 }
 
 void TForm1::buildMediumData(QWidget *parent)
@@ -184,7 +183,6 @@ void TForm1::buildResults(QWidget *parent)
     for (QFrame *panel : {Panel9, Panel10, Panel11, Panel12, Panel13})
         panel->hide();
     layout->addStretch(1);
-    Panel2->hide();
 }
 
 } // namespace quilora

@@ -5,8 +5,11 @@
 #include "platform/InputState.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 
 #include <numbers>
 
@@ -44,6 +47,121 @@ TEST_F(Binding, InactiveFieldsShowTheirDefaultAndResetTheRecordOnlyInANewProject
         EXPECT_EQ(form->Edit57->text(), QStringLiteral("1"));
         EXPECT_EQ(ws->Datensatz.BreiteW, newProject ? 1.0 : 2.5) << newProject;
     }
+}
+
+// Each kind of field through a store, an emptied window and a load: the load writes the
+// record back in the field's own format, after the closing comma pass. An inactive field
+// is stored a second time with other text typed into it.
+TEST_F(Binding, StoreThenLoadGivesEveryKindOfFieldBack)
+{
+    struct Case {
+        const char *field;
+        std::int32_t geometrie;
+        const char *typed;
+        bool activeOnSecondStore;
+        bool newProject;
+        const char *loaded;
+    };
+    const Case cases[] = {
+        {"Edit14", GeoQuader, "80,5", true, true, "80,5"},                 // 4.1, always
+        {"Edit14", GeoQuader, "0", true, true, " 0,0"},                    // 4.1, always
+        {"Edit23", GeoQuader, "3,5", true, true, "3,500"},                 // 4.3 when > 0
+        {"Edit23", GeoQuader, "0", true, true, ""},                        // else empty
+        {"Edit10", GeoQuader, "0", true, true, "1"},                       // else "1"
+        {"Edit27", GeoQuader, "998,2", true, true, "998,2000"},            // 3.4 when > 0
+        {"Edit48", GeoQuader, "", true, true, "0,000"},                    // empty reads as 0
+        {"Edit46", GeoQuader, "8,25", true, true, "8,250"},                // outer coefficient
+        {"Edit24", GeoRohr, "10", true, true, "10,000"},                   // the pipe's one
+        {"Edit33", GeoRohr, "1200", true, true, "1200,000"},               // pipe mass flow
+        {"Edit60", GeoQuader, "Wasser 80 °C", true, true, "Wasser 80 °C"}, // text
+        {"Edit57", GeoQuader, "2,5", false, true, "1,000"},                // inactive, new project
+        {"Edit57", GeoQuader, "2,5", false, false, "2,500"}, // inactive, opened project
+        {"Edit28", GeoQuader, "30", false, true, ""},        // inactive, new project
+        {"Edit28", GeoQuader, "30", false, false, "30,000"}, // inactive, opened project
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        setUpComponent(c.geometrie);
+        form->Neueingabe = c.newProject;
+        auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(c.field));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf8(c.typed));
+        form->Datensatzablegen();
+        if (!c.activeOnSecondStore) {
+            setInputActive(*edit, false);
+            edit->setText(QStringLiteral("9"));
+            form->Datensatzablegen();
+        }
+        edit->clear();
+        form->Datensatzeinlesen();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.loaded));
+    }
+}
+
+TEST_F(Binding, ListsComeBackAtTheirStoredEntries)
+{
+    setUpComponent(GeoRohr);
+    form->ComboBox2->setCurrentIndex(3);
+    form->Combobox1->setCurrentIndex(5);
+    form->ComboBox13->setCurrentIndex(0);
+    form->Datensatzablegen();
+    for (QComboBox *list : {form->ComboBox2, form->Combobox1, form->ComboBox13})
+        list->setCurrentIndex(1);
+    form->Datensatzeinlesen();
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 3);
+    EXPECT_EQ(form->Combobox1->currentIndex(), 5);
+    EXPECT_EQ(form->ComboBox14->currentIndex(), 5);
+    EXPECT_EQ(form->ComboBox13->currentIndex(), 0);
+}
+
+// The buried pipe holds the soil resistance where the outer coefficient stands; the duct's
+// type 10, inner condensation, has a real outer coefficient.
+TEST_F(Binding, OuterCoefficientIsKeptOnlyForTheBuriedPipe)
+{
+    struct Case {
+        std::int32_t geometrie;
+        int calculationEntry;
+        double stored;
+    };
+    const Case cases[] = {{GeoRohr, 9, 99.0}, {GeoRohr, 0, 8.0}, {GeoKanal, 9, 8.0}};
+    for (const Case &c : cases) {
+        setUpComponent(c.geometrie);
+        const bool pipe = c.geometrie == GeoRohr;
+        (pipe ? form->Combobox1 : form->ComboBox17)->setCurrentIndex(c.calculationEntry);
+        (pipe ? form->Edit24 : form->Edit46)->setText(QStringLiteral("8"));
+        ws->Datensatz.AlphaAussen = 99.0;
+        form->Datensatzablegen();
+        EXPECT_EQ(ws->Datenberechnung, c.calculationEntry + 1);
+        EXPECT_EQ(ws->Datensatz.AlphaAussen, c.stored) << c.geometrie << " " << c.calculationEntry;
+    }
+}
+
+// The project keeps its own date: saving an opened project must not put today's in. The
+// short date of German and US settings has a two-digit year.
+TEST_F(Binding, ProjectDateComesBackWithItsCentury)
+{
+    const QLocale previous;
+    const std::pair<const char *, const char16_t *> cases[] = {
+        {"de_DE", u"29.02.24"}, {"en_US", u"2/29/24"}, {"en_GB", u"29/02/2024"}, {"C", nullptr}};
+    for (const auto &[locale, stored] : cases) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        setUpComponent(GeoWand);
+        form->DateTimePicker1->setDate(QDate(2024, 2, 29));
+        form->Datensatzablegen();
+        if (stored) {
+            EXPECT_EQ(readText(slot(0, 0).Datum), stored);
+        }
+        EXPECT_EQ(readText(ws->Datensatz.Datum), readText(slot(0, 0).Datum));
+        form->DateTimePicker1->setDate(QDate::currentDate());
+        form->Datensatzeinlesen();
+        EXPECT_EQ(form->DateTimePicker1->date(), QDate(2024, 2, 29));
+    }
+    // A date the settings cannot read leaves the picker as it is.
+    writeText((*ws->Datavariantsdataset)[0][0].Datum, u"");
+    form->Datensatzeinlesen();
+    EXPECT_EQ(form->DateTimePicker1->date(), QDate(2024, 2, 29));
+    QLocale::setDefault(previous);
 }
 
 TEST_F(Binding, DerivesAreasLengthsAndDiametersOfEveryGeometry)

@@ -179,6 +179,26 @@ TEST_F(RunWindow, HangersRemovalAndReloadKeepExactlyTheRemainingRows)
     EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.30, 1e-12);
 }
 
+// Loading a component fills the thermal-bridge rows and sums them, count times value,
+// into its record and the calculation inputs, whatever sums the record held before.
+TEST_F(RunWindow, LoadingAComponentSumsItsPlantThermalBridges)
+{
+    TDatensatz &slot = ws->aktuellerSlot();
+    wertAblegen(slot.AnlageWB[1], u"Rohrhalterung", 0.15, WBInGebaeuden);
+    slot.AnlageWB[1].anlageWBAnzahl = 2;
+    wertAblegen(slot.AnlageWB[2], u"Stütze", 0.4, WBKeinePauschale);
+    slot.AnlageWB[2].anlageWBAnzahl = 3;
+    slot.ZSternSumme = 0;
+    slot.ZSternSummeohneU = 0;
+
+    form->Datensatzeinlesen();
+    EXPECT_EQ(windows->form10()->ListBox3->count(), 2);
+    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.30, 1e-12);
+    EXPECT_NEAR(ws->Datensatz.ZSternSummeohneU, 1.20, 1e-12);
+    EXPECT_NEAR(ws->ZSternSumme, 0.30, 1e-12);
+    EXPECT_NEAR(ws->ZSternSummeohneU, 1.20, 1e-12);
+}
+
 TEST_F(RunWindow, TenthRowIsRefused)
 {
     TForm10 &dialog = *windows->form10();

@@ -2,10 +2,13 @@
 
 #include "../engine/RecordFixtures.h"
 #include "engine/RecordText.h"
+#include "reports/TForm13.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTreeWidget>
 
 namespace quilora {
@@ -23,16 +26,38 @@ TEST_F(ProjectReset, EmptiesTheProjectTheTreesAndTheWindow)
         for (const char *name : {"Rohr", "Wand"})
             new QTreeWidgetItem(tree, {QString::fromLatin1(name)});
     }
+    // What the reset empties, what it gives a text, and what it leaves alone (the pipe's
+    // results, the surface temperature).
+    const QList<QLineEdit *> emptied = {
+        form->Edit31, form->Edit14, form->Edit15, form->Edit23, form->Edit58, form->Edit39,
+        form->Edit37, form->Edit33, form->Edit9,  form->Edit26, form->Edit18, form->Edit19,
+        form->Edit41, form->Edit42, form->Edit35, form->Edit28, form->Edit27, form->Edit38,
+        form->Edit30, form->Edit22, form->Edit64, form->Edit29, form->Edit21, form->Edit20,
+        form->Edit48, form->Edit49, form->Edit67, form->Edit50, form->Edit51, form->Edit52,
+        form->Edit53, form->Edit54, form->Edit59, form->Edit60, form->Edit61};
+    const std::pair<QLineEdit *, QString> given[] = {
+        {form->Edit34, QStringLiteral("1")}, {form->Edit24, QStringLiteral("-")},
+        {form->Edit25, QStringLiteral("-")}, {form->Edit46, QStringLiteral("-")},
+        {form->Edit47, QStringLiteral("-")}, {form->Edit16, QStringLiteral("9")},
+        {form->Edit17, QStringLiteral("9")}, {form->Edit13, QStringLiteral("9")},
+    };
+    for (QLineEdit *edit : emptied)
+        edit->setText(QStringLiteral("9"));
+    for (const auto &[edit, text] : given)
+        edit->setText(QStringLiteral("9"));
     form->ListBox1->addItem(QStringLiteral("Mineralwolle"));
-    form->ComboBox17->setCurrentIndex(4);
-    form->Edit34->setText(QStringLiteral("12"));
-    form->Edit24->setText(QStringLiteral("10"));
-    form->Edit14->setText(QStringLiteral("80"));
+    for (QComboBox *list :
+         {form->ComboBox2, form->ComboBox13, form->ComboBox14, form->Combobox1, form->ComboBox17})
+        list->setCurrentIndex(2);
+    TForm13 drawing;
+    drawing.Image1->setPixmap(QPixmap(10, 10));
+    form->Form13 = &drawing;
     form->Dateiname = QStringLiteral("alt.qlp");
     ws->Datengeometrie = 3;
     ws->TInnen = 80;
 
     form->Datensatzloeschen();
+    form->Form13 = nullptr;
 
     for (int v = 0; v <= letzteVariante; ++v) {
         for (int c = 0; c <= letzteKomponente; ++c) {
@@ -50,11 +75,14 @@ TEST_F(ProjectReset, EmptiesTheProjectTheTreesAndTheWindow)
     EXPECT_EQ(form->TreeView1->topLevelItemCount(), 0);
     EXPECT_EQ(form->TreeView2->topLevelItemCount(), 0);
     EXPECT_EQ(form->ListBox1->count(), 0);
-    EXPECT_EQ(form->ComboBox17->currentIndex(), 0);
-    EXPECT_EQ(form->Edit34->text(), QStringLiteral("1"));
-    for (QLineEdit *edit : {form->Edit24, form->Edit25, form->Edit46, form->Edit47})
-        EXPECT_EQ(edit->text(), QStringLiteral("-"));
-    EXPECT_EQ(form->Edit14->text(), QString());
+    for (QComboBox *list :
+         {form->ComboBox2, form->ComboBox13, form->ComboBox14, form->Combobox1, form->ComboBox17})
+        EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
+    for (QLineEdit *edit : emptied)
+        EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
+    for (const auto &[edit, text] : given)
+        EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
+    EXPECT_EQ(drawing.Image1->pixmap().size(), QSize(1000, 700));
     EXPECT_TRUE(form->Dateiname.isEmpty());
     EXPECT_EQ(ws->Variante, 1);
     EXPECT_EQ(ws->Componente, 0);

@@ -1,11 +1,13 @@
 #include "MainWindowFixture.h"
 
 #include "mainwindow/HelpFile.h"
+#include "messages/CountryButtons.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -16,7 +18,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 namespace quilora {
@@ -67,12 +71,16 @@ TEST_F(Startup, WithSettingsThatSkipTheDialogShowsAnEmptyNewProject)
     for (QWidget *panel : {form->Panel15, form->Panel4, form->Panel20, form->Panel3, form->Panel19})
         EXPECT_FALSE(panel->isEnabled()) << panel->objectName().toStdString();
     for (QWidget *hidden : std::initializer_list<QWidget *>{
-             form->Button14, form->Button15, form->Button16, form->Button17, form->Button1,
-             form->Button11, form->Button12, form->Button18, form->BitBtn3, form->BitBtn8,
-             form->BitBtn14, form->Combobox1, form->ComboBox14, form->ComboBox17, form->Label95})
+             form->Button14,  form->Button15,   form->Button16,   form->Button17, form->Button1,
+             form->Button11,  form->Button12,   form->Button18,   form->BitBtn3,  form->BitBtn4,
+             form->BitBtn5,   form->BitBtn6,    form->BitBtn7,    form->BitBtn8,  form->BitBtn9,
+             form->BitBtn10,  form->BitBtn11,   form->BitBtn12,   form->BitBtn13, form->BitBtn14,
+             form->Combobox1, form->ComboBox14, form->ComboBox17, form->Label95})
         EXPECT_FALSE(hidden->isVisibleTo(form.get())) << hidden->objectName().toStdString();
     EXPECT_TRUE(form->Label31->isVisibleTo(form.get()));
     EXPECT_TRUE(form->Panel14->isVisibleTo(form.get()));
+    // Only a country dialog ticked for it asks for updates; skipping the dialog never does.
+    EXPECT_FALSE(updatecheck);
 }
 
 TEST_F(Startup, FirstStartShowsTheCountryDialogBeforeTheWindow)
@@ -103,15 +111,45 @@ TEST_F(Startup, NoticesCarryTheHeadingAndAnEmptyNoticeEmptiesOnlyTheBox)
     EXPECT_EQ(form->Memo1->toPlainText(), QString());
 }
 
-TEST_F(Startup, LeavingTheStartScreenShowsTheInputPanels)
+TEST_F(Startup, LeavingTheStartScreenShowsTheInputPanelsAndSwitchesToTheSituation)
 {
+    overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
     writeSkippingSettings(1);
     form->Button7Click();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    ws->Variante = 1;
     form->Button5Click();
+    overrideApplicationfolder({});
     EXPECT_FALSE(form->Panel14->isVisibleTo(form.get()));
     for (QWidget *panel : {form->Panel1, form->Panel3, form->Panel2, form->Panel15})
         EXPECT_TRUE(panel->isVisibleTo(form.get())) << panel->objectName().toStdString();
     EXPECT_FALSE(form->Panel3->isEnabled());
+    EXPECT_FALSE(form->Button5->isVisibleTo(form.get()));
+    // The component switch of the empty project: the Situation's slot, no geometry, the
+    // empty sketch.
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_EQ(ws->Variante, 0);
+    EXPECT_EQ(ws->Datengeometrie, 0);
+    EXPECT_EQ(form->Image1->pixmap().size(), QSize(320, 250));
+    EXPECT_TRUE(form->Edit65->text().isEmpty());
+}
+
+TEST_F(Startup, ClosingTheMainWindowEndsTheProgramAlsoWithAnotherWindowOpen)
+{
+    writeSkippingSettings(1);
+    form->Button7Click();
+    QWidget otherWindow;
+    otherWindow.show();
+    form->show();
+    bool endedByClose = true;
+    QTimer::singleShot(0, form.get(), [this] { form->close(); });
+    QTimer::singleShot(5000, qApp, [&endedByClose] {
+        endedByClose = false;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(endedByClose);
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(Startup, AMissingStartPictureIsNoticedAndTheStartGoesOn)
