@@ -22,6 +22,16 @@ mode_t modeFor(const std::filesystem::path &target)
     return 0666 & ~mask;
 }
 
+// A file the user may not write, or one marked read-only, is not replaced by the rename,
+// which only needs the folder to be writable.
+bool writeProtected(const std::filesystem::path &target)
+{
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0)
+        return false;
+    return (existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
 // Makes the rename itself durable.
 void syncFolder(const std::filesystem::path &folder)
 {
@@ -36,6 +46,8 @@ void syncFolder(const std::filesystem::path &folder)
 
 AtomicFile::AtomicFile(const std::filesystem::path &target) : target_(target)
 {
+    if (writeProtected(target))
+        return;
     const std::string pattern =
         (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());

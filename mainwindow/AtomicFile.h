@@ -17,7 +17,8 @@ public:
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;
 
-    // False when the temporary file could not be created.
+    // False when the temporary file could not be created, or when the target exists and is
+    // write-protected.
     bool isOpen() const { return descriptor_ >= 0; }
     bool write(std::span<const std::byte> bytes);
     // True when the target now holds everything written.

@@ -7,13 +7,18 @@
 #include "engine/RecordText.h"
 #include "mainwindow/AtomicFile.h"
 #include "mainwindow/ProjectFile.h"
+#include "mainwindow/ZlibFiles.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +48,30 @@ std::vector<unsigned char> otherEncoder(const void *data, std::size_t size)
     stream.resize(length);
     return stream;
 }
+
+// Makes every write beyond `bytes` fail, as a full disk does, while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &former_);
+        formerHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = former_;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &former_);
+        std::signal(SIGXFSZ, formerHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit former_{};
+    void (*formerHandler_)(int) = nullptr;
+};
 
 bool sameImage(const TDatavariants &a, const TDatavariants &b)
 {
@@ -193,6 +222,48 @@ TEST_F(ProjectFile, ASaveThatCannotWriteSaysWhich)
     EXPECT_EQ(saveProjectFile(*project, workFile, folder / "fehlt" / "p.qlp"),
               ProjectFileError::CannotWrite);
     EXPECT_FALSE(fs::exists(folder / "p.qlp"));
+}
+
+TEST_F(ProjectFile, ADiskThatFillsUpDuringTheStreamLeavesTheFormerProjectFile)
+{
+    // Random bytes do not compress, so their stream is far longer than the limit below.
+    std::vector<unsigned char> image(1 << 20);
+    std::mt19937 random(11);
+    for (unsigned char &byte : image)
+        byte = static_cast<unsigned char>(random());
+    const fs::path source = folder / "Workfile.tmp";
+    const fs::path target = folder / "Projekt.qlp";
+    writeBytes(source, image.data(), image.size());
+    writeBytes(target, "alt", 3);
+
+    {
+        const FileSizeLimit diskFull(64 * 1024);
+        EXPECT_EQ(Compress(source, target), ZlibStatus::CannotWrite);
+    }
+    EXPECT_EQ(fileBytes(target), (std::vector<char>{'a', 'l', 't'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+
+    ASSERT_EQ(Compress(source, target), ZlibStatus::Ok);
+    const std::vector<char> stream = fileBytes(target);
+    std::vector<unsigned char> unpacked(image.size());
+    uLongf length = unpacked.size();
+    ASSERT_EQ(uncompress(unpacked.data(), &length, reinterpret_cast<const Bytef *>(stream.data()),
+                         stream.size()),
+              Z_OK);
+    EXPECT_EQ(unpacked, image);
+}
+
+TEST_F(ProjectFile, AWriteProtectedProjectFileIsNotReplaced)
+{
+    const auto project = twoVariantProject();
+    const fs::path target = folder / "geschuetzt.qlp";
+    writeBytes(target, "alt", 3);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    EXPECT_EQ(saveProjectFile(*project, workFile, target), ProjectFileError::CannotWrite);
+    EXPECT_EQ(fileBytes(target), (std::vector<char>{'a', 'l', 't'}));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(ProjectFile, AnUnfinishedWriteLeavesTheFormerFileAndNoTemporaryFile)

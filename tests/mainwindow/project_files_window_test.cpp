@@ -32,6 +32,21 @@ QByteArray contentOf(const QString &file)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
+// Writes the zlib stream of an image of `size` zero bytes to `file`.
+bool writeZeroImage(const QString &file, std::size_t size)
+{
+    const std::vector<char> zeros(size, 0);
+    uLongf length = compressBound(zeros.size());
+    std::vector<unsigned char> stream(length);
+    if (compress2(stream.data(), &length, reinterpret_cast<const Bytef *>(zeros.data()),
+                  zeros.size(), 1) != Z_OK)
+        return false;
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) &&
+           out.write(reinterpret_cast<const char *>(stream.data()), static_cast<qint64>(length)) ==
+               static_cast<qint64>(length);
+}
+
 // A started main window with German texts, a project of two pipes and a wall in the
 // Situation and one pipe in the Alternative, and dialogs answered by the test.
 class ProjectFilesWindow : public testing::MainWindowTest {
@@ -171,16 +186,8 @@ TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("keine Projektdatei");
     text.close();
-    const std::vector<char> zeros(projectImageSize + 1, 0);
-    uLongf length = compressBound(zeros.size());
-    std::vector<unsigned char> stream(length);
-    ASSERT_EQ(compress2(stream.data(), &length, reinterpret_cast<const Bytef *>(zeros.data()),
-                        zeros.size(), 1),
-              Z_OK);
-    QFile big(projectFile("gross.qlp"));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    big.write(reinterpret_cast<const char *>(stream.data()), static_cast<qint64>(length));
-    big.close();
+    ASSERT_TRUE(writeZeroImage(projectFile("gross.qlp"), projectImageSize + 1));
+    ASSERT_TRUE(writeZeroImage(projectFile("klein.qlp"), 1000));
 
     const OpenProject before{treeTexts(form->TreeView1), form->PathName, form->windowTitle(),
                              slot(0, 1).TInnen};
@@ -194,6 +201,7 @@ TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
         {"missing", projectFile("fehlt.qlp"), "kann nicht gelesen werden"},
         {"truncated", projectFile("halb.qlp"), "beschädigt"},
         {"not zlib", projectFile("text.qlp"), "beschädigt"},
+        {"wrong size", projectFile("klein.qlp"), "kein Projekt bekannter Größe"},
         {"oversized", projectFile("gross.qlp"), "größer als jedes Projekt"},
     };
     for (const Case &c : cases) {
@@ -248,7 +256,8 @@ TEST_F(ProjectFilesWindow, AnOlderFileIsShownAndSavedBackInTheCurrentLayout)
     form->Speichern1Click();
     EXPECT_EQ(scripted.unanswered(), 0);
     EXPECT_EQ(scripted.shown().size(), 1u);
-    const LoadedProject again = loadProjectFile(old.toStdString(), "/tmp/quilora-unused");
+    const LoadedProject again = loadProjectFile(
+        old.toStdString(), files.filePath(QStringLiteral("Workfile.tmp")).toStdString());
     ASSERT_EQ(again.error, ProjectFileError::None);
     EXPECT_EQ(again.layout, ImageLayout::Current);
     EXPECT_EQ(readText((*again.project)[0][0].Name), u"Kühlraum");
