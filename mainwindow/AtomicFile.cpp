@@ -11,6 +11,16 @@ namespace quilora {
 
 namespace {
 
+// A link to the project file stays a link: the file it points to is the one replaced.
+std::filesystem::path linkTarget(const std::filesystem::path &target)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(target, error))
+        return target;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(target, error);
+    return error ? target : real;
+}
+
 // A replaced file keeps its permissions; a new one gets those of a plainly created file.
 mode_t modeFor(const std::filesystem::path &target)
 {
@@ -44,19 +54,19 @@ void syncFolder(const std::filesystem::path &folder)
 
 } // namespace
 
-AtomicFile::AtomicFile(const std::filesystem::path &target) : target_(target)
+AtomicFile::AtomicFile(const std::filesystem::path &target) : target_(linkTarget(target))
 {
-    if (writeProtected(target))
+    if (writeProtected(target_))
         return;
     const std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     descriptor_ = ::mkstemp(name.data());
     if (descriptor_ < 0)
         return;
     temporary_ = name.data();
-    ::fchmod(descriptor_, modeFor(target));
+    ::fchmod(descriptor_, modeFor(target_));
 }
 
 AtomicFile::~AtomicFile()

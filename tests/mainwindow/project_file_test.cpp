@@ -289,5 +289,22 @@ TEST_F(ProjectFile, AnUnfinishedWriteLeavesTheFormerFileAndNoTemporaryFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// Saving through a link replaces the file it points to and keeps the link.
+TEST_F(ProjectFile, ALinkToTheProjectFileStaysALink)
+{
+    const fs::path real = folder / "Projekt.qlp";
+    const fs::path link = folder / "Verweis.qlp";
+    writeBytes(real, "alt", 3);
+    fs::create_symlink(real, link);
+    const std::byte fresh[] = {std::byte{'n'}, std::byte{'e'}, std::byte{'u'}};
+    {
+        AtomicFile file(link);
+        ASSERT_TRUE(file.write(fresh));
+        ASSERT_TRUE(file.commit());
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fileBytes(real), (std::vector<char>{'n', 'e', 'u'}));
+}
+
 } // namespace
 } // namespace quilora
