@@ -7,6 +7,8 @@
 #include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WaitCursor.h"
+#include "reports/TForm13.h"
+#include "reports/TextPicture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,13 @@
 #include <QTreeWidget>
 
 namespace quilora {
+
+namespace {
+
+// The hint the refresh writes onto the sketch: the results are in the listing below.
+constexpr int clickResultsMessage = 112;
+
+} // namespace
 
 QTreeWidget *TForm1::activeTree() const
 {
@@ -47,10 +56,26 @@ void TForm1::Button6Click()
     }
     Datensatzeinlesen();
 
-    // Until construction sketches exist every component shows the empty picture; the
+    // Until construction sketches exist every component shows the empty pictures; the
     // layer count stays the record's.
-    showProgramPicture(Image1, emptySmallPictureFile);
+    showEmptySketches();
     restoreCursor();
+}
+
+PictureText TForm1::sketchNotePicture() const
+{
+    return {sketchNote, QPoint(5, 200), resultFont(8, false), Qt::black};
+}
+
+void TForm1::showEmptySketches()
+{
+    sketchNote.clear();
+    showProgramPicture(Image1, emptySmallPictureFile);
+    if (Form13) {
+        Form13->neuesBild(
+            programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight));
+        Form13->zeichnen();
+    }
 }
 
 void TForm1::Button4Click()
@@ -65,6 +90,9 @@ void TForm1::Button4Click()
     Comboboxpruefung();
     ws.Datensatz.Waermestrom = 0;
     ws.Datensatz.Waermeverlust = 0;
+    sketchNote = QString::fromStdString(textstr[clickResultsMessage]);
+    if (!Image1->pixmap().isNull())
+        Image1->setPixmap(drawTexts(Image1->pixmap(), {sketchNotePicture()}));
     for (QLineEdit *result : {Edit16, Edit17, Edit18, Edit19, Edit44, Edit45})
         result->clear();
     Button1Click();

@@ -8,7 +8,6 @@
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "platform/ComponentImageList.h"
-#include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
 
 #include <QLabel>
@@ -126,7 +125,7 @@ void TForm1::Button10Click()
         }
         Button6Click();
     } else {
-        showProgramPicture(Image1, emptySmallPictureFile);
+        showEmptySketches();
     }
 }
 

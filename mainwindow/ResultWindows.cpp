@@ -123,7 +123,10 @@ void ResultWindows::drawPictures()
         drawing->zeichnen();
     const QPixmap sketch =
         programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
-    form.Image1->setPixmap(drawTexts(sketch, pictureTexts));
+    QList<PictureText> texts;
+    if (!form.sketchNote.isEmpty())
+        texts.append(form.sketchNotePicture());
+    form.Image1->setPixmap(drawTexts(sketch, texts + pictureTexts));
 }
 
 } // namespace quilora

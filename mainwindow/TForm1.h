@@ -33,6 +33,7 @@ struct WorkingSet;
 class TForm10;
 class TForm13;
 class TForm14;
+struct PictureText;
 
 // A two-item radio group ("mass flow" / "volume flow") with the item index as its value.
 class RadioGroup;
@@ -111,6 +112,10 @@ public:
     // Component switch: stores the window into the current slot, makes the selected node of
     // the active tab current and loads it.
     void Button6Click();
+    // The empty pictures in the sketch area and the drawing window, without a note.
+    void showEmptySketches();
+    // The note that the refresh writes onto the sketch, placed for drawing.
+    PictureText sketchNotePicture() const;
 
     // The project: new component of a type (0 pipe .. 5 sphere), duplicate, delete, copy
     // all or one component into the Alternative, tab change, new project.
@@ -368,6 +373,9 @@ public:
     QString Dateiname;
     // The nominal-size text at the last lookup.
     QString Comboboxwert;
+    // The note the refresh wrote onto the sketch; every picture of a calculation carries it
+    // until the next component switch. Empty after a switch.
+    QString sketchNote;
     // Series of the nominal-size list set in the default-values dialog: 0 none,
     // 1 copper, 2 steel.
     int nennweitenReihe = 0;

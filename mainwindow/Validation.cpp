@@ -107,7 +107,11 @@ void TForm1::Eingabepruefung()
     }
     if (!messageStands && hot && ws.RelFeuchteAussen != 0) {
         ws.RelFeuchteAussen = 0;
-        Edit21->setText(QStringLiteral("-"));
+        // An inside humidity that the calculation type asks for (inner condensation of a
+        // warm air flow) is the user's input and stays; wiped, it would read as 0 % and
+        // refuse the next run.
+        if (!enabled(Edit21))
+            Edit21->setText(QStringLiteral("-"));
         Edit20->setText(QStringLiteral("-"));
         setInputActive(*Edit20, false);
     }

@@ -123,6 +123,38 @@ TEST_F(RunWindow, InvalidInputsEmptyTheReportAndTheHeatFlowsOnly)
     EXPECT_FALSE(ws->Eingabefehler);
 }
 
+// A source dialog that checked its values leaves the input-error flag behind; the next
+// calculation with valid inputs still runs.
+TEST_F(RunWindow, AnInputErrorLeftByASourceDialogDoesNotBlockTheNextRun)
+{
+    warmPipe();
+    ws->Eingabefehler = true;
+    form->Button1Click();
+    EXPECT_FALSE(ws->Eingabefehler);
+    EXPECT_GT(ws->Waermestrom, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_FALSE(form->Edit16->text().isEmpty());
+}
+
+// Inner condensation of a warm air flow in an opened project whose record still holds an
+// outside humidity: the inside humidity the user typed survives the run that drops the
+// outside humidity, so the next run is not refused for it.
+TEST_F(RunWindow, InnerCondensationOfAHotFlowKeepsItsInsideHumidity)
+{
+    warmPipe();
+    form->Neueingabe = false;
+    ws->Datensatz.RelFeuchteAussen = 50;
+    form->calculationButtonClick(5);
+    ASSERT_EQ(ws->Datenberechnung, 12);
+    ASSERT_TRUE(form->Edit21->isEnabled());
+    form->Edit21->setText(QStringLiteral("60"));
+    form->Button1Click();
+    form->Button1Click();
+    EXPECT_EQ(form->Edit65->text().indexOf(QString::fromStdString(textstr[30])), -1)
+        << form->Edit65->text().toStdString();
+    EXPECT_DOUBLE_EQ(ws->Datensatz.RelFeuchteInnen, 60);
+    EXPECT_EQ(form->Edit21->text(), QStringLiteral("60"));
+}
+
 // Two valves of 1,5 m on a 30 m pipe: z* 0,10 with count 2, and the next run's loss
 // carries it.
 TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)

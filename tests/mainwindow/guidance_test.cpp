@@ -4,12 +4,13 @@
 #include "platform/InputState.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFrame>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <array>
 #include <set>
 
 namespace quilora {
@@ -52,9 +53,9 @@ protected:
     std::vector<QWidget *> guidedInputs() const
     {
         const TForm1 &f = *form;
-        return {f.Edit9,  f.Edit10, f.Edit11, f.Edit12, f.Edit20, f.Edit21,    f.Edit22, f.Edit23,
-                f.Edit26, f.Edit27, f.Edit28, f.Edit30, f.Edit31, f.Edit33,    f.Edit35, f.Edit37,
-                f.Edit38, f.Edit41, f.Edit42, f.Edit48, f.Edit49, f.Edit50,    f.Edit51, f.Edit52,
+        return {f.Edit9,  f.Edit10, f.Edit11, f.Edit12, f.Edit20, f.Edit21, f.Edit22,    f.Edit23,
+                f.Edit26, f.Edit27, f.Edit28, f.Edit30, f.Edit31, f.Edit33, f.Edit35,    f.Edit37,
+                f.Edit38, f.Edit41, f.Edit42, f.Edit48, f.Edit49, f.Edit50, f.Edit51,    f.Edit52,
                 f.Edit53, f.Edit54, f.Edit56, f.Edit57, f.Edit62, f.Edit67, f.ComboBox12};
     }
 };
@@ -70,6 +71,7 @@ TEST_F(Guidance, MakesExactlyTheNeededInputsActive)
         int laying;
         std::int32_t medium;
         std::set<std::string> active;
+        int flowKind = 0;
     };
     const Case cases[] = {
         {"pipe heat flow indoors", GeoRohr, 1, 0, 1, {"Edit31"}},
@@ -115,14 +117,138 @@ TEST_F(Guidance, MakesExactlyTheNeededInputsActive)
          2,
          {"Edit10", "Edit56", "Edit57", "Edit22", "Edit30", "Edit26", "Edit27", "Edit38",
           "Edit35"}},
+        {"pipe outdoors vertical", GeoRohr, 1, 3, 1, {"Edit31", "Edit23"}},
+        {"pipe approximation", GeoRohr, 1, 4, 1, {"Edit31"}},
+        {"pipe time drop", GeoRohr, 3, 0, 1, {"Edit31", "Edit26", "Edit27", "Edit28"}},
+        {"pipe surface condensation indoors vertical", GeoRohr, 5, 1, 1, {"Edit31", "Edit20"}},
+        {"pipe savings", GeoRohr, 9, 0, 1, {"Edit31", "Edit42", "Edit48", "Edit49", "Edit67"}},
+        {"pipe U-value gas", GeoRohr, 7, 0, 2, {"Edit31", "Edit22", "Edit30", "Edit26", "Edit27"}},
+        {"pipe axial liquid volume flow",
+         GeoRohr,
+         2,
+         0,
+         1,
+         {"Edit31", "Edit26", "Edit27", "Edit22"},
+         1},
+        {"pipe axial liquid mass flow", GeoRohr, 2, 0, 1, {"Edit31", "Edit26", "Edit33"}},
+        {"duct axial gas volume flow",
+         GeoKanal,
+         2,
+         1,
+         2,
+         {"Edit10", "Edit56", "Edit57", "Edit31", "Edit22", "Edit30", "Edit26", "Edit27", "Edit38",
+          "Edit35"},
+         1},
+        {"duct time drop indoors horizontal",
+         GeoKanal,
+         3,
+         0,
+         1,
+         {"Edit10", "Edit56", "Edit57", "Edit37", "Edit26", "Edit28", "Edit35", "ComboBox12"}},
+        {"duct inner condensation",
+         GeoKanal,
+         10,
+         1,
+         1,
+         {"Edit10", "Edit56", "Edit57", "Edit21", "Edit35"}},
+        {"duct thickness search",
+         GeoKanal,
+         4,
+         1,
+         1,
+         {"Edit10", "Edit56", "Edit57", "Edit41", "Edit11", "Edit12", "Edit35"}},
+        {"duct U-value outdoors vertical",
+         GeoKanal,
+         7,
+         3,
+         1,
+         {"Edit10", "Edit56", "Edit57", "Edit23", "Edit35"}},
+        {"wall moisture",
+         GeoWand,
+         5,
+         1,
+         1,
+         {"Edit10", "Edit56", "Edit20", "Edit21", "Edit42", "Edit35"}},
+        {"wall thickness search, given inner coefficient",
+         GeoWand,
+         3,
+         1,
+         3,
+         {"Edit10", "Edit56", "Edit41", "Edit11", "Edit12", "Edit35"}},
+        {"wall given outer coefficient", GeoWand, 1, 6, 1, {"Edit10", "Edit56"}},
+        {"wall approximation horizontal", GeoWand, 1, 5, 1, {"Edit10", "Edit56"}},
+        {"cylinder operating costs gas",
+         GeoZylinder,
+         7,
+         1,
+         2,
+         {"Edit56", "Edit62", "Edit35", "Edit42", "Edit48", "Edit67", "Edit22", "Edit30", "Edit26",
+          "Edit27", "Edit38"}},
+        {"cuboid U-value outdoors",
+         GeoQuader,
+         6,
+         2,
+         1,
+         {"Edit10", "Edit56", "Edit57", "Edit23", "Edit35"}},
+        {"sphere moisture outdoors vertical",
+         GeoKugel,
+         5,
+         3,
+         1,
+         {"Edit62", "Edit23", "Edit35", "Edit20", "Edit21", "Edit42"}},
+        {"sphere approximation", GeoKugel, 1, 4, 1, {"Edit62"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         form->Edit26->clear();
         form->Edit27->clear();
-        guide(c.geometrie, c.calculation, c.laying, c.medium);
+        guide(c.geometrie, c.calculation, c.laying, c.medium, c.flowKind);
         EXPECT_EQ(activeInputs(), c.active);
         EXPECT_EQ(ws->Datenberechnung, c.calculation);
+    }
+}
+
+// The coefficient, surface-temperature, length and area fields keep the window colour; the
+// guidance only enables and disables them.
+TEST_F(Guidance, EnablesTheFieldsThatKeepTheWindowColour)
+{
+    struct Case {
+        const char *name;
+        std::int32_t geometrie;
+        int calculation;
+        int laying;
+        std::int32_t medium;
+        std::set<std::string> enabled;
+    };
+    const Case cases[] = {
+        {"pipe heat flow", GeoRohr, 1, 0, 1, {"Edit34"}},
+        {"pipe given outer coefficient", GeoRohr, 1, 6, 1, {"Edit24", "Edit34"}},
+        {"wall given coefficients", GeoWand, 1, 6, 3, {"Edit46", "Edit25", "Edit47", "Edit34"}},
+        {"pipe thickness search", GeoRohr, 4, 0, 1, {"Edit13", "Edit34"}},
+        {"cylinder heat flow", GeoZylinder, 1, 0, 1, {"Edit39", "Edit34"}},
+        {"sphere thickness search, given inner coefficient",
+         GeoKugel,
+         3,
+         0,
+         3,
+         {"Edit39", "Edit25", "Edit47", "Edit13", "Edit34"}},
+        {"duct heat flow gas", GeoKanal, 1, 0, 2, {"Edit34"}},
+    };
+    const TForm1 &f = *form;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        f.Edit39->setText(QStringLiteral("12,5"));
+        guide(c.geometrie, c.calculation, c.laying, c.medium);
+        std::set<std::string> enabled;
+        for (QLineEdit *field :
+             {f.Edit24, f.Edit46, f.Edit25, f.Edit47, f.Edit13, f.Edit39, f.Edit34}) {
+            EXPECT_TRUE(isInputActive(*field)) << field->objectName().toStdString();
+            if (field->isEnabled())
+                enabled.insert(field->objectName().toStdString());
+        }
+        EXPECT_EQ(enabled, c.enabled);
+        // A vessel's area is derived by the store, so the guidance empties it.
+        EXPECT_EQ(f.Edit39->text().isEmpty(), c.enabled.count("Edit39") == 1);
     }
 }
 
@@ -245,6 +371,37 @@ TEST_F(Guidance, CalculationButtonsChooseTheirKindByPosition)
     form->newComponent(0); // a pipe
     form->calculationButtonClick(5);
     EXPECT_EQ(ws->Datenberechnung, 12);
+}
+
+// Every button of every family, with list entries in another language than the message
+// table: the code follows the button's kind; a button without a kind in the family leaves
+// the list as it is.
+TEST_F(Guidance, EveryCalculationButtonGivesItsCodeWhateverTheListSays)
+{
+    struct Family {
+        int type;
+        QComboBox *TForm1::*list;
+        std::array<std::int32_t, 12> codes; // 0: the button has no kind here
+    };
+    const Family families[] = {
+        {0, &TForm1::Combobox1, {1, 2, 3, 4, 5, 12, 6, 7, 8, 9, 10, 11}},
+        {2, &TForm1::ComboBox17, {1, 2, 3, 4, 5, 10, 6, 7, 8, 9, 0, 0}},
+        {5, &TForm1::ComboBox14, {1, 0, 2, 3, 4, 0, 5, 6, 7, 8, 0, 0}},
+    };
+    for (const Family &family : families) {
+        form->newComponent(family.type);
+        QComboBox *list = form.get()->*family.list;
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, QStringLiteral("Calculation %1").arg(i));
+        std::int32_t expected = 1;
+        for (int button = 0; button < 12; ++button) {
+            if (family.codes[static_cast<std::size_t>(button)] != 0)
+                expected = family.codes[static_cast<std::size_t>(button)];
+            form->calculationButtonClick(button);
+            EXPECT_EQ(ws->Datenberechnung, expected) << family.type << "/" << button;
+            EXPECT_EQ(list->currentIndex(), expected - 1) << family.type << "/" << button;
+        }
+    }
 }
 
 TEST_F(Guidance, NominalSizeLookupFillsTheDiameterInTheChosenSeries)

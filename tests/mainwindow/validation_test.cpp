@@ -242,6 +242,334 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
         {"no climate", [](TForm1 &f, WorkingSet &) { f.Edit61->clear(); }, 353, true},
         {"no medium chosen", [](TForm1 &, WorkingSet &w) { w.Medium = -1; }, 352, true},
         {"no cladding", [](TForm1 &f, WorkingSet &) { f.Edit59->clear(); }, 351, true},
+
+        // The other side of every boundary, and the rules not covered above.
+        {"cold pipe moisture at -20 passes",
+         [](TForm1 &, WorkingSet &w) {
+             w.Datenberechnung = 6;
+             w.TInnen = -20;
+             w.RelFeuchteAussen = 50;
+             w.Schichtanzahl = 1;
+             w.Schicht[1].sdWert = 100;
+         },
+         0, false},
+        {"cold wall condensation -21",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoWand;
+             w.Datenberechnung = 4;
+             w.TInnen = -21;
+             w.RelFeuchteAussen = 50;
+         },
+         20, true},
+        {"cold wall condensation -20 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoWand;
+             w.Datenberechnung = 4;
+             w.TInnen = -20;
+             w.RelFeuchteAussen = 50;
+             w.Schichtanzahl = 1;
+             w.Schicht[1].sdWert = 100;
+         },
+         0, false},
+        {"ambient -200 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit15->setEnabled(true);
+             w.TAussen = -200;
+         },
+         0, false},
+        {"ambient -200.5",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit15->setEnabled(true);
+             w.TAussen = -200.5;
+         },
+         21, true},
+        {"ambient out of range while its field is disabled",
+         [](TForm1 &, WorkingSet &w) { w.TAussen = -300; }, 0, false},
+        {"wind 30 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit23->setEnabled(true);
+             w.vWind = 30;
+         },
+         0, false},
+        {"wind -0.1",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit23->setEnabled(true);
+             w.vWind = -0.1;
+         },
+         22, true},
+        {"outer coefficient 1 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit24->setEnabled(true);
+             w.AlphaAussen = 1;
+         },
+         0, false},
+        {"outer coefficient of the wall",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit46->setEnabled(true);
+             w.AlphaAussen = 100001;
+         },
+         23, true},
+        {"hours above 8760",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit42->setEnabled(true);
+             w.Betriebsstunden = 8761;
+         },
+         25, true},
+        {"inner coefficient 0.01 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit25->setEnabled(true);
+             w.AlphaInnen = 0.01;
+         },
+         0, false},
+        {"inner coefficient of the wall",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit47->setEnabled(true);
+             w.AlphaInnen = 100001;
+         },
+         26, true},
+        {"density 10000 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit27->setEnabled(true);
+             w.Dichte = 10000;
+         },
+         0, false},
+        {"density 10000.5",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit27->setEnabled(true);
+             w.Dichte = 10000.5;
+         },
+         27, true},
+        {"pipe 1.1 mm passes", [](TForm1 &, WorkingSet &w) { w.dRohr = 0.0011; }, 0, false},
+        {"pipe 1.25 m passes without a hint", [](TForm1 &, WorkingSet &w) { w.dRohr = 1.25; }, 0,
+         false},
+        {"humidity inside 1 and 99 pass",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit21->setEnabled(true);
+             w.RelFeuchteInnen = 99;
+         },
+         0, false},
+        {"humidity inside 0.5",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit21->setEnabled(true);
+             w.RelFeuchteInnen = 0.5;
+         },
+         30, true},
+        {"humidity outside 100",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit20->setEnabled(true);
+             w.RelFeuchteAussen = 100;
+         },
+         31, true},
+        {"humidity outside 99 passes (and is cleared for a hot pipe)",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit20->setEnabled(true);
+             w.RelFeuchteAussen = 99;
+         },
+         0, false},
+        {"pipe length 1 passes", [](TForm1 &, WorkingSet &w) { w.Laenge = 1; }, 0, false},
+        {"pipe length 1000.5", [](TForm1 &, WorkingSet &w) { w.Laenge = 1000.5; }, 32, true},
+        {"wall length 0.04",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoWand;
+             f.Edit10->setEnabled(true);
+             w.Datensatz.LaengeW = 0.04;
+         },
+         32, true},
+        {"wall length 0.05 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoWand;
+             f.Edit10->setEnabled(true);
+             w.Datensatz.LaengeW = 0.05;
+         },
+         0, false},
+        {"wall height 1000 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoWand;
+             f.Edit56->setEnabled(true);
+             w.Datensatz.HoeheW = 1000;
+         },
+         0, false},
+        {"cuboid width 1000.5",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoQuader;
+             f.Edit57->setEnabled(true);
+             w.Datensatz.BreiteW = 1000.5;
+         },
+         32, true},
+        {"cuboid width 0.05 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoQuader;
+             f.Edit57->setEnabled(true);
+             w.Datensatz.BreiteW = 0.05;
+         },
+         0, false},
+        {"sphere diameter 0.49",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoKugel;
+             f.Edit62->setEnabled(true);
+             w.Datensatz.DurchmesserW = 0.49;
+         },
+         32, true},
+        {"sphere diameter 0.5 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoKugel;
+             f.Edit62->setEnabled(true);
+             w.Datensatz.DurchmesserW = 0.5;
+         },
+         0, false},
+        {"cylinder diameter has no range",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoZylinder;
+             f.Edit62->setEnabled(true);
+             w.Datensatz.DurchmesserW = 0.1;
+         },
+         0, false},
+        {"no wind outdoors",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit23->setEnabled(true);
+             w.Datenverlegung = 6;
+             w.vWind = 0;
+         },
+         51, true},
+        {"no wind indoors passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit23->setEnabled(true);
+             w.Datenverlegung = 5;
+             w.vWind = 0;
+         },
+         0, false},
+        {"axial with flow passes",
+         [](TForm1 &, WorkingSet &w) {
+             w.Datensatz.berechnungsitem = 1;
+             w.Massenstrom = 0.1;
+         },
+         0, false},
+        {"medium conductivity 10 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit30->setEnabled(true);
+             w.MediumWaermeleit = 10;
+         },
+         0, false},
+        {"velocity 100 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit22->setEnabled(true);
+             w.vMedium = 100;
+         },
+         0, false},
+        {"heat capacity 0.1 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit26->setEnabled(true);
+             w.WaermeKap = 0.1;
+         },
+         0, false},
+        {"standstill 10000 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit28->setEnabled(true);
+             w.Zeit = 10000;
+         },
+         0, false},
+        {"characteristic length 0.25 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit35->setEnabled(true);
+             w.CharaktLaenge = 0.25;
+         },
+         0, false},
+        {"wall area 0.09",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoWand;
+             w.Flaeche = 0.09;
+         },
+         41, true},
+        {"wall area 0.1 passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoWand;
+             w.Flaeche = 0.1;
+         },
+         0, false},
+        {"cuboid area 10000.5",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit31->setEnabled(false);
+             w.Datengeometrie = GeoQuader;
+             w.Flaeche = 10000.5;
+         },
+         41, true},
+        {"hydraulic diameter 0.009",
+         [](TForm1 &, WorkingSet &w) { w.HydraulDurchmesser = 0.009; }, 42, true},
+        {"hydraulic diameter 2 passes", [](TForm1 &, WorkingSet &w) { w.HydraulDurchmesser = 2; },
+         0, false},
+        {"cold object without facing",
+         [](TForm1 &, WorkingSet &w) {
+             w.TInnen = 5;
+             w.TAussen = 20;
+             w.RelFeuchteAussen = 50;
+             w.Schichtanzahl = 0;
+         },
+         45, false},
+        {"cold object with a facing passes",
+         [](TForm1 &, WorkingSet &w) {
+             w.TInnen = 5;
+             w.TAussen = 20;
+             w.RelFeuchteAussen = 50;
+             w.Schichtanzahl = 1;
+             w.Schicht[1].sdWert = 100;
+         },
+         0, false},
+        {"hot time drop passes", [](TForm1 &, WorkingSet &w) { w.Datenberechnung = 3; }, 0, false},
+        {"freezing below zero passes",
+         [](TForm1 &, WorkingSet &w) {
+             w.Datenberechnung = 11;
+             w.TAussen = -1;
+         },
+         0, false},
+        {"sand bed fitting the depth passes",
+         [](TForm1 &, WorkingSet &w) {
+             w.Datenberechnung = 10;
+             w.Tiefe = 0.5;
+             w.Sandflaeche = 0.5;
+         },
+         0, false},
+        {"depth of half the diameter passes",
+         [](TForm1 &, WorkingSet &w) {
+             w.Datenberechnung = 10;
+             w.Tiefe = 0.05;
+             w.Sandflaeche = 0;
+         },
+         0, false},
+        {"ice share given passes",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit50->setEnabled(true);
+             w.Eisansatz = 10;
+         },
+         0, false},
+        {"gas in a pipe passes", [](TForm1 &, WorkingSet &w) { w.Medium = 2; }, 0, false},
+        {"horizontal approximation on a wall",
+         [](TForm1 &f, WorkingSet &w) {
+             f.ComboBox2->setCurrentIndex(5);
+             writeText(w.Datensatz.Komponente, u"Wall");
+         },
+         381, true},
+        {"horizontal approximation on a pipe passes",
+         [](TForm1 &f, WorkingSet &) { f.ComboBox2->setCurrentIndex(5); }, 0, false},
+        {"no medium name", [](TForm1 &f, WorkingSet &) { f.Edit60->clear(); }, 352, true},
+        {"no cladding needed with a given outer coefficient",
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit59->clear();
+             f.Edit24->setEnabled(true);
+             w.AlphaAussen = 10;
+         },
+         0, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +594,66 @@ TEST_F(Validation, TheFirstGuardedFailureStandsButUnguardedRulesOverwrite)
     const Outcome outcome = run();
     EXPECT_EQ(outcome.statusLine, shown(353));
     EXPECT_TRUE(outcome.inputError);
+}
+
+// With every guarded rule of a pipe failing at once, the notice names them one by one in
+// the order of the rules as each is mended.
+TEST_F(Validation, GuardedRulesReportInTheirOrder)
+{
+    for (QLineEdit *edit : {form->Edit15, form->Edit23, form->Edit24, form->Edit42, form->Edit25,
+                            form->Edit27, form->Edit21, form->Edit20, form->Edit30, form->Edit22,
+                            form->Edit26, form->Edit28, form->Edit35})
+        edit->setEnabled(true);
+    WorkingSet &w = *ws;
+    w.Datensatz.berechnungsitem = 1;
+    const std::pair<int, std::function<void()>> steps[] = {
+        {18, [&] { w.TInnen = 80; }},
+        {21, [&] { w.TAussen = 10; }},
+        {22, [&] { w.vWind = 5; }},
+        {23, [&] { w.AlphaAussen = 10; }},
+        {25, [&] { w.Betriebsstunden = 1000; }},
+        {26, [&] { w.AlphaInnen = 10; }},
+        {27, [&] { w.Dichte = 1000; }},
+        {28, [&] { w.dRohr = 0.1; }},
+        {30, [&] { w.RelFeuchteInnen = 50; }},
+        {31, [&] { w.RelFeuchteAussen = 50; }},
+        {32, [&] { w.Laenge = 10; }},
+        {33, [&] { w.Massenstrom = 100; }},
+        {36, [&] { w.MediumWaermeleit = 0.6; }},
+        {37, [&] { w.vMedium = 1; }},
+        {38, [&] { w.WaermeKap = 4; }},
+        {39, [&] { w.Zeit = 60; }},
+        {40, [&] { w.CharaktLaenge = 1; }},
+        {42, [&] { w.HydraulDurchmesser = 0; }},
+    };
+    w.TInnen = 1600;
+    w.TAussen = 1600;
+    w.vWind = 31;
+    w.AlphaAussen = 0;
+    w.Betriebsstunden = 0;
+    w.AlphaInnen = 0;
+    w.Dichte = 0;
+    w.dRohr = 0.001;
+    w.RelFeuchteInnen = 0;
+    w.RelFeuchteAussen = 100;
+    w.Laenge = 0;
+    w.Massenstrom = 0;
+    w.MediumWaermeleit = 0;
+    w.vMedium = 0;
+    w.WaermeKap = 0;
+    w.Zeit = 0;
+    w.CharaktLaenge = 0;
+    w.HydraulDurchmesser = 3;
+    for (const auto &[message, mend] : steps) {
+        ws->Eingabefehler = false;
+        const Outcome outcome = run();
+        EXPECT_EQ(outcome.statusLine, shown(message));
+        EXPECT_TRUE(outcome.inputError) << message;
+        mend();
+    }
+    ws->Eingabefehler = false;
+    EXPECT_EQ(run().statusLine, QString());
+    EXPECT_FALSE(ws->Eingabefehler);
 }
 
 TEST_F(Validation, HumidityRulesOfColdAndHotObjects)
@@ -314,6 +702,21 @@ TEST_F(Validation, WallRulesApplyToTheirGeometryOnly)
     ws->TInnen = -25;
     ws->RelFeuchteAussen = 50;
     EXPECT_NE(run().statusLine, shown(20));
+}
+
+// A hot object has no outside humidity; an inside humidity that the calculation type asks
+// for is the user's input and is not wiped with it.
+TEST_F(Validation, AHotObjectKeepsAnInsideHumidityThatIsAnInput)
+{
+    ws->Datenberechnung = 12;
+    ws->RelFeuchteAussen = 50;
+    ws->RelFeuchteInnen = 60;
+    form->Edit21->setEnabled(true);
+    form->Edit21->setText(QStringLiteral("60,000"));
+    EXPECT_EQ(run().statusLine, QString());
+    EXPECT_EQ(form->Edit21->text(), QStringLiteral("60,000"));
+    EXPECT_EQ(form->Edit20->text(), QStringLiteral("-"));
+    EXPECT_EQ(ws->RelFeuchteAussen, 0.0);
 }
 
 // A pipe's area follows from its diameter and length: a metre of a small pipe is valid.
