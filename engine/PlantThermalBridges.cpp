@@ -7,7 +7,10 @@ namespace quilora {
 int anlageZeilen(const AnlageWBArray &entries)
 {
     int rows = 0;
-    while (rows < maxAnlageZeilen && !readText(entries[rows + 1].anlageWBname).empty())
+    const auto inUse = [](const TanlageWB &entry) {
+        return entry.anlageWBTyp != 0 || !readText(entry.anlageWBname).empty();
+    };
+    while (rows < maxAnlageZeilen && inUse(entries[rows + 1]))
         ++rows;
     return rows;
 }

@@ -19,7 +19,9 @@ enum : std::int32_t { WBAequivalenteLaenge = 1, WBWert = 2, WBKatalogOffen = 3 }
 // rows keep -1.
 enum : std::int32_t { WBKeinePauschale = -1, WBInGebaeuden = 0, WBImFreien = 1, WBDirekt = 2 };
 
-// The number of rows: the entries from the first on that carry a name.
+// The number of rows: the entries from the first on that carry a name or a kind. Older
+// files hold rows stored without a name; they still count, and their list shows the
+// placeholder name.
 int anlageZeilen(const AnlageWBArray &entries);
 
 // What the rows add to the heat loss. A factor z* (1 = 100 %) raises the heat flow by that

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace quilora {
 
@@ -54,6 +55,13 @@ void TForm1::Button1Click()
     // window closes as its own apply would close it.
     if (Form10 && ws.Datengeometrie == GeoRohr)
         Form10->hide();
+    // The surface temperature of an earlier run is no limit for a thickness search: the
+    // field is emptied, and a run that computes one shows it again.
+    if (oberflaechentemperaturBerechnet) {
+        const QSignalBlocker quiet(Edit13);
+        Edit13->clear();
+        oberflaechentemperaturBerechnet = false;
+    }
     apply(run.calculate(Edit13->text().toStdString()), windows);
     apply(run.results(), windows);
     windows.drawPictures();

@@ -108,6 +108,8 @@ void ResultWindows::write(const ResultLine &line)
     if (QLineEdit *edit = fieldOf(form, line.field)) {
         const QSignalBlocker quiet(edit);
         edit->setText(QString::fromStdString(line.value));
+        if (line.field == ResultField::Edit13)
+            form.oberflaechentemperaturBerechnet = !line.value.empty();
     }
     if (line.field == ResultField::ListBox2) {
         if (QListWidgetItem *row = form.ListBox2->item(line.row))

@@ -203,6 +203,8 @@ void TForm1::connectHandlers()
                             ComboBox15, ComboBox17})
         connect(list, &QComboBox::activated, this, &TForm1::Button4Click);
     connect(Combobox1, &QComboBox::activated, this, &TForm1::Combobox1Change);
+    connect(Edit13, &QLineEdit::textEdited, this,
+            [this] { oberflaechentemperaturBerechnet = false; });
     for (QTreeWidget *tree : {TreeView1, TreeView2})
         connect(tree, &QTreeWidget::itemClicked, this, &TForm1::Button4Click);
     connect(RadioGroup2, &RadioGroup::itemClicked, this, &TForm1::RadioGroup2Click);

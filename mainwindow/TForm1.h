@@ -381,6 +381,9 @@ public:
     int nennweitenReihe = 0;
     // True when the current calculation type takes the layer thicknesses as inputs.
     bool Dickenanzeige = true;
+    // True while Edit13 shows the surface temperature a run computed rather than a limit
+    // the user typed for the thickness search.
+    bool oberflaechentemperaturBerechnet = false;
 
     // --- the windows the calculation run writes into and the plant thermal-bridge window;
     // set once the program's windows exist (a main window alone in a test has none) ---

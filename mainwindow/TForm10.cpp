@@ -191,11 +191,12 @@ void TForm10::selectRow(int row)
 void TForm10::laden()
 {
     leeren();
-    for (const TanlageWB &entry : ws.Datensatz.AnlageWB) {
+    // Row r shows entry r + 1, so that the rows and the sums see the same entries.
+    const int count = anlageZeilen(ws.Datensatz.AnlageWB);
+    for (int k = 1; k <= count; ++k) {
+        const TanlageWB &entry = ws.Datensatz.AnlageWB[k];
         const std::u16string name = readText(entry.anlageWBname);
-        if (name.empty())
-            continue;
-        addListRow(QString::fromStdU16String(name),
+        addListRow(name.empty() ? message(keineWaermebruecke) : QString::fromStdU16String(name),
                    QStringLiteral("%1").arg(entry.anlageWBAnzahl, 3),
                    shown(entry.anlageWBWert, 3, 3));
     }
@@ -307,7 +308,8 @@ void TForm10::Button4Click()
     aequivalenteLaengeAblegen(ws.Datensatz.AnlageWB[entry], name.toStdU16String(), count,
                               equivalentLength, pipeLength);
     Edit5->setText(shown(ws.Datensatz.AnlageWB[entry].anlageWBWert, 0, 2));
-    addListRow(name, Edit4->text(), Edit5->text());
+    // The list shows the whole count that z* was formed with.
+    addListRow(name, QString::number(count), Edit5->text());
 }
 
 void TForm10::Button5Click()

@@ -100,5 +100,20 @@ TEST(PlantThermalBridgesTest, RemovingTheMiddleRowKeepsTheOthersAndEmptiesTheLas
     EXPECT_EQ(std::memcmp(&before, &rows, sizeof rows), 0);
 }
 
+// Rows of older files stored without a name still count: the rows end at the first entry
+// that holds neither a name nor a kind.
+TEST(PlantThermalBridgesTest, UnnamedRowsOfOlderFilesCount)
+{
+    AnlageWBArray rows{};
+    for (TanlageWB &entry : rows)
+        anlageEintragLeeren(entry);
+    aequivalenteLaengeAblegen(rows[1], u"", 2, 1.5, 30);
+    wertAblegen(rows[2], u"Rohraufhängung in Gebäuden", 0.15, WBInGebaeuden);
+    writeText(rows[4].anlageWBname, u"behind a free entry");
+    rows[4].anlageWBTyp = WBWert;
+    ASSERT_EQ(anlageZeilen(rows), 2);
+    EXPECT_NEAR(anlageSummen(rows, 2).ZSternSumme, 0.10 + 0.15, 1e-12);
+}
+
 } // namespace
 } // namespace quilora::testing

@@ -6,19 +6,23 @@
 #include "engine/NumberText.h"
 #include "engine/PlantThermalBridges.h"
 #include "engine/ResultLines.h"
+#include "engine/Utf8Text.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/RadioGroup.h"
 #include "mainwindow/TForm10.h"
+#include "mainwindow/TForm20.h"
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 namespace quilora {
 namespace {
@@ -114,12 +118,19 @@ TEST_F(RunWindow, InvalidInputsEmptyTheReportAndTheHeatFlowsOnly)
     report.write("old report");
     report.close();
 
+    form->Form14->PRLabel154->setText(QStringLiteral("earlier"));
+    const QList<PictureText> drawn = form->Form13->geschriebeneTexte();
+
     form->Edit14->setText(QStringLiteral("5000"));
     form->Button1Click();
     EXPECT_EQ(QFile(apppath() + QStringLiteral("Quilora.out")).size(), 0);
     for (QLineEdit *edit : {form->Edit16, form->Edit17, form->Edit18, form->Edit19})
         EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(form->Memo2->toPlainText(), listing);
+    EXPECT_EQ(form->Form14->PRLabel154->text(), QStringLiteral("earlier"));
+    ASSERT_EQ(form->Form13->geschriebeneTexte().size(), drawn.size());
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(form->Form13->geschriebeneTexte()[i].text, drawn[i].text);
     EXPECT_FALSE(ws->Eingabefehler);
 }
 
@@ -155,6 +166,31 @@ TEST_F(RunWindow, InnerCondensationOfAHotFlowKeepsItsInsideHumidity)
     EXPECT_EQ(form->Edit21->text(), QStringLiteral("60"));
 }
 
+// The surface temperature a run shows never becomes the limit of a later thickness search;
+// a limit the user types does, and stays in the field.
+TEST_F(RunWindow, ComputedSurfaceTemperatureIsNoLimitOfALaterSearch)
+{
+    warmPipe();
+    form->Button1Click();
+    ASSERT_FALSE(form->Edit13->text().isEmpty());
+
+    form->Combobox1->setCurrentIndex(3);
+    form->Combobox1Change();
+    form->Edit41->setText(QStringLiteral("20"));
+    form->Button1Click();
+    ASSERT_EQ(ws->Datenberechnung, 4);
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(ws->Tempbegrenzung, 0);
+    EXPECT_TRUE(form->Edit13->text().isEmpty());
+
+    form->Edit13->setText(QStringLiteral("45"));
+    emit form->Edit13->textEdited(form->Edit13->text());
+    form->Button1Click();
+    EXPECT_EQ(ws->Tempbegrenzung, 1);
+    EXPECT_EQ(ws->MaxTemp[ws->Schichtanzahl + 1], 45);
+    EXPECT_EQ(form->Edit13->text(), QStringLiteral("45"));
+}
+
 // Two valves of 1,5 m on a 30 m pipe: z* 0,10 with count 2, and the next run's loss
 // carries it.
 TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)
@@ -178,6 +214,59 @@ TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)
     ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
     EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.10, 1e-12);
     EXPECT_NEAR(ws->Datensatz.Flaechewaermeverlust, ws->Datensatz.Flaechewaermestrom * 1.10, 1e-6);
+}
+
+// A row without a name stores the placeholder it shows, so it survives a reload and the
+// rows stay with their entries. A count with a fraction is shown as the whole count used.
+TEST_F(RunWindow, UnnamedRowStoresThePlaceholderItShows)
+{
+    TForm10 &dialog = *windows->form10();
+    dialog.Button3Click();
+    dialog.RadioGroup5->setItemIndex(0);
+    dialog.RadioGroup5Click();
+    dialog.Edit3->clear();
+    dialog.Edit1->setText(QStringLiteral("1,5"));
+    dialog.Edit4->setText(QStringLiteral("2,7"));
+    dialog.Edit2->setText(QStringLiteral("12,5"));
+    dialog.Button4Click();
+    dialog.RadioGroup5->setItemIndex(1);
+    dialog.RadioGroup5Click();
+    dialog.RadioGroup1->setItemIndex(0);
+    dialog.RadioGroup1Click();
+    dialog.Button5Click();
+
+    const TanlageWB &first = ws->Datensatz.AnlageWB[1];
+    EXPECT_EQ(toUtf8(readText(first.anlageWBname)), textstr[109]);
+    EXPECT_EQ(first.anlageWBAnzahl, 2);
+    EXPECT_NEAR(first.anlageWBWert, 2 * 1.5 / 12.5, 1e-12);
+    EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialog.ListBox1->item(0)->text(), QStringLiteral("0,24"));
+
+    dialog.laden();
+    ASSERT_EQ(dialog.ListBox3->count(), 2);
+    EXPECT_EQ(dialog.ListBox3->item(0)->text().toStdString(), textstr[109]);
+    EXPECT_EQ(dialog.ListBox3->item(1)->text().toStdString(), textstr[110]);
+    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.24 + 0.15, 1e-12);
+}
+
+// Older files hold rows stored without a name: they are listed with the placeholder and
+// counted, and the rows behind them keep their entries.
+TEST_F(RunWindow, RowOfAnOlderFileWithoutANameIsListedAndCounted)
+{
+    AnlageWBArray &entries = ws->Datensatz.AnlageWB;
+    aequivalenteLaengeAblegen(entries[1], u"", 2, 1.5, 30);
+    wertAblegen(entries[2], u"Rohraufhängung im Freien", 0.25, WBImFreien);
+    TForm10 &dialog = *windows->form10();
+    dialog.laden();
+    ASSERT_EQ(dialog.ListBox3->count(), 2);
+    EXPECT_EQ(dialog.ListBox3->item(0)->text().toStdString(), textstr[109]);
+    EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("0,250"));
+    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.10 + 0.25, 1e-12);
+
+    dialog.selectRow(0);
+    dialog.Button10Click();
+    EXPECT_EQ(readText(entries[1].anlageWBname), u"Rohraufhängung im Freien");
+    EXPECT_EQ(anlageZeilen(entries), 1);
 }
 
 TEST_F(RunWindow, HangersRemovalAndReloadKeepExactlyTheRemainingRows)
@@ -313,6 +402,28 @@ INSTANTIATE_TEST_SUITE_P(WallDuctSphere, OtherGeometryRun, ::testing::Values(1, 
                          [](const ::testing::TestParamInfo<int> &info) {
                              return info.param == 1 ? "Wall" : info.param == 2 ? "Duct" : "Sphere";
                          });
+
+// The reference of equivalent lengths opens from the equivalent-length input, stays on top
+// and closes with its button. A DN 150 valve of 0,62 m² equals 0,62 / (π · 0,1683 m) =
+// 1,17 m of bare pipe.
+TEST_F(RunWindow, ReferenceOfEquivalentLengthsOpensAndCloses)
+{
+    TForm10 &dialog = *windows->form10();
+    TForm20 &reference = *windows->form20();
+    dialog.Button6Click();
+    EXPECT_TRUE(reference.isVisible());
+    EXPECT_TRUE(reference.windowFlags() & Qt::WindowStaysOnTopHint);
+    bool found = false;
+    for (int row = 0; row < reference.Table->rowCount(); ++row) {
+        if (reference.Table->item(row, 0)->text() != QStringLiteral("DN 150"))
+            continue;
+        found = true;
+        EXPECT_EQ(reference.Table->item(row, 3)->text(), QStringLiteral("1,17"));
+    }
+    EXPECT_TRUE(found);
+    reference.Button1Click();
+    EXPECT_FALSE(reference.isVisible());
+}
 
 } // namespace
 } // namespace quilora
