@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace quilora::testing {
 namespace {
@@ -346,6 +349,165 @@ TEST_F(PipeResultTest, PlantThermalBridgesOfTheRecordRaiseTheLoss)
     const double q = pipeFlow(100, 20);
     EXPECT_NEAR(ws->Waermeverlust, q * 1.10, 1e-9);
     EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.10, 1e-12);
+}
+
+// Where the lines of each type go besides the listing: the drawing window's position (with
+// the trailing blanks) and the main window's result fields.
+struct Place {
+    int x, y;
+    std::string text;
+};
+struct PlaceCase {
+    int type;
+    std::function<void(WorkingSet &)> setup;
+    std::vector<Place> drawn;
+    std::vector<std::pair<ResultField, std::string>> fields;
+};
+
+class PipeTypePlacesTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PipeTypePlacesTest, DrawingPositionsAndFields)
+{
+    const PlaceCase &c = GetParam();
+    PipeRun bench;
+    c.setup(*bench.ws);
+    bench.runType(c.type);
+    for (const Place &place : c.drawn) {
+        const ResultLine *found = nullptr;
+        for (const ResultLine &line : bench.sink.all) {
+            if (line.drawing == Position{place.x, place.y})
+                found = &line;
+        }
+        ASSERT_TRUE(found) << place.x << "," << place.y;
+        EXPECT_EQ(found->text, place.text);
+        EXPECT_TRUE(found->trailingBlanks) << place.text;
+    }
+    for (const auto &[field, value] : c.fields)
+        EXPECT_EQ(bench.sink.field(field), value) << static_cast<int>(field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllTypes, PipeTypePlacesTest,
+    ::testing::Values(
+        PlaceCase{2, none, {{5, 475, "M122 0,2 °C"}}, {{ResultField::Edit32, " 0,2"}}},
+        PlaceCase{3, none, {{5, 475, "M123 2,9 °C"}}, {{ResultField::Edit29, " 2,9"}}},
+        PlaceCase{5, coldPipe, {{5, 400, "M14822.0 °C"}, {5, 50, "M14625,0 °C"}}, {}},
+        PlaceCase{
+            6,
+            coldPipe,
+            {{5, 500, "M125-0,03 kg/m"}, {5, 525, "M1260,1374 kg/m³"}, {5, 400, "M14822.0 °C"}},
+            {{ResultField::Edit43, "-0,03"}, {ResultField::Edit44, "0,1374"}}},
+        PlaceCase{7, none, {{5, 500, "M1312,758 mK/W"}, {5, 475, "M1320,34 W/(mK)"}}, {}},
+        PlaceCase{8,
+                  none,
+                  {{5, 500, "M133240,24M135"},
+                   {5, 525, "M134288,29M135"},
+                   {5, 550, "M136576,57M137"},
+                   {5, 575, "M3442882,86M345"}},
+                  {}},
+        PlaceCase{9,
+                  none,
+                  {{5, 475, "M138288,29M135"},
+                   {5, 500, "M1392353,67M135"},
+                   {5, 525, "M1400,21M141"},
+                   {5, 550, "M1424707,34M137"},
+                   {5, 575, "M34623536,68M345"}},
+                  {}},
+        PlaceCase{10, none, {{5, 50, "M18710,0 °C"}, {5, 75, "M147100,0 °C"}}, {}},
+        PlaceCase{11,
+                  [](WorkingSet &w) {
+                      w.TInnen = 0;
+                      w.TAussen = -10;
+                  },
+                  {{5, 500, "M1435866,70M144"}, {5, 50, "M146-10,0 °C"}},
+                  {}},
+        PlaceCase{12,
+                  [](WorkingSet &w) {
+                      w.TInnen = 30;
+                      w.TAussen = 0;
+                      w.Medium = 3;
+                      w.AlphaInnen = 5;
+                  },
+                  {{5, 500, "M14526.00 °C"}},
+                  {}}),
+    [](const ::testing::TestParamInfo<PlaceCase> &info) {
+        return "Type" + std::to_string(info.param.type);
+    });
+
+// The heat flows of the closed-form pipe (27.42450 W/m; 274.2450 W over 10 m; 87.295 W/m²
+// of bare surface) at the top right of the drawing and on the main window's picture, the
+// temperatures down the left, and the layer list.
+TEST_F(PipeResultTest, HeatFlowsAndTemperaturesInBothPictures)
+{
+    runType(1);
+    const std::vector<std::tuple<Position, std::optional<Position>, std::string>> expected = {
+        {{650, 0}, Position{5, 155}, "M11587.29 W/m²"},
+        {{650, 25}, Position{5, 170}, "M11687.29 W/m²"},
+        {{650, 50}, Position{5, 215}, "M11527,42 W/m"},
+        {{650, 75}, Position{5, 230}, "M11627,42 W/m"},
+        {{650, 100}, Position{5, 185}, "M323274,25 W"},
+        {{650, 125}, Position{5, 200}, "M324274,25 W"},
+        {{5, 50}, std::nullopt, "M14620,0 °C"},
+        {{5, 75}, std::nullopt, "M147100,0 °C"},
+        {{5, 125}, std::nullopt, "0: 100,0 °C"},
+        {{5, 150}, std::nullopt, "1: 24,4 °C"},
+        {{650, 175}, std::nullopt, "1) : 50,00 mm"},
+    };
+    for (const auto &[drawing, picture, text] : expected) {
+        EXPECT_EQ(sink.drawnAt(drawing.x, drawing.y), text);
+        for (const ResultLine &line : sink.all) {
+            if (line.drawing == drawing) {
+                EXPECT_EQ(line.picture, picture) << text;
+            }
+        }
+    }
+    // The inner face above row 0 goes to the drawing alone, without the blanks.
+    for (const ResultLine &line : sink.all) {
+        if (line.drawing != Position{5, 100})
+            continue;
+        EXPECT_EQ(line.text, "-1: 100,0 °C");
+        EXPECT_FALSE(line.trailingBlanks);
+        EXPECT_FALSE(line.listing);
+    }
+}
+
+// A cold pipe's saving without insulation costs: no payback line, so the dew point that
+// asks for the label of the energy saving takes the free one.
+TEST_F(PipeResultTest, ColdSavingMovesTheDewPointToTheFreeLabel)
+{
+    coldPipe(*ws);
+    ws->Daemmstoffkosten = 0;
+    runType(9);
+    const std::vector<std::string> pdf = sink.pdf();
+    ASSERT_EQ(pdf.size(), 5u);
+    EXPECT_EQ(pdf[3].substr(0, 9), "158: M346");
+    EXPECT_EQ(pdf[4], "156: M14822.0 °C");
+}
+
+// Inner layers alone do not refuse the search against inner condensation: a layer marked
+// as inner is searched as the same layer unmarked.
+TEST_F(PipeResultTest, InnerCondensationSearchRunsOverAnInnerLayer)
+{
+    ws->TInnen = 30;
+    ws->TAussen = 0;
+    ws->Medium = 3;
+    ws->AlphaInnen = 5;
+    runType(12);
+    ASSERT_EQ(ws->retcode, 0);
+    const double unmarked = ws->Schichtdicke[1];
+
+    ws->Schichtdicke[1] = s;
+    ws->Datensatz.Schicht[1].LageSchicht = LageInnen;
+    sink.all.clear();
+    runType(12);
+    const std::vector<std::string> notices = sink.notices();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "M321"), 0);
+    EXPECT_EQ(ws->retcode, 0);
+    EXPECT_EQ(ws->Schichtdicke[1], unmarked);
+    bool listed = false;
+    for (const ResultLine &line : sink.all)
+        listed |= line.field == ResultField::ListBox2 && line.value == wert(unmarked * 1000, 4, 2);
+    EXPECT_TRUE(listed);
 }
 
 } // namespace
