@@ -42,6 +42,24 @@ double flowDrop(double TInnen, double TAussen, double heatFlow, double Massenstr
     return exponentialDrop(TInnen, TAussen, heatFlow * kilojoulesPerWattHour / capacityFlow);
 }
 
+// The drop of a standing medium of `mass` kg over Zeit minutes: `solve` computes the
+// heat flow with thermal bridges into `Waermeverlust`, per unit of the component, and
+// `extent` makes it the whole component's. A failed solve gives no drop.
+template <class Solve>
+void standingMediumDrop(double TInnen, double TAussen, double mass, double Waermekap, double Zeit,
+                        double extent, const double &Waermeverlust, double &zeitlDeltatemp,
+                        CalcStatus status, const Solve &solve)
+{
+    status.clear();
+    zeitlDeltatemp = 0;
+    if (!heatCapacityGiven(mass, Waermekap, status))
+        return;
+    solve();
+    if (status.failed())
+        return;
+    zeitlDeltatemp = coolingDrop(TInnen, TAussen, Waermeverlust * extent, Zeit, mass, Waermekap);
+}
+
 } // namespace
 
 double exponentialDrop(double TInnen, double TAussen, double linearDrop)
@@ -107,20 +125,17 @@ void ZeitlicherTemperaturAbfall_R(
     RetCommentArray &RetComment, std::int32_t &warncount, WarningArray &warning,
     RadialContext &context)
 {
-    CalcStatus status{retcode, RetComment, warncount, warning};
-    status.clear();
-    zeitlDeltatemp = 0;
     const double massPerMetre = pi * Dichte * (dRohr / 2) * (dRohr / 2);
-    if (!heatCapacityGiven(massPerMetre, Waermekap, status))
-        return;
-    Radial_R(dRohr, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen, TAussen, Mantel,
-             Verlegung, Stuetze, Aufhaengung, Praxisfaktor, Medium, vWind, Dichte, vMedium,
-             Waermekap, MediumWaermeleit, Laenge, AlphaAussen, AlphaInnen, context.RSummeOWU,
-             context.Rsi, context.Rse, Temp, Waermestrom, Waermeverlust, waermeleit, retcode,
-             RetComment, warncount, warning, context);
-    if (retcode > 0)
-        return;
-    zeitlDeltatemp = coolingDrop(TInnen, TAussen, Waermeverlust, Zeit, massPerMetre, Waermekap);
+    // The mass and the heat flow are both per metre of pipe.
+    standingMediumDrop(TInnen, TAussen, massPerMetre, Waermekap, Zeit, 1.0, Waermeverlust,
+                       zeitlDeltatemp, {retcode, RetComment, warncount, warning}, [&] {
+                           Radial_R(dRohr, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen,
+                                    TAussen, Mantel, Verlegung, Stuetze, Aufhaengung, Praxisfaktor,
+                                    Medium, vWind, Dichte, vMedium, Waermekap, MediumWaermeleit,
+                                    Laenge, AlphaAussen, AlphaInnen, context.RSummeOWU, context.Rsi,
+                                    context.Rse, Temp, Waermestrom, Waermeverlust, waermeleit,
+                                    retcode, RetComment, warncount, warning, context);
+                       });
 }
 
 void ZeitlicherTemperaturabfall_W(
@@ -133,21 +148,17 @@ void ZeitlicherTemperaturabfall_W(
     double &zeitlDeltatemp, std::int32_t &retcode, RetCommentArray &RetComment,
     std::int32_t &warncount, WarningArray &warning, RadialContext &context)
 {
-    CalcStatus status{retcode, RetComment, warncount, warning};
-    status.clear();
-    zeitlDeltatemp = 0;
-    if (!heatCapacityGiven(Masse, Waermekap, status))
-        return;
-    Radial_W(CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen, TAussen,
-             Mantel, Verlegung, Aufhaengung, Praxisfaktor, Medium, vWind, AlphaInnen,
-             context.RSummeOWU, AlphaAussen, Flaeche, context.Dichte, context.vMedium,
-             context.HydraulDurchmesser, Waermekap, context.MediumWaermeleit, Temp, Waermestrom,
-             Waermeverlust, waermeleit, context.intern, retcode, RetComment, warncount, warning,
-             context);
-    if (retcode > 0)
-        return;
-    // The wall's heat flow is per m²: the component gives off that times its area.
-    zeitlDeltatemp = coolingDrop(TInnen, TAussen, Waermeverlust * Flaeche, Zeit, Masse, Waermekap);
+    // The heat flow is per m²: the component gives off that times its area.
+    standingMediumDrop(TInnen, TAussen, Masse, Waermekap, Zeit, Flaeche, Waermeverlust,
+                       zeitlDeltatemp, {retcode, RetComment, warncount, warning}, [&] {
+                           Radial_W(CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke, ExistDicke,
+                                    TInnen, TAussen, Mantel, Verlegung, Aufhaengung, Praxisfaktor,
+                                    Medium, vWind, AlphaInnen, context.RSummeOWU, AlphaAussen,
+                                    Flaeche, context.Dichte, context.vMedium,
+                                    context.HydraulDurchmesser, Waermekap, context.MediumWaermeleit,
+                                    Temp, Waermestrom, Waermeverlust, waermeleit, context.intern,
+                                    retcode, RetComment, warncount, warning, context);
+                       });
 }
 
 void ZeitlicherTemperaturabfall_K(
@@ -160,22 +171,18 @@ void ZeitlicherTemperaturabfall_K(
     double &zeitlDeltatemp, std::int32_t &retcode, RetCommentArray &RetComment,
     std::int32_t &warncount, WarningArray &warning, RadialContext &context)
 {
-    CalcStatus status{retcode, RetComment, warncount, warning};
-    status.clear();
-    zeitlDeltatemp = 0;
-    if (!heatCapacityGiven(Masse, Waermekap, status))
-        return;
-    Radial_K(CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen, TAussen,
-             Mantel, Verlegung, Aufhaengung, Praxisfaktor, Medium, vWind, AlphaInnen,
-             context.RSummeOWU, AlphaAussen, Flaeche, context.Dichte, context.vMedium,
-             context.HydraulDurchmesser, Waermekap, context.MediumWaermeleit, Temp, context.KanalPE,
-             context.KanalPi, Waermestrom, Waermeverlust, waermeleit, context.intern, retcode,
-             RetComment, warncount, warning, context);
-    if (retcode > 0)
-        return;
-    // The duct's heat flow is per metre: the duct gives off that times its length.
-    zeitlDeltatemp =
-        coolingDrop(TInnen, TAussen, Waermeverlust * context.LaengeW, Zeit, Masse, Waermekap);
+    // The heat flow is per metre: the duct gives off that times its length.
+    standingMediumDrop(TInnen, TAussen, Masse, Waermekap, Zeit, context.LaengeW, Waermeverlust,
+                       zeitlDeltatemp, {retcode, RetComment, warncount, warning}, [&] {
+                           Radial_K(CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke, ExistDicke,
+                                    TInnen, TAussen, Mantel, Verlegung, Aufhaengung, Praxisfaktor,
+                                    Medium, vWind, AlphaInnen, context.RSummeOWU, AlphaAussen,
+                                    Flaeche, context.Dichte, context.vMedium,
+                                    context.HydraulDurchmesser, Waermekap, context.MediumWaermeleit,
+                                    Temp, context.KanalPE, context.KanalPi, Waermestrom,
+                                    Waermeverlust, waermeleit, context.intern, retcode, RetComment,
+                                    warncount, warning, context);
+                       });
 }
 
 void ZeitlicherTemperaturabfall_S(
@@ -188,21 +195,17 @@ void ZeitlicherTemperaturabfall_S(
     double &zeitlDeltatemp, std::int32_t &retcode, RetCommentArray &RetComment,
     std::int32_t &warncount, WarningArray &warning, RadialContext &context)
 {
-    CalcStatus status{retcode, RetComment, warncount, warning};
-    status.clear();
-    zeitlDeltatemp = 0;
-    if (!heatCapacityGiven(Masse, Waermekap, status))
-        return;
-    Radial_S(CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen, TAussen,
-             Mantel, Verlegung, Aufhaengung, Praxisfaktor, Medium, vWind, AlphaInnen,
-             context.RSummeOWU, context.Rsi, context.Rse, AlphaAussen, Flaeche, context.Dichte,
-             context.vMedium, context.HydraulDurchmesser, Waermekap, context.MediumWaermeleit, Temp,
-             Waermestrom, Waermeverlust, waermeleit, context.intern, retcode, RetComment, warncount,
-             warning, context);
-    if (retcode > 0)
-        return;
     // The sphere's heat flow is already that of the whole sphere.
-    zeitlDeltatemp = coolingDrop(TInnen, TAussen, Waermeverlust, Zeit, Masse, Waermekap);
+    standingMediumDrop(
+        TInnen, TAussen, Masse, Waermekap, Zeit, 1.0, Waermeverlust, zeitlDeltatemp,
+        {retcode, RetComment, warncount, warning}, [&] {
+            Radial_S(CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen,
+                     TAussen, Mantel, Verlegung, Aufhaengung, Praxisfaktor, Medium, vWind,
+                     AlphaInnen, context.RSummeOWU, context.Rsi, context.Rse, AlphaAussen, Flaeche,
+                     context.Dichte, context.vMedium, context.HydraulDurchmesser, Waermekap,
+                     context.MediumWaermeleit, Temp, Waermestrom, Waermeverlust, waermeleit,
+                     context.intern, retcode, RetComment, warncount, warning, context);
+        });
 }
 
 } // namespace quilora
