@@ -13,6 +13,30 @@ ThicknessSearchState stateOf(TempArray &Temp, double &Waermestrom, double &Waerm
         Temp, Waermestrom, Waermeverlust, waermeleit, context.DatensatzSchicht, context.Ergebnis};
 }
 
+// The inputs of a search that every family hands over the same way; the pipe adds its
+// carrier diameter.
+ThicknessSearchInput searchInput(Geometry geometry, std::int32_t Art, std::int32_t Schichtanzahl,
+                                 const LayerArray &Schicht, const ThicknessArray &Schichtdicke,
+                                 const ExistDickeArray &ExistDicke, double TInnen, double TAussen,
+                                 const TempArray &MaxTemp, std::int32_t TempBegrenzung,
+                                 double MaxWaermestrom, double RelFeuchteAussen,
+                                 double RelFeuchteInnen)
+{
+    return {.geometry = geometry,
+            .Art = Art,
+            .Schichtanzahl = Schichtanzahl,
+            .Schicht = Schicht,
+            .Schichtdicke = Schichtdicke,
+            .ExistDicke = ExistDicke,
+            .TInnen = TInnen,
+            .TAussen = TAussen,
+            .MaxTemp = MaxTemp,
+            .TempBegrenzung = TempBegrenzung,
+            .MaxWaermestrom = MaxWaermestrom,
+            .RelFeuchteAussen = RelFeuchteAussen,
+            .RelFeuchteInnen = RelFeuchteInnen};
+}
+
 } // namespace
 
 ThicknessResult
@@ -28,20 +52,10 @@ Daemmdicken_R(std::int32_t Art, double dRohr, std::int32_t Schichtanzahl, const 
               std::int32_t &retcode, RetCommentArray &RetComment, std::int32_t &warncount,
               WarningArray &warning, RadialContext &context)
 {
-    const ThicknessSearchInput in{.geometry = Geometry::Rohr,
-                                  .Art = Art,
-                                  .dRohr = dRohr,
-                                  .Schichtanzahl = Schichtanzahl,
-                                  .Schicht = Schicht,
-                                  .Schichtdicke = Schichtdicke,
-                                  .ExistDicke = ExistDicke,
-                                  .TInnen = TInnen,
-                                  .TAussen = TAussen,
-                                  .MaxTemp = MaxTemp,
-                                  .TempBegrenzung = TempBegrenzung,
-                                  .MaxWaermestrom = MaxWaermestrom,
-                                  .RelFeuchteAussen = RelFeuchteAussen,
-                                  .RelFeuchteInnen = RelFeuchteInnen};
+    ThicknessSearchInput in = searchInput(Geometry::Rohr, Art, Schichtanzahl, Schicht, Schichtdicke,
+                                          ExistDicke, TInnen, TAussen, MaxTemp, TempBegrenzung,
+                                          MaxWaermestrom, RelFeuchteAussen, RelFeuchteInnen);
+    in.dRohr = dRohr;
     const auto solve = [&](std::int32_t count, const ThicknessArray &s, CalcStatus status) {
         Radial_R(dRohr, count, Schicht, s, ExistDicke, TInnen, TAussen, Mantel, Verlegung, Stuetze,
                  Aufhaengung, Praxisfaktor, Medium, vWind, Dichte, vMedium, Waermekap,
@@ -66,18 +80,9 @@ ThicknessResult Daemmdicken_W(
     std::int32_t &retcode, RetCommentArray &RetComment, std::int32_t &warncount,
     WarningArray &warning, RadialContext &context)
 {
-    const ThicknessSearchInput in{.geometry = Geometry::Wand,
-                                  .Art = Art,
-                                  .Schichtanzahl = Schichtanzahl,
-                                  .Schicht = Schicht,
-                                  .Schichtdicke = Schichtdicke,
-                                  .ExistDicke = ExistDicke,
-                                  .TInnen = TInnen,
-                                  .TAussen = TAussen,
-                                  .MaxTemp = MaxTemp,
-                                  .TempBegrenzung = TempBegrenzung,
-                                  .MaxWaermestrom = MaxWaermestrom,
-                                  .RelFeuchteAussen = RelFeuchteAussen};
+    const ThicknessSearchInput in =
+        searchInput(Geometry::Wand, Art, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen,
+                    TAussen, MaxTemp, TempBegrenzung, MaxWaermestrom, RelFeuchteAussen, 0);
     const auto solve = [&](std::int32_t count, const ThicknessArray &s, CalcStatus status) {
         Radial_W(CharaktLaenge, count, Schicht, s, ExistDicke, TInnen, TAussen, Mantel, Verlegung,
                  Aufhaengung, Praxisfaktor, Medium, vWind, AlphaInnen, context.RSummeOWU,
@@ -102,19 +107,9 @@ ThicknessResult Daemmdicken_K(
     std::int32_t TempBegrenzung, std::int32_t &retcode, RetCommentArray &RetComment,
     std::int32_t &warncount, WarningArray &warning, RadialContext &context)
 {
-    const ThicknessSearchInput in{.geometry = Geometry::Kanal,
-                                  .Art = Art,
-                                  .Schichtanzahl = Schichtanzahl,
-                                  .Schicht = Schicht,
-                                  .Schichtdicke = Schichtdicke,
-                                  .ExistDicke = ExistDicke,
-                                  .TInnen = TInnen,
-                                  .TAussen = TAussen,
-                                  .MaxTemp = MaxTemp,
-                                  .TempBegrenzung = TempBegrenzung,
-                                  .MaxWaermestrom = MaxWaermestrom,
-                                  .RelFeuchteAussen = RelFeuchteAussen,
-                                  .RelFeuchteInnen = RelFeuchteInnen};
+    const ThicknessSearchInput in = searchInput(
+        Geometry::Kanal, Art, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen, TAussen,
+        MaxTemp, TempBegrenzung, MaxWaermestrom, RelFeuchteAussen, RelFeuchteInnen);
     const auto solve = [&](std::int32_t count, const ThicknessArray &s, CalcStatus status) {
         Radial_K(CharaktLaenge, count, Schicht, s, ExistDicke, TInnen, TAussen, Mantel, Verlegung,
                  Aufhaengung, Praxisfaktor, Medium, vWind, AlphaInnen, context.RSummeOWU,
@@ -140,18 +135,9 @@ ThicknessResult Daemmdicken_S(
     std::int32_t &retcode, RetCommentArray &RetComment, std::int32_t &warncount,
     WarningArray &warning, RadialContext &context)
 {
-    const ThicknessSearchInput in{.geometry = Geometry::Sphaere,
-                                  .Art = Art,
-                                  .Schichtanzahl = Schichtanzahl,
-                                  .Schicht = Schicht,
-                                  .Schichtdicke = Schichtdicke,
-                                  .ExistDicke = ExistDicke,
-                                  .TInnen = TInnen,
-                                  .TAussen = TAussen,
-                                  .MaxTemp = MaxTemp,
-                                  .TempBegrenzung = TempBegrenzung,
-                                  .MaxWaermestrom = MaxWaermestrom,
-                                  .RelFeuchteAussen = RelFeuchteAussen};
+    const ThicknessSearchInput in =
+        searchInput(Geometry::Sphaere, Art, Schichtanzahl, Schicht, Schichtdicke, ExistDicke,
+                    TInnen, TAussen, MaxTemp, TempBegrenzung, MaxWaermestrom, RelFeuchteAussen, 0);
     const auto solve = [&](std::int32_t count, const ThicknessArray &s, CalcStatus status) {
         Radial_S(CharaktLaenge, count, Schicht, s, ExistDicke, TInnen, TAussen, Mantel, Verlegung,
                  Aufhaengung, Praxisfaktor, Medium, vWind, AlphaInnen, context.RSummeOWU,
