@@ -4,6 +4,39 @@
 
 namespace quilora {
 
+namespace {
+
+// The inputs that wall, duct and sphere hand over the same way; each adds its own
+// dimensions and extent.
+RadialInput familyInput(Geometry geometry, double CharaktLaenge, std::int32_t Schichtanzahl,
+                        const LayerArray &Schicht, const ThicknessArray &Schichtdicke,
+                        const ExistDickeArray &ExistDicke, double TInnen, double TAussen,
+                        const Ummantelung &Mantel, std::int32_t Verlegung, std::int32_t Medium,
+                        double vWind, double Dichte, double vMedium, double HydraulDurchmesser,
+                        double Waermekap, double MediumWaermeleit, std::uint8_t intern)
+{
+    return {.geometry = geometry,
+            .flowDiameter = HydraulDurchmesser,
+            .CharaktLaenge = CharaktLaenge,
+            .Schichtanzahl = Schichtanzahl,
+            .Schicht = Schicht,
+            .Schichtdicke = Schichtdicke,
+            .ExistDicke = ExistDicke,
+            .TInnen = TInnen,
+            .TAussen = TAussen,
+            .Mantel = Mantel,
+            .Verlegung = Verlegung,
+            .Medium = Medium,
+            .vWind = vWind,
+            .Dichte = Dichte,
+            .vMedium = vMedium,
+            .Waermekap = Waermekap,
+            .MediumWaermeleit = MediumWaermeleit,
+            .intern = intern};
+}
+
+} // namespace
+
 void Radial_R(double dRohr, std::int32_t Schichtanzahl, const LayerArray &Schicht,
               const ThicknessArray &Schichtdicke, const ExistDickeArray &ExistDicke, double TInnen,
               double TAussen, const Ummantelung &Mantel, std::int32_t Verlegung,
@@ -51,25 +84,11 @@ void Radial_W(double CharaktLaenge, std::int32_t Schichtanzahl, const LayerArray
               std::int32_t &retcode, RetCommentArray &RetComment, std::int32_t &warncount,
               WarningArray &warning, RadialContext &context)
 {
-    const RadialInput in{.geometry = Geometry::Wand,
-                         .flowDiameter = HydraulDurchmesser,
-                         .CharaktLaenge = CharaktLaenge,
-                         .extent = Flaeche,
-                         .Schichtanzahl = Schichtanzahl,
-                         .Schicht = Schicht,
-                         .Schichtdicke = Schichtdicke,
-                         .ExistDicke = ExistDicke,
-                         .TInnen = TInnen,
-                         .TAussen = TAussen,
-                         .Mantel = Mantel,
-                         .Verlegung = Verlegung,
-                         .Medium = Medium,
-                         .vWind = vWind,
-                         .Dichte = Dichte,
-                         .vMedium = vMedium,
-                         .Waermekap = Waermekap,
-                         .MediumWaermeleit = MediumWaermeleit,
-                         .intern = intern};
+    RadialInput in =
+        familyInput(Geometry::Wand, CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke, ExistDicke,
+                    TInnen, TAussen, Mantel, Verlegung, Medium, vWind, Dichte, vMedium,
+                    HydraulDurchmesser, Waermekap, MediumWaermeleit, intern);
+    in.extent = Flaeche;
     radialSolve(in,
                 {AlphaAussen, AlphaInnen, RSummeOWU, &context.Rsi, &context.Rse, Temp, Waermestrom,
                  Waermeverlust, waermeleit},
@@ -88,27 +107,13 @@ void Radial_K(double CharaktLaenge, std::int32_t Schichtanzahl, const LayerArray
               RetCommentArray &RetComment, std::int32_t &warncount, WarningArray &warning,
               RadialContext &context)
 {
-    const RadialInput in{.geometry = Geometry::Kanal,
-                         .innerDimension = KanalPi,
-                         .bareOuterPerimeter = KanalPE,
-                         .flowDiameter = HydraulDurchmesser,
-                         .CharaktLaenge = CharaktLaenge,
-                         .extent = context.LaengeW,
-                         .Schichtanzahl = Schichtanzahl,
-                         .Schicht = Schicht,
-                         .Schichtdicke = Schichtdicke,
-                         .ExistDicke = ExistDicke,
-                         .TInnen = TInnen,
-                         .TAussen = TAussen,
-                         .Mantel = Mantel,
-                         .Verlegung = Verlegung,
-                         .Medium = Medium,
-                         .vWind = vWind,
-                         .Dichte = Dichte,
-                         .vMedium = vMedium,
-                         .Waermekap = Waermekap,
-                         .MediumWaermeleit = MediumWaermeleit,
-                         .intern = intern};
+    RadialInput in =
+        familyInput(Geometry::Kanal, CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke,
+                    ExistDicke, TInnen, TAussen, Mantel, Verlegung, Medium, vWind, Dichte, vMedium,
+                    HydraulDurchmesser, Waermekap, MediumWaermeleit, intern);
+    in.innerDimension = KanalPi;
+    in.bareOuterPerimeter = KanalPE;
+    in.extent = context.LaengeW;
     radialSolve(in,
                 {AlphaAussen, AlphaInnen, RSummeOWU, &context.Rsi, &context.Rse, Temp, Waermestrom,
                  Waermeverlust, waermeleit},
@@ -126,26 +131,12 @@ void Radial_S(double CharaktLaenge, std::int32_t Schichtanzahl, const LayerArray
               std::uint8_t intern, std::int32_t &retcode, RetCommentArray &RetComment,
               std::int32_t &warncount, WarningArray &warning, RadialContext &context)
 {
-    const RadialInput in{.geometry = Geometry::Sphaere,
-                         .innerDimension = context.DurchmesserW,
-                         .flowDiameter = HydraulDurchmesser,
-                         .CharaktLaenge = CharaktLaenge,
-                         .extent = 1.0,
-                         .Schichtanzahl = Schichtanzahl,
-                         .Schicht = Schicht,
-                         .Schichtdicke = Schichtdicke,
-                         .ExistDicke = ExistDicke,
-                         .TInnen = TInnen,
-                         .TAussen = TAussen,
-                         .Mantel = Mantel,
-                         .Verlegung = Verlegung,
-                         .Medium = Medium,
-                         .vWind = vWind,
-                         .Dichte = Dichte,
-                         .vMedium = vMedium,
-                         .Waermekap = Waermekap,
-                         .MediumWaermeleit = MediumWaermeleit,
-                         .intern = intern};
+    RadialInput in =
+        familyInput(Geometry::Sphaere, CharaktLaenge, Schichtanzahl, Schicht, Schichtdicke,
+                    ExistDicke, TInnen, TAussen, Mantel, Verlegung, Medium, vWind, Dichte, vMedium,
+                    HydraulDurchmesser, Waermekap, MediumWaermeleit, intern);
+    in.innerDimension = context.DurchmesserW;
+    in.extent = 1.0;
     radialSolve(in,
                 {AlphaAussen, AlphaInnen, RSummeOWU, &Rsi, &Rse, Temp, Waermestrom, Waermeverlust,
                  waermeleit},
