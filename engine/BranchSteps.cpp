@@ -121,6 +121,26 @@ void operatingCosts(RunContext &run, ResultLines &lines, double extent, const Co
             .toListing();
 }
 
+void uAndRValue(RunContext &run, ResultLines &lines, Procedure solve, double scale,
+                const ResistanceLines &texts)
+{
+    WorkingSet &ws = run.ws;
+    solve(run);
+    ws.RWert = ws.RSummeOWU / scale;
+    const double total = ws.Rsi + ws.RSummeOWU + ws.Rse;
+    ws.UWert = total > 0 ? scale / total : 0;
+    lines.add(run.msg(texts.rLabel), wert(ws.RWert, 4, 3), texts.rUnit)
+        .toDrawing(5, 500)
+        .toPdf(154)
+        .toListing();
+    // Without any resistance there is no U-value to show.
+    if (total > 0)
+        lines.add(run.msg(texts.uLabel), wert(ws.UWert, 4, 2), texts.uUnit)
+            .toDrawing(5, 475)
+            .toPdf(155)
+            .toListing();
+}
+
 void saving(RunContext &run, ResultLines &lines, double extent, Procedure solve)
 {
     WorkingSet &ws = run.ws;

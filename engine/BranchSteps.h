@@ -32,6 +32,20 @@ struct CostRows {
 // cost line is always written, the others only for positive values.
 void operatingCosts(RunContext &run, ResultLines &lines, double extent, const CostRows &rows);
 
+// The labels and units of the R and U lines of a branch.
+struct ResistanceLines {
+    int rLabel;
+    const char *rUnit;
+    int uLabel;
+    const char *uUnit;
+};
+
+// U and R of a wall, duct or sphere from the resistances the solve used, so that U times
+// the temperature difference is the heat flow: R = ΣR/scale and U = scale/(Rsi + ΣR + Rse).
+// The scale is π for the sphere, whose solver sums are free of it, and 1 otherwise.
+void uAndRValue(RunContext &run, ResultLines &lines, Procedure solve, double scale,
+                const ResistanceLines &texts);
+
 // Saving and payback of the insulation against the bare component: `solve` runs once as
 // entered and once without layers. The bare case runs on the working set and then returns
 // it to the insulated component, so that everything shown afterwards belongs to that.

@@ -22,28 +22,6 @@ enum : std::int32_t {
     KanalInnentau = 10,
 };
 
-// U and R per metre of duct. The surface resistances are those the solve used,
-// 1/(α·perimeter) with no inner one where the medium gives the inner face its temperature,
-// so that U times the temperature difference is the heat flow.
-void uAndRValue(RunContext &run, ResultLines &lines)
-{
-    WorkingSet &ws = run.ws;
-    radialK(run);
-    ws.RWert = ws.RSummeOWU;
-    const double total = ws.Rsi + ws.RWert + ws.Rse;
-    lines.add(run.msg(151), wert(ws.RWert, 4, 3), " (mK)/W")
-        .toDrawing(5, 500)
-        .toPdf(154)
-        .toListing();
-    // Without any resistance there is no U-value to show.
-    ws.UWert = total > 0 ? 1 / total : 0;
-    if (total > 0)
-        lines.add(run.msg(152), wert(ws.UWert, 4, 2), " W/(mK)")
-            .toDrawing(5, 475)
-            .toPdf(155)
-            .toListing();
-}
-
 void typeStep(RunContext &run, ResultLines &lines)
 {
     WorkingSet &ws = run.ws;
@@ -80,7 +58,9 @@ void typeStep(RunContext &run, ResultLines &lines)
         break;
     }
     case KanalUWert:
-        uAndRValue(run, lines);
+        // Per metre of duct: the surface resistances are 1/(α·perimeter), with no inner one
+        // where the medium gives the inner face its temperature.
+        uAndRValue(run, lines, radialK, 1.0, {151, " (mK)/W", 152, " W/(mK)"});
         break;
     case KanalBetriebskosten:
         radialK(run);

@@ -39,33 +39,6 @@ double extentOf(const Family &family, const WorkingSet &ws)
     return family.kugel ? 1.0 : ws.Flaeche;
 }
 
-// U and R from the resistances the solve used, so that U times the temperature difference
-// is the heat flow: per m² for the flat geometries; for the sphere the solver's sums are
-// free of π, so R is divided by π and U is π over the sum (K/W and W/K).
-void uAndRValue(RunContext &run, ResultLines &lines, const Family &family)
-{
-    WorkingSet &ws = run.ws;
-    family.radial(run);
-    const double scale = family.kugel ? pi : 1.0;
-    ws.RWert = ws.RSummeOWU / scale;
-    const double total = ws.Rsi + ws.RSummeOWU + ws.Rse;
-    ws.UWert = total > 0 ? scale / total : 0;
-    lines
-        .add(run.msg(family.kugel ? 153 : 149), wert(ws.RWert, 4, 3),
-             family.kugel ? "K/W" : " (m²K)/W")
-        .toDrawing(5, 500)
-        .toPdf(154)
-        .toListing();
-    // Without any resistance there is no U-value to show.
-    if (total > 0)
-        lines
-            .add(run.msg(family.kugel ? 154 : 150), wert(ws.UWert, 4, 2),
-                 family.kugel ? " W/K" : " W/(m²K)")
-            .toDrawing(5, 475)
-            .toPdf(155)
-            .toListing();
-}
-
 void typeStep(RunContext &run, ResultLines &lines, const Family &family)
 {
     WorkingSet &ws = run.ws;
@@ -99,7 +72,10 @@ void typeStep(RunContext &run, ResultLines &lines, const Family &family)
         break;
     }
     case WandUWert:
-        uAndRValue(run, lines, family);
+        if (family.kugel)
+            uAndRValue(run, lines, family.radial, pi, {153, "K/W", 154, " W/K"});
+        else
+            uAndRValue(run, lines, family.radial, 1.0, {149, " (m²K)/W", 150, " W/(m²K)"});
         break;
     case WandBetriebskosten:
         family.radial(run);
