@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
 namespace quilora {
 
 std::string fixed(double value, int width, int decimals)
 {
-    char buffer[400];
-    const int length = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-    if (length < 0)
-        return {};
-    if (static_cast<std::size_t>(length) < sizeof buffer)
-        return std::string(buffer, static_cast<std::size_t>(length));
-    std::string large(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(large.data(), large.size(), "%*.*f", width, decimals, value);
-    large.pop_back();
-    return large;
+    // std::to_chars ignores the C library's locale, which Qt sets from the environment:
+    // printf under a German LC_NUMERIC would write a comma here.
+    const int precision = std::max(decimals, 0);
+    // Sign, the integer digits of the largest double, the point and the decimals.
+    std::string text(2 + std::numeric_limits<double>::max_exponent10 + 1 + precision, '\0');
+    const std::to_chars_result result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                                      std::chars_format::fixed, precision);
+    text.resize(result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - text.data()) : 0);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
 }
 
 double readNumber(std::string_view text)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace quilora {
 namespace {
 
@@ -21,6 +24,26 @@ TEST(NumberText, FormatsFixedPointRightAligned)
     for (const Case &c : cases)
         EXPECT_EQ(fixed(c.value, c.width, c.decimals), c.text) << c.value;
     EXPECT_EQ(fixed(1e300, 0, 2).size(), 304u);
+}
+
+// Qt sets the C library's locale from the environment; a German LC_NUMERIC must not turn the
+// point into a comma (a duct's hydraulic diameter read back as 0 once did).
+TEST(NumberText, FormatAndReadIgnoreTheCLibraryLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool changed = false;
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            changed = true;
+            break;
+        }
+    if (!changed)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const std::string formatted = fixed(0.2425, 7, 3);
+    const double read = readNumber("0.5");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(formatted, "  0.242");
+    EXPECT_DOUBLE_EQ(read, 0.5);
 }
 
 TEST(NumberText, ReadsTheNumberAtTheStartOrZero)
