@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDate>
+
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace quilora {
 
@@ -162,13 +164,20 @@ void TForm1::Datensatzablegen()
     const double B = d.BreiteW;
     const double L = d.LaengeW;
 
-    if (Edit39->text().isEmpty()) {
-        if (geometrie == GeoZylinder)
-            d.Flaeche = fullPi * D * (D / 2.0 + H);
-        else if (geometrie == GeoQuader)
-            d.Flaeche = 2.0 * (H * B + H * L + B * L);
-        else if (geometrie == GeoKugel)
-            d.Flaeche = fullPi * D * D;
+    std::optional<double> bodyArea;
+    if (geometrie == GeoZylinder)
+        bodyArea = fullPi * D * (D / 2.0 + H);
+    else if (geometrie == GeoQuader)
+        bodyArea = 2.0 * (H * B + H * L + B * L);
+    else if (geometrie == GeoKugel)
+        bodyArea = fullPi * D * D;
+    // The field shows the computed area rounded; reading that text back would make the next
+    // calculation of the same body use 3,14 m² where the first used π m².
+    const bool showsBodyArea = bodyArea && (Edit39->text() == formatted(*bodyArea, 3, 2) ||
+                                            Edit39->text() == formatted(*bodyArea, 4, 3));
+    if (Edit39->text().isEmpty() || showsBodyArea) {
+        if (bodyArea)
+            d.Flaeche = *bodyArea;
         Edit39->setText(formatted(d.Flaeche, 3, 2));
     } else {
         d.Flaeche = number(Edit39);
@@ -388,8 +397,13 @@ void TForm1::Datensatzeinlesen()
     Punkt_Komma_Pruefung();
     ws.loadCurrent();
     const TDatensatz &d = ws.Datensatz;
-    const bool pipe = d.Geometrie == GeoRohr;
-    const bool duct = d.Geometrie == GeoKanal;
+    // A record loaded outside the switch (after Open, Delete or a copy) arranges the page for
+    // its own geometry, so the next store reads the fields this load fills. An empty slot
+    // keeps the geometry its tree node gave.
+    if (d.Geometrie >= GeoRohr && d.Geometrie <= GeoKugel && d.Geometrie != ws.Datengeometrie)
+        arrangeFor(d.Geometrie);
+    const bool pipe = ws.Datengeometrie == GeoRohr;
+    const bool duct = ws.Datengeometrie == GeoKanal;
 
     showEntry(ComboBox2, d.verlegungitem);
     showEntry(ComboBox13, d.geometrieitem);

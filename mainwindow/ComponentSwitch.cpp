@@ -43,14 +43,7 @@ void TForm1::Button6Click()
     if (QTreeWidgetItem *node = tree->currentItem()) {
         const int typeIndex = node->data(0, Qt::UserRole).toInt();
         if (typeIndex >= 0 && typeIndex <= 5) {
-            const std::int32_t geometrie = typeIndex + 1;
-            if (geometrie == GeoRohr)
-                Rohr();
-            else if (geometrie == GeoKanal)
-                Kanal();
-            else
-                Wand();
-            ws.Datengeometrie = geometrie;
+            arrangeFor(typeIndex + 1);
             ws.Componente = tree->indexOfTopLevelItem(node);
         }
     }
@@ -60,6 +53,17 @@ void TForm1::Button6Click()
     // layer count stays the record's.
     showEmptySketches();
     restoreCursor();
+}
+
+void TForm1::arrangeFor(std::int32_t geometrie)
+{
+    if (geometrie == GeoRohr)
+        Rohr();
+    else if (geometrie == GeoKanal)
+        Kanal();
+    else
+        Wand();
+    ws.Datengeometrie = geometrie;
 }
 
 PictureText TForm1::sketchNotePicture() const

@@ -407,6 +407,9 @@ private:
     // A new node at the end of a component tree, named and pictured for its type.
     QTreeWidgetItem *appendNode(QTreeWidget *tree, const QString &name, int typeIndex);
     QTreeWidget *activeTree() const;
+    // Arranges the page for a geometry code (1..6) and makes it the current geometry; store
+    // and load of the record both decide their pipe and duct fields from it.
+    void arrangeFor(std::int32_t geometrie);
     void buildStartScreen();
     void buildHeaderBars(QWidget *parent);
     void buildComponentTrees(QWidget *parent);
