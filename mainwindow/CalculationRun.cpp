@@ -21,6 +21,24 @@
 
 namespace quilora {
 
+void TForm1::clearComputedSurfaceTemperature()
+{
+    if (!oberflaechentemperaturBerechnet)
+        return;
+    const QSignalBlocker quiet(Edit13);
+    Edit13->clear();
+    oberflaechentemperaturBerechnet = false;
+}
+
+void TForm1::clearRunResults()
+{
+    for (QLineEdit *result : {Edit16, Edit17, Edit18, Edit19, Edit32, Edit43, Edit44, Edit45}) {
+        const QSignalBlocker quiet(result);
+        result->clear();
+    }
+    clearComputedSurfaceTemperature();
+}
+
 void TForm1::Button1Click()
 {
     // A notice left by a source dialog must not block this run.
@@ -34,8 +52,7 @@ void TForm1::Button1Click()
     if (ws.Eingabefehler) {
         ws.Datensatz.Waermestrom = 0;
         ws.Datensatz.Waermeverlust = 0;
-        for (QLineEdit *result : {Edit16, Edit17, Edit18, Edit19})
-            result->clear();
+        clearRunResults();
         ws.Eingabefehler = false;
         QFile report(apppath() + QStringLiteral("Quilora.out"));
         if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -57,11 +74,7 @@ void TForm1::Button1Click()
         Form10->hide();
     // The surface temperature of an earlier run is no limit for a thickness search: the
     // field is emptied, and a run that computes one shows it again.
-    if (oberflaechentemperaturBerechnet) {
-        const QSignalBlocker quiet(Edit13);
-        Edit13->clear();
-        oberflaechentemperaturBerechnet = false;
-    }
+    clearComputedSurfaceTemperature();
     apply(run.calculate(Edit13->text().toStdString()), windows);
     apply(run.results(), windows);
     windows.drawPictures();

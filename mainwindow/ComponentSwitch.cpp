@@ -11,7 +11,6 @@
 #include "reports/TextPicture.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -97,8 +96,7 @@ void TForm1::Button4Click()
     sketchNote = QString::fromStdString(textstr[clickResultsMessage]);
     if (!Image1->pixmap().isNull())
         Image1->setPixmap(drawTexts(Image1->pixmap(), {sketchNotePicture()}));
-    for (QLineEdit *result : {Edit16, Edit17, Edit18, Edit19, Edit44, Edit45})
-        result->clear();
+    clearRunResults();
     Button1Click();
 }
 

@@ -407,6 +407,10 @@ private:
     // A new node at the end of a component tree, named and pictured for its type.
     QTreeWidgetItem *appendNode(QTreeWidget *tree, const QString &name, int typeIndex);
     QTreeWidget *activeTree() const;
+    // Empties the fields only a calculation writes (heat flows, drops, diffusion) and a
+    // surface temperature that a run computed rather than the user typed as a limit.
+    void clearRunResults();
+    void clearComputedSurfaceTemperature();
     // Arranges the page for a geometry code (1..6) and makes it the current geometry; store
     // and load of the record both decide their pipe and duct fields from it.
     void arrangeFor(std::int32_t geometrie);

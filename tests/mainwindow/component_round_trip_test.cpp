@@ -28,6 +28,28 @@ protected:
         form->Button4Click();
     }
 
+    // A new sphere of 1 m with water inside, 50 mm of insulation and an aluminium cladding.
+    void newInsulatedSphere()
+    {
+        form->newComponent(5); // sphere
+        ws->Datensatz.Medium = ws->aktuellerSlot().Medium = ws->Medium = 1;
+        ws->Datenmantel.Strahlungskoeff = 0.9;
+        ws->Datenmantel.CStrahlung = 4.0;
+        form->Edit60->setText(QStringLiteral("Wasser"));
+        form->Edit61->setText(QStringLiteral("Innenraum"));
+        form->Edit59->setText(QStringLiteral("Aluminium"));
+        Daemmstoff &layer = ws->Datensatz.Schicht[1];
+        layer.Fkt = FktKonstant;
+        layer.koeff1 = 0.04;
+        layer.maxTempInnen = layer.maxTempAussen = 1000;
+        layer.fgesWB.fges = 1;
+        writeText(layer.nam, u"Mineralwolle");
+        ws->Datensatz.Schichtdicke[1] = 0.05;
+        ws->Datensatz.Schichtanzahl = ws->Schichtanzahl = 1;
+        form->ListBox1->addItem(QStringLiteral("Mineralwolle"));
+        form->ListBox2->addItem(QStringLiteral("50,00"));
+    }
+
     void saveAndOpen()
     {
         const QString file = files.filePath(QStringLiteral("Anlage.qlp"));
@@ -164,23 +186,7 @@ TEST_F(ComponentRoundTrip, EveryGeometryKeepsEveryBoundFieldThroughSwitchSaveOpe
 // back, so calculating twice gives the same heat flow.
 TEST_F(ComponentRoundTrip, ABodyKeepsItsComputedAreaFromOneCalculationToTheNext)
 {
-    form->newComponent(5); // sphere
-    ws->Datensatz.Medium = ws->aktuellerSlot().Medium = ws->Medium = 1;
-    ws->Datenmantel.Strahlungskoeff = 0.9;
-    ws->Datenmantel.CStrahlung = 4.0;
-    form->Edit60->setText(QStringLiteral("Wasser"));
-    form->Edit61->setText(QStringLiteral("Innenraum"));
-    form->Edit59->setText(QStringLiteral("Aluminium"));
-    Daemmstoff &layer = ws->Datensatz.Schicht[1];
-    layer.Fkt = FktKonstant;
-    layer.koeff1 = 0.04;
-    layer.maxTempInnen = layer.maxTempAussen = 1000;
-    layer.fgesWB.fges = 1;
-    writeText(layer.nam, u"Mineralwolle");
-    ws->Datensatz.Schichtdicke[1] = 0.05;
-    ws->Datensatz.Schichtanzahl = ws->Schichtanzahl = 1;
-    form->ListBox1->addItem(QStringLiteral("Mineralwolle"));
-    form->ListBox2->addItem(QStringLiteral("50,00"));
+    newInsulatedSphere();
     form->Edit14->setText(QStringLiteral("80"));
     form->Edit15->setText(QStringLiteral("10"));
     form->Button1Click();
@@ -190,6 +196,27 @@ TEST_F(ComponentRoundTrip, ABodyKeepsItsComputedAreaFromOneCalculationToTheNext)
     EXPECT_EQ(form->Edit19->text(), first);
     EXPECT_DOUBLE_EQ(slot(0, 0).Flaeche, std::numbers::pi);
     EXPECT_EQ(form->Edit39->text(), QStringLiteral("3,14"));
+}
+
+// A refused calculation shows no result of the component calculated before it, the surface
+// temperature included.
+TEST_F(ComponentRoundTrip, ARefusedCalculationShowsNoResultOfAnotherComponent)
+{
+    form->newComponent(0); // a pipe without inputs: the check refuses it
+    newInsulatedSphere();
+    form->Edit14->setText(QStringLiteral("80"));
+    form->Edit15->setText(QStringLiteral("10"));
+    form->Button1Click();
+    ASSERT_FALSE(form->Edit13->text().isEmpty()) << form->Edit65->text().toStdString();
+    ASSERT_FALSE(form->Edit19->text().isEmpty());
+
+    select(0);
+    ASSERT_EQ(ws->Datengeometrie, GeoRohr);
+    EXPECT_FALSE(form->Edit65->text().isEmpty());
+    for (const QLineEdit *result :
+         {form->Edit13, form->Edit16, form->Edit17, form->Edit18, form->Edit19, form->Edit32,
+          form->Edit43, form->Edit44, form->Edit45})
+        EXPECT_TRUE(result->text().isEmpty()) << result->objectName().toStdString();
 }
 
 } // namespace
