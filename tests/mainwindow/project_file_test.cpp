@@ -111,8 +111,8 @@ TEST_F(ProjectFile, RoundTripGivesTheSameImageAndEqualSavesGiveEqualFiles)
     const auto project = twoVariantProject();
     const fs::path first = folder / "Anlage.qlp";
     const fs::path second = folder / "Anlage2.qlp";
-    ASSERT_EQ(saveProjectFile(*project, workFile, first), ProjectFileError::None);
-    ASSERT_EQ(saveProjectFile(*project, workFile, second), ProjectFileError::None);
+    ASSERT_EQ(saveProjectFile(*project, workFile, first).error, ProjectFileError::None);
+    ASSERT_EQ(saveProjectFile(*project, workFile, second).error, ProjectFileError::None);
 
     const LoadedProject loaded = loadProjectFile(first, workFile);
     ASSERT_EQ(loaded.error, ProjectFileError::None);
@@ -167,7 +167,7 @@ TEST_F(ProjectFile, OlderFilesAreRecognisedBySizeAndConverted)
         EXPECT_EQ(readText((*loaded.project)[1][0].Name), u"Zuluft Kühlhaus");
 
         // Saved again, it is a current file.
-        ASSERT_EQ(saveProjectFile(*loaded.project, workFile, folder / "alt.qlp"),
+        ASSERT_EQ(saveProjectFile(*loaded.project, workFile, folder / "alt.qlp").error,
                   ProjectFileError::None);
         const LoadedProject again = loadProjectFile(folder / "alt.qlp", workFile);
         EXPECT_EQ(again.layout, ImageLayout::Current);
@@ -178,7 +178,8 @@ TEST_F(ProjectFile, OlderFilesAreRecognisedBySizeAndConverted)
 TEST_F(ProjectFile, DamagedFilesAreRefusedWithTheirReason)
 {
     const auto project = twoVariantProject();
-    ASSERT_EQ(saveProjectFile(*project, workFile, folder / "gut.qlp"), ProjectFileError::None);
+    ASSERT_EQ(saveProjectFile(*project, workFile, folder / "gut.qlp").error,
+              ProjectFileError::None);
     const std::vector<char> good = fileBytes(folder / "gut.qlp");
     const std::vector<char> zeros(projectImageSize + 1, 0);
 
@@ -195,10 +196,8 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedWithTheirReason)
     const Case cases[] = {
         {"empty", {}, ProjectFileError::NotAProject},
         {"not zlib", {text.begin(), text.end()}, ProjectFileError::NotAProject},
-        {"truncated",
-         {good.begin(), good.begin() + good.size() / 2},
-         ProjectFileError::NotAProject},
-        {"header only", {good.begin(), good.begin() + 2}, ProjectFileError::NotAProject},
+        {"truncated", {good.begin(), good.begin() + good.size() / 2}, ProjectFileError::Damaged},
+        {"header only", {good.begin(), good.begin() + 2}, ProjectFileError::Damaged},
         {"small image", zlibOf(1000), ProjectFileError::UnknownSize},
         {"one byte short of 4.0", zlibOf(15999719), ProjectFileError::UnknownSize},
         {"one byte over the current size", zlibOf(projectImageSize + 1),
@@ -217,9 +216,9 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedWithTheirReason)
 TEST_F(ProjectFile, ASaveThatCannotWriteSaysWhich)
 {
     const auto project = twoVariantProject();
-    EXPECT_EQ(saveProjectFile(*project, folder / "fehlt" / "Workfile.tmp", folder / "p.qlp"),
+    EXPECT_EQ(saveProjectFile(*project, folder / "fehlt" / "Workfile.tmp", folder / "p.qlp").error,
               ProjectFileError::CannotWriteWorkFile);
-    EXPECT_EQ(saveProjectFile(*project, workFile, folder / "fehlt" / "p.qlp"),
+    EXPECT_EQ(saveProjectFile(*project, workFile, folder / "fehlt" / "p.qlp").error,
               ProjectFileError::CannotWrite);
     EXPECT_FALSE(fs::exists(folder / "p.qlp"));
 }
@@ -260,7 +259,7 @@ TEST_F(ProjectFile, AWriteProtectedProjectFileIsNotReplaced)
     writeBytes(target, "alt", 3);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    EXPECT_EQ(saveProjectFile(*project, workFile, target), ProjectFileError::CannotWrite);
+    EXPECT_EQ(saveProjectFile(*project, workFile, target).error, ProjectFileError::CannotWrite);
     EXPECT_EQ(fileBytes(target), (std::vector<char>{'a', 'l', 't'}));
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

@@ -198,11 +198,11 @@ TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
     };
     const Case cases[] = {
         {"cancelled", QString(), nullptr},
-        {"missing", projectFile("fehlt.qlp"), "kann nicht gelesen werden"},
-        {"truncated", projectFile("halb.qlp"), "beschädigt"},
-        {"not zlib", projectFile("text.qlp"), "beschädigt"},
-        {"wrong size", projectFile("klein.qlp"), "kein Projekt bekannter Größe"},
-        {"oversized", projectFile("gross.qlp"), "größer als jedes Projekt"},
+        {"missing", projectFile("fehlt.qlp"), "Die Datei oder ihr Ordner ist nicht vorhanden."},
+        {"truncated", projectFile("halb.qlp"), "beschädigt oder unvollständig"},
+        {"not zlib", projectFile("text.qlp"), "Die Datei ist keine Projektdatei."},
+        {"wrong size", projectFile("klein.qlp"), "beschädigt oder unvollständig"},
+        {"oversized", projectFile("gross.qlp"), "Die Datei ist keine Projektdatei."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,6 +219,10 @@ TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
             EXPECT_EQ(box.kind, DialogKind::Error);
             EXPECT_TRUE(box.text.contains(c.file)) << box.text.toStdString();
             EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+            EXPECT_TRUE(
+                box.text.contains(QStringLiteral("Das geöffnete Projekt bleibt unverändert.")))
+                << box.text.toStdString();
+            EXPECT_FALSE(QFile::exists(apppath() + QStringLiteral("Workfile.tmp")));
         } else {
             EXPECT_EQ(scripted.shown().size(), boxes + 1);
         }
