@@ -113,6 +113,16 @@ protected:
         return projectFile(name);
     }
 
+    // Beside the saved project: its first half "halb.qlp" and a text file "text.qlp".
+    bool writeUnfitFiles(const QString &saved) const
+    {
+        QFile::copy(saved, projectFile("halb.qlp"));
+        QFile half(projectFile("halb.qlp"));
+        QFile text(projectFile("text.qlp"));
+        return half.resize(half.size() / 2) && text.open(QIODevice::WriteOnly) &&
+               text.write("keine Projektdatei") > 0;
+    }
+
     ScriptedDialogs scripted;
     ScopedDialogs scope{scripted};
     QTemporaryDir files;
@@ -185,13 +195,7 @@ struct OpenProject {
 TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
 {
     const QString saved = saveAs("Anlage.qlp");
-    QFile::copy(saved, projectFile("halb.qlp"));
-    QFile half(projectFile("halb.qlp"));
-    ASSERT_TRUE(half.resize(half.size() / 2));
-    QFile text(projectFile("text.qlp"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("keine Projektdatei");
-    text.close();
+    ASSERT_TRUE(writeUnfitFiles(saved));
     ASSERT_TRUE(writeZeroImage(projectFile("gross.qlp"), projectImageSize + 1));
     ASSERT_TRUE(writeZeroImage(projectFile("klein.qlp"), 1000));
 
@@ -296,13 +300,7 @@ TEST_F(ProjectFilesWindow, AFailedSaveOrOpenNamesItsCauseInTheInterfaceLanguage)
     const QString writeProtected = projectFile("geschuetzt.qlp");
     ASSERT_TRUE(QFile::copy(saved, writeProtected));
     ASSERT_TRUE(QFile::setPermissions(writeProtected, QFileDevice::ReadOwner));
-    QFile::copy(saved, projectFile("halb.qlp"));
-    QFile half(projectFile("halb.qlp"));
-    ASSERT_TRUE(half.resize(half.size() / 2));
-    QFile text(projectFile("text.qlp"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("keine Projektdatei");
-    text.close();
+    ASSERT_TRUE(writeUnfitFiles(saved));
     const QString workFile = apppath() + QStringLiteral("Workfile.tmp");
     const QString fresh = projectFile("Neu.qlp");
 
