@@ -77,7 +77,7 @@ void Radial_R_Erdreich(double dRohr, std::int32_t Schichtanzahl, const LayerArra
     // The soil begins at the sand bed when there is one, else at the insulation's surface.
     // A square sand bed narrower than the insulated pipe cannot hold it.
     if (Sandflaeche > 0 && Sandflaeche < D[n]) {
-        status.fail(FehlerLaenge, 0);
+        status.fail(FehlerSandbett, 0);
         return;
     }
     const double soilBoundary = Sandflaeche > 0 ? sandBedDiameterFactor * Sandflaeche : D[n];

@@ -17,7 +17,7 @@ bool soilResistance(double D, double tiefe, double leitferde, double &resistance
 // takes the place of the outer surface and the ground temperature temperde that of the
 // air: Mantel, Verlegung, vWind, Laenge and TAussen have no effect. AlphaAussen receives
 // the soil resistance per metre of pipe, m·K/W. A sand bed narrower than the insulated pipe
-// is error 29.
+// is error 30 (FehlerSandbett).
 void Radial_R_Erdreich(double dRohr, std::int32_t Schichtanzahl, const LayerArray &Schicht,
                        const ThicknessArray &Schichtdicke, const ExistDickeArray &ExistDicke,
                        double TInnen, double TAussen, const Ummantelung &Mantel,

@@ -85,13 +85,16 @@ void sanitizeRecord(TDatensatz &record)
 
 ImageLayout imageLayoutBySize(std::size_t size)
 {
-    if (size >= projectImageSize)
+    switch (size) {
+    case projectImageSize:
         return ImageLayout::Current;
-    if (size >= projectImageSize50)
+    case projectImageSize50:
         return ImageLayout::Version50;
-    if (size >= projectImageSize40)
+    case projectImageSize40:
         return ImageLayout::Version40;
-    return ImageLayout::Unknown;
+    default:
+        return ImageLayout::Unknown;
+    }
 }
 
 ImageLayout readAnyProjectImage(std::span<const std::byte> image, TDatavariants &project)
@@ -99,13 +102,13 @@ ImageLayout readAnyProjectImage(std::span<const std::byte> image, TDatavariants 
     const ImageLayout layout = imageLayoutBySize(image.size());
     switch (layout) {
     case ImageLayout::Current:
-        readProjectImage(image.first(projectImageSize), project);
+        readProjectImage(image, project);
         break;
     case ImageLayout::Version50:
-        Uebertragung50(image.first(projectImageSize50), project);
+        Uebertragung50(image, project);
         break;
     case ImageLayout::Version40:
-        Uebertragung40(image.first(projectImageSize40), project);
+        Uebertragung40(image, project);
         break;
     case ImageLayout::Unknown:
         break;

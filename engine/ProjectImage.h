@@ -28,8 +28,8 @@ void sanitizeRecord(TDatensatz &record);
 // The three project layouts, told apart by the size of the uncompressed image.
 enum class ImageLayout { Current, Version50, Version40, Unknown };
 
-// The first of the current, 5.0 and 4.0 layouts whose image size `size` reaches; bytes
-// beyond that size are not read. Unknown for an image shorter than a 4.0 image.
+// The layout whose image has exactly `size` bytes. Any other size is Unknown: an image one
+// byte short of the current layout is a damaged file, not an older project.
 ImageLayout imageLayoutBySize(std::size_t size);
 
 // Reads an image of any known layout into the project, converting an older one, and

@@ -36,6 +36,13 @@ std::string codeText(const MessageTexts &texts, int basis, std::int32_t code, st
     return texts.text(basis + code);
 }
 
+std::string errorText(const MessageTexts &texts, std::int32_t code)
+{
+    if (code == FehlerSandbett)
+        return texts.text(sandbettFehlerText);
+    return codeText(texts, fehlerTextBasis, code, FehlerLaenge);
+}
+
 std::string detailDigits(std::int32_t value)
 {
     return value != 0 ? std::to_string(value) : std::string();
@@ -86,8 +93,7 @@ void FehlerAus(std::int32_t &retcode, RetCommentArray &RetComment, std::int32_t 
     if (retcode > 0) {
         const std::int32_t detail =
             RetCommentArray::contains(retcode) ? RetComment[retcode] : std::int32_t{0};
-        Fehlerstring2 = codeText(texts, fehlerTextBasis, retcode, letzterFehlercode) + " " +
-                        detailDigits(detail) + " !";
+        Fehlerstring2 = errorText(texts, retcode) + " " + detailDigits(detail) + " !";
     }
     warncount = 0;
 }

@@ -40,9 +40,11 @@ enum : std::int32_t {
     FehlerTauwasser = 27,
     FehlerDiffusion = 28,
     FehlerLaenge = 29,
+    FehlerSandbett = 30, // buried pipe: the sand bed is narrower than the insulated pipe
 };
-inline constexpr std::int32_t letzterFehlercode = 29;
+// Codes 1..29 have their texts at message 56 + code; later codes at messages of their own.
 inline constexpr int fehlerTextBasis = 56;
+inline constexpr int sandbettFehlerText = 396;
 
 // Records the warning (TestCode, TestComment) once. Clears retcode first; a new pair on a
 // full list is error 6 and is dropped. The four names serve the four geometry families.

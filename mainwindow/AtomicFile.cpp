@@ -56,15 +56,19 @@ void syncFolder(const std::filesystem::path &folder)
 
 AtomicFile::AtomicFile(const std::filesystem::path &target) : target_(linkTarget(target))
 {
-    if (writeProtected(target_))
+    if (writeProtected(target_)) {
+        fail(EACCES);
         return;
+    }
     const std::string pattern =
         (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     descriptor_ = ::mkstemp(name.data());
-    if (descriptor_ < 0)
+    if (descriptor_ < 0) {
+        fail(errno);
         return;
+    }
     temporary_ = name.data();
     ::fchmod(descriptor_, modeFor(target_));
 }
@@ -83,6 +87,8 @@ bool AtomicFile::write(std::span<const std::byte> bytes)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
+            // A write that takes nothing without an error has met the end of the space.
+            fail(written < 0 ? errno : ENOSPC);
             discard();
             return false;
         }
@@ -95,10 +101,15 @@ bool AtomicFile::commit()
 {
     if (descriptor_ < 0)
         return false;
-    const bool flushed = ::fsync(descriptor_) == 0;
-    const bool closed = ::close(descriptor_) == 0;
+    const auto succeeded = [this](bool done) {
+        if (!done)
+            fail(errno);
+        return done;
+    };
+    const bool flushed = succeeded(::fsync(descriptor_) == 0);
+    const bool closed = succeeded(::close(descriptor_) == 0);
     descriptor_ = -1;
-    if (!flushed || !closed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (!flushed || !closed || !succeeded(::rename(temporary_.c_str(), target_.c_str()) == 0)) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
         return false;
@@ -106,6 +117,13 @@ bool AtomicFile::commit()
     temporary_.clear();
     syncFolder(target_.parent_path());
     return true;
+}
+
+// The first failure is the cause; later ones follow from it.
+void AtomicFile::fail(int errorNumber)
+{
+    if (!error_)
+        error_ = std::error_code(errorNumber, std::generic_category());
 }
 
 void AtomicFile::discard()

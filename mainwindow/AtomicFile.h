@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
+#include <system_error>
 
 namespace quilora {
 
@@ -23,13 +24,17 @@ public:
     bool write(std::span<const std::byte> bytes);
     // True when the target now holds everything written.
     bool commit();
+    // Why the file could not be opened, written or committed (empty while nothing failed).
+    std::error_code error() const { return error_; }
 
 private:
     void discard();
+    void fail(int errorNumber);
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
+    std::error_code error_;
 };
 
 } // namespace quilora

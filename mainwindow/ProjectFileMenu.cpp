@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedLayout>
+#include <QStringList>
 #include <QTabWidget>
 
 namespace quilora {
@@ -39,33 +40,69 @@ QString projectFilter()
     return QString::fromStdString(textstr[94]);
 }
 
-// What the user is told when a project file cannot be opened or saved.
-QString failureText(ProjectFileError error, const QString &file)
+// The messages of a failed open or save: what failed, why, and what became of the files.
+enum FileMessage {
+    openFailed = 384,
+    saveFailed = 385,
+    noPermission = 386,
+    diskFull = 387,
+    notAProjectFile = 388,
+    damagedProjectFile = 389,
+    missingFile = 390,
+    unreadableFile = 391,
+    workFileUnwritable = 392,
+    keepsFormerContent = 393,
+    noFileCreated = 394,
+    openProjectUnchanged = 395,
+};
+
+enum class FileTask { Open, SaveOverExisting, SaveNew };
+
+int causeMessage(ProjectFileError error, FileFault cause)
 {
     switch (error) {
-    case ProjectFileError::None:
-        break;
-    case ProjectFileError::CannotOpen:
-        return QStringLiteral("Die Projektdatei \"%1\" kann nicht gelesen werden.").arg(file);
     case ProjectFileError::NotAProject:
-        return QStringLiteral("Die Datei \"%1\" ist keine Projektdatei oder sie ist beschädigt.")
-            .arg(file);
     case ProjectFileError::TooLarge:
-        return QStringLiteral("Die Datei \"%1\" ist größer als jedes Projekt und wird nicht "
-                              "geöffnet.")
-            .arg(file);
+        return notAProjectFile;
+    case ProjectFileError::Damaged:
     case ProjectFileError::UnknownSize:
-        return QStringLiteral("Die Datei \"%1\" enthält kein Projekt bekannter Größe.").arg(file);
-    case ProjectFileError::CannotWriteWorkFile:
-        return QStringLiteral("Die Projektdatei \"%1\" kann nicht bearbeitet werden: die "
-                              "Arbeitsdatei \"%2\" kann nicht geschrieben werden.")
-            .arg(file, workFile());
-    case ProjectFileError::CannotWrite:
-        return QStringLiteral("Die Projektdatei \"%1\" kann nicht geschrieben werden; sie "
-                              "behält ihren bisherigen Inhalt.")
-            .arg(file);
+        return damagedProjectFile;
+    default:
+        break;
     }
-    return {};
+    switch (cause) {
+    case FileFault::NoPermission:
+        return noPermission;
+    case FileFault::DiskFull:
+        return diskFull;
+    case FileFault::Missing:
+        return missingFile;
+    default:
+        return unreadableFile;
+    }
+}
+
+// What the user is told, in the interface language, when a project file cannot be opened
+// or saved: a save to a new name has no former content to keep.
+QString failureText(ProjectFileError error, FileFault cause, const QString &file, FileTask task)
+{
+    const auto text = [](int message) { return QString::fromStdString(textstr[message]); };
+    QStringList lines{text(task == FileTask::Open ? openFailed : saveFailed) + file};
+    if (error == ProjectFileError::CannotWriteWorkFile)
+        lines << text(workFileUnwritable) + workFile();
+    lines << text(causeMessage(error, cause));
+    switch (task) {
+    case FileTask::Open:
+        lines << text(openProjectUnchanged);
+        break;
+    case FileTask::SaveOverExisting:
+        lines << text(keepsFormerContent);
+        break;
+    case FileTask::SaveNew:
+        lines << text(noFileCreated);
+        break;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Runs `work` under the wait cursor.
@@ -115,11 +152,12 @@ void TForm1::saveUnderChosenName()
 
 bool TForm1::saveProjectTo(const QString &file)
 {
-    const ProjectFileError error = waiting([&] {
+    const FileTask task = QFileInfo::exists(file) ? FileTask::SaveOverExisting : FileTask::SaveNew;
+    const SavedProject saved = waiting([&] {
         return saveProjectFile(*ws.Datavariantsdataset, filePath(workFile()), filePath(file));
     });
-    if (error != ProjectFileError::None) {
-        dialogs().showMessage(DialogKind::Error, failureText(error, file));
+    if (saved.error != ProjectFileError::None) {
+        dialogs().showMessage(DialogKind::Error, failureText(saved.error, saved.cause, file, task));
         return false;
     }
     Dateiname = file;
@@ -137,7 +175,8 @@ void TForm1::OeffnenClick()
     LoadedProject loaded =
         waiting([&] { return loadProjectFile(filePath(*chosen), filePath(workFile())); });
     if (loaded.error != ProjectFileError::None) {
-        dialogs().showMessage(DialogKind::Error, failureText(loaded.error, *chosen));
+        dialogs().showMessage(DialogKind::Error,
+                              failureText(loaded.error, loaded.cause, *chosen, FileTask::Open));
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "CalculationKinds.h"
 #include "TForm1.h"
 
+#include "engine/FaceDimensions.h"
 #include "engine/LimitTemperatures.h"
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
@@ -11,6 +12,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <string>
 
 namespace quilora {
 
@@ -24,6 +28,37 @@ enum class Effect { Stop, Block, Keep, Hint };
 bool outside(double value, double lowest, double highest)
 {
     return value < lowest || value > highest;
+}
+
+constexpr int sandBedMessage = 396;        // sand bed narrower than the insulated pipe
+constexpr int layerThicknessMessage = 397; // followed by the layer's number
+
+int layerCount(const WorkingSet &ws)
+{
+    return std::clamp(ws.Schichtanzahl, 0, maxSchichten);
+}
+
+// The first layer whose thickness is not above 0, or 0 when there is none. A negative
+// thickness never is one; a thickness of 0 is only allowed where the calculation determines
+// the thicknesses itself.
+int firstLayerWithoutThickness(const WorkingSet &ws, std::int32_t geometrie,
+                               std::int32_t berechnung)
+{
+    const bool searched = !dickenAlsEingabe(geometrie, berechnung);
+    for (int k = 1; k <= layerCount(ws); ++k) {
+        const double thickness = ws.Schichtdicke[k];
+        if (!(thickness > 0) && !(searched && thickness == 0))
+            return k;
+    }
+    return 0;
+}
+
+// The outer diameter of the pipe with all its layers, where the sand bed or the soil begins.
+double insulatedDiameter(const WorkingSet &ws)
+{
+    DiameterArray faces{};
+    faceDiameters(ws.dRohr, layerCount(ws), ws.Schichtdicke, faces);
+    return faces[layerCount(ws)];
 }
 
 } // namespace
@@ -40,8 +75,9 @@ void TForm1::Eingabepruefung()
     const std::optional<Rechenart> art = rechenart(geometrie, type);
     const auto is = [&](Rechenart kind) { return art == kind; };
 
-    const auto report = [&](int message, Effect effect, bool layerNotice = false) {
-        ws.Hinweis = textstr[message];
+    const auto report = [&](int message, Effect effect, bool layerNotice = false,
+                            const std::string &detail = {}) {
+        ws.Hinweis = textstr[message] + detail;
         if (layerNotice)
             Schichterror(ws.Hinweis);
         else
@@ -94,6 +130,11 @@ void TForm1::Eingabepruefung()
     // a short thin pipe (1 m of DN 15 has 0.07 m²) is valid input.
     guarded(!pipe, outside(ws.Flaeche, 0.1, 10000), 41, Effect::Stop);
     guarded(ws.HydraulDurchmesser != 0, outside(ws.HydraulDurchmesser, 0.01, 2), 42, Effect::Stop);
+    if (!messageStands) {
+        const int layer = firstLayerWithoutThickness(ws, geometrie, type);
+        if (layer > 0)
+            report(layerThicknessMessage, Effect::Stop, false, " " + std::to_string(layer));
+    }
 
     const bool cold = ws.TInnen < ws.TAussen;
     const bool hot = ws.TAussen < ws.TInnen;
@@ -134,6 +175,8 @@ void TForm1::Eingabepruefung()
     guarded(pipe && is(Rechenart::Einfrierzeit), ws.TAussen >= 0, 47, Effect::Stop);
     guarded(pipe && is(Rechenart::Erdverlegt) && ws.Sandflaeche > 0,
             1.073 * ws.Sandflaeche > 2 * ws.Tiefe, 48, Effect::Stop);
+    guarded(pipe && is(Rechenart::Erdverlegt) && ws.Sandflaeche > 0,
+            ws.Sandflaeche < insulatedDiameter(ws), sandBedMessage, Effect::Stop);
     guarded(pipe && is(Rechenart::Erdverlegt) && ws.Sandflaeche == 0, 2 * ws.Tiefe < ws.dRohr, 48,
             Effect::Stop);
 

@@ -1,6 +1,7 @@
 #include "ZlibFiles.h"
 
 #include "AtomicFile.h"
+#include "FileFault.h"
 
 #include <zlib.h>
 
@@ -36,6 +37,26 @@ std::span<const std::byte> produced(const char *block, std::size_t blockSize, uI
 {
     return {reinterpret_cast<const std::byte *>(block), blockSize - availableOut};
 }
+
+// Hands the reason of a failed file operation to the caller that asked for it.
+class SystemCause {
+public:
+    explicit SystemCause(std::error_code *cause) : cause_(cause)
+    {
+        if (cause_)
+            cause_->clear();
+    }
+    // The status of a failure whose reason is `error`, by default that of the last call.
+    ZlibStatus failed(ZlibStatus status, std::error_code error = lastSystemError()) const
+    {
+        if (cause_)
+            *cause_ = error;
+        return status;
+    }
+
+private:
+    std::error_code *cause_;
+};
 
 } // namespace
 
@@ -115,41 +136,53 @@ ZlibStatus inflateStream(std::istream &in, const ByteSink &out, std::uintmax_t l
     return status;
 }
 
-ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::path &target)
+ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::path &target,
+                    std::error_code *cause)
 {
+    SystemCause reason(cause);
     std::ifstream in(source, std::ios::binary);
     if (!in)
-        return ZlibStatus::CannotRead;
+        return reason.failed(ZlibStatus::CannotRead);
     AtomicFile file(target);
     if (!file.isOpen())
-        return ZlibStatus::CannotWrite;
+        return reason.failed(ZlibStatus::CannotWrite, file.error());
     const ZlibStatus status =
-        deflateStream(in, [&file](std::span<const std::byte> block) { return file.write(block); });
-    if (status != ZlibStatus::Ok)
-        return status;
-    return file.commit() ? ZlibStatus::Ok : ZlibStatus::CannotWrite;
+        deflateStream(in, [&](std::span<const std::byte> block) { return file.write(block); });
+    if (status == ZlibStatus::CannotRead)
+        return reason.failed(status);
+    if (status != ZlibStatus::Ok || !file.commit())
+        return reason.failed(ZlibStatus::CannotWrite, file.error());
+    return ZlibStatus::Ok;
 }
 
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
-                      std::uintmax_t limit)
+                      std::uintmax_t limit, std::error_code *cause)
 {
+    SystemCause reason(cause);
     std::ifstream in(source, std::ios::binary);
     if (!in)
-        return ZlibStatus::CannotRead;
+        return reason.failed(ZlibStatus::CannotRead);
     std::ofstream file(target, std::ios::binary | std::ios::trunc);
     if (!file)
-        return ZlibStatus::CannotWrite;
+        return reason.failed(ZlibStatus::CannotWrite);
+    std::error_code writeError;
     const ZlibStatus status = inflateStream(
         in,
-        [&file](std::span<const std::byte> block) {
+        [&](std::span<const std::byte> block) {
             file.write(reinterpret_cast<const char *>(block.data()),
                        static_cast<std::streamsize>(block.size()));
+            if (!file)
+                writeError = lastSystemError();
             return static_cast<bool>(file);
         },
         limit);
+    if (status == ZlibStatus::CannotRead)
+        return reason.failed(status);
     file.close();
-    if (status == ZlibStatus::Ok && !file)
-        return ZlibStatus::CannotWrite;
+    if (!file && !writeError)
+        writeError = lastSystemError();
+    if (status == ZlibStatus::CannotWrite || (status == ZlibStatus::Ok && !file))
+        return reason.failed(ZlibStatus::CannotWrite, writeError);
     return status;
 }
 

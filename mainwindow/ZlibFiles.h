@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 #include <span>
+#include <system_error>
 
 namespace quilora {
 
@@ -31,8 +32,11 @@ ZlibStatus inflateStream(std::istream &in, const ByteSink &out, std::uintmax_t l
 
 // File to file. The target of Compress is replaced only when the whole stream is written
 // (see AtomicFile); the target of Decompress is a work file and is written as it comes.
-ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::path &target);
+// When a file cannot be opened, read or written, `cause` (if given) receives the system's
+// reason: no permission, a full disk, a missing folder.
+ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::path &target,
+                    std::error_code *cause = nullptr);
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
-                      std::uintmax_t limit);
+                      std::uintmax_t limit, std::error_code *cause = nullptr);
 
 } // namespace quilora

@@ -5,7 +5,8 @@
 namespace quilora {
 
 // The texts of one language in every slot, with the placeholders {Programm}, {Waehrung} and
-// {Release} still in them. Slot 0 and 384..399 are empty.
+// {Release} still in them. Slot 0 and every slot the language's table does not list are
+// empty.
 using LanguageTexts = IndexedArray<std::string, 0, MessageTable::lastSlot>;
 
 // The texts of a language code (isLanguageCode must hold). The tables are parsed on first

@@ -6,9 +6,10 @@
 
 namespace quilora {
 
-// The live message table: message n is slot n, a UTF-8 text. Slot 0 and 384..399 are always
-// empty; 1..383 hold the texts of the interface language, 113..383 those of the output
-// language. Reading any number outside 0..399 gives the empty text.
+// The live message table: message n is slot n, a UTF-8 text. Slot 0 is always empty; 1..399
+// hold the texts of the interface language, except 113..383, which hold those of the output
+// language. A slot that no language fills reads as the empty text, as does any number
+// outside 0..399.
 class MessageTable {
 public:
     static constexpr int lastSlot = 399;

@@ -68,7 +68,9 @@ int parseSlot(std::string_view digits, int line)
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
         throw MessageTableError(line, "slot number expected before the TAB");
     if (slot < firstTextSlot || slot > lastTextSlot)
-        throw MessageTableError(line, "slot " + std::to_string(slot) + " outside 1..383");
+        throw MessageTableError(line, "slot " + std::to_string(slot) + " outside " +
+                                          std::to_string(firstTextSlot) + ".." +
+                                          std::to_string(lastTextSlot));
     return slot;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/MessageTable.h"
+
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -7,9 +9,9 @@
 
 namespace quilora {
 
-// Slots a table file may fill. Slot 0 and 384..399 stay empty in every language.
+// Slots a table file may fill: every slot but 0, which stays empty in every language.
 inline constexpr int firstTextSlot = 1;
-inline constexpr int lastTextSlot = 383;
+inline constexpr int lastTextSlot = MessageTable::lastSlot;
 
 // A fault in a table file, with its line, so that no text is ever dropped silently.
 class MessageTableError : public std::runtime_error {
@@ -25,7 +27,7 @@ private:
 // \" \\ \t \n inside the quotes; lines starting with '#' and empty lines are ignored.
 // Texts may carry only the placeholders {Programm}, {Waehrung} and {Release}.
 // Throws MessageTableError on any line that does not follow the format, on a slot outside
-// 1..383 and on a slot listed twice.
+// 1..399 and on a slot listed twice.
 std::map<int, std::string> parseMessageTable(std::string_view file);
 
 } // namespace quilora

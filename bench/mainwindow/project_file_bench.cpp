@@ -59,9 +59,9 @@ void SaveFullProject(benchmark::State &state)
     const auto project = fullProject();
     const Folder folder;
     for (auto _ : state) {
-        const ProjectFileError error =
+        const SavedProject saved =
             saveProjectFile(*project, folder.path / "Workfile.tmp", folder.path / "voll.qlp");
-        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(saved.error);
     }
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(folder.path / "voll.qlp"));
 }

@@ -103,6 +103,7 @@ TEST_F(BuriedPipeTest, MediumAtTheAirTemperatureStillLosesToTheGround)
 struct SoilInputCase {
     const char *name;
     double leitferde, tiefe, Sandflaeche, dRohr, s;
+    std::int32_t error = FehlerLaenge;
 };
 
 class SoilInputTest : public ::testing::TestWithParam<SoilInputCase>, public SolverBench {};
@@ -120,7 +121,7 @@ TEST_P(SoilInputTest, IsAnInputError)
         addLayer(c.s, lambda);
     ws->Waermestrom = 55;
     erdreich();
-    EXPECT_EQ(ws->retcode, FehlerLaenge);
+    EXPECT_EQ(ws->retcode, c.error);
     EXPECT_EQ(ws->Waermestrom, 55);
 }
 
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SoilInputCase{"SandBedReachesAboveGround", 1.5, 0.2, 0.5, 0.1, 0.05},
                       // arcosh(1) = 0: a bare pipe with nothing to resist its flow
                       SoilInputCase{"BarePipeAxisAtHalfItsDiameter", 1.5, 0.05, 0, 0.1, 0},
-                      SoilInputCase{"SandBedNarrowerThanTheInsulatedPipe", 1.5, 1, 0.15, 0.1, 0.05},
+                      SoilInputCase{"SandBedNarrowerThanTheInsulatedPipe", 1.5, 1, 0.15, 0.1, 0.05,
+                                    FehlerSandbett},
                       SoilInputCase{"NoDiameter", 1.5, 1, 0, 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -291,17 +291,20 @@ TEST(OlderLayouts, CountsAndCodesOutOfRangeAreCheckedAsInACurrentImage)
     }
 }
 
-TEST(OlderLayouts, AnImageIsReadAsTheFirstLayoutWhoseSizeItReaches)
+// A damaged image one byte short of a layout must not pass for the next older one.
+TEST(OlderLayouts, AnImageIsReadOnlyAtExactlyTheSizeOfItsLayout)
 {
     struct Case {
         std::size_t size;
         ImageLayout layout;
     };
     const Case cases[] = {
-        {63014072, ImageLayout::Current},   {63014071, ImageLayout::Version50},
-        {40000000, ImageLayout::Version50}, {37174456, ImageLayout::Version50},
-        {37174455, ImageLayout::Version40}, {15999720, ImageLayout::Version40},
-        {15999719, ImageLayout::Unknown},   {0, ImageLayout::Unknown},
+        {63014072, ImageLayout::Current},   {63014071, ImageLayout::Unknown},
+        {63014073, ImageLayout::Unknown},   {40000000, ImageLayout::Unknown},
+        {37174456, ImageLayout::Version50}, {37174455, ImageLayout::Unknown},
+        {37174457, ImageLayout::Unknown},   {15999720, ImageLayout::Version40},
+        {15999719, ImageLayout::Unknown},   {15999721, ImageLayout::Unknown},
+        {0, ImageLayout::Unknown},
     };
     for (const Case &c : cases)
         EXPECT_EQ(imageLayoutBySize(c.size), c.layout) << c.size;

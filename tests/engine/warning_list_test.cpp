@@ -100,12 +100,21 @@ TEST_F(WarningListTest, CodesOutsideTheTablesGetAGenericText)
     WarnAus(retcode, RetComment, warncount, warning, notice, texts);
     EXPECT_EQ(notice, "Code 9 1");
 
-    retcode = 30;
-    RetComment[30] = 0;
+    retcode = 31;
+    RetComment[31] = 0;
     FehlerAus(retcode, RetComment, warncount, warning, notice, texts);
-    EXPECT_EQ(notice, "Code 30  !");
+    EXPECT_EQ(notice, "Code 31  !");
     EXPECT_TRUE(std::none_of(texts.asked.begin(), texts.asked.end(),
                              [](int n) { return n == 57 || n > 85; }));
+}
+
+// The buried pipe's sand bed has a text of its own, not the length text 85 of code 29.
+TEST_F(WarningListTest, TheSandBedErrorReadsItsOwnMessage)
+{
+    retcode = FehlerSandbett;
+    RetComment[FehlerSandbett] = 0;
+    FehlerAus(retcode, RetComment, warncount, warning, notice, texts);
+    EXPECT_EQ(notice, "M396  !");
 }
 
 } // namespace

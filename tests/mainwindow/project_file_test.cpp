@@ -3,6 +3,7 @@
 
 #include "../engine/OlderImageBuilder.h"
 #include "../engine/RecordFixtures.h"
+#include "FileSizeLimit.h"
 #include "engine/RecordReset.h"
 #include "engine/RecordText.h"
 #include "mainwindow/AtomicFile.h"
@@ -12,11 +13,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -48,30 +47,6 @@ std::vector<unsigned char> otherEncoder(const void *data, std::size_t size)
     stream.resize(length);
     return stream;
 }
-
-// Makes every write beyond `bytes` fail, as a full disk does, while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &former_);
-        formerHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = former_;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &former_);
-        std::signal(SIGXFSZ, formerHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit former_{};
-    void (*formerHandler_)(int) = nullptr;
-};
 
 bool sameImage(const TDatavariants &a, const TDatavariants &b)
 {
@@ -111,8 +86,8 @@ TEST_F(ProjectFile, RoundTripGivesTheSameImageAndEqualSavesGiveEqualFiles)
     const auto project = twoVariantProject();
     const fs::path first = folder / "Anlage.qlp";
     const fs::path second = folder / "Anlage2.qlp";
-    ASSERT_EQ(saveProjectFile(*project, workFile, first), ProjectFileError::None);
-    ASSERT_EQ(saveProjectFile(*project, workFile, second), ProjectFileError::None);
+    ASSERT_EQ(saveProjectFile(*project, workFile, first).error, ProjectFileError::None);
+    ASSERT_EQ(saveProjectFile(*project, workFile, second).error, ProjectFileError::None);
 
     const LoadedProject loaded = loadProjectFile(first, workFile);
     ASSERT_EQ(loaded.error, ProjectFileError::None);
@@ -167,7 +142,7 @@ TEST_F(ProjectFile, OlderFilesAreRecognisedBySizeAndConverted)
         EXPECT_EQ(readText((*loaded.project)[1][0].Name), u"Zuluft Kühlhaus");
 
         // Saved again, it is a current file.
-        ASSERT_EQ(saveProjectFile(*loaded.project, workFile, folder / "alt.qlp"),
+        ASSERT_EQ(saveProjectFile(*loaded.project, workFile, folder / "alt.qlp").error,
                   ProjectFileError::None);
         const LoadedProject again = loadProjectFile(folder / "alt.qlp", workFile);
         EXPECT_EQ(again.layout, ImageLayout::Current);
@@ -178,7 +153,8 @@ TEST_F(ProjectFile, OlderFilesAreRecognisedBySizeAndConverted)
 TEST_F(ProjectFile, DamagedFilesAreRefusedWithTheirReason)
 {
     const auto project = twoVariantProject();
-    ASSERT_EQ(saveProjectFile(*project, workFile, folder / "gut.qlp"), ProjectFileError::None);
+    ASSERT_EQ(saveProjectFile(*project, workFile, folder / "gut.qlp").error,
+              ProjectFileError::None);
     const std::vector<char> good = fileBytes(folder / "gut.qlp");
     const std::vector<char> zeros(projectImageSize + 1, 0);
 
@@ -195,10 +171,8 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedWithTheirReason)
     const Case cases[] = {
         {"empty", {}, ProjectFileError::NotAProject},
         {"not zlib", {text.begin(), text.end()}, ProjectFileError::NotAProject},
-        {"truncated",
-         {good.begin(), good.begin() + good.size() / 2},
-         ProjectFileError::NotAProject},
-        {"header only", {good.begin(), good.begin() + 2}, ProjectFileError::NotAProject},
+        {"truncated", {good.begin(), good.begin() + good.size() / 2}, ProjectFileError::Damaged},
+        {"header only", {good.begin(), good.begin() + 2}, ProjectFileError::Damaged},
         {"small image", zlibOf(1000), ProjectFileError::UnknownSize},
         {"one byte short of 4.0", zlibOf(15999719), ProjectFileError::UnknownSize},
         {"one byte over the current size", zlibOf(projectImageSize + 1),
@@ -217,11 +191,72 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedWithTheirReason)
 TEST_F(ProjectFile, ASaveThatCannotWriteSaysWhich)
 {
     const auto project = twoVariantProject();
-    EXPECT_EQ(saveProjectFile(*project, folder / "fehlt" / "Workfile.tmp", folder / "p.qlp"),
+    EXPECT_EQ(saveProjectFile(*project, folder / "fehlt" / "Workfile.tmp", folder / "p.qlp").error,
               ProjectFileError::CannotWriteWorkFile);
-    EXPECT_EQ(saveProjectFile(*project, workFile, folder / "fehlt" / "p.qlp"),
+    EXPECT_EQ(saveProjectFile(*project, workFile, folder / "fehlt" / "p.qlp").error,
               ProjectFileError::CannotWrite);
     EXPECT_FALSE(fs::exists(folder / "p.qlp"));
+}
+
+// A save or open that fails part-way must not leave a partial work file in the data folder,
+// and it tells the reason the system gave.
+TEST_F(ProjectFile, AFailedSaveOrOpenLeavesNoWorkFileAndNamesItsCause)
+{
+    const auto project = twoVariantProject();
+    const fs::path good = folder / "gut.qlp";
+    ASSERT_EQ(saveProjectFile(*project, workFile, good).error, ProjectFileError::None);
+    ASSERT_TRUE(fs::exists(workFile)); // a successful save keeps it
+    const fs::path writeProtected = folder / "geschuetzt.qlp";
+    writeBytes(writeProtected, "alt", 3);
+    fs::permissions(writeProtected, fs::perms::owner_read);
+    const std::vector<char> good2 = fileBytes(good);
+    writeBytes(folder / "halb.qlp", good2.data(), good2.size() / 2);
+
+    struct Case {
+        const char *name;
+        std::function<std::pair<ProjectFileError, FileFault>()> attempt;
+        ProjectFileError error;
+        FileFault cause;
+    };
+    const auto save = [&](const fs::path &target) {
+        const SavedProject saved = saveProjectFile(*project, workFile, target);
+        return std::pair{saved.error, saved.cause};
+    };
+    const auto open = [&](const fs::path &source) {
+        const LoadedProject loaded = loadProjectFile(source, workFile);
+        EXPECT_EQ(loaded.project, nullptr);
+        return std::pair{loaded.error, loaded.cause};
+    };
+    const auto onAFullDisk = [](auto attempt) {
+        return [attempt] {
+            const testing::FileSizeLimit diskFull(1 << 20);
+            return attempt();
+        };
+    };
+    const Case cases[] = {
+        {"save on a full disk", onAFullDisk([&] { return save(folder / "neu.qlp"); }),
+         ProjectFileError::CannotWriteWorkFile, FileFault::DiskFull},
+        {"open on a full disk", onAFullDisk([&] { return open(good); }),
+         ProjectFileError::CannotWriteWorkFile, FileFault::DiskFull},
+        {"save over a write-protected file", [&] { return save(writeProtected); },
+         ProjectFileError::CannotWrite, FileFault::NoPermission},
+        {"save into a missing folder", [&] { return save(folder / "fehlt" / "p.qlp"); },
+         ProjectFileError::CannotWrite, FileFault::Missing},
+        {"open a missing file", [&] { return open(folder / "fehlt.qlp"); },
+         ProjectFileError::CannotOpen, FileFault::Missing},
+        {"open a damaged file", [&] { return open(folder / "halb.qlp"); },
+         ProjectFileError::Damaged, FileFault::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(saveProjectFile(*project, workFile, good).error, ProjectFileError::None);
+        const auto [error, cause] = c.attempt();
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(cause, c.cause);
+        EXPECT_FALSE(fs::exists(workFile));
+    }
+    EXPECT_FALSE(fs::exists(folder / "neu.qlp"));
+    EXPECT_EQ(fileBytes(writeProtected), (std::vector<char>{'a', 'l', 't'}));
 }
 
 TEST_F(ProjectFile, ADiskThatFillsUpDuringTheStreamLeavesTheFormerProjectFile)
@@ -237,7 +272,7 @@ TEST_F(ProjectFile, ADiskThatFillsUpDuringTheStreamLeavesTheFormerProjectFile)
     writeBytes(target, "alt", 3);
 
     {
-        const FileSizeLimit diskFull(64 * 1024);
+        const testing::FileSizeLimit diskFull(64 * 1024);
         EXPECT_EQ(Compress(source, target), ZlibStatus::CannotWrite);
     }
     EXPECT_EQ(fileBytes(target), (std::vector<char>{'a', 'l', 't'}));
@@ -260,7 +295,7 @@ TEST_F(ProjectFile, AWriteProtectedProjectFileIsNotReplaced)
     writeBytes(target, "alt", 3);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    EXPECT_EQ(saveProjectFile(*project, workFile, target), ProjectFileError::CannotWrite);
+    EXPECT_EQ(saveProjectFile(*project, workFile, target).error, ProjectFileError::CannotWrite);
     EXPECT_EQ(fileBytes(target), (std::vector<char>{'a', 'l', 't'}));
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

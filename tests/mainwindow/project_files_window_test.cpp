@@ -3,11 +3,15 @@
 #include "MainWindowFixture.h"
 
 #include "../engine/OlderImageBuilder.h"
+#include "FileSizeLimit.h"
+#include "engine/OlderLayouts.h"
 #include "engine/RecordText.h"
 #include "mainwindow/ProjectFile.h"
+#include "messages/LanguageCodes.h"
 #include "messages/MessageTable.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
+#include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -20,6 +24,8 @@
 #include <QTreeWidget>
 
 #include <zlib.h>
+
+#include <functional>
 
 namespace quilora {
 namespace {
@@ -107,6 +113,16 @@ protected:
         return projectFile(name);
     }
 
+    // Beside the saved project: its first half "halb.qlp" and a text file "text.qlp".
+    bool writeUnfitFiles(const QString &saved) const
+    {
+        QFile::copy(saved, projectFile("halb.qlp"));
+        QFile half(projectFile("halb.qlp"));
+        QFile text(projectFile("text.qlp"));
+        return half.resize(half.size() / 2) && text.open(QIODevice::WriteOnly) &&
+               text.write("keine Projektdatei") > 0;
+    }
+
     ScriptedDialogs scripted;
     ScopedDialogs scope{scripted};
     QTemporaryDir files;
@@ -179,13 +195,7 @@ struct OpenProject {
 TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
 {
     const QString saved = saveAs("Anlage.qlp");
-    QFile::copy(saved, projectFile("halb.qlp"));
-    QFile half(projectFile("halb.qlp"));
-    ASSERT_TRUE(half.resize(half.size() / 2));
-    QFile text(projectFile("text.qlp"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("keine Projektdatei");
-    text.close();
+    ASSERT_TRUE(writeUnfitFiles(saved));
     ASSERT_TRUE(writeZeroImage(projectFile("gross.qlp"), projectImageSize + 1));
     ASSERT_TRUE(writeZeroImage(projectFile("klein.qlp"), 1000));
 
@@ -198,11 +208,11 @@ TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
     };
     const Case cases[] = {
         {"cancelled", QString(), nullptr},
-        {"missing", projectFile("fehlt.qlp"), "kann nicht gelesen werden"},
-        {"truncated", projectFile("halb.qlp"), "beschädigt"},
-        {"not zlib", projectFile("text.qlp"), "beschädigt"},
-        {"wrong size", projectFile("klein.qlp"), "kein Projekt bekannter Größe"},
-        {"oversized", projectFile("gross.qlp"), "größer als jedes Projekt"},
+        {"missing", projectFile("fehlt.qlp"), "Die Datei oder ihr Ordner ist nicht vorhanden."},
+        {"truncated", projectFile("halb.qlp"), "beschädigt oder unvollständig"},
+        {"not zlib", projectFile("text.qlp"), "Die Datei ist keine Projektdatei."},
+        {"wrong size", projectFile("klein.qlp"), "beschädigt oder unvollständig"},
+        {"oversized", projectFile("gross.qlp"), "Die Datei ist keine Projektdatei."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,6 +229,10 @@ TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
             EXPECT_EQ(box.kind, DialogKind::Error);
             EXPECT_TRUE(box.text.contains(c.file)) << box.text.toStdString();
             EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+            EXPECT_TRUE(
+                box.text.contains(QStringLiteral("Das geöffnete Projekt bleibt unverändert.")))
+                << box.text.toStdString();
+            EXPECT_FALSE(QFile::exists(apppath() + QStringLiteral("Workfile.tmp")));
         } else {
             EXPECT_EQ(scripted.shown().size(), boxes + 1);
         }
@@ -228,6 +242,126 @@ TEST_F(ProjectFilesWindow, CancelledOrFailedOpenLeavesTheOpenProjectAlone)
         EXPECT_EQ(slot(0, 1).TInnen, before.wallTemperature);
         EXPECT_TRUE(form->Neueingabe);
     }
+}
+
+// An image one byte short of a known layout was taken for the next older layout, which
+// opened as an empty project that the next Save wrote over the damaged file.
+TEST_F(ProjectFilesWindow, AnImageOneByteOffAKnownSizeIsRefusedAndTheOpenProjectStays)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const auto before = std::make_unique<TDatavariants>(*ws->Datavariantsdataset);
+    for (const std::size_t known : {projectImageSize, projectImageSize50, projectImageSize40}) {
+        for (const std::size_t size : {known - 1, known + 1}) {
+            SCOPED_TRACE(size);
+            const QString damaged = projectFile("kaputt.qlp");
+            ASSERT_TRUE(writeZeroImage(damaged, size));
+            scripted.queueFileName(damaged);
+            form->OeffnenClick();
+
+            const ScriptedDialogs::Shown &box = scripted.shown().back();
+            EXPECT_EQ(box.kind, DialogKind::Error);
+            EXPECT_TRUE(box.text.contains(damaged)) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QStringLiteral("Das Projekt kann nicht geöffnet werden")))
+                << box.text.toStdString();
+            EXPECT_EQ(
+                std::memcmp(ws->Datavariantsdataset.get(), before.get(), sizeof(TDatavariants)), 0);
+            EXPECT_EQ(form->PathName, saved);
+            EXPECT_EQ(form->windowTitle(), caption(saved));
+        }
+    }
+}
+
+// The texts a failed save or open shows, in the interface language.
+struct FileErrorTexts {
+    int language;
+    const char *noPermission;
+    const char *diskFull;
+    const char *notAProjectFile;
+    const char *damaged;
+    const char *keepsFormerContent;
+    const char *noFileCreated;
+    const char *openProjectUnchanged;
+};
+
+TEST_F(ProjectFilesWindow, AFailedSaveOrOpenNamesItsCauseInTheInterfaceLanguage)
+{
+    const FileErrorTexts languages[] = {
+        {German, "Keine Berechtigung für die Datei oder ihren Ordner.", "Der Datenträger ist voll.",
+         "Die Datei ist keine Projektdatei.", "Die Projektdatei ist beschädigt oder unvollständig.",
+         "Die Datei behält ihren bisherigen Inhalt.", "Es wurde keine Datei angelegt.",
+         "Das geöffnete Projekt bleibt unverändert."},
+        {English, "No permission for the file or its folder.", "The disk is full.",
+         "The file is not a project file.", "The project file is damaged or incomplete.",
+         "The file keeps its former content.", "No file has been created.",
+         "The open project remains unchanged."},
+    };
+    const QString saved = saveAs("Anlage.qlp");
+    const QByteArray savedBytes = contentOf(saved);
+    const QString writeProtected = projectFile("geschuetzt.qlp");
+    ASSERT_TRUE(QFile::copy(saved, writeProtected));
+    ASSERT_TRUE(QFile::setPermissions(writeProtected, QFileDevice::ReadOwner));
+    ASSERT_TRUE(writeUnfitFiles(saved));
+    const QString workFile = apppath() + QStringLiteral("Workfile.tmp");
+    const QString fresh = projectFile("Neu.qlp");
+
+    for (const FileErrorTexts &language : languages) {
+        SCOPED_TRACE(language.language);
+        VersionSprache.Sprache = language.language;
+        Versionspracheauswahl();
+        const auto u8 = [](const char *text) { return QString::fromUtf8(text); };
+        struct Case {
+            const char *name;
+            std::function<void()> attempt;
+            const char *cause;
+            const char *consequence;
+        };
+        const auto saveTo = [&](const QString &file) {
+            form->PathName = file;
+            form->Speichern1Click();
+        };
+        const auto open = [&](const QString &file) {
+            scripted.queueFileName(file);
+            form->OeffnenClick();
+        };
+        const auto onAFullDisk = [](std::function<void()> attempt) {
+            return [attempt] {
+                const testing::FileSizeLimit diskFull(1 << 20);
+                attempt();
+            };
+        };
+        const Case cases[] = {
+            {"write-protected file", [&] { saveTo(writeProtected); }, language.noPermission,
+             language.keepsFormerContent},
+            {"full disk, existing file", onAFullDisk([&] { saveTo(saved); }), language.diskFull,
+             language.keepsFormerContent},
+            {"full disk, new file", onAFullDisk([&] { saveTo(fresh); }), language.diskFull,
+             language.noFileCreated},
+            {"full disk, open", onAFullDisk([&] { open(saved); }), language.diskFull,
+             language.openProjectUnchanged},
+            {"not a project file", [&] { open(projectFile("text.qlp")); }, language.notAProjectFile,
+             language.openProjectUnchanged},
+            {"damaged", [&] { open(projectFile("halb.qlp")); }, language.damaged,
+             language.openProjectUnchanged},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::size_t boxes = scripted.shown().size();
+            c.attempt();
+            ASSERT_GT(scripted.shown().size(), boxes);
+            const ScriptedDialogs::Shown &box = scripted.shown().back();
+            EXPECT_EQ(box.kind, DialogKind::Error);
+            EXPECT_TRUE(box.text.contains(u8(c.cause))) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(u8(c.consequence))) << box.text.toStdString();
+            if (c.consequence == language.noFileCreated) {
+                EXPECT_FALSE(box.text.contains(u8(language.keepsFormerContent)));
+            }
+            EXPECT_FALSE(QFile::exists(workFile));
+        }
+        EXPECT_FALSE(QFile::exists(fresh));
+        EXPECT_EQ(contentOf(saved), savedBytes);
+    }
+    VersionSprache.Sprache = German;
+    Versionspracheauswahl();
 }
 
 TEST_F(ProjectFilesWindow, AnOlderFileIsShownAndSavedBackInTheCurrentLayout)

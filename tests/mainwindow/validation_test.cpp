@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace quilora {
 namespace {
@@ -39,6 +41,8 @@ protected:
         ws->RelFeuchteAussen = 0;
         ws->Flaeche = 3;
         ws->HydraulDurchmesser = 0;
+        for (int k = 1; k <= maxSchichten; ++k)
+            ws->Schichtdicke[k] = 0.05;
         writeText(ws->Datensatz.Komponente, u"Pipe");
         ws->Datensatz.geometrieitem = 0;
         ws->Datensatz.berechnungsitem = 0;
@@ -726,6 +730,96 @@ TEST_F(Validation, ASmallPipeIsNotRefusedForItsArea)
     ws->Laenge = 1;
     ws->Flaeche = 3.141593 * 0.0213;
     EXPECT_EQ(run().statusLine, QString());
+}
+
+// A layer of -0,01 m on a pipe of 0,1 m gave 0,00 W/m without any notice. A thickness of 0
+// is a thickness still to be found where the calculation searches for it.
+TEST_F(Validation, ALayerWithoutThicknessIsRefusedByItsNumber)
+{
+    const QString heading = QString::fromStdString(textstr[241] + " ");
+    struct Case {
+        const char *name;
+        std::int32_t geometrie;
+        std::int32_t berechnung;
+        std::vector<double> thicknesses;
+        const char *notice; // empty: the check passes
+    };
+    const Case cases[] = {
+        {"negative layer of a heat flow",
+         GeoRohr,
+         1,
+         {-0.01},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 1"},
+        {"second of three layers negative",
+         GeoRohr,
+         1,
+         {0.03, -0.01, 0.02},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 2"},
+        {"zero outer layer of a heat flow",
+         GeoRohr,
+         1,
+         {0.03, 0.02, 0},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 3"},
+        {"no number",
+         GeoRohr,
+         1,
+         {0.03, std::nan("")},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 2"},
+        {"zero layer of a wall's heat flow",
+         GeoWand,
+         1,
+         {0},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 1"},
+        {"negative layer of a thickness search",
+         GeoRohr,
+         4,
+         {0.02, -0.01},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 2"},
+        {"zero layers of a pipe's thickness search pass", GeoRohr, 4, {0, 0}, ""},
+        {"zero layer of a wall's thickness search passes", GeoWand, 3, {0}, ""},
+        {"positive layers pass", GeoRohr, 1, {0.03, 0.001}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        baseline();
+        if (c.geometrie != GeoRohr) {
+            form->Edit31->setEnabled(false);
+            form->Edit34->setEnabled(false);
+        }
+        ws->Datengeometrie = c.geometrie;
+        ws->Datenberechnung = c.berechnung;
+        ws->Schichtanzahl = static_cast<std::int32_t>(c.thicknesses.size());
+        for (std::size_t k = 0; k < c.thicknesses.size(); ++k)
+            ws->Schichtdicke[static_cast<int>(k) + 1] = c.thicknesses[k];
+        const Outcome outcome = run();
+        const QString notice = QString::fromUtf8(c.notice);
+        EXPECT_EQ(outcome.statusLine, notice.isEmpty() ? QString() : heading + notice);
+        EXPECT_EQ(outcome.inputError, !notice.isEmpty());
+    }
+}
+
+// A sand bed narrower than the insulated pipe was refused with "Länge angeben !", which
+// names an input the buried pipe does not have.
+TEST_F(Validation, ASandBedNarrowerThanTheInsulatedPipeIsRefusedWithItsOwnMessage)
+{
+    const QString narrower = QString::fromStdString(textstr[241]) +
+                             QStringLiteral(" Bei Berechnung der erdverlegten Rohrleitung ist das "
+                                            "Sandbett schmaler als die gedämmte Rohrleitung.");
+    const struct {
+        double sandBed;
+        bool refused;
+    } cases[] = {{0.15, true}, {0.199, true}, {0.2, false}, {0.3, false}, {0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sandBed);
+        baseline();
+        ws->Datenberechnung = 10;
+        ws->Tiefe = 1;
+        ws->Schichtanzahl = 1; // 0,1 m pipe + 2 × 0,05 m: 0,2 m insulated
+        ws->Sandflaeche = c.sandBed;
+        const Outcome outcome = run();
+        EXPECT_EQ(outcome.statusLine, c.refused ? narrower : QString());
+        EXPECT_EQ(outcome.inputError, c.refused);
+    }
 }
 
 TEST_F(Validation, ARefusedRunEmptiesTheResultsAndTheReportAndClearsTheFlag)

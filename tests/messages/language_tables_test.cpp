@@ -11,18 +11,29 @@
 namespace quilora {
 namespace {
 
-// Slots that hold the empty text in every language because nothing reads them.
+// Slots of the first catalogue (1..383) that hold the empty text in every language because
+// nothing reads them.
 bool unusedSlot(int n)
 {
     return (n >= 4 && n <= 12) || n == 333;
+}
+
+// Messages added after the first catalogue take the next free slots, in all nine languages
+// at once; the German table tells which of them are taken.
+bool usedSlot(int n)
+{
+    static const std::map<int, std::string> german = parseMessageTable(message_tables::de);
+    if (n < 1 || n > MessageTable::lastSlot)
+        return false;
+    return n <= 383 ? !unusedSlot(n) : german.contains(n);
 }
 
 TEST(LanguageTables, EveryUsedSlotOfEveryLanguageHasText)
 {
     for (int code : languageCodes) {
         const LanguageTexts &texts = languageTexts(code);
-        for (int n = 1; n <= 383; ++n) {
-            if (unusedSlot(n))
+        for (int n = 1; n <= MessageTable::lastSlot; ++n) {
+            if (!usedSlot(n))
                 continue;
             EXPECT_FALSE(texts[n].empty()) << "language " << code << " message " << n;
         }
@@ -48,9 +59,9 @@ TEST_P(OwnTables, FillEveryUsedSlotWithoutFallback)
     const OwnTable &own = GetParam();
     const std::map<int, std::string> file = parseMessageTable(*own.file);
     const LanguageTexts &texts = languageTexts(own.language);
-    for (int n = 1; n <= 383; ++n) {
+    for (int n = 1; n <= MessageTable::lastSlot; ++n) {
         const auto listed = file.find(n);
-        if (unusedSlot(n)) {
+        if (!usedSlot(n)) {
             EXPECT_EQ(listed, file.end()) << "message " << n;
             continue;
         }
@@ -75,7 +86,7 @@ TEST(LanguageTables, UnusedAndUnfilledSlotsAreEmptyInEveryTable)
         tables.push_back(&languageTexts(code));
     for (const LanguageTexts *texts : tables) {
         for (int n = 0; n <= MessageTable::lastSlot; ++n) {
-            if (n == 0 || unusedSlot(n) || n > 383) {
+            if (!usedSlot(n)) {
                 EXPECT_EQ((*texts)[n], "") << "message " << n;
             }
         }

@@ -18,6 +18,14 @@ TEST(MessageTableFile, KeepsBlanksAndUnescapesText)
     EXPECT_EQ(texts.at(383), "{Programm} {Waehrung}/{Release}");
 }
 
+// Messages added after the first catalogue take the slots up to the table's last one.
+TEST(MessageTableFile, EverySlotButZeroMayHoldText)
+{
+    const auto texts = parseMessageTable("384\t\"later\"\n399\t\"last\"\n");
+    EXPECT_EQ(texts.at(384), "later");
+    EXPECT_EQ(texts.at(399), "last");
+}
+
 TEST(MessageTableFile, AnEmptyQuotedTextIsAListedEmptySlot)
 {
     const auto texts = parseMessageTable("7\t\"\"\n");
@@ -51,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, MessageTableFileFault,
     testing::Values(BadLine{"1 \"blank instead of TAB\"", 1}, BadLine{"# ok\nx1\t\"a\"", 2},
                     BadLine{"0\t\"slot 0 is always empty\"", 1},
-                    BadLine{"384\t\"beyond the used slots\"", 1}, BadLine{"-3\t\"a\"", 1},
+                    BadLine{"400\t\"beyond the table\"", 1}, BadLine{"-3\t\"a\"", 1},
                     BadLine{"5\tno quotes", 1}, BadLine{"5\t\"open", 1},
                     BadLine{"5\t\"a\" trailing", 1}, BadLine{"5\t\"in\"side\"", 1},
                     BadLine{"5\t\"ends in escaped quote\\\"", 1}, BadLine{"5\t\"\\x\"", 1},

@@ -1,4 +1,5 @@
 #include "messages/LanguageCodes.h"
+#include "messages/LanguageTables.h"
 #include "messages/SettingsFile.h"
 #include "messages/Versionspracheauswahl.h"
 
@@ -48,8 +49,11 @@ TEST_P(Dispatch, FillsThePinnedSlots)
     for (const auto &[n, text] : c.pinned)
         EXPECT_EQ(table[n], text) << "message " << n;
     EXPECT_EQ(table[0], "");
-    for (int n = 384; n <= 399; ++n)
-        EXPECT_EQ(table[n], "") << "message " << n;
+    // The messages after the report labels are the interface language's, whatever the
+    // output language; a slot no language fills reads empty.
+    const LanguageTexts &interface = languageTexts(c.sprachAfter);
+    for (int n = 384; n <= MessageTable::lastSlot; ++n)
+        EXPECT_EQ(table[n], interface[n]) << "message " << n;
 }
 
 const std::string germanProtected = "Der Datensatz ist geschützt.";
@@ -74,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {95, "Quilora          Aktuelles Projekt:      "},
                       {17, "Keine Konvergenz: Differenz der Waermeströme (alternativ freie "
                            "Eingabe he):"},
+                      {387, "Der Datenträger ist voll."},
                       {237, "Payback time in years: "},
                       {233, "Operating costs of the non insulated system EUR/year: "},
                       {155, "Calculation Quilora 1.0.2.7"}}},
@@ -155,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      {{95, "Quilora          Projet en cours:      "},
                       {112, "Cliquez pour voir les résultats"},
+                      {395, "Le projet ouvert reste inchangé."},
                       {237, "Payback time in years: "},
                       {155, "Calculation Quilora 1.0.2.7"}}},
         DispatchCase{"SpanishComposesItsOwnWords",
