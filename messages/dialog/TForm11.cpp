@@ -82,7 +82,8 @@ void TForm11::buildCountryButtons(QGridLayout *grid)
         auto *label = new QLabel(QString::fromUtf8(country.label), this);
         auto *button = new QPushButton(buttonText(country), this);
         button->setObjectName(QString::fromUtf8(country.name));
-        button->setFixedSize(65, 25);
+        // At least the classic button size, wider where the country name needs it.
+        button->setMinimumSize(65, 25);
         connect(button, &QPushButton::clicked, this,
                 [this, &country] { countryButtonClick(country); });
         const int row = 2 * (country.row - 1);

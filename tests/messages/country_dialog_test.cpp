@@ -166,5 +166,23 @@ TEST_F(CountryDialog, OffersTheShownCountriesOnly)
     EXPECT_TRUE(form.findChild<QAbstractButton *>(QStringLiteral("CheckBox1"))->isHidden());
 }
 
+// Every shown button is at least as wide as its country's name needs: no caption is cut.
+TEST_F(CountryDialog, ShowsTheWholeNameOfEveryCountry)
+{
+    TVersionSprache record{};
+    TForm11 form(record, folder);
+    form.show();
+    for (const CountryButton &country : countryButtons) {
+        if (!country.shown)
+            continue;
+        const auto *control = form.findChild<QAbstractButton *>(QString::fromUtf8(country.name));
+        ASSERT_NE(control, nullptr) << country.name;
+        EXPECT_GE(control->width(), control->sizeHint().width()) << country.name;
+        EXPECT_GT(control->fontMetrics().horizontalAdvance(control->text()), 0);
+        EXPECT_GE(control->width(), control->fontMetrics().horizontalAdvance(control->text()))
+            << country.name;
+    }
+}
+
 } // namespace
 } // namespace quilora
