@@ -226,6 +226,10 @@ QImage drawThermalBridgePicture(const QString &name)
     if (found == drawings().end())
         return {};
     QImage picture(thermalBridgePictureWidth, thermalBridgePictureHeight, QImage::Format_RGB32);
+    // A fixed resolution (96 dpi), written into the BMP header: the default would follow the
+    // screen, and the delivered database is to come out the same wherever it is built.
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
