@@ -24,14 +24,15 @@ const QColor claddingColour(110, 118, 128);
 const QColor structureColour(190, 190, 186);
 const QColor outlineColour(30, 36, 46);
 
-void fillHatched(QPainter &painter, const QRectF &area, const QColor &colour)
+void fillHatched(QPainter &painter, const QRectF &area, const QColor &colour,
+                 const QPen &outline = QPen(outlineColour, 1))
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawRect(area);
     painter.setBrush(QBrush(colour.darker(135), Qt::BDiagPattern));
     painter.drawRect(area);
-    painter.setPen(QPen(outlineColour, 1));
+    painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
 }
@@ -153,15 +154,9 @@ void flange(QPainter &painter)
 void flangeCover(QPainter &painter)
 {
     flange(painter);
-    const QRectF box(86, axis - 52, 68, 104);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(240, 206, 96, 170));
-    painter.drawRect(box);
-    painter.setBrush(QBrush(insulationColour.darker(135), Qt::BDiagPattern));
-    painter.drawRect(box);
-    painter.setPen(QPen(claddingColour, 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box);
+    QColor seeThrough = insulationColour;
+    seeThrough.setAlpha(170);
+    fillHatched(painter, QRectF(86, axis - 52, 68, 104), seeThrough, QPen(claddingColour, 3));
 }
 
 void valve(QPainter &painter)
