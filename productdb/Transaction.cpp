@@ -4,6 +4,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace quilora::productdb {
 
@@ -31,7 +32,7 @@ bool Transaction::exec(const QString &sql, const QVariantList &values)
     return ok();
 }
 
-QVariant Transaction::value(const QString &sql, const QVariantList &values)
+QVariantList Transaction::row(const QString &sql, const QVariantList &values)
 {
     if (!ok())
         return {};
@@ -41,7 +42,20 @@ QVariant Transaction::value(const QString &sql, const QVariantList &values)
         error_ = query.lastError().text();
         return {};
     }
-    return query.next() ? query.value(0) : QVariant();
+    QVariantList fields;
+    if (query.next()) {
+        for (int i = 0; i < query.record().count(); ++i)
+            fields.append(query.value(i));
+    } else if (query.lastError().isValid()) {
+        error_ = query.lastError().text();
+    }
+    return fields;
+}
+
+QVariant Transaction::value(const QString &sql, const QVariantList &values)
+{
+    const QVariantList fields = row(sql, values);
+    return fields.isEmpty() ? QVariant() : fields.first();
 }
 
 void Transaction::fail(const QString &reason)

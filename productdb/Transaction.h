@@ -21,8 +21,10 @@ public:
     // Runs a statement with bound values; false once anything in the transaction failed.
     bool exec(const QString &sql, const QVariantList &values = {});
 
-    // The first column of the first row a query gives; a null value when there is no row
-    // or the transaction has failed.
+    // The first row a query gives; empty when there is no row or the transaction has failed.
+    QVariantList row(const QString &sql, const QVariantList &values = {});
+
+    // The first column of that row; a null value when there is none.
     QVariant value(const QString &sql, const QVariantList &values = {});
 
     // Marks the transaction as failed with a reason of the caller's own.
