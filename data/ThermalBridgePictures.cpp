@@ -1,5 +1,7 @@
 #include "ThermalBridgePictures.h"
 
+#include "productdb/BmpField.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
@@ -239,9 +241,7 @@ QByteArray storedPicture(const QImage &picture)
     buffer.open(QIODevice::WriteOnly);
     if (picture.isNull() || !picture.save(&buffer, "BMP"))
         return {};
-    QByteArray stored("Quilora picture BMP");
-    stored.resize(storedPictureHeaderSize, '\0');
-    return stored + bmp;
+    return productdb::bmpFieldOf(bmp);
 }
 
 } // namespace quilora

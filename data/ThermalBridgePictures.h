@@ -16,11 +16,8 @@ inline constexpr int thermalBridgePictureHeight = 160;
 // flange, flange_cover, valve, pipe_support, pipe_hanger); a null image for any other name.
 QImage drawThermalBridgePicture(const QString &name);
 
-// The stored form of a picture in WBwerte.bmp: a 78-byte object header of ours, then the
-// picture as a Windows BMP file. The header is the ASCII tag "Quilora picture BMP" followed
-// by zero bytes; readers skip the 78 bytes without looking at them.
-inline constexpr int storedPictureHeaderSize = 78;
-// Empty when the picture cannot be written.
+// The stored form of a picture in WBwerte.bmp: the product database's object header (78 zero
+// bytes), then the picture as a Windows BMP file. Empty when the picture cannot be written.
 QByteArray storedPicture(const QImage &picture);
 
 } // namespace quilora

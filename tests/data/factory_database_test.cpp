@@ -1,4 +1,5 @@
 #include "FactoryDatabaseFixture.h"
+#include "productdb/BmpField.h"
 #include "productdb/Schema.h"
 #include "productdb/TableLayout.h"
 
@@ -366,10 +367,9 @@ TEST_F(FactoryDatabaseTest, EveryThermalBridgeHasItsKindValueAndPicture)
                       .toInt(),
                   0)
             << id;
-        const QByteArray stored = r[4].toByteArray();
-        ASSERT_GT(stored.size(), 78) << id;
-        QImage picture;
-        EXPECT_TRUE(picture.loadFromData(stored.mid(78), "BMP")) << id;
+        // What the thermal-bridge window shows: the bitmap after the object header.
+        const QImage picture = productdb::bmpFieldPicture(r[4].toByteArray());
+        EXPECT_FALSE(picture.isNull()) << id;
         EXPECT_GE(picture.width(), 100) << id;
     }
     EXPECT_GE(regular, 2);

@@ -1,4 +1,5 @@
 #include "ThermalBridgePictures.h"
+#include "productdb/BmpField.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,14 @@ TEST(ThermalBridgePictures, EveryDrawingIsItsOwnAndNotBlank)
     EXPECT_TRUE(drawThermalBridgePicture(QStringLiteral("bridge")).isNull());
 }
 
-TEST(ThermalBridgePictures, StoredFormIsHeaderThenBitmapFile)
+TEST(ThermalBridgePictures, StoredFormIsTheHeaderThenTheBitmapFile)
 {
     const QImage picture = drawThermalBridgePicture(QStringLiteral("valve"));
     const QByteArray stored = storedPicture(picture);
-    ASSERT_GT(stored.size(), storedPictureHeaderSize);
-    EXPECT_TRUE(stored.startsWith("Quilora picture BMP"));
-    EXPECT_EQ(stored.mid(19, storedPictureHeaderSize - 19),
-              QByteArray(storedPictureHeaderSize - 19, '\0'));
-    const QByteArray bmp = stored.mid(storedPictureHeaderSize);
-    EXPECT_TRUE(bmp.startsWith("BM"));
-    QImage read;
-    ASSERT_TRUE(read.loadFromData(bmp, "BMP"));
-    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
+    ASSERT_GT(stored.size(), productdb::bmpHeaderSize);
+    EXPECT_EQ(stored.left(productdb::bmpHeaderSize), QByteArray(productdb::bmpHeaderSize, '\0'));
+    EXPECT_TRUE(stored.mid(productdb::bmpHeaderSize).startsWith("BM"));
+    EXPECT_EQ(productdb::bmpFieldPicture(stored).convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_TRUE(storedPicture(QImage()).isEmpty());
 }
 
