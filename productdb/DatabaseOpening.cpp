@@ -1,0 +1,63 @@
+#include "DatabaseOpening.h"
+
+#include "Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quilora::productdb {
+
+namespace {
+
+QString inFolder(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
+OpeningResult problem(OpeningProblem kind, const QString &detail)
+{
+    return {kind, detail};
+}
+
+} // namespace
+
+OpeningResult seedProductDatabase(const QString &dataFolder, const QString &programFolder)
+{
+    const QString name = QString::fromLatin1(productDatabaseFile);
+    const QString target = inFolder(dataFolder, name);
+    if (QFileInfo::exists(target))
+        return {};
+    const QString delivered = inFolder(programFolder, name);
+    if (!QFileInfo(delivered).isFile())
+        return problem(OpeningProblem::NoFactoryDatabase, delivered);
+
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    QFile copy(delivered);
+    const bool copied = QDir().mkpath(dataFolder) && copy.copy(partial) &&
+                        QFile::setPermissions(partial, QFile::permissions(partial) |
+                                                           QFile::ReadOwner | QFile::WriteOwner);
+    const QString staleJournal = target + QStringLiteral("-journal");
+    const bool noStaleJournal = !QFileInfo::exists(staleJournal) || QFile::remove(staleJournal);
+    if (!copied || !noStaleJournal || !QFile::rename(partial, target)) {
+        const QString reason = copy.errorString();
+        QFile::remove(partial);
+        return problem(OpeningProblem::CopyFailed, reason);
+    }
+    return {};
+}
+
+OpeningResult openProductDatabase(ProductDatabase &db, const QString &fileName)
+{
+    QString error;
+    if (!db.open(fileName, ProductDatabase::OpenMode::Existing, &error))
+        return problem(OpeningProblem::CannotOpen, error);
+    const QStringList missing = missingSchemaParts(db.db());
+    if (missing.isEmpty())
+        return {};
+    db.close();
+    return problem(OpeningProblem::SchemaIncomplete, missing.join(QStringLiteral(", ")));
+}
+
+} // namespace quilora::productdb
