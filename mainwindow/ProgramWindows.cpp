@@ -4,6 +4,8 @@
 #include "TForm10.h"
 #include "TForm20.h"
 
+#include "messages/TVersionSprache.h"
+#include "platform/Dialogs.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -40,10 +42,14 @@ constexpr WindowName programWindows[] = {
 
 } // namespace
 
-ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1)
+ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
+                               const std::optional<productdb::DatabasePlaces> &productPlaces)
+    : database(std::make_unique<productdb::ProductDatabase>())
 {
     for (const WindowName &entry : programWindows) {
         const QString name = QString::fromLatin1(entry.name);
+        if (name == QLatin1String("Form7") && productPlaces)
+            productdb::openAtStartup(*database, *productPlaces, dialogs(), VersionSprache.Sprache);
         QWidget *window = nullptr;
         if (name == QLatin1String("Form10"))
             window = Form10 = new TForm10(ws, form1);

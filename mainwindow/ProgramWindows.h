@@ -1,9 +1,12 @@
 #pragma once
 
+#include "productdb/DatabaseStartup.h"
+
 #include <QList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace quilora {
 
@@ -17,10 +20,12 @@ class TForm20;
 // The windows of the main program besides the main window, created once at start-up in a
 // fixed order (the product database before the thermal-bridge catalogue, whose lists follow
 // the database's) and kept hidden until a command shows them. The main window gets the
-// ones it writes into.
+// ones it writes into. The product database is opened where its window is created, from
+// the places given; without places (tests that need no products) it stays closed silently.
 class ProgramWindows {
 public:
-    ProgramWindows(WorkingSet &ws, TForm1 &form1);
+    ProgramWindows(WorkingSet &ws, TForm1 &form1,
+                   const std::optional<productdb::DatabasePlaces> &productPlaces = std::nullopt);
     ~ProgramWindows();
 
     // The window of that product name ("Form7", "AusgabeForm", ...), or nullptr.
@@ -32,7 +37,12 @@ public:
     TForm14 *form14() const { return Form14; }
     TForm20 *form20() const { return Form20; }
 
+    // The program's one product database connection; the product features are on only
+    // while it is open.
+    productdb::ProductDatabase &productDatabase() const { return *database; }
+
 private:
+    std::unique_ptr<productdb::ProductDatabase> database;
     QList<QWidget *> windows;
     TForm10 *Form10 = nullptr;
     TForm13 *Form13 = nullptr;

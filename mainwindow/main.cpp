@@ -2,6 +2,7 @@
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/TForm1.h"
 #include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 
@@ -16,7 +17,9 @@ int main(int argc, char *argv[])
     auto workingSet = std::make_unique<quilora::WorkingSet>();
     quilora::TForm1 Form1(*workingSet);
     Form1.Button7Click();
-    const quilora::ProgramWindows windows(*workingSet, Form1);
+    const quilora::ProgramWindows windows(
+        *workingSet, Form1,
+        quilora::productdb::DatabasePlaces{quilora::apppath(), quilora::Applicationfolder()});
     Form1.show();
     if (Form1.endAfterStartup)
         QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);

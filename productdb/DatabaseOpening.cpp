@@ -32,18 +32,25 @@ OpeningResult seedProductDatabase(const QString &dataFolder, const QString &prog
     if (!QFileInfo(delivered).isFile())
         return problem(OpeningProblem::NoFactoryDatabase, delivered);
 
+    if (!QDir().mkpath(dataFolder))
+        return problem(OpeningProblem::CopyFailed, QDir::toNativeSeparators(dataFolder));
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
     QFile copy(delivered);
-    const bool copied = QDir().mkpath(dataFolder) && copy.copy(partial) &&
-                        QFile::setPermissions(partial, QFile::permissions(partial) |
-                                                           QFile::ReadOwner | QFile::WriteOwner);
+    if (!copy.copy(partial))
+        return problem(OpeningProblem::CopyFailed, copy.errorString());
+    QFile::setPermissions(partial,
+                          QFile::permissions(partial) | QFile::ReadOwner | QFile::WriteOwner);
     const QString staleJournal = target + QStringLiteral("-journal");
-    const bool noStaleJournal = !QFileInfo::exists(staleJournal) || QFile::remove(staleJournal);
-    if (!copied || !noStaleJournal || !QFile::rename(partial, target)) {
-        const QString reason = copy.errorString();
+    QFile journal(staleJournal);
+    if (journal.exists() && !journal.remove()) {
         QFile::remove(partial);
-        return problem(OpeningProblem::CopyFailed, reason);
+        return problem(OpeningProblem::CopyFailed, journal.errorString());
+    }
+    QFile placed(partial);
+    if (!placed.rename(target)) {
+        QFile::remove(partial);
+        return problem(OpeningProblem::CopyFailed, placed.errorString());
     }
     return {};
 }

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace quilora::productdb {
 
 namespace {
@@ -24,7 +26,7 @@ public:
     char16_t next()
     {
         fill();
-        return pending_[pendingPos_++].unicode();
+        return pending_[pendingPos_++];
     }
 
 private:
@@ -41,23 +43,24 @@ private:
     {
         const char16_t unit = c.unicode();
         if (unit < 0x80) {
-            pending_.append(unit >= u'A' && unit <= u'Z' ? QChar(unit + (u'a' - u'A')) : c);
+            pending_ += unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
             return;
         }
         if (unit == u'ß' || unit == u'ẞ') {
-            pending_.append(QStringLiteral("ss"));
+            pending_ += u"ss";
             return;
         }
         for (QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
             if (!part.isMark())
-                pending_.append(part.toCaseFolded());
+                pending_ += part.toCaseFolded().unicode();
         }
     }
 
     QStringView text_;
     qsizetype pos_ = 0;
-    QString pending_;
-    qsizetype pendingPos_ = 0;
+    // The folded units of one character; short enough to stay in the string's own buffer.
+    std::u16string pending_;
+    std::size_t pendingPos_ = 0;
 };
 
 int sign(int value)

@@ -126,7 +126,8 @@ NewRecord ownedByUser(NewRecord entry)
     return entry;
 }
 
-// A thickness row of `material` as stored now, or a failed transaction.
+// Whether the thickness row belongs to material `produktId` as stored now; when it does not,
+// the transaction fails.
 bool ownsThickness(Transaction &transaction, int produktId, const Row &thickness)
 {
     const QVariant owner = transaction.value(

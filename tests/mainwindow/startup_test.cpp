@@ -1,11 +1,16 @@
 #include "MainWindowFixture.h"
 
 #include "mainwindow/HelpFile.h"
+#include "mainwindow/ProgramWindows.h"
 #include "messages/CountryButtons.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ScriptedDialogs.h"
+#include "productdb/DatabaseOpening.h"
+#include "productdb/ProductLists.h"
+#include "productdb/Schema.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -173,6 +178,61 @@ TEST_F(Startup, ShowsTheStartPictureOfTheProgramFolder)
     ASSERT_FALSE(form->Image3->pixmap().isNull());
     EXPECT_EQ(form->Image3->pixmap().size(), QSize(920, 690));
     EXPECT_TRUE(form->Edit65->text().isEmpty());
+}
+
+// The windows are created with the product database opened where its window is made.
+class ProductDatabaseStartup : public Startup {
+protected:
+    QString dataFile() const { return apppath() + QLatin1String(productdb::productDatabaseFile); }
+    productdb::DatabasePlaces places() const { return {apppath(), programFolder.path()}; }
+
+    std::unique_ptr<ProgramWindows> createWindows()
+    {
+        writeSkippingSettings(1);
+        form->Button7Click();
+        return std::make_unique<ProgramWindows>(*ws, *form, places());
+    }
+
+    QTemporaryDir programFolder;
+    ScriptedDialogs boxes;
+    ScopedDialogs scripted{boxes};
+};
+
+TEST_F(ProductDatabaseStartup, FirstStartCopiesTheDeliveredDatabaseIntoTheDataFolder)
+{
+    {
+        productdb::ProductDatabase delivered;
+        ASSERT_TRUE(
+            delivered.open(programFolder.filePath(QLatin1String(productdb::productDatabaseFile)),
+                           productdb::ProductDatabase::OpenMode::Create, nullptr));
+        ASSERT_TRUE(productdb::createSchema(delivered.db(), nullptr));
+    }
+    const std::unique_ptr<ProgramWindows> windows = createWindows();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(QFileInfo::exists(dataFile()));
+    ASSERT_TRUE(windows->productDatabase().isOpen());
+    EXPECT_TRUE(productdb::ProductLists(windows->productDatabase().db())
+                    .catalogues(productdb::Kind::Materials, 1)
+                    .isEmpty());
+}
+
+TEST_F(ProductDatabaseStartup, ADamagedDatabaseIsOneMessageAndTheProgramGoesOnWithoutProducts)
+{
+    QFile damaged(dataFile());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(2048, '\x7f'));
+    damaged.close();
+
+    const std::unique_ptr<ProgramWindows> windows = createWindows();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, DialogKind::Error);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(dataFile()));
+    EXPECT_FALSE(windows->productDatabase().isOpen());
+    // Every window is still made, the thermal-bridge catalogue after the database's.
+    EXPECT_EQ(windows->inCreationOrder().size(), 18);
+    EXPECT_NE(windows->window(QStringLiteral("Form15")), nullptr);
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Quilora          Aktuelles Projekt:      Calc Untitled"));
 }
 
 TEST(HelpFile, FollowsTheInterfaceLanguage)

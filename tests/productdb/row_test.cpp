@@ -9,11 +9,18 @@ namespace {
 
 using testing::MemoryDatabase;
 
-TEST(Row, EmptyFieldsReadAsZeroFalseAndEmptyText)
+// The value row of record `produktId` after one insert into a fresh database.
+std::optional<Row> storedValueRow(const char *insert, Kind kind, int produktId)
 {
     MemoryDatabase fixture;
-    fixture.exec("INSERT INTO Produktwerte (Produkt_ID) VALUES (3)");
-    const std::optional<Row> row = ProductLists(fixture.db()).valueRow(Kind::Materials, 3);
+    fixture.exec(QString::fromUtf8(insert));
+    return ProductLists(fixture.db()).valueRow(kind, produktId);
+}
+
+TEST(Row, EmptyFieldsReadAsZeroFalseAndEmptyText)
+{
+    const std::optional<Row> row =
+        storedValueRow("INSERT INTO Produktwerte (Produkt_ID) VALUES (3)", Kind::Materials, 3);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->integer("Produkt_ID"), 3);
     EXPECT_EQ(row->integer("Funktion"), 0);
@@ -28,9 +35,8 @@ TEST(Row, EmptyFieldsReadAsZeroFalseAndEmptyText)
 
 TEST(Row, FieldsReadByNameAndByPositionAlike)
 {
-    MemoryDatabase fixture;
-    fixture.exec("INSERT INTO Mantelwerte VALUES (NULL, 4, 0.9, 5.1, 4.2)");
-    const std::optional<Row> row = ProductLists(fixture.db()).valueRow(Kind::Claddings, 4);
+    const std::optional<Row> row = storedValueRow(
+        "INSERT INTO Mantelwerte VALUES (NULL, 4, 0.9, 5.1, 4.2)", Kind::Claddings, 4);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->number("Strahlungskoeffizient CH"), 5.1);
     EXPECT_EQ(row->number(2), 5.1);
@@ -54,10 +60,10 @@ TEST(Row, FractionsReadAsIntegersRoundHalfToEven)
 
 TEST(Row, BooleansAreNonZeroNumbers)
 {
-    MemoryDatabase fixture;
-    fixture.exec("INSERT INTO Produktwerte (Produkt_ID, Hersteller, Rohrgeometrie, Wandgeometrie) "
-                 "VALUES (1, 1, 0, -1)");
-    const std::optional<Row> row = ProductLists(fixture.db()).valueRow(Kind::Materials, 1);
+    const std::optional<Row> row =
+        storedValueRow("INSERT INTO Produktwerte (Produkt_ID, Hersteller, Rohrgeometrie, "
+                       "Wandgeometrie) VALUES (1, 1, 0, -1)",
+                       Kind::Materials, 1);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->boolean("Hersteller"));
     EXPECT_FALSE(row->boolean("Rohrgeometrie"));
