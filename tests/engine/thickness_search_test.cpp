@@ -163,12 +163,13 @@ TEST_F(ThicknessSearchTest, WarmMediumNeedsNoInsulationAndKeepsItsLayers)
     EXPECT_EQ(r.Schichtdicke[2], 0.02);
     EXPECT_NEAR(ws->Waermestrom, pi * 0.1 * 8 * 15, 1e-6); // the bare pipe
 
-    // Taken into the working set, the layers stay with no thickness, every face at the
-    // bare surface's temperature, and the bare heat flow stands.
+    // Taken into the working set, the layers keep their thicknesses for the component's
+    // next heat-flow run; every face shows the bare surface's temperature, and the bare
+    // heat flow stands.
     takeThicknessResult(*ws, r);
     EXPECT_EQ(ws->Schichtanzahl, 2);
-    EXPECT_EQ(ws->Schichtdicke[1], 0.0);
-    EXPECT_EQ(ws->Schichtdicke[2], 0.0);
+    EXPECT_EQ(ws->Schichtdicke[1], 0.03);
+    EXPECT_EQ(ws->Schichtdicke[2], 0.02);
     EXPECT_EQ(ws->Temp[2], ws->Temp[1]);
     EXPECT_EQ(ws->Temp[3], ws->Temp[1]);
     EXPECT_EQ(ws->Temp[1], 40.0); // a liquid's bare pipe is at the medium temperature
