@@ -264,6 +264,30 @@ TEST_F(ThicknessSearchTest, BareComponentWithoutHeatFlowNeedsNoInsulation)
     EXPECT_TRUE(std::isfinite(r.Schichtdicke[1]));
 }
 
+// A layer conducting 1 W/(mK) under a heat-flow limit of 16 W/m², the surface allowed up
+// to 22 °C, needs 4.9 m: beyond 2 m per layer the search is not reached, unless the
+// product is made that thick.
+TEST_F(ThicknessSearchTest, ALayerBeyondTwoMetresIsErrorFiveUnlessItsProductIsThicker)
+{
+    wall();
+    addLayer(0.05, 1.0);
+    mediumOnInnerFaces();
+    ws->MaxTemp[2] = 22;
+    ws->Tempbegrenzung = 1;
+    ws->MaxWaermestrom = 16;
+    const ThicknessResult beyond = daemmdickenW(ArtWaermestrom);
+    EXPECT_EQ(ws->retcode, FehlerDickensuche);
+    EXPECT_EQ(beyond.Schichtanzahl, 1);
+
+    ws->Datensatz.ExistDicke[1][0].d = 6;
+    const ThicknessResult product = daemmdickenW(ArtWaermestrom);
+    ASSERT_EQ(ws->retcode, 0);
+    const double s = product.Schichtdicke[1];
+    const auto flow = [](double thickness) { return 80 / (thickness / 1.0 + 1 / h); };
+    EXPECT_LE(flow(s), 16);
+    EXPECT_GT(flow(s - 0.001), 16);
+}
+
 TEST_F(ThicknessSearchTest, PipeBeyondFiveHundredStepsIsErrorFive)
 {
     pipe();
