@@ -52,8 +52,8 @@ void faceTemperatureLines(RunContext &run, ResultLines &lines, FirstFaceRow firs
 {
     const WorkingSet &ws = run.ws;
     for (const FaceRow &row : faceRows(run.innenindex, run.wandindex, ws.Schichtanzahl)) {
-        ResultLine &line =
-            lines.add(std::to_string(row.label) + ": ", wert(ws.Temp[row.face], 4, 1), " °C");
+        ResultLine &line = lines.add(std::to_string(row.label) + ": ",
+                                     shownNumber(ws.Temp[row.face], 4, 1), " °C");
         line.toDrawing(5, row.y);
         if (row.first && first != FirstFaceRow::Plain)
             line.withoutBlanks();
@@ -69,7 +69,7 @@ void outerDewPointLines(RunContext &run, ResultLines &lines, int y, void (*dewPo
     dewPoint(run);
     ws.OTauwasser = ws.Temp[ws.Schichtanzahl + 1] < ws.Taupunkttemp;
     run.hinweis(lines, run.msg(ws.OTauwasser ? 100 : 102));
-    lines.add(run.msg(148), wertMitPunkt(ws.Taupunkttemp, 3, 1), " °C")
+    lines.add(run.msg(148), shownNumberWithPoint(ws.Taupunkttemp, 3, 1), " °C")
         .toDrawing(5, y)
         .toPdf(158)
         .toListing();
@@ -84,7 +84,7 @@ void innerDewPointLines(RunContext &run, ResultLines &lines, int y, int decimals
     dewPoint(run);
     ws.ITauwasser = ws.Temp[1] < ws.InnenTaupunkttemp;
     run.hinweis(lines, run.msg(ws.ITauwasser ? 101 : 103));
-    lines.add(run.msg(145), wertMitPunkt(ws.InnenTaupunkttemp, 3, decimals), " °C")
+    lines.add(run.msg(145), shownNumberWithPoint(ws.InnenTaupunkttemp, 3, decimals), " °C")
         .toDrawing(5, y)
         .toPdf(158)
         .toListing();
@@ -93,8 +93,10 @@ void innerDewPointLines(RunContext &run, ResultLines &lines, int y, int decimals
 void heatFlowLines(RunContext &run, ResultLines &lines, const std::string &unit)
 {
     const WorkingSet &ws = run.ws;
-    lines.add(run.msg(115), wert(ws.Waermestrom, 3, 2), unit).toDrawing(650, 50).toPicture(5, 215);
-    lines.add(run.msg(116), wert(ws.Waermeverlust, 3, 2), unit)
+    lines.add(run.msg(115), shownNumber(ws.Waermestrom, 3, 2), unit)
+        .toDrawing(650, 50)
+        .toPicture(5, 215);
+    lines.add(run.msg(116), shownNumber(ws.Waermeverlust, 3, 2), unit)
         .toDrawing(650, 75)
         .toPicture(5, 230);
 }
@@ -105,17 +107,21 @@ void totalHeatFlowLines(RunContext &run, ResultLines &lines, double extent, bool
     TDatensatz &d = ws.Datensatz;
     d.Flaechewaermestrom = ws.Waermestrom * extent;
     d.Flaechewaermeverlust = ws.Waermeverlust * extent;
-    lines.add(run.msg(323), wert(d.Flaechewaermestrom, 4, 2), " W")
+    lines.add(run.msg(323), shownNumber(d.Flaechewaermestrom, 4, 2), " W")
         .toPicture(5, 185)
         .toDrawing(650, 100);
-    lines.add(run.msg(324), wert(d.Flaechewaermeverlust, 4, 2), " W")
+    lines.add(run.msg(324), shownNumber(d.Flaechewaermeverlust, 4, 2), " W")
         .toPicture(5, 200)
         .toDrawing(650, 125);
     if (perArea && ws.Flaeche > 0) {
-        lines.add(run.msg(115), wertMitPunkt(d.Flaechewaermestrom / ws.Flaeche, 4, 2), " W/m²")
+        lines
+            .add(run.msg(115), shownNumberWithPoint(d.Flaechewaermestrom / ws.Flaeche, 4, 2),
+                 " W/m²")
             .toDrawing(650, 0)
             .toPicture(5, 155);
-        lines.add(run.msg(116), wertMitPunkt(d.Flaechewaermeverlust / ws.Flaeche, 4, 2), " W/m²")
+        lines
+            .add(run.msg(116), shownNumberWithPoint(d.Flaechewaermeverlust / ws.Flaeche, 4, 2),
+                 " W/m²")
             .toDrawing(650, 25)
             .toPicture(5, 170);
     }
@@ -124,8 +130,8 @@ void totalHeatFlowLines(RunContext &run, ResultLines &lines, double extent, bool
 void temperatureLines(RunContext &run, ResultLines &lines, int ambientLabel, double ambient)
 {
     const WorkingSet &ws = run.ws;
-    lines.add(run.msg(ambientLabel), wert(ambient, 4, 1), " °C").toDrawing(5, 50);
-    lines.add(run.msg(147), wert(ws.TInnen, 4, 1), " °C").toDrawing(5, 75);
+    lines.add(run.msg(ambientLabel), shownNumber(ambient, 4, 1), " °C").toDrawing(5, 50);
+    lines.add(run.msg(147), shownNumber(ws.TInnen, 4, 1), " °C").toDrawing(5, 75);
     lines.add({}).toListing();
     lines.add(run.msg(221)).toListing();
 }

@@ -14,7 +14,8 @@ constexpr int nurAussenschicht = 321;
 
 // Runs the search and takes over its thicknesses; the thickness list shows them. A search
 // that failed found no thickness: the layers stay as entered, and the run shows its error
-// alone rather than the flows of a partly grown build-up.
+// alone rather than the flows of a partly grown build-up. When no insulation is needed
+// the list keeps the thicknesses entered, which the component keeps.
 void searchAndList(RunContext &run, ResultLines &lines, Search search)
 {
     WorkingSet &ws = run.ws;
@@ -24,8 +25,10 @@ void searchAndList(RunContext &run, ResultLines &lines, Search search)
         return;
     }
     takeThicknessResult(ws, result);
+    if (result.keineDaemmungNoetig)
+        return;
     for (int k = 1; k <= ws.Schichtanzahl; ++k)
-        lines.thicknessRow(k - 1, wert(ws.Schichtdicke[k] * 1000, 4, 2));
+        lines.thicknessRow(k - 1, shownNumber(ws.Schichtdicke[k] * 1000, 4, 2));
 }
 
 void limitsFromMedium(WorkingSet &ws)
@@ -100,22 +103,22 @@ void operatingCosts(RunContext &run, ResultLines &lines, double extent, const Co
     ws.Waermekosten2 = year.Waermekosten2;
     ws.Emission = year.Emission;
     ws.Bedarf = year.Bedarf;
-    lines.add(run.msg(133), wert(ws.Waermekosten, 4, 2), run.msg(135))
+    lines.add(run.msg(133), shownNumber(ws.Waermekosten, 4, 2), run.msg(135))
         .toDrawing(5, rows.kosten)
         .toPdf(154)
         .toListing();
     if (ws.Waermekosten2 > 0)
-        lines.add(run.msg(134), wert(ws.Waermekosten2, 4, 2), run.msg(135))
+        lines.add(run.msg(134), shownNumber(ws.Waermekosten2, 4, 2), run.msg(135))
             .toDrawing(5, rows.kosten2)
             .toPdf(155)
             .toListing();
     if (ws.Emission > 0)
-        lines.add(run.msg(136), wert(ws.Emission, 4, 2), run.msg(137))
+        lines.add(run.msg(136), shownNumber(ws.Emission, 4, 2), run.msg(137))
             .toDrawing(5, rows.emission)
             .toPdf(156)
             .toListing();
     if (ws.Bedarf > 0)
-        lines.add(run.msg(344), wert(ws.Bedarf, 4, 2), run.msg(345))
+        lines.add(run.msg(344), shownNumber(ws.Bedarf, 4, 2), run.msg(345))
             .toDrawing(5, rows.bedarf)
             .toPdf(157)
             .toListing();
@@ -129,13 +132,13 @@ void uAndRValue(RunContext &run, ResultLines &lines, Procedure solve, double sca
     ws.RWert = ws.RSummeOWU / scale;
     const double total = ws.Rsi + ws.RSummeOWU + ws.Rse;
     ws.UWert = total > 0 ? scale / total : 0;
-    lines.add(run.msg(texts.rLabel), wert(ws.RWert, 4, 3), texts.rUnit)
+    lines.add(run.msg(texts.rLabel), shownNumber(ws.RWert, 4, 3), texts.rUnit)
         .toDrawing(5, 500)
         .toPdf(154)
         .toListing();
     // Without any resistance there is no U-value to show.
     if (total > 0)
-        lines.add(run.msg(texts.uLabel), wert(ws.UWert, 4, 2), texts.uUnit)
+        lines.add(run.msg(texts.uLabel), shownNumber(ws.UWert, 4, 2), texts.uUnit)
             .toDrawing(5, 475)
             .toPdf(155)
             .toListing();
@@ -149,7 +152,7 @@ void saving(RunContext &run, ResultLines &lines, double extent, Procedure solve)
     ws.Emissionalt = insulated.Emission;
     ws.Bedarfalt = insulated.Bedarf;
     if (insulated.Waermekosten2 > 0)
-        lines.add(run.msg(138), wert(insulated.Waermekosten2, 4, 2), run.msg(135))
+        lines.add(run.msg(138), shownNumber(insulated.Waermekosten2, 4, 2), run.msg(135))
             .toDrawing(5, 475)
             .toPdf(154)
             .toListing();
@@ -165,25 +168,25 @@ void saving(RunContext &run, ResultLines &lines, double extent, Procedure solve)
 
     const double s = ws.Waermekosten2 - ws.AltWaermekosten;
     if (s > 0)
-        lines.add(run.msg(139), wert(s, 4, 2), run.msg(135))
+        lines.add(run.msg(139), shownNumber(s, 4, 2), run.msg(135))
             .toDrawing(5, 500)
             .toPdf(155)
             .toListing();
     ws.Amortisation = s > 0 ? ws.Daemmstoffkosten / s : 0;
     if (ws.Amortisation > 0)
-        lines.add(run.msg(140), wert(ws.Amortisation, 4, 2), run.msg(141))
+        lines.add(run.msg(140), shownNumber(ws.Amortisation, 4, 2), run.msg(141))
             .toDrawing(5, 525)
             .toPdf(156)
             .toListing();
     ws.Emissioneinsparung = ws.Emissionneu - ws.Emissionalt;
     if (ws.Emissioneinsparung > 0)
-        lines.add(run.msg(142), wert(ws.Emissioneinsparung, 4, 2), run.msg(137))
+        lines.add(run.msg(142), shownNumber(ws.Emissioneinsparung, 4, 2), run.msg(137))
             .toDrawing(5, 550)
             .toPdf(157)
             .toListing();
     ws.Bedarfeinsparung = ws.Bedarfneu - ws.Bedarfalt;
     if (ws.Bedarfeinsparung > 0)
-        lines.add(run.msg(346), wert(ws.Bedarfeinsparung, 4, 2), run.msg(345))
+        lines.add(run.msg(346), shownNumber(ws.Bedarfeinsparung, 4, 2), run.msg(345))
             .toDrawing(5, 575)
             .toPdf(158)
             .toListing();

@@ -22,6 +22,8 @@ bool checkLayers(double dRohr, std::int32_t n, const LayerArray &Schicht,
                  const ThicknessArray &Schichtdicke, const ExistDickeArray &ExistDicke,
                  DiameterArray &D, CalcStatus status, RadialContext &context)
 {
+    if (!thicknessesGiven(n, Schichtdicke, status))
+        return false;
     for (int k = 1; k <= n; ++k) {
         const double largest = ExistDicke[k][0].d;
         if (largest > 0 && largest + 1e-6 < Schichtdicke[k] && addWarning(status, WarnMaxDicke, k))
@@ -31,13 +33,7 @@ bool checkLayers(double dRohr, std::int32_t n, const LayerArray &Schicht,
     double total = 0;
     Dicken_R(dRohr, Schicht, n, Schichtdicke, total, D, effDicke, status.retcode, status.RetComment,
              status.warncount, status.warning, ExistDicke, context.Ergebnis);
-    if (status.failed())
-        return false;
-    if (n > 0 && total == 0) {
-        status.fail(FehlerDickenFehlen);
-        return false;
-    }
-    return true;
+    return !status.failed();
 }
 
 } // namespace
@@ -118,10 +114,6 @@ void Radial_R_Erdreich(double dRohr, std::int32_t Schichtanzahl, const LayerArra
                          context.DatensatzSchicht);
             if (status.failed())
                 return;
-            if (!(waermeleit[k] > 0)) {
-                status.fail(FehlerFunktion, k);
-                return;
-            }
             layerTerms[k] = std::log(D[k] / D[k - 1]) / (2 * waermeleit[k]);
             sum += layerTerms[k];
         }

@@ -16,6 +16,25 @@ namespace {
 
 constexpr int ergebnisTitel = 308;
 
+// Errors after which the run has no result of its own: the build-up or its product data
+// were refused before the solve, or the solve reached no finite, settled state.
+bool leavesNoResult(std::int32_t code)
+{
+    return code == FehlerFunktion || code == FehlerKonvergenz || code == FehlerSchichtdicke ||
+           code == FehlerDickenFehlen;
+}
+
+// The results that the component's record keeps are not left without a value.
+void forgetResults(WorkingSet &ws)
+{
+    ws.Waermestrom = 0;
+    ws.Waermeverlust = 0;
+    ws.DiffStromVDI = 0;
+    ws.DiffStromAGI = 0;
+    ws.Datensatz.Flaechewaermestrom = 0;
+    ws.Datensatz.Flaechewaermeverlust = 0;
+}
+
 } // namespace
 
 Branches standardBranches()
@@ -98,6 +117,19 @@ ResultLines CalculationRun::calculate(const std::string &oberflaechentemperatur)
         branch = (*chosen)(run);
     surfaceTemperatureIsInput = branch.oberflaechentemperaturIstEingabe;
     refused = branch.abgelehnt;
+    if (!refused && !(branch.lines.allFinite() && results().allFinite())) {
+        // A result without a finite value makes every number of the run untrustworthy:
+        // the run ends with an error.
+        ws.retcode = FehlerKonvergenz;
+        ws.RetComment[FehlerKonvergenz] = 0;
+        firstError.note(ws.retcode, ws.RetComment);
+    }
+    if (!refused && leavesNoResult(firstError.code())) {
+        // Numbers on the lines would be those of an earlier solve: the run shows none.
+        forgetResults(ws);
+        refused = true;
+        return {};
+    }
     resolvePdfLabels(branch.lines.lines());
     return branch.lines;
 }
@@ -109,7 +141,7 @@ ResultLines CalculationRun::results() const
     for (int k = 1; k <= n; ++k) {
         lines
             .add(std::to_string(k) + ") " + toUtf8(readText(ws.Schicht[k].nam)) + ": ",
-                 wert(ws.Schichtdicke[k] * 1000, 4, 2), " mm")
+                 shownNumber(ws.Schichtdicke[k] * 1000, 4, 2), " mm")
             .toDrawing(650, 150 + 25 * k);
     }
     const bool pipe = ws.Datengeometrie == GeoRohr;
@@ -121,12 +153,15 @@ ResultLines CalculationRun::results() const
             lines.field(ResultField::Edit13, {});
         return lines;
     }
-    lines.field(pipe ? ResultField::Edit24 : ResultField::Edit46, wert(ws.AlphaAussen, 4, 2));
-    lines.field(pipe ? ResultField::Edit25 : ResultField::Edit47, wert(ws.AlphaInnen, 4, 2));
-    lines.field(pipe ? ResultField::Edit17 : ResultField::Edit18, wert(ws.Waermeverlust, 3, 2));
-    lines.field(pipe ? ResultField::Edit16 : ResultField::Edit19, wert(ws.Waermestrom, 3, 2));
+    lines.field(pipe ? ResultField::Edit24 : ResultField::Edit46,
+                shownNumber(ws.AlphaAussen, 4, 2));
+    lines.field(pipe ? ResultField::Edit25 : ResultField::Edit47, shownNumber(ws.AlphaInnen, 4, 2));
+    lines.field(pipe ? ResultField::Edit17 : ResultField::Edit18,
+                shownNumber(ws.Waermeverlust, 3, 2));
+    lines.field(pipe ? ResultField::Edit16 : ResultField::Edit19,
+                shownNumber(ws.Waermestrom, 3, 2));
     if (!surfaceTemperatureIsInput)
-        lines.field(ResultField::Edit13, wert(ws.Temp[n + 1], 4, 1));
+        lines.field(ResultField::Edit13, shownNumber(ws.Temp[n + 1], 4, 1));
     return lines;
 }
 

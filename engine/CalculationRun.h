@@ -38,7 +38,10 @@ public:
     ResultLines begin();
 
     // Runs the branch of the geometry and the calculation type. `oberflaechentemperatur`
-    // is the text of the surface-temperature field, the limit of a thickness search.
+    // is the text of the surface-temperature field, the limit of a thickness search. A run
+    // with a result that is not finite ends with error 4; after that error, or one that
+    // refused the build-up (3, 11, 12), the run returns no line and results() writes no
+    // number: every number a run shows had a finite value of this run.
     ResultLines calculate(const std::string &oberflaechentemperatur);
 
     // The layer list of the drawing window, the surface coefficients, the heat flows and

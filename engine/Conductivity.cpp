@@ -86,6 +86,12 @@ void conductivity(Geometry geometry, const LayerArray &Schicht, std::int32_t Sch
         status.fail(FehlerFunktion, SchichtNr);
         return;
     }
+    // A layer that does not conduct at all, or by a value that is no number, has no
+    // resistance the formulas can take: its product data are wrong.
+    if (!(lambda > 0)) {
+        status.fail(FehlerFunktion, SchichtNr);
+        return;
+    }
     if (lambda < 0.01) {
         if (addWarning(status, WarnLambdaKlein, SchichtNr))
             return;
@@ -93,7 +99,12 @@ void conductivity(Geometry geometry, const LayerArray &Schicht, std::int32_t Sch
     Daemmstoff &record = DatensatzSchicht[SchichtNr];
     if (record.fgesWB.fges == 0)
         record.fgesWB.fges = 1.0;
-    waermeleit = lambda * record.fgesWB.fges + record.RegelWBSumme;
+    const double effective = lambda * record.fgesWB.fges + record.RegelWBSumme;
+    if (!(effective > 0)) {
+        status.fail(FehlerFunktion, SchichtNr);
+        return;
+    }
+    waermeleit = effective;
 }
 
 void ErmittlungWaermeleitfaehigkeit_R(const LayerArray &Schicht, std::int32_t SchichtNr,

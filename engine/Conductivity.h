@@ -26,8 +26,8 @@ double exponential_S(const LayerArray &Schicht, std::int32_t SchichtNr, double T
 // surcharge RegelWBSumme. Function type and coefficients come from Schicht; fges and the
 // surcharge come from the component record's layers DatensatzSchicht, whose fges 0 is
 // written back as 1.0. Faces closer than 5e-5 K are error 20 (the pipe: only for a
-// temperature-dependent function); a function type other than 0, 1, 2 is error 3; a mean
-// below 0.01 is warning 2.
+// temperature-dependent function); a function type other than 0, 1, 2 is error 3, and so
+// is a mean or an effective conductivity not above 0; a mean below 0.01 is warning 2.
 void conductivity(Geometry geometry, const LayerArray &Schicht, std::int32_t SchichtNr,
                   double Temp1, double Temp2, double &waermeleit, CalcStatus status,
                   LayerArray &DatensatzSchicht);

@@ -31,14 +31,14 @@ void typeStep(RunContext &run, ResultLines &lines)
         break;
     case KanalAxial: {
         axialK(run);
-        const std::string drop = wert(ws.AxialDeltaTemp, 4, 1);
+        const ShownNumber drop = shownNumber(ws.AxialDeltaTemp, 4, 1);
         lines.field(ResultField::Edit32, drop);
         lines.add(run.msg(122), drop, " °C").toDrawing(5, 500).toPdf(154).toListing();
         break;
     }
     case KanalZeitlich: {
         zeitlicherAbfallK(run);
-        const std::string drop = wertMitPunkt(ws.ZeitlDeltaTemp, 4, 1);
+        const ShownNumber drop = shownNumberWithPoint(ws.ZeitlDeltaTemp, 4, 1);
         lines.field(ResultField::Edit29, drop);
         lines.add(run.msg(123), drop, " °C").toDrawing(5, 475).toPdf(154).toListing();
         break;
@@ -52,7 +52,7 @@ void typeStep(RunContext &run, ResultLines &lines)
     case KanalFeuchte: {
         radialK(run);
         diffusionK(run);
-        const std::string vdi = wert(ws.DiffStromVDI, 3, 2);
+        const ShownNumber vdi = shownNumber(ws.DiffStromVDI, 3, 2);
         lines.field(ResultField::Edit45, vdi);
         lines.add(run.msg(125), vdi, " kg/m").toDrawing(5, 475).toPdf(154).toListing();
         break;

@@ -29,6 +29,28 @@ double faceDiameters(double inner, std::int32_t Schichtanzahl, const ThicknessAr
     return total;
 }
 
+bool thicknessesGiven(std::int32_t Schichtanzahl, const ThicknessArray &Schichtdicke,
+                      CalcStatus status)
+{
+    const auto layers = [&](auto test) {
+        for (int k = 1; k <= Schichtanzahl; ++k) {
+            if (test(Schichtdicke[k]))
+                return k;
+        }
+        return 0;
+    };
+    if (Schichtanzahl > 0 && layers([](double s) { return s != 0; }) == 0) {
+        status.fail(FehlerDickenFehlen);
+        return false;
+    }
+    // Also a thickness that is no number at all.
+    if (const int k = layers([](double s) { return !(s > 0); }); k > 0) {
+        status.fail(FehlerSchichtdicke, k);
+        return false;
+    }
+    return true;
+}
+
 void Dicken_R(double dRohr, const LayerArray &Schicht, std::int32_t Schichtanzahl,
               const ThicknessArray &Schichtdicke, double &Daemmdicke, DiameterArray &dicke,
               DiameterArray &effDicke, std::int32_t &retcode, RetCommentArray &RetComment,

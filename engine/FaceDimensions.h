@@ -28,6 +28,12 @@ void Dicken_K(double Hydrauldurchmesser, const LayerArray &Schicht, std::int32_t
               std::int32_t &retcode, RetCommentArray &RetComment, std::int32_t &warncount,
               WarningArray &warning);
 
+// The thicknesses of a build-up that a heat-flow solve takes as given: layers whose
+// thicknesses are all 0 are error 12 (nothing entered); any other layer that is not
+// thicker than 0 is error 11 with its number. Sets the status only on failure.
+bool thicknessesGiven(std::int32_t Schichtanzahl, const ThicknessArray &Schichtdicke,
+                      CalcStatus status);
+
 // Face diameters of a build-up over an inner diameter: faces[0] = inner, faces[k] = inner
 // plus twice the thicknesses of layers 1..k; returns the total thickness.
 double faceDiameters(double inner, std::int32_t Schichtanzahl, const ThicknessArray &Schichtdicke,

@@ -13,6 +13,7 @@ public:
     // Notes the current code, then makes retcode and its detail the first error's.
     void restore(std::int32_t &retcode, RetCommentArray &RetComment);
     bool occurred() const { return code_ > 0; }
+    std::int32_t code() const { return code_; }
 
 private:
     std::int32_t code_ = 0;

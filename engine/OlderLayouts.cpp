@@ -216,6 +216,13 @@ void convert(const Layout &layout, Version version, const std::byte *from, std::
     }
 }
 
+void convertRecord(const std::byte *record, Version version, TDatensatz &slot)
+{
+    resetSlot(slot);
+    convert(datensatzLayout, version, record, reinterpret_cast<std::byte *>(&slot));
+    sanitizeRecord(slot);
+}
+
 void convertProject(std::span<const std::byte> image, Version version, TDatavariants &project)
 {
     const std::size_t recordSize = datensatzLayout.size.in(version);
@@ -223,16 +230,25 @@ void convertProject(std::span<const std::byte> image, Version version, TDatavari
     std::size_t offset = 0;
     for (auto &variant : project) {
         for (TDatensatz &slot : variant) {
-            resetSlot(slot);
-            convert(datensatzLayout, version, image.data() + offset,
-                    reinterpret_cast<std::byte *>(&slot));
-            sanitizeRecord(slot);
+            convertRecord(image.data() + offset, version, slot);
             offset += recordSize;
         }
     }
 }
 
 } // namespace
+
+void Datensatz40(std::span<const std::byte> record, TDatensatz &slot)
+{
+    assert(record.size() >= sizeofTDatensatz40);
+    convertRecord(record.data(), Version::V40, slot);
+}
+
+void Datensatz50(std::span<const std::byte> record, TDatensatz &slot)
+{
+    assert(record.size() >= sizeofTDatensatz50);
+    convertRecord(record.data(), Version::V50, slot);
+}
 
 void Uebertragung40(std::span<const std::byte> image, TDatavariants &project)
 {

@@ -32,4 +32,8 @@ static_assert(projectImageSize50 == 37174456);
 void Uebertragung40(std::span<const std::byte> image, TDatavariants &project);
 void Uebertragung50(std::span<const std::byte> image, TDatavariants &project);
 
+// The same for one record of at least sizeofTDatensatz40 / sizeofTDatensatz50 bytes.
+void Datensatz40(std::span<const std::byte> record, TDatensatz &slot);
+void Datensatz50(std::span<const std::byte> record, TDatensatz &slot);
+
 } // namespace quilora

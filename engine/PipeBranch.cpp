@@ -44,19 +44,19 @@ void moisture(RunContext &run, ResultLines &lines)
     ws.temp1 = ws.TInnen;
     radialR(run);
     diffusionR(run);
-    const std::string vdi = wert(ws.DiffStromVDI, 3, 2);
+    const ShownNumber vdi = shownNumber(ws.DiffStromVDI, 3, 2);
     lines.field(ResultField::Edit43, vdi);
     lines.add(run.msg(125), vdi, " kg/m").toDrawing(5, 500).toPdf(154).toListing();
-    const std::string agi = wert(ws.DiffStromAGI, 3, 4);
+    const ShownNumber agi = shownNumber(ws.DiffStromAGI, 3, 4);
     lines.field(ResultField::Edit44, agi);
     lines.add(run.msg(126), agi, " kg/m³").toDrawing(5, 525).toPdf(155).toListing();
     // The verdict goes by the amount as shown.
     ws.DiffAGI10Jahre = std::nearbyint(10 * ws.DiffStromAGI * 1e4) / 1e4;
-    const std::string amount = wert(ws.DiffAGI10Jahre, 3, 4);
+    const ShownNumber amount = shownNumber(ws.DiffAGI10Jahre, 3, 4);
     if (ws.DiffAGI10Jahre < 1)
-        run.hinweis(lines, run.msg(127) + amount + run.msg(128));
+        run.hinweis(lines, run.msg(127) + lines.quote(amount) + run.msg(128));
     else
-        run.hinweis(lines, run.msg(129) + amount + run.msg(130));
+        run.hinweis(lines, run.msg(129) + lines.quote(amount) + run.msg(130));
 }
 
 void uAndRValue(RunContext &run, ResultLines &lines)
@@ -65,11 +65,14 @@ void uAndRValue(RunContext &run, ResultLines &lines)
     radialR(run);
     ws.RWert = ws.RSummeOWU * einDurchPi;
     const double total = ws.Rsi + ws.RWert + ws.Rse;
-    lines.add(run.msg(131), wert(ws.RWert, 4, 3), " mK/W").toDrawing(5, 500).toPdf(154).toListing();
+    lines.add(run.msg(131), shownNumber(ws.RWert, 4, 3), " mK/W")
+        .toDrawing(5, 500)
+        .toPdf(154)
+        .toListing();
     // Without any resistance there is no U-value to show.
     ws.UWert = total > 0 ? 1 / total : 0;
     if (total > 0)
-        lines.add(run.msg(132), wert(ws.UWert, 4, 2), " W/(mK)")
+        lines.add(run.msg(132), shownNumber(ws.UWert, 4, 2), " W/(mK)")
             .toDrawing(5, 475)
             .toPdf(155)
             .toListing();
@@ -89,7 +92,7 @@ void freezingTime(RunContext &run, ResultLines &lines)
         run.hinweis(lines, run.msg(keineTemperaturdifferenz));
         return;
     }
-    lines.add(run.msg(143), wert(ws.Einfrierzeit, 4, 2), run.msg(144))
+    lines.add(run.msg(143), shownNumber(ws.Einfrierzeit, 4, 2), run.msg(144))
         .toDrawing(5, 500)
         .toPdf(154)
         .toListing();
@@ -108,14 +111,14 @@ void typeStep(RunContext &run, ResultLines &lines)
         break;
     case RohrAxial: {
         axialR(run);
-        const std::string drop = wert(ws.AxialDeltaTemp, 4, 1);
+        const ShownNumber drop = shownNumber(ws.AxialDeltaTemp, 4, 1);
         lines.field(ResultField::Edit32, drop);
         lines.add(run.msg(122), drop, " °C").toDrawing(5, 475).toPdf(154).toListing();
         break;
     }
     case RohrZeitlich: {
         zeitlicherAbfallR(run);
-        const std::string drop = wert(ws.ZeitlDeltaTemp, 4, 1);
+        const ShownNumber drop = shownNumber(ws.ZeitlDeltaTemp, 4, 1);
         lines.field(ResultField::Edit29, drop);
         lines.add(run.msg(123), drop, " °C").toDrawing(5, 475).toPdf(154).toListing();
         break;

@@ -179,6 +179,9 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
     const int n = in.Schichtanzahl;
     status.clear();
     out.Temp[0] = in.TInnen;
+    // Refused before anything else, also when medium and ambient are at one temperature.
+    if (!thicknessesGiven(n, in.Schichtdicke, status))
+        return;
     if (in.TInnen == in.TAussen)
         return;
     const double deltaT = in.TInnen - in.TAussen;
@@ -203,10 +206,6 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
     double total = 0;
     if (!checkThicknesses(in, shape, total, status, context))
         return;
-    if (n > 0 && total == 0) {
-        status.fail(FehlerDickenFehlen);
-        return;
-    }
 
     if (in.Medium == 2)
         out.AlphaInnen = innerCoefficient(in.flowDiameter, in.vMedium, in.Dichte, in.Waermekap,
@@ -250,10 +249,6 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
                          out.waermeleit[k], status, context.DatensatzSchicht);
             if (status.failed())
                 return;
-            if (!(out.waermeleit[k] > 0)) {
-                status.fail(FehlerFunktion, k);
-                return;
-            }
             layerTerms[k] = shape.layerTerm(k, out.waermeleit[k]);
             out.RSummeOWU += layerTerms[k];
             sum += layerTerms[k];

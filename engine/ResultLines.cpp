@@ -3,29 +3,38 @@
 #include "NumberText.h"
 
 #include <array>
+#include <cmath>
 
 namespace quilora {
 
-ResultLine &ResultLines::add(std::string label, std::string value, const std::string &unit)
+ResultLine &ResultLines::add(std::string label)
 {
     ResultLine line;
-    line.text = label + value + unit;
-    line.value = std::move(value);
+    line.text = std::move(label);
     lines_.push_back(std::move(line));
     return lines_.back();
 }
 
-void ResultLines::field(ResultField target, std::string value)
+ResultLine &ResultLines::add(std::string label, const ShownNumber &value, const std::string &unit)
 {
+    note(value);
+    ResultLine &line = add(label + value.text + unit);
+    line.value = value.text;
+    return line;
+}
+
+void ResultLines::field(ResultField target, const ShownNumber &value)
+{
+    note(value);
     ResultLine line;
-    line.value = std::move(value);
+    line.value = value.text;
     line.field = target;
     lines_.push_back(std::move(line));
 }
 
-void ResultLines::thicknessRow(int row, std::string value)
+void ResultLines::thicknessRow(int row, const ShownNumber &value)
 {
-    field(ResultField::ListBox2, std::move(value));
+    field(ResultField::ListBox2, value);
     lines_.back().row = row;
 }
 
@@ -37,9 +46,16 @@ void ResultLines::notice(std::string text)
     lines_.push_back(std::move(line));
 }
 
+std::string ResultLines::quote(const ShownNumber &value)
+{
+    note(value);
+    return value.text;
+}
+
 void ResultLines::append(const ResultLines &more)
 {
     lines_.insert(lines_.end(), more.lines_.begin(), more.lines_.end());
+    allFinite_ = allFinite_ && more.allFinite_;
 }
 
 std::string wert(double value, int width, int decimals)
@@ -50,6 +66,27 @@ std::string wert(double value, int width, int decimals)
 std::string wertMitPunkt(double value, int width, int decimals)
 {
     return fixed(value, width, decimals);
+}
+
+namespace {
+
+ShownNumber shown(double value, std::string (*format)(double, int, int), int width, int decimals)
+{
+    if (!std::isfinite(value))
+        return {.text = {}, .finite = false};
+    return {.text = format(value, width, decimals)};
+}
+
+} // namespace
+
+ShownNumber shownNumber(double value, int width, int decimals)
+{
+    return shown(value, wert, width, decimals);
+}
+
+ShownNumber shownNumberWithPoint(double value, int width, int decimals)
+{
+    return shown(value, wertMitPunkt, width, decimals);
 }
 
 void resolvePdfLabels(std::vector<ResultLine> &lines)

@@ -92,30 +92,52 @@ struct ResultLine {
     bool operator==(const ResultLine &) const = default;
 };
 
-// The lines of a run in the order they are written.
+// A number as a result line shows it. A value that is not finite has no text: it is never
+// formatted, and the lines that hold it mark the run's results as not all finite.
+struct ShownNumber {
+    std::string text;
+    bool finite = true;
+};
+
+// The lines of a run in the order they are written. Every number reaches them as a
+// ShownNumber, so that the run can tell whether all of them had a value.
 class ResultLines {
 public:
-    // A line of label text, value and unit; the reference is valid until the next add.
-    ResultLine &add(std::string label, std::string value = {}, const std::string &unit = {});
-    // The value alone into a result field of the main window.
-    void field(ResultField target, std::string value);
+    // A line of text alone; the reference is valid until the next add.
+    ResultLine &add(std::string label);
+    // A line of label text, value and unit.
+    ResultLine &add(std::string label, const ShownNumber &value, const std::string &unit);
+    // The value alone into a result field of the main window; {} empties the field.
+    void field(ResultField target, const ShownNumber &value);
     // A row of the thickness list.
-    void thicknessRow(int row, std::string value);
+    void thicknessRow(int row, const ShownNumber &value);
     // A notice for the notice area.
     void notice(std::string text);
+    // The text of a number that a notice quotes.
+    std::string quote(const ShownNumber &value);
     void append(const ResultLines &more);
+
+    // False when a number of these lines had no finite value.
+    bool allFinite() const { return allFinite_; }
 
     const std::vector<ResultLine> &lines() const { return lines_; }
     std::vector<ResultLine> &lines() { return lines_; }
 
 private:
+    void note(const ShownNumber &value) { allFinite_ = allFinite_ && value.finite; }
+
     std::vector<ResultLine> lines_;
+    bool allFinite_ = true;
 };
 
 // A value in W:D with a decimal comma, as result lines show numbers.
 std::string wert(double value, int width, int decimals);
 // The same keeping the decimal point, for the few lines that keep it.
 std::string wertMitPunkt(double value, int width, int decimals);
+// The value for a result line: wert, or no text for a value that is not finite.
+ShownNumber shownNumber(double value, int width, int decimals);
+// The same keeping the decimal point.
+ShownNumber shownNumberWithPoint(double value, int width, int decimals);
 
 // No line is lost on the PDF window: a line whose label an earlier line of the run already
 // took moves to the next free label (after its own, then from the first). With all five

@@ -21,6 +21,9 @@ constexpr double equalLimits = 5e-5;        // K: limit temperatures this close 
 constexpr double tolerance = 1e-6;
 constexpr double largestEstimateRatio = 5; // K per unit of heat flow across one layer
 constexpr int passLimit = 500;
+// m: no layer of a search result is thicker, unless its product is made thicker. A
+// requirement beyond it is not reached.
+constexpr double largestLayer = 2.0;
 
 enum class Profile { Search, NoInsulationNeeded, Failed };
 
@@ -147,6 +150,16 @@ bool firstEstimate(const ThicknessSearchInput &in, const TempArray &MaxTemp, dou
     return fitsPipeSections(in, s, state, status);
 }
 
+// Every layer within the bound; a thickness that is no number is beyond it.
+bool withinBound(const ThicknessSearchInput &in, const ThicknessArray &s)
+{
+    for (int k = 1; k <= in.Schichtanzahl; ++k) {
+        if (!(s[k] <= std::max(largestLayer, in.ExistDicke[k][0].d)))
+            return false;
+    }
+    return true;
+}
+
 bool exceedsMaterialLimits(const Daemmstoff &layer, double inner, double outer)
 {
     return inner > layer.maxTempInnen + tolerance || outer > layer.maxTempAussen + tolerance;
@@ -264,6 +277,10 @@ ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessS
     ThicknessArray &s = result.Schichtdicke;
     if (!firstEstimate(in, MaxTemp, qMax, s, state, status))
         return result;
+    if (!withinBound(in, s)) {
+        status.fail(FehlerDickensuche, 0);
+        return result;
+    }
 
     int pointer = 1;
     int pass = 1;
@@ -285,7 +302,7 @@ ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessS
         ++pass;
     } while (!done && pass <= passLimit);
 
-    if (!done || pass > passLimit) {
+    if (!done || pass > passLimit || !withinBound(in, s)) {
         status.fail(FehlerDickensuche, 0);
         return result;
     }
@@ -302,16 +319,16 @@ ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessS
 
 void takeThicknessResult(WorkingSet &ws, const ThicknessResult &result)
 {
-    ws.Schichtdicke = result.Schichtdicke;
     if (!result.keineDaemmungNoetig) {
+        ws.Schichtdicke = result.Schichtdicke;
         ws.Schichtanzahl = result.Schichtanzahl;
         return;
     }
+    // The component keeps its build-up for its next heat-flow run; the faces shown are
+    // those of the bare surface the search solved last.
     const int n = std::clamp(ws.Schichtanzahl, 0, maxSchichten);
-    for (int k = 1; k <= n; ++k) {
-        ws.Schichtdicke[k] = 0;
+    for (int k = 1; k <= n; ++k)
         ws.Temp[k + 1] = ws.Temp[1];
-    }
 }
 
 } // namespace quilora

@@ -27,8 +27,9 @@ struct ThicknessResult {
 struct WorkingSet;
 
 // Takes a search result into the working set, the same for every geometry. When no insulation
-// is needed the component keeps its layers, with a thickness of 0 each: every face then
-// lies at the temperature of the bare surface the search solved last.
+// is needed the component keeps its layers and their thicknesses as entered, so that its
+// next heat-flow run works on them; every face shown lies at the temperature of the bare
+// surface the search solved last.
 void takeThicknessResult(WorkingSet &ws, const ThicknessResult &result);
 
 // The inputs of a search, whatever the geometry.
@@ -68,7 +69,9 @@ struct ThicknessSearchState {
 
 // Finds the thicknesses, in steps of 1 mm from a first estimate, at which every face keeps
 // its limit and the heat flow its maximum; each layer keeps to its product's largest
-// thickness as long as another layer can still grow.
+// thickness as long as another layer can still grow. A layer that would have to be thicker
+// than 2 m (or its product's largest thickness, where that is more) is error 5, the search
+// that does not reach its goal.
 ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessSolve &solve,
                                 const ThicknessSearchState &state, CalcStatus status);
 

@@ -48,7 +48,7 @@ void typeStep(RunContext &run, ResultLines &lines, const Family &family)
         break;
     case WandZeitlich: {
         family.zeitlicherAbfall(run);
-        const std::string drop = wertMitPunkt(ws.ZeitlDeltaTemp, 4, 1);
+        const ShownNumber drop = shownNumberWithPoint(ws.ZeitlDeltaTemp, 4, 1);
         lines.field(ResultField::Edit29, drop);
         lines.add(run.msg(123), drop, " °C").toDrawing(5, 500).toPdf(154).toListing();
         break;
@@ -62,7 +62,7 @@ void typeStep(RunContext &run, ResultLines &lines, const Family &family)
     case WandFeuchte: {
         family.radial(run);
         family.diffusion(run);
-        const std::string vdi = wert(ws.DiffStromVDI, 3, 2);
+        const ShownNumber vdi = shownNumber(ws.DiffStromVDI, 3, 2);
         // The diffusion field shows the flow for every geometry; the text report prints it.
         lines.field(ResultField::Edit45, vdi);
         lines.add(run.msg(125), vdi, " kg/m²")

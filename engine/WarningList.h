@@ -29,6 +29,7 @@ enum : std::int32_t {
     FehlerKonvergenz = 4,
     FehlerDickensuche = 5,
     FehlerZuVieleWarnungen = 6,
+    FehlerSchichtdicke = 11,
     FehlerDickenFehlen = 12,
     FehlerTemperaturverlauf = 18,
     FehlerWaermestromVorzeichen = 19,

@@ -163,12 +163,13 @@ TEST_F(ThicknessSearchTest, WarmMediumNeedsNoInsulationAndKeepsItsLayers)
     EXPECT_EQ(r.Schichtdicke[2], 0.02);
     EXPECT_NEAR(ws->Waermestrom, pi * 0.1 * 8 * 15, 1e-6); // the bare pipe
 
-    // Taken into the working set, the layers stay with no thickness, every face at the
-    // bare surface's temperature, and the bare heat flow stands.
+    // Taken into the working set, the layers keep their thicknesses for the component's
+    // next heat-flow run; every face shows the bare surface's temperature, and the bare
+    // heat flow stands.
     takeThicknessResult(*ws, r);
     EXPECT_EQ(ws->Schichtanzahl, 2);
-    EXPECT_EQ(ws->Schichtdicke[1], 0.0);
-    EXPECT_EQ(ws->Schichtdicke[2], 0.0);
+    EXPECT_EQ(ws->Schichtdicke[1], 0.03);
+    EXPECT_EQ(ws->Schichtdicke[2], 0.02);
     EXPECT_EQ(ws->Temp[2], ws->Temp[1]);
     EXPECT_EQ(ws->Temp[3], ws->Temp[1]);
     EXPECT_EQ(ws->Temp[1], 40.0); // a liquid's bare pipe is at the medium temperature
@@ -261,6 +262,30 @@ TEST_F(ThicknessSearchTest, BareComponentWithoutHeatFlowNeedsNoInsulation)
     EXPECT_EQ(ws->retcode, 0);
     EXPECT_TRUE(r.keineDaemmungNoetig);
     EXPECT_TRUE(std::isfinite(r.Schichtdicke[1]));
+}
+
+// A layer conducting 1 W/(mK) under a heat-flow limit of 16 W/m², the surface allowed up
+// to 22 °C, needs 4.9 m: beyond 2 m per layer the search is not reached, unless the
+// product is made that thick.
+TEST_F(ThicknessSearchTest, ALayerBeyondTwoMetresIsErrorFiveUnlessItsProductIsThicker)
+{
+    wall();
+    addLayer(0.05, 1.0);
+    mediumOnInnerFaces();
+    ws->MaxTemp[2] = 22;
+    ws->Tempbegrenzung = 1;
+    ws->MaxWaermestrom = 16;
+    const ThicknessResult beyond = daemmdickenW(ArtWaermestrom);
+    EXPECT_EQ(ws->retcode, FehlerDickensuche);
+    EXPECT_EQ(beyond.Schichtanzahl, 1);
+
+    ws->Datensatz.ExistDicke[1][0].d = 6;
+    const ThicknessResult product = daemmdickenW(ArtWaermestrom);
+    ASSERT_EQ(ws->retcode, 0);
+    const double s = product.Schichtdicke[1];
+    const auto flow = [](double thickness) { return 80 / (thickness / 1.0 + 1 / h); };
+    EXPECT_LE(flow(s), 16);
+    EXPECT_GT(flow(s - 0.001), 16);
 }
 
 TEST_F(ThicknessSearchTest, PipeBeyondFiveHundredStepsIsErrorFive)

@@ -191,6 +191,35 @@ TEST_F(RunWindow, ComputedSurfaceTemperatureIsNoLimitOfALaterSearch)
     EXPECT_EQ(form->Edit13->text(), QStringLiteral("45"));
 }
 
+// A warm pipe needs no insulation against surface condensation: the search shows the bare
+// pipe, and the component keeps its 50 mm, so that its next heat-flow run works on them.
+TEST_F(RunWindow, NoInsulationNeededKeepsTheThicknessForTheNextRun)
+{
+    warmPipe();
+    form->Combobox1->setCurrentIndex(4);
+    form->Combobox1Change();
+    form->Button1Click();
+    ASSERT_EQ(ws->Datenberechnung, 5);
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    const auto listed = [this] {
+        return form->ListBox2->item(0)
+            ->text()
+            .replace(QLatin1Char(','), QLatin1Char('.'))
+            .toDouble();
+    };
+    EXPECT_EQ(listed(), 50);
+    EXPECT_DOUBLE_EQ(ws->Datensatz.Schichtdicke[1], 0.05);
+
+    form->Combobox1->setCurrentIndex(0);
+    form->Combobox1Change();
+    form->Button1Click();
+    ASSERT_EQ(ws->Datenberechnung, 1);
+    EXPECT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(listed(), 50);
+    EXPECT_FALSE(form->Edit16->text().isEmpty());
+    EXPECT_GT(ws->Waermestrom, 0);
+}
+
 // Two valves of 1,5 m on a 30 m pipe: z* 0,10 with count 2, and the next run's loss
 // carries it.
 TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)

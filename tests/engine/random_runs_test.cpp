@@ -1,0 +1,28 @@
+// 100,000 seeded random plausible runs (at most 20 s) over every geometry and calculation type: no
+// text without a value, no layer beyond the search's bound. bench/engine/random_runs runs
+// the same for as many runs as asked.
+
+#include "RandomRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace quilora::testing {
+namespace {
+
+TEST(RandomRunsTest, NoTextWithoutValueAndNoLayerBeyondTheBound)
+{
+    RandomRuns runs(20240514);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (runs.totals.runs < 100000 && std::chrono::steady_clock::now() < end)
+        runs.run();
+    const RandomRunTotals &t = runs.totals;
+    EXPECT_GE(t.runs, 10000);
+    EXPECT_EQ(t.nonFinite, 0) << t.firstOffence;
+    EXPECT_EQ(t.beyondBound, 0) << t.firstOffence;
+    std::cout << t.runs << " runs, " << t.withError << " with an error\n";
+}
+
+} // namespace
+} // namespace quilora::testing
