@@ -17,11 +17,11 @@ namespace {
 constexpr int ergebnisTitel = 308;
 
 // Errors after which the run has no result of its own: the build-up or its product data
-// were refused before the solve, or the solve reached no finite, settled state.
+// were refused before the solve. A solve that did not settle keeps its numbers; its notice
+// names both heat flows of the last passes.
 bool leavesNoResult(std::int32_t code)
 {
-    return code == FehlerFunktion || code == FehlerKonvergenz || code == FehlerSchichtdicke ||
-           code == FehlerDickenFehlen;
+    return code == FehlerFunktion || code == FehlerSchichtdicke || code == FehlerDickenFehlen;
 }
 
 // The results that the component's record keeps are not left without a value.
@@ -117,14 +117,15 @@ ResultLines CalculationRun::calculate(const std::string &oberflaechentemperatur)
         branch = (*chosen)(run);
     surfaceTemperatureIsInput = branch.oberflaechentemperaturIstEingabe;
     refused = branch.abgelehnt;
-    if (!refused && !(branch.lines.allFinite() && results().allFinite())) {
+    const bool finite = branch.lines.allFinite() && results().allFinite();
+    if (!refused && !finite) {
         // A result without a finite value makes every number of the run untrustworthy:
         // the run ends with an error.
         ws.retcode = FehlerKonvergenz;
         ws.RetComment[FehlerKonvergenz] = 0;
         firstError.note(ws.retcode, ws.RetComment);
     }
-    if (!refused && leavesNoResult(firstError.code())) {
+    if (!refused && (!finite || leavesNoResult(firstError.code()))) {
         // Numbers on the lines would be those of an earlier solve: the run shows none.
         forgetResults(ws);
         refused = true;

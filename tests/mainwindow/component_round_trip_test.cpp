@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <numbers>
@@ -28,7 +29,8 @@ protected:
         form->Button4Click();
     }
 
-    // A new sphere of 1 m with water inside, 50 mm of insulation and an aluminium cladding.
+    // A new sphere of 1 m with water inside, 50 mm of insulation and a cladding of emissivity
+    // 0,9.
     void newInsulatedSphere()
     {
         form->newComponent(5); // sphere
@@ -38,6 +40,7 @@ protected:
         form->Edit60->setText(QStringLiteral("Wasser"));
         form->Edit61->setText(QStringLiteral("Innenraum"));
         form->Edit59->setText(QStringLiteral("Aluminium"));
+        form->Edit64->setText(QStringLiteral("0,9"));
         Daemmstoff &layer = ws->Datensatz.Schicht[1];
         layer.Fkt = FktKonstant;
         layer.koeff1 = 0.04;
@@ -217,6 +220,24 @@ TEST_F(ComponentRoundTrip, ARefusedCalculationShowsNoResultOfAnotherComponent)
          {form->Edit13, form->Edit16, form->Edit17, form->Edit18, form->Edit19, form->Edit32,
           form->Edit43, form->Edit44, form->Edit45})
         EXPECT_TRUE(result->text().isEmpty()) << result->objectName().toStdString();
+}
+
+// A bare metal surface (emissivity 0) of 1 m at about 10 K above the air sits where natural
+// convection changes its formula, and the solve swings between two states. The run says so
+// with both heat flows and keeps its finite numbers beside the error.
+TEST_F(ComponentRoundTrip, ASolveThatDoesNotSettleKeepsItsNumbersBesideItsNotice)
+{
+    newInsulatedSphere();
+    form->Edit64->setText(QStringLiteral("0"));
+    form->Edit14->setText(QStringLiteral("80"));
+    form->Edit15->setText(QStringLiteral("10"));
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 4);
+    ASSERT_FALSE(scripted.shown().empty());
+    EXPECT_EQ(scripted.shown().back().kind, DialogKind::Warning);
+    EXPECT_FALSE(form->Edit19->text().isEmpty());
+    EXPECT_TRUE(std::isfinite(ws->Waermestrom));
+    EXPECT_GT(ws->Waermestrom, 0);
 }
 
 } // namespace
