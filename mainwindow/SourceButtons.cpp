@@ -29,12 +29,19 @@ void resetFields(std::initializer_list<QLineEdit *> dialogFields)
         setInputActive(*field, false);
 }
 
-void mirror(const QLineEdit &mainField, QLineEdit &dialogField)
+void mirrorWhen(bool active, const QLineEdit &mainField, QLineEdit &dialogField)
 {
-    if (!isActiveField(mainField))
+    if (!active)
         return;
     setInputActive(dialogField, true);
     dialogField.setText(mainField.text());
+}
+
+// A window-coloured field is an input also while a database choice keeps it disabled: the
+// dialog offers its value for a direct change.
+void mirror(const QLineEdit &mainField, QLineEdit &dialogField)
+{
+    mirrorWhen(isInputActive(mainField), mainField, dialogField);
 }
 
 void showDialog(QWidget &dialog)
@@ -100,8 +107,10 @@ void TForm1::showMediumDialog(bool industry)
     Form17->Panel2->show();
     resetFields({Form17->Edit3, Form17->Edit4, Form17->Edit14});
     mirror(*Edit60, *Form17->Edit3);
-    // The inner coefficient of the current geometry: the pipe's or the other geometries'.
-    mirror(ws.Datengeometrie == GeoRohr ? *Edit25 : *Edit47, *Form17->Edit4);
+    // The inner coefficient of the current geometry, the pipe's or the other geometries',
+    // keeps its colour; the guidance enables it only for a given coefficient.
+    const QLineEdit &inner = ws.Datengeometrie == GeoRohr ? *Edit25 : *Edit47;
+    mirrorWhen(isActiveField(inner), inner, *Form17->Edit4);
     mirror(*Edit14, *Form17->Edit14);
     Form17->adjustSize();
     showDialog(*Form17);

@@ -172,6 +172,30 @@ TEST_F(SourceButtons, CladdingTypedDirectlyReachesTheWindowAndTheRecord)
     EXPECT_DOUBLE_EQ(ws->Datenmantel.Strahlungskoeff, 0.25);
 }
 
+// A cladding from the database keeps its fields disabled in the main window; the dialog still
+// offers its values, so a direct input changes only what the user changes.
+TEST_F(SourceButtons, CladdingFromTheDatabaseIsOfferedForADirectChange)
+{
+    std::vector<int> categories;
+    form->Form18->link.openDatabaseSelection = [&](int category, const QString &) {
+        categories.push_back(category);
+    };
+    form->Button15->click();
+    form->Form18->BitBtn1->click();
+    EXPECT_EQ(categories, std::vector<int>{2});
+    EXPECT_FALSE(form->Edit64->isEnabled());
+
+    form->Button15->click();
+    TForm18 &dialog = *form->Form18;
+    EXPECT_TRUE(active(dialog.Edit1));
+    EXPECT_EQ(dialog.Edit1->text(), "0,1");
+    dialog.Edit2->setText(QStringLiteral("Aluminium matt"));
+    dialog.BitBtn2->click();
+    EXPECT_TRUE(active(form->Edit64));
+    EXPECT_EQ(form->Edit64->text(), "0,1");
+    EXPECT_EQ(form->Edit59->text(), "Aluminium matt");
+}
+
 TEST_F(SourceButtons, DirectClimateLeavesTheInactiveWindAlone)
 {
     setInputActive(*form->Edit23, false);
