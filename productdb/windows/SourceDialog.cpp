@@ -3,8 +3,10 @@
 #include "SourceFields.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace quilora {
 
@@ -35,6 +37,22 @@ QLineEdit *SourceDialog::addField(QFormLayout *form, const char *name, const QSt
     edit->setObjectName(QString::fromLatin1(name));
     form->addRow(caption, edit);
     return edit;
+}
+
+void SourceDialog::buildDirectLayout(std::initializer_list<Field> fields, QPushButton *&database,
+                                     QPushButton *&direct)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    for (const Field &field : fields)
+        *field.edit = addField(form, field.name, field.caption);
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    database = makeDatabaseButton(this);
+    direct = makeButton(this, "BitBtn2", QStringLiteral("Direkt"));
+    buttons->addWidget(database);
+    buttons->addWidget(direct);
 }
 
 void SourceDialog::chooseFromDatabase(int category, std::initializer_list<QLineEdit *> filled,

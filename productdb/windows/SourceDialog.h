@@ -29,6 +29,16 @@ protected:
     QLineEdit *addField(QFormLayout *form, const char *name, const QString &caption,
                         const QString &text = {});
 
+    // The layout of the climate and the cladding dialog: their fields, one a row, above the
+    // database button and "Direkt".
+    struct Field {
+        const char *name;
+        QString caption;
+        QLineEdit **edit;
+    };
+    void buildDirectLayout(std::initializer_list<Field> fields, QPushButton *&database,
+                           QPushButton *&direct);
+
     // The database button's step: the main-window fields that the transfer will fill are
     // disabled, the database window takes over in selection mode and the dialog hides.
     void chooseFromDatabase(int category, std::initializer_list<QLineEdit *> filled,

@@ -1,10 +1,7 @@
 #include "TForm18.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace quilora {
 
@@ -17,17 +14,9 @@ constexpr int claddingCategory = 2;
 TForm18::TForm18(SourceDialogLink link)
     : SourceDialog(std::move(link), "Form18", QStringLiteral("Mantel"))
 {
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    Edit2 = addField(form, "Edit2", QStringLiteral("Bezeichnung"));
-    Edit1 = addField(form, "Edit1", QStringLiteral("Emissionsgrad"));
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    BitBtn1 = makeDatabaseButton(this);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Direkt"));
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buildDirectLayout({{"Edit2", QStringLiteral("Bezeichnung"), &Edit2},
+                       {"Edit1", QStringLiteral("Emissionsgrad"), &Edit1}},
+                      BitBtn1, BitBtn2);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm18::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm18::BitBtn2Click);
 }
