@@ -73,7 +73,7 @@ void SourceDialog::takeDirect(QLineEdit &designation, QLineEdit &mainDesignation
     for (const Copy &copy : numbers)
         enableWhenWindowColoured(*copy.to);
     if (designation.text().isEmpty())
-        designation.setText(message(directInputMessage));
+        designation.setText(messageText(directInputMessage));
     writeWhenActive(mainDesignation, designation.text());
     for (const Copy &copy : numbers)
         writeWhenActive(*copy.to, withComma(copy.from->text()));

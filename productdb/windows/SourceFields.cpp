@@ -40,7 +40,7 @@ QString numberText(double value)
     return withComma(QString::number(value, 'g', 12));
 }
 
-QString message(int n)
+QString messageText(int n)
 {
     return QString::fromStdString(textstr[n]);
 }

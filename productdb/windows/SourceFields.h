@@ -26,6 +26,6 @@ QString withComma(QString text);
 QString numberText(double value);
 
 // Message n of the live message table.
-QString message(int n);
+QString messageText(int n);
 
 } // namespace quilora

@@ -93,7 +93,7 @@ void TForm17::BitBtn1Click()
 
 void TForm17::takeFlowingMedium(int designationMessage, std::int32_t medium)
 {
-    const QString designation = message(designationMessage);
+    const QString designation = messageText(designationMessage);
     link.Edit60->setText(designation);
     Edit3->setText(designation);
     enableWhenWindowColoured(*link.Edit60);
@@ -124,7 +124,7 @@ void TForm17::BitBtn3Click()
 
 void TForm17::BitBtn4Click()
 {
-    const QString designation = message(directInputMessage);
+    const QString designation = messageText(directInputMessage);
     enableWhenWindowColoured(*link.Edit60);
     link.Edit60->setText(designation);
     Edit3->setText(designation);

@@ -36,10 +36,10 @@ void TForm17::takeHvacMedium(const HvacMedium &hvac)
     const double T = dialogNumber(*Edit1);
     const std::optional<MediumProperties> properties = hvac.properties(T);
     if (!properties) {
-        dialogs().showMessage(DialogKind::Information, message(propertyRangeMessage));
+        dialogs().showMessage(DialogKind::Information, messageText(propertyRangeMessage));
         return;
     }
-    link.Edit60->setText(message(hvac.designationMessage));
+    link.Edit60->setText(messageText(hvac.designationMessage));
     link.Edit60->setEnabled(false);
     setMedium(hvac.medium);
     // The guidance of the new medium kind decides whether the calculation type takes a
