@@ -6,6 +6,9 @@
 
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
+#include "productdb/windows/TForm16.h"
+#include "productdb/windows/TForm17.h"
+#include "productdb/windows/TForm18.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -36,7 +39,7 @@ constexpr WindowName programWindows[] = {
     {"Form20", "Table A.1 ISO 12241"},
     {"Form21", "Change Log"},
     {"Form14", "PDF"},
-    {"Form18", "Ummantelung"},
+    {"Form18", "Mantel"},
     {"Form16", "Klima"},
 };
 
@@ -59,6 +62,12 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
             window = Form14 = new TForm14;
         else if (name == QLatin1String("Form20"))
             window = Form20 = new TForm20;
+        else if (name == QLatin1String("Form16"))
+            window = form1.Form16 = new TForm16(form1.sourceDialogLink());
+        else if (name == QLatin1String("Form17"))
+            window = form1.Form17 = new TForm17(form1.sourceDialogLink());
+        else if (name == QLatin1String("Form18"))
+            window = form1.Form18 = new TForm18(form1.sourceDialogLink());
         else
             window = new QWidget(nullptr, Qt::Window);
         window->setObjectName(name);

@@ -180,6 +180,7 @@ void TForm1::connectHandlers()
     connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+    connectSourceButtons();
 
     // The project: new components, duplicate, delete, copies into the Alternative, tabs.
     const QToolButton *newButtons[] = {BitBtn15, BitBtn16, BitBtn17, BitBtn18, BitBtn19, BitBtn20};
@@ -216,8 +217,8 @@ void TForm1::connectHandlers()
 
     // Commands whose windows do not exist yet say so instead of doing nothing.
     for (QAction *action : {Komponente1, Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1,
-                            Druckereinstellung1, Datenbank1, Einstellungen1, Hilfe1,
-                            VndoriaTechnikimInternet1, Info1, Kontakt1, ChangeLog1, Updateprfung1})
+                            Druckereinstellung1, Einstellungen1, Hilfe1, VndoriaTechnikimInternet1,
+                            Info1, Kontakt1, ChangeLog1, Updateprfung1})
         connect(action, &QAction::triggered, this, [] {
             dialogs().showMessage(DialogKind::Information,
                                   QStringLiteral("Diese Funktion ist noch nicht verfügbar."));

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,11 @@ struct WorkingSet;
 class TForm10;
 class TForm13;
 class TForm14;
+class TForm16;
+class TForm17;
+class TForm18;
 struct PictureText;
+struct SourceDialogLink;
 
 // A two-item radio group ("mass flow" / "volume flow") with the item index as its value.
 class RadioGroup;
@@ -393,6 +398,23 @@ public:
     // Opens the plant thermal-bridge window for a new row.
     void Button14Click();
 
+    // --- the source dialogs of cladding, medium and climate, set once the program's windows
+    // exist; each shows the values of the matching active fields of this window ---
+    TForm16 *Form16 = nullptr;
+    TForm17 *Form17 = nullptr;
+    TForm18 *Form18 = nullptr;
+    // What the source dialogs reach of this window: its fields, the working set, the input
+    // guidance and a check of the inputs as they now stand.
+    SourceDialogLink sourceDialogLink();
+    // Cladding, medium (both panels), climate, building services (the medium's HVAC panel).
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+    void Button23Click();
+    // The product database window for browsing; empty while the program has none.
+    std::function<void()> openDatabaseWindow;
+    void Datenbank1Click();
+
     // The numeric edits whose decimal separator the window switches, in their fixed order.
     const QList<QLineEdit *> &numericEdits() const { return numericEditList; }
 
@@ -404,6 +426,9 @@ protected:
 
 private:
     void connectHandlers();
+    void connectSourceButtons();
+    // The medium dialog with both panels or with its building-services panel only.
+    void showMediumDialog(bool industry);
     // A new node at the end of a component tree, named and pictured for its type.
     QTreeWidgetItem *appendNode(QTreeWidget *tree, const QString &name, int typeIndex);
     QTreeWidget *activeTree() const;

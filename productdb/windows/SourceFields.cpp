@@ -1,0 +1,48 @@
+#include "SourceFields.h"
+
+#include "engine/NumberText.h"
+#include "messages/MessageTable.h"
+#include "platform/InputState.h"
+
+#include <QLineEdit>
+
+namespace quilora {
+
+bool isActiveField(const QWidget &field)
+{
+    return isInputActive(field) && field.isEnabled();
+}
+
+void enableWhenWindowColoured(QWidget &field)
+{
+    if (isInputActive(field))
+        field.setEnabled(true);
+}
+
+void writeWhenActive(QLineEdit &field, const QString &text)
+{
+    if (isActiveField(field))
+        field.setText(text);
+}
+
+double dialogNumber(const QLineEdit &edit)
+{
+    return readNumber(withDecimalPoint(edit.text().toStdString()));
+}
+
+QString withComma(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString numberText(double value)
+{
+    return withComma(QString::number(value, 'g', 12));
+}
+
+QString messageText(int n)
+{
+    return QString::fromStdString(textstr[n]);
+}
+
+} // namespace quilora
