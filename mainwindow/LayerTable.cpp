@@ -104,12 +104,19 @@ void TForm1::layerAdded()
     Button6Click();
     clearRunResults();
     selectLayerRow(ws.SPlatz);
+    openMaterialWindows(LayerChoice::NewLayer);
+}
+
+void TForm1::openMaterialWindows(LayerChoice choice)
+{
+    // The correction windows are filled first: the database window shows their F and
+    // surcharge beside the material.
     if (prefillFactorWindow)
-        prefillFactorWindow(LayerChoice::NewLayer, false);
+        prefillFactorWindow(choice, false);
     if (prefillSurchargeWindow)
-        prefillSurchargeWindow(LayerChoice::NewLayer, false);
+        prefillSurchargeWindow(choice, false);
     if (openMaterialSelection)
-        openMaterialSelection(LayerChoice::NewLayer);
+        openMaterialSelection(choice);
 }
 
 void TForm1::Button12Click()
@@ -164,14 +171,8 @@ bool TForm1::chooseLayerRow(int row)
 
 void TForm1::ListBox1DblClick(int row)
 {
-    if (!chooseLayerRow(row))
-        return;
-    if (prefillFactorWindow)
-        prefillFactorWindow(LayerChoice::ExistingLayer, false);
-    if (prefillSurchargeWindow)
-        prefillSurchargeWindow(LayerChoice::ExistingLayer, false);
-    if (openMaterialSelection)
-        openMaterialSelection(LayerChoice::ExistingLayer);
+    if (chooseLayerRow(row))
+        openMaterialWindows(LayerChoice::ExistingLayer);
 }
 
 void TForm1::ListBox3DblClick(int row)

@@ -460,6 +460,9 @@ private:
     // After a layer was added in row ws.SPlatz: stores and reloads the component, keeps the
     // new row selected and opens the windows that choose its material and corrections.
     void layerAdded();
+    // Fills the correction windows for layer ws.SPlatz + 1 and opens the database window
+    // to choose its material.
+    void openMaterialWindows(LayerChoice choice);
     // The row of a double-click made the selected row and SPlatz; false without a layer.
     bool chooseLayerRow(int row);
     void buildMediumData(QWidget *parent);

@@ -49,21 +49,8 @@ protected:
         form->prefillSurchargeWindow = [this](LayerChoice choice, bool show) {
             calls.push_back({"dl", choice, show, ws->SPlatz});
         };
-        warmSurroundings();
-    }
-
-    // Water at 100 °C in a room at 20 °C under an aluminium cladding, as the source
-    // dialogs leave them.
-    void warmSurroundings()
-    {
-        for (TDatensatz *record : {&ws->Datensatz, &ws->aktuellerSlot()})
-            record->Medium = 1;
-        ws->Medium = 1;
-        ws->Datenmantel.Strahlungskoeff = 0.9;
-        ws->Datenmantel.CStrahlung = 4.0;
-        form->Edit60->setText(QStringLiteral("Wasser"));
-        form->Edit61->setText(QStringLiteral("Innenraum"));
-        form->Edit59->setText(QStringLiteral("Aluminium"));
+        // Water at 100 °C in a room at 20 °C.
+        sourcesChosen();
         form->Edit14->setText(QStringLiteral("100"));
         form->Edit15->setText(QStringLiteral("20"));
     }
