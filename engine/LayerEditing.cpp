@@ -101,11 +101,6 @@ bool insertLayer(WorkingValues &ws, int slot, int layerLimit, std::u16string_vie
     return true;
 }
 
-bool appendLayer(WorkingValues &ws, int layerLimit, std::u16string_view name)
-{
-    return insertLayer(ws, layerCount(ws.Datensatz) + 1, layerLimit, name);
-}
-
 bool removeLayer(WorkingValues &ws, int slot)
 {
     TDatensatz &record = ws.Datensatz;

@@ -37,11 +37,9 @@ void neutralCorrections(Daemmstoff &layer);
 Daemmstoff newLayer(std::u16string_view name);
 
 // Puts a new layer (named `name`, thickness 0, no thickness limit) into slot `slot`
-// (1..count + 1); the layers from `slot` on move out by one. Returns false and changes
-// nothing when the layer may not be added or the slot is outside.
+// (1..count + 1; count + 1 appends); the layers from `slot` on move out by one. Returns false and
+// changes nothing when the layer may not be added or the slot is outside.
 bool insertLayer(WorkingValues &ws, int slot, int layerLimit, std::u16string_view name);
-// The same at the end of the stack.
-bool appendLayer(WorkingValues &ws, int layerLimit, std::u16string_view name);
 
 // Removes the layer in slot `slot` (1..count): every layer above moves in by one with its
 // thickness, thickness limit and class, and the last slot becomes empty. Returns false and

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace quilora {
 
 namespace {
@@ -66,23 +68,18 @@ void TForm1::selectLayerRow(int row)
 
 void TForm1::Button11Click()
 {
-    ws.Schichtanzahl = ws.Datensatz.Schichtanzahl;
-    if (!appendLayer(ws, VersionSprache.Schichten,
-                     message(keineDaemmungMessage).toStdU16String())) {
-        Schichterror(textstr[schichtfehlerMessage]);
-        return;
-    }
-    ListBox1->addItem(message(keineDaemmungMessage));
-    ListBox2->addItem(message(keineDickeMessage));
-    ws.SPlatz = ws.Schichtanzahl - 1;
-    layerAdded();
+    addLayerBefore(std::clamp(ws.Datensatz.Schichtanzahl, 0, maxSchichten));
 }
 
 void TForm1::Button18Click()
 {
     const int row = ListBox1->currentRow();
-    if (row < 0)
-        return;
+    if (row >= 0)
+        addLayerBefore(row);
+}
+
+void TForm1::addLayerBefore(int row)
+{
     ws.Schichtanzahl = ws.Datensatz.Schichtanzahl;
     if (!insertLayer(ws, row + 1, VersionSprache.Schichten,
                      message(keineDaemmungMessage).toStdU16String())) {

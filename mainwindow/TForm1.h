@@ -457,6 +457,8 @@ private:
     void connectLayerTable();
     // Selects `row` in all four layer lists (none when a list has no such row).
     void selectLayerRow(int row);
+    // A new layer in row `row` (the row count appends), within the layer limit.
+    void addLayerBefore(int row);
     // After a layer was added in row ws.SPlatz: stores and reloads the component, keeps the
     // new row selected and opens the windows that choose its material and corrections.
     void layerAdded();

@@ -22,6 +22,12 @@ struct LayerStack : ::testing::Test {
 
     LayerStack() { writeText(ws->Datensatz.Komponente, u"Pipe"); }
 
+    // A new layer behind the last one, as "Neu" adds it.
+    bool append()
+    {
+        return insertLayer(*ws, ws->Datensatz.Schichtanzahl + 1, layerLimit, placeholder);
+    }
+
     // Layers with the given classes; every field of layer k carries k, so a layer can be
     // recognised wherever it moves.
     void layers(const std::vector<int> &classes)
@@ -146,7 +152,7 @@ TEST_F(LayerStack, AppendIsRefusedBeyondFiveLayersThatAreNeitherInnerNorCarrier)
         writeText(ws->Datensatz.Komponente, u"Pipe");
         layers(c.classes);
         const int before = static_cast<int>(c.classes.size());
-        EXPECT_EQ(appendLayer(*ws, layerLimit, placeholder), c.accepted);
+        EXPECT_EQ(append(), c.accepted);
         const int after = c.accepted ? before + 1 : before;
         expectInputsFollowRecord(after);
         for (int k = 1; k <= before; ++k)
@@ -159,9 +165,9 @@ TEST_F(LayerStack, AppendIsRefusedBeyondFiveLayersThatAreNeitherInnerNorCarrier)
 TEST_F(LayerStack, WithAnInnerAndACarrierLayerTwoMoreLayersFitThenTheThirdIsRefused)
 {
     layers({1, 2, 3, 3, 3});
-    EXPECT_TRUE(appendLayer(*ws, layerLimit, placeholder));
-    EXPECT_TRUE(appendLayer(*ws, layerLimit, placeholder));
-    EXPECT_FALSE(appendLayer(*ws, layerLimit, placeholder));
+    EXPECT_TRUE(append());
+    EXPECT_TRUE(append());
+    EXPECT_FALSE(append());
     expectInputsFollowRecord(7);
     expectNewLayer(6);
     expectNewLayer(7);
@@ -170,7 +176,7 @@ TEST_F(LayerStack, WithAnInnerAndACarrierLayerTwoMoreLayersFitThenTheThirdIsRefu
 TEST_F(LayerStack, AComponentlessSlotTakesNoLayer)
 {
     ws->Datensatz.Komponente = {};
-    EXPECT_FALSE(appendLayer(*ws, layerLimit, placeholder));
+    EXPECT_FALSE(append());
     expectInputsFollowRecord(0);
 }
 
@@ -181,7 +187,7 @@ TEST_F(LayerStack, AnAppendedLayerTakesNothingFromTheSlotsOldLayer)
     layers({3, 3, 3});
     mark(4, 9, LageAussen);
     ws->Datensatz.Schicht[4].fgesWB.fges = 0.5;
-    ASSERT_TRUE(appendLayer(*ws, layerLimit, placeholder));
+    ASSERT_TRUE(append());
     expectNewLayer(4);
     expectInputsFollowRecord(4);
 }
