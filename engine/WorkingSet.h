@@ -22,6 +22,9 @@ struct WorkingValues {
     Ummantelung Datenmantel{};
     Stuetzkonstruktion Datenstuetze{};
     bool Eingabefehler = false;
+    // The 0-based row of the layer table whose layer, Schicht[SPlatz + 1], the database
+    // window, the correction windows and the thickness dialog work on.
+    std::int32_t SPlatz = 0;
 
     // --- inputs of a calculation ---
     std::int32_t Schichtanzahl = 0;

@@ -2,6 +2,7 @@
 
 #include "TForm1.h"
 #include "TForm10.h"
+#include "TForm12.h"
 #include "TForm20.h"
 
 #include "messages/TVersionSprache.h"
@@ -56,6 +57,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         QWidget *window = nullptr;
         if (name == QLatin1String("Form10"))
             window = Form10 = new TForm10(ws, form1);
+        else if (name == QLatin1String("Form12"))
+            window = form1.Form12 = new TForm12(form1);
         else if (name == QLatin1String("Form13"))
             window = Form13 = new TForm13;
         else if (name == QLatin1String("Form14"))

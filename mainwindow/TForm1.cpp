@@ -181,6 +181,7 @@ void TForm1::connectHandlers()
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
     connectSourceButtons();
+    connectLayerTable();
 
     // The project: new components, duplicate, delete, copies into the Alternative, tabs.
     const QToolButton *newButtons[] = {BitBtn15, BitBtn16, BitBtn17, BitBtn18, BitBtn19, BitBtn20};

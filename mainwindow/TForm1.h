@@ -32,6 +32,7 @@ namespace quilora {
 
 struct WorkingSet;
 class TForm10;
+class TForm12;
 class TForm13;
 class TForm14;
 class TForm16;
@@ -39,6 +40,10 @@ class TForm17;
 class TForm18;
 struct PictureText;
 struct SourceDialogLink;
+
+// Whether a window opened for a layer works on a layer just added, whose position class is
+// still to be chosen, or on one that has its material already.
+enum class LayerChoice { NewLayer, ExistingLayer };
 
 // A two-item radio group ("mass flow" / "volume flow") with the item index as its value.
 class RadioGroup;
@@ -142,6 +147,31 @@ public:
 
     // The calculation run of the calculate button.
     void Button1Click();
+
+    // Layer table: one row per layer in the four lists, the same row selected in all. Append
+    // (refused with "Schichtfehler" beyond the layer limit), insert before the selected row,
+    // remove the selected row; a click selects a row in all four lists, a click on a
+    // thickness opens the thickness dialog, a double-click opens the layer's database or
+    // correction window. Without a selected row remove, insert and double-clicks do nothing.
+    void Button11Click();
+    void Button18Click();
+    void Button12Click();
+    void ListBox1Click(int row);
+    void ListBox2Click(int row);
+    void ListBox3Click(int row);
+    void ListBox4Click(int row);
+    void ListBox1DblClick(int row);
+    void ListBox3DblClick(int row);
+    void ListBox4DblClick(int row);
+
+    // The windows the layer table opens for layer ws.SPlatz + 1. The program's window set
+    // connects them; unset, nothing opens. The layer's partial factors and F are already
+    // neutral (0 made 1) in Schicht and Datensatz.Schicht when a hook runs.
+    // The database window in selection mode for the layer's material.
+    std::function<void(LayerChoice)> openMaterialSelection;
+    // Fill the F window and the surcharge window from the layer; `show` also shows it.
+    std::function<void(LayerChoice, bool show)> prefillFactorWindow;
+    std::function<void(LayerChoice, bool show)> prefillSurchargeWindow;
     // Rebuilds both component trees from the project array: a node for every used slot
     // of the Situation and the Alternative, in slot order; the first slot is then current.
     void Dataseteinlesen();
@@ -395,6 +425,7 @@ public:
     TForm10 *Form10 = nullptr;
     TForm13 *Form13 = nullptr;
     TForm14 *Form14 = nullptr;
+    TForm12 *Form12 = nullptr;
     // Opens the plant thermal-bridge window for a new row.
     void Button14Click();
 
@@ -447,6 +478,19 @@ private:
     void buildOtherGeometry(QWidget *parent);
     void buildEconomics(QWidget *parent);
     void buildLayers(QWidget *parent);
+    void connectLayerTable();
+    // Selects `row` in all four layer lists (none when a list has no such row).
+    void selectLayerRow(int row);
+    // A new layer in row `row` (the row count appends), within the layer limit.
+    void addLayerBefore(int row);
+    // After a layer was added in row ws.SPlatz: stores and reloads the component, keeps the
+    // new row selected and opens the windows that choose its material and corrections.
+    void layerAdded();
+    // Fills the correction windows for layer ws.SPlatz + 1 and opens the database window
+    // to choose its material.
+    void openMaterialWindows(LayerChoice choice);
+    // The row of a double-click made the selected row and SPlatz; false without a layer.
+    bool chooseLayerRow(int row);
     void buildMediumData(QWidget *parent);
     void buildResults(QWidget *parent);
     void buildNotices(QWidget *parent);

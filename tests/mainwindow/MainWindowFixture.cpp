@@ -6,6 +6,7 @@
 #include "platform/InputState.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 namespace quilora::testing {
 
@@ -25,6 +26,18 @@ void StartedMainWindow::SetUp()
     form->showCountryDialog = [](TForm11 &) { FAIL() << "the country dialog was shown"; };
     form->Button7Click();
     form->Button5Click();
+}
+
+void StartedMainWindow::sourcesChosen()
+{
+    ws->Datensatz.Medium = 1;
+    ws->aktuellerSlot().Medium = 1;
+    ws->Medium = 1;
+    ws->Datenmantel.Strahlungskoeff = 0.9;
+    ws->Datenmantel.CStrahlung = 4.0;
+    form->Edit60->setText(QStringLiteral("Wasser"));
+    form->Edit61->setText(QStringLiteral("Innenraum"));
+    form->Edit59->setText(QStringLiteral("Aluminium"));
 }
 
 bool StartedMainWindow::active(const QWidget *field)

@@ -22,6 +22,10 @@ class StartedMainWindow : public MainWindowTest {
 protected:
     void SetUp() override;
 
+    // A liquid medium "Wasser", the climate "Innenraum" and an aluminium cladding
+    // (emissivity 0,9) as their source dialogs leave them in the current component.
+    void sourcesChosen();
+
     // Active inputs are window coloured and enabled.
     static bool active(const QWidget *field);
     const TDatensatz &slot(int variant, int component) const

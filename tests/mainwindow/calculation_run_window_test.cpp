@@ -42,14 +42,7 @@ protected:
     // leave them.
     void warmPipe()
     {
-        ws->Datensatz.Medium = 1;
-        ws->aktuellerSlot().Medium = 1;
-        ws->Medium = 1;
-        ws->Datenmantel.Strahlungskoeff = 0.9;
-        ws->Datenmantel.CStrahlung = 4.0;
-        form->Edit60->setText(QStringLiteral("Wasser"));
-        form->Edit61->setText(QStringLiteral("Innenraum"));
-        form->Edit59->setText(QStringLiteral("Aluminium"));
+        sourcesChosen();
         form->Edit14->setText(QStringLiteral("100"));
         form->Edit15->setText(QStringLiteral("20"));
         Daemmstoff &layer = ws->Datensatz.Schicht[1];

@@ -1,0 +1,73 @@
+#include "TForm12.h"
+
+#include "FormParts.h"
+#include "TForm1.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quilora {
+
+namespace {
+
+QString rowText(const QListWidget *list, int row)
+{
+    const QListWidgetItem *item = list->item(row);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+TForm12::TForm12(TForm1 &form1, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), form1(form1)
+{
+    setObjectName(QStringLiteral("Form12"));
+    setWindowTitle(QStringLiteral("Schichtdicke"));
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    Edit2 = makeTextEdit(this, "Edit2");
+    Edit2->setReadOnly(true);
+    addRow(grid, QStringLiteral("Schicht"), Edit2);
+    Edit1 = makeNumberEdit(this, "Edit1");
+    addRow(grid, QStringLiteral("Dicke"), Edit1, QStringLiteral("mm"));
+    layout->addLayout(grid);
+    auto *buttons = new QHBoxLayout;
+    Button1 = makeButton(this, "Button1", QStringLiteral("Verwenden"));
+    Button2 = makeButton(this, "Button2", QStringLiteral("Abbrechen"));
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    layout->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
+}
+
+void TForm12::showForRow(int tableRow)
+{
+    row = tableRow;
+    Edit1->setText(rowText(form1.ListBox2, row));
+    Edit2->setText(rowText(form1.ListBox1, row));
+    show();
+    raise();
+}
+
+void TForm12::Button1Click()
+{
+    QListWidgetItem *thickness = form1.ListBox2->item(row);
+    if (!thickness || form1.ListBox2->currentRow() != row ||
+        rowText(form1.ListBox1, row) != Edit2->text())
+        return;
+    hide();
+    thickness->setText(Edit1->text());
+    form1.Button1Click();
+}
+
+void TForm12::Button2Click()
+{
+    hide();
+}
+
+} // namespace quilora

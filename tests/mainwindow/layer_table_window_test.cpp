@@ -1,0 +1,328 @@
+// The layer table of the main window, offscreen, driven through its buttons, list rows and
+// the thickness dialog: the lists, the record and the calculation that follows an edit.
+
+#include "MainWindowFixture.h"
+
+#include "engine/LayerArrays.h"
+#include "engine/NumberText.h"
+#include "engine/RecordText.h"
+#include "mainwindow/ProgramWindows.h"
+#include "mainwindow/TForm12.h"
+#include "messages/MessageTable.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace quilora {
+namespace {
+
+struct HookCall {
+    std::string window;
+    LayerChoice choice;
+    bool shown;
+    int sPlatz;
+};
+
+class LayerTableWindow : public testing::StartedMainWindow {
+protected:
+    std::unique_ptr<ProgramWindows> windows;
+    std::vector<HookCall> calls;
+
+    void SetUp() override
+    {
+        StartedMainWindow::SetUp();
+        windows = std::make_unique<ProgramWindows>(*ws, *form);
+        form->newComponent(0);
+        form->openMaterialSelection = [this](LayerChoice choice) {
+            calls.push_back({"material", choice, true, ws->SPlatz});
+        };
+        form->prefillFactorWindow = [this](LayerChoice choice, bool show) {
+            calls.push_back({"F", choice, show, ws->SPlatz});
+        };
+        form->prefillSurchargeWindow = [this](LayerChoice choice, bool show) {
+            calls.push_back({"dl", choice, show, ws->SPlatz});
+        };
+        // Water at 100 °C in a room at 20 °C.
+        sourcesChosen();
+        form->Edit14->setText(QStringLiteral("100"));
+        form->Edit15->setText(QStringLiteral("20"));
+    }
+
+    // What the database window's take-over does for layer SPlatz + 1 (that window is not
+    // part of this test): the product into the layer and its name row, then the refresh.
+    void takeOver(const std::u16string &name, double lambda, std::uint8_t lage)
+    {
+        const int slot = ws->SPlatz + 1;
+        for (Daemmstoff *layer : {&ws->Datensatz.Schicht[slot], &ws->Schicht[slot]}) {
+            writeText(layer->nam, name);
+            layer->Fkt = FktKonstant;
+            layer->koeff1 = lambda;
+            layer->maxTempInnen = 1000;
+            layer->maxTempAussen = 1000;
+            layer->LageSchicht = lage;
+        }
+        ws->Datensatz.ExistDicke[slot][0].d = lambda * 10; // recognisable per layer
+        form->ListBox1->item(ws->SPlatz)->setText(QString::fromStdU16String(name));
+        form->Button4Click();
+    }
+
+    // "Neu", a material, a thickness typed into the dialog.
+    void addLayer(const std::u16string &name, double lambda, const QString &mm)
+    {
+        form->Button11->click();
+        takeOver(name, lambda, LageAussen);
+        typeThickness(form->ListBox2->count() - 1, mm);
+    }
+
+    void typeThickness(int row, const QString &mm)
+    {
+        emit form->ListBox2->itemClicked(form->ListBox2->item(row));
+        form->Form12->Edit1->setText(mm);
+        form->Form12->Button1->click();
+    }
+
+    // The number a row shows, whichever decimal separator it is written with.
+    static double shown(const QListWidget *list, int row)
+    {
+        return readNumber(withDecimalPoint(list->item(row)->text().toStdString()));
+    }
+
+    QStringList rows(const QListWidget *list) const
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+
+    void expectSelectedRow(int row) const
+    {
+        for (const QListWidget *list :
+             {form->ListBox1, form->ListBox2, form->ListBox3, form->ListBox4})
+            EXPECT_EQ(list->currentRow(), row) << list->objectName().toStdString();
+    }
+
+    // Heat flow through layer k by the closed form of a cylindrical shell with constant
+    // conductivity, from the face temperatures of the run: it must equal the run's heat
+    // flow when the layer has the thickness the table shows.
+    double shellHeatFlow(int k, double lambda) const
+    {
+        double inner = ws->Datensatz.dRohr;
+        for (int i = 1; i < k; ++i)
+            inner += 2 * ws->Datensatz.Schichtdicke[i];
+        const double outer = inner + 2 * ws->Datensatz.Schichtdicke[k];
+        return 2 * pi * lambda * (ws->Temp[k] - ws->Temp[k + 1]) / std::log(outer / inner);
+    }
+};
+
+TEST_F(LayerTableWindow, NewLayerIsListedStoredAndOpensTheMaterialChoice)
+{
+    form->Button11->click();
+    EXPECT_EQ(rows(form->ListBox1), QStringList{QString::fromStdString(textstr[314])});
+    EXPECT_EQ(shown(form->ListBox4, 0), 1);
+    EXPECT_EQ(shown(form->ListBox3, 0), 0);
+    EXPECT_EQ(shown(form->ListBox2, 0), 0);
+    expectSelectedRow(0);
+    EXPECT_EQ(ws->SPlatz, 0);
+    EXPECT_EQ(ws->Schichtanzahl, 1);
+    EXPECT_EQ(ws->aktuellerSlot().Schichtanzahl, 1);
+    EXPECT_EQ(readText(ws->aktuellerSlot().Schicht[1].nam), u"keine Dämmung");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.back().window, "material");
+    for (const HookCall &call : calls) {
+        EXPECT_EQ(call.choice, LayerChoice::NewLayer);
+        EXPECT_EQ(call.sPlatz, 0);
+    }
+    // No calculation for a layer without material, and no heat flow of the layers before.
+    EXPECT_TRUE(form->Edit16->text().isEmpty());
+    EXPECT_EQ(ws->aktuellerSlot().Waermestrom, 0);
+}
+
+// "35,5" in the dialog is 35.5 mm, and the calculation that follows uses it: the heat
+// flow of the run is the closed form of a 35.5 mm shell between the run's face temperatures.
+TEST_F(LayerTableWindow, ThicknessTypedInTheDialogIsCalculated)
+{
+    addLayer(u"Mineralwolle", 0.04, QStringLiteral("35,5"));
+    EXPECT_FALSE(form->Form12->isVisible());
+    EXPECT_DOUBLE_EQ(ws->Datensatz.Schichtdicke[1], 0.0355);
+    EXPECT_DOUBLE_EQ(ws->aktuellerSlot().Schichtdicke[1], 0.0355);
+    EXPECT_DOUBLE_EQ(ws->Schichtdicke[1], 0.0355);
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    ASSERT_FALSE(form->Edit16->text().isEmpty());
+    EXPECT_NEAR(ws->Waermestrom, shellHeatFlow(1, 0.04), 0.005 * ws->Waermestrom);
+
+    typeThickness(0, QStringLiteral("20.5"));
+    EXPECT_DOUBLE_EQ(ws->Datensatz.Schichtdicke[1], 0.0205);
+    EXPECT_NEAR(ws->Waermestrom, shellHeatFlow(1, 0.04), 0.005 * ws->Waermestrom);
+}
+
+TEST_F(LayerTableWindow, RemovingTheMiddleLayerMovesTheOuterOneInAndRecalculates)
+{
+    addLayer(u"Schicht A", 0.035, QStringLiteral("30"));
+    addLayer(u"Schicht B", 0.040, QStringLiteral("40"));
+    addLayer(u"Schicht C", 0.050, QStringLiteral("50"));
+    const double threeLayers = ws->Waermestrom;
+    ASSERT_GT(threeLayers, 0) << form->Memo1->toPlainText().toStdString();
+
+    emit form->ListBox1->itemClicked(form->ListBox1->item(1));
+    EXPECT_EQ(ws->SPlatz, 1);
+    expectSelectedRow(1);
+    form->Button12->click();
+
+    EXPECT_EQ(rows(form->ListBox1),
+              (QStringList{QStringLiteral("Schicht A"), QStringLiteral("Schicht C")}));
+    EXPECT_EQ(shown(form->ListBox2, 1), 50);
+    expectSelectedRow(1);
+    EXPECT_EQ(ws->SPlatz, 1);
+    const TDatensatz &slot = ws->aktuellerSlot();
+    EXPECT_EQ(slot.Schichtanzahl, 2);
+    EXPECT_EQ(readText(slot.Schicht[2].nam), u"Schicht C");
+    EXPECT_DOUBLE_EQ(slot.Schicht[2].koeff1, 0.05);
+    EXPECT_DOUBLE_EQ(slot.Schichtdicke[2], 0.05);
+    EXPECT_DOUBLE_EQ(slot.ExistDicke[2][0].d, 0.5);
+    EXPECT_EQ(slot.ExistDicke[3][0].d, 0);
+    EXPECT_EQ(slot.Schicht[3].LageSchicht, 0);
+    EXPECT_EQ(slot.LageSchichten[3], 0);
+    // The calculation followed: a thinner stack loses more heat, and the new outer layer
+    // carries the run's heat flow by the closed form.
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_GT(ws->Waermestrom, threeLayers);
+    EXPECT_NEAR(ws->Waermestrom, shellHeatFlow(2, 0.05), 0.005 * ws->Waermestrom);
+}
+
+TEST_F(LayerTableWindow, RemovingTheOnlyLayerEmptiesTheTable)
+{
+    addLayer(u"Mineralwolle", 0.04, QStringLiteral("50"));
+    const double insulated = ws->Waermestrom;
+    ASSERT_GT(insulated, 0) << form->Memo1->toPlainText().toStdString();
+    form->Button12->click();
+    for (const QListWidget *list : {form->ListBox1, form->ListBox2, form->ListBox3, form->ListBox4})
+        EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(ws->Schichtanzahl, 0);
+    EXPECT_EQ(ws->aktuellerSlot().Schichtanzahl, 0);
+    // The bare pipe is calculated and loses more than the insulated one.
+    EXPECT_GT(ws->Waermestrom, insulated);
+}
+
+TEST_F(LayerTableWindow, InsertBeforeTheFirstRowPutsANewLayerThere)
+{
+    addLayer(u"Schicht A", 0.035, QStringLiteral("30"));
+    addLayer(u"Schicht B", 0.040, QStringLiteral("40"));
+    emit form->ListBox4->itemClicked(form->ListBox4->item(0));
+    calls.clear();
+    form->Button18->click();
+
+    const QString placeholder = QString::fromStdString(textstr[314]);
+    EXPECT_EQ(rows(form->ListBox1),
+              (QStringList{placeholder, QStringLiteral("Schicht A"), QStringLiteral("Schicht B")}));
+    expectSelectedRow(0);
+    EXPECT_EQ(ws->SPlatz, 0);
+    const TDatensatz &slot = ws->aktuellerSlot();
+    EXPECT_EQ(slot.Schichtanzahl, 3);
+    EXPECT_EQ(slot.Schichtdicke[1], 0);
+    EXPECT_DOUBLE_EQ(slot.Schichtdicke[2], 0.03);
+    EXPECT_DOUBLE_EQ(slot.Schichtdicke[3], 0.04);
+    EXPECT_DOUBLE_EQ(slot.ExistDicke[3][0].d, 0.4);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().window, "material");
+    EXPECT_EQ(calls.back().choice, LayerChoice::NewLayer);
+}
+
+TEST_F(LayerTableWindow, AppendBeyondTheLimitShowsSchichtfehlerAndChangesNothing)
+{
+    for (int k = 0; k < 5; ++k)
+        addLayer(u"Schicht " + std::u16string(1, char16_t(u'A' + k)), 0.04, QStringLiteral("20"));
+    const QStringList before = rows(form->ListBox1);
+    calls.clear();
+    form->Button11->click();
+    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), textstr[241] + " " + textstr[106]);
+    EXPECT_EQ(rows(form->ListBox1), before);
+    EXPECT_EQ(ws->Datensatz.Schichtanzahl, 5);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LayerTableWindow, DoubleClicksOpenTheLayersWindowsWithNeutralFactors)
+{
+    addLayer(u"Schicht A", 0.035, QStringLiteral("30"));
+    addLayer(u"Schicht B", 0.040, QStringLiteral("40"));
+    ws->Datensatz.Schicht[1].fgesWB.fFugen = 0;
+    ws->Schicht[1].fgesWB.fFugen = 0;
+    calls.clear();
+
+    emit form->ListBox1->itemDoubleClicked(form->ListBox1->item(0));
+    EXPECT_EQ(ws->SPlatz, 0);
+    expectSelectedRow(0);
+    EXPECT_EQ(ws->Datensatz.Schicht[1].fgesWB.fFugen, 1);
+    EXPECT_EQ(ws->Schicht[1].fgesWB.fFugen, 1);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].window, "material");
+    for (const HookCall &call : calls) {
+        EXPECT_EQ(call.choice, LayerChoice::ExistingLayer);
+        EXPECT_EQ(call.sPlatz, 0);
+    }
+
+    calls.clear();
+    emit form->ListBox4->itemDoubleClicked(form->ListBox4->item(1));
+    emit form->ListBox3->itemDoubleClicked(form->ListBox3->item(1));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].window, "F");
+    EXPECT_EQ(calls[1].window, "dl");
+    for (const HookCall &call : calls) {
+        EXPECT_TRUE(call.shown);
+        EXPECT_EQ(call.sPlatz, 1);
+    }
+}
+
+TEST_F(LayerTableWindow, WithoutASelectedRowNothingHappens)
+{
+    addLayer(u"Schicht A", 0.035, QStringLiteral("30"));
+    addLayer(u"Schicht B", 0.040, QStringLiteral("40"));
+    emit form->ListBox2->itemClicked(form->ListBox2->item(0));
+    form->Form12->Edit1->setText(QStringLiteral("99"));
+    for (QListWidget *list : {form->ListBox1, form->ListBox2, form->ListBox3, form->ListBox4})
+        list->setCurrentRow(-1);
+    const QString heatFlow = form->Edit16->text();
+    const auto record = std::make_unique<TDatensatz>(ws->aktuellerSlot());
+    calls.clear();
+
+    form->Button12->click();
+    form->Button18->click();
+    emit form->ListBox1->itemDoubleClicked(nullptr);
+    emit form->ListBox3->itemDoubleClicked(nullptr);
+    emit form->ListBox4->itemDoubleClicked(nullptr);
+    form->Form12->Button1->click();
+
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(form->ListBox1->count(), 2);
+    EXPECT_EQ(shown(form->ListBox2, 0), 30);
+    EXPECT_EQ(form->Edit16->text(), heatFlow);
+    EXPECT_EQ(std::memcmp(record.get(), &ws->aktuellerSlot(), sizeof *record), 0);
+}
+
+// The dialog is not modal: when another row was chosen meanwhile, "Verwenden" writes
+// nothing, so the typed thickness never lands on another layer.
+TEST_F(LayerTableWindow, ThicknessDialogWritesOnlyIntoTheRowItWasOpenedFor)
+{
+    addLayer(u"Schicht A", 0.035, QStringLiteral("30"));
+    addLayer(u"Schicht B", 0.040, QStringLiteral("40"));
+    emit form->ListBox2->itemClicked(form->ListBox2->item(0));
+    EXPECT_EQ(form->Form12->Edit2->text(), QStringLiteral("Schicht A"));
+    form->Form12->Edit1->setText(QStringLiteral("99"));
+    emit form->ListBox1->itemClicked(form->ListBox1->item(1));
+    form->Form12->Button1->click();
+    EXPECT_DOUBLE_EQ(ws->aktuellerSlot().Schichtdicke[1], 0.03);
+    EXPECT_DOUBLE_EQ(ws->aktuellerSlot().Schichtdicke[2], 0.04);
+
+    form->Form12->Button2->click();
+    EXPECT_FALSE(form->Form12->isVisible());
+}
+
+} // namespace
+} // namespace quilora
