@@ -1,9 +1,22 @@
+#include "BackupCopy.h"
+
+#include "platform/DataFolder.h"
+
 #include <QCoreApplication>
 
-// The database backup program: copies the product database to a dated file and ends.
-// Until the copy exists it starts and ends without changing anything.
+#include <cstdio>
+
+// The database backup program: copies the product database of the data folder to a dated
+// file beside it and ends. It shows nothing; a failed copy ends with exit code 1 and one
+// line on standard error, so whatever started it can tell.
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    const quilora::dbbackup::CopyResult result = quilora::dbbackup::cp(quilora::apppath());
+    if (!result.ok()) {
+        std::fprintf(stderr, "Klonbase: no backup made: %s\n",
+                     qPrintable(result.error.simplified()));
+        return 1;
+    }
     return 0;
 }

@@ -1,9 +1,25 @@
-#include <QApplication>
+#include "DatabaseUpdate.h"
+#include "TForm1.h"
 
-// The database update program. It carries the user's own records into a newly delivered
-// product database; until that transfer exists it starts and ends without changing anything.
+#include "platform/DataFolder.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QDir>
+
+// The database update program: asks whether the user's own records are to be carried from
+// the product database into the new one a release has delivered, installs the new database
+// and starts the main program.
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    using namespace quilora::dbupdate;
+    const UpdatePlaces places{quilora::apppath(), QDir::currentPath(),
+                              QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QString::fromLatin1(mainProgramFile))};
+    DatabaseUpdate update(places, quilora::dialogs(), quilora::shell());
+    TForm1 Form1([&] { return update.transferAndInstall(); }, [&] { return update.installOnly(); });
+    Form1.exec();
     return 0;
 }

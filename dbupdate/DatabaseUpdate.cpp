@@ -1,0 +1,126 @@
+#include "DatabaseUpdate.h"
+
+#include "UserRecordTransfer.h"
+
+#include "platform/Dialogs.h"
+#include "platform/FileMoves.h"
+#include "platform/Shell.h"
+#include "productdb/BackupName.h"
+#include "productdb/DatabaseOpening.h"
+
+#include <QFileInfo>
+
+namespace quilora::dbupdate {
+
+namespace {
+
+const QString oldRenameFailed = QStringLiteral("Could not rename u.talTechnik.mdb");
+const QString newRenameFailed = QStringLiteral("Could not rename u.talTechniknew.mdb");
+
+QString unchanged(const QString &what, const QString &detail)
+{
+    return QStringLiteral("%1:\n%2\n\nNo file has been changed.").arg(what, detail);
+}
+
+} // namespace
+
+DatabaseUpdate::DatabaseUpdate(UpdatePlaces places, Dialogs &dialogs, Shell &shell,
+                               BackupNamer backupName)
+    : places_(std::move(places)), dialogs_(dialogs), shell_(shell),
+      backupName_(backupName ? std::move(backupName) : [] { return productdb::Sicherungsname(); })
+{
+}
+
+bool DatabaseUpdate::transferAndInstall()
+{
+    if (!mayInstall())
+        return end();
+    if (QFileInfo::exists(places_.oldDatabase())) {
+        // Both connections close at the end of this block, before any file moves.
+        productdb::ProductDatabase oldDb;
+        productdb::ProductDatabase newDb;
+        productdb::OpeningResult opened =
+            productdb::openProductDatabase(oldDb, places_.oldDatabase());
+        if (!opened.ok()) {
+            dialogs_.showMessage(DialogKind::Error,
+                                 unchanged(QStringLiteral("Your own records cannot be read from ") +
+                                               places_.oldDatabase(),
+                                           opened.detail));
+            return false;
+        }
+        opened = productdb::openProductDatabase(newDb, places_.newDatabase());
+        const TransferResult transferred = opened.ok() ? transferUserRecords(oldDb.db(), newDb.db())
+                                                       : TransferResult{opened.detail};
+        if (!transferred.ok()) {
+            dialogs_.showMessage(
+                DialogKind::Error,
+                unchanged(QStringLiteral("Your own records could not be transferred"),
+                          transferred.error));
+            return false;
+        }
+    }
+    swapFiles(BackupFolder::DataFolder);
+    return end();
+}
+
+bool DatabaseUpdate::installOnly()
+{
+    if (mayInstall())
+        swapFiles(BackupFolder::WhereItLies);
+    return end();
+}
+
+bool DatabaseUpdate::mayInstall()
+{
+    productdb::ProductDatabase newDb;
+    const productdb::OpeningResult opened =
+        productdb::openProductDatabase(newDb, places_.newDatabase());
+    if (!opened.ok()) {
+        dialogs_.showMessage(
+            DialogKind::Error,
+            unchanged(
+                QStringLiteral("The new database %1 cannot be used").arg(places_.newDatabase()),
+                opened.detail));
+        return false;
+    }
+    // With an old database in the current folder and another one in the data folder, the
+    // new database could not take the data folder's name: nothing is carried into it then,
+    // where it would wait to be carried a second time.
+    if (places_.oldDatabaseInCurrentFolder() && QFileInfo::exists(places_.productDatabase())) {
+        dialogs_.showMessage(
+            DialogKind::Error,
+            unchanged(newRenameFailed, places_.productDatabase() +
+                                           QStringLiteral(" is there already besides ") +
+                                           places_.oldDatabase()));
+        return false;
+    }
+    return true;
+}
+
+void DatabaseUpdate::swapFiles(BackupFolder backupFolder)
+{
+    const QString oldDatabase = places_.oldDatabase();
+    const QString folder = backupFolder == BackupFolder::DataFolder
+                               ? places_.dataFolder
+                               : QFileInfo(oldDatabase).absolutePath();
+    const QString backup = QFileInfo::exists(oldDatabase)
+                               ? productdb::moveToBackupName(oldDatabase, folder, backupName_())
+                               : QString();
+    if (backup.isEmpty())
+        dialogs_.showMessage(DialogKind::Information, oldRenameFailed);
+    if (moveWithoutReplacing(places_.newDatabase(), places_.productDatabase()))
+        return;
+    dialogs_.showMessage(DialogKind::Information, newRenameFailed);
+    // The data folder is never left without a product database: the old one goes back.
+    if (!backup.isEmpty())
+        moveWithoutReplacing(backup, oldDatabase);
+}
+
+bool DatabaseUpdate::end()
+{
+    if (QFileInfo(places_.mainProgram).isFile())
+        shell_.startProgram(places_.mainProgram);
+    return true;
+}
+
+} // namespace quilora::dbupdate

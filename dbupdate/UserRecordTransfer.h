@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace quilora::dbupdate {
+
+struct TransferResult {
+    QString error{}; // empty when every record arrived
+    int catalogues = 0;
+    int entries = 0;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Carries the user's own records (Kennung above 1000) from the old product database into
+// the new one, kind by kind in the order materials, outdoor climates, media, claddings,
+// thermal bridges, and within a kind catalogue by catalogue and entry by entry in the order
+// of their names, so new ids ascend in that order. A user catalogue is copied with its
+// Kennung and its name rows of every data set under one new Katalog_ID; each user entry of
+// it with Kennung 1001 and its name rows of every data set under one new Produkt_ID, its
+// value rows and thicknesses as they are. Factory entries and entries of factory catalogues
+// stay behind. New ids are taken over every table that carries them, so a catalogue without
+// entries keeps its id to itself. The old database is only read; the new one changes in one
+// transaction, so an error leaves it exactly as delivered.
+TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb);
+
+} // namespace quilora::dbupdate

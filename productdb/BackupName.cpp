@@ -1,0 +1,80 @@
+#include "BackupName.h"
+
+#include "platform/FileMoves.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quilora::productdb {
+
+namespace {
+
+// Removes the time-zone fields ("t" outside quotes) and the blanks before them: a backup
+// name carries the wall-clock time as the user reads it, like the long time format of the
+// desktop, and a zone name could hold any character.
+QString withoutTimeZone(const QString &format)
+{
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) {
+            while (result.endsWith(QLatin1Char(' ')))
+                result.chop(1);
+            continue;
+        }
+        result.append(c);
+    }
+    return result.trimmed();
+}
+
+QString numberedName(const QString &name, int number)
+{
+    const QFileInfo info(name);
+    return QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(number).arg(info.suffix());
+}
+
+} // namespace
+
+QString Sicherungsname(const QDateTime &moment, const QString &dateFormat,
+                       const QString &timeFormat, const QLocale &locale)
+{
+    QString joined = locale.toString(moment.date(), dateFormat) + QLatin1Char('_') +
+                     locale.toString(moment.time(), timeFormat);
+    for (const QChar separator : {QLatin1Char(':'), QLatin1Char('/'), QLatin1Char('\\')})
+        joined.replace(separator, QLatin1Char('_'));
+    return QStringLiteral("u.talTechnik_") + joined + QStringLiteral(".mdb");
+}
+
+QString Sicherungsname(const QDateTime &moment, const QLocale &locale)
+{
+    return Sicherungsname(moment, locale.dateFormat(QLocale::ShortFormat),
+                          withoutTimeZone(locale.timeFormat(QLocale::LongFormat)), locale);
+}
+
+QString Sicherungsname()
+{
+    return Sicherungsname(QDateTime::currentDateTime(), QLocale::system());
+}
+
+QString moveToBackupName(const QString &file, const QString &folder, const QString &name,
+                         QString *error)
+{
+    const QDir target(folder);
+    QString reason;
+    for (int number = 1; number < 1000; ++number) {
+        const QString candidate = target.filePath(number == 1 ? name : numberedName(name, number));
+        if (QFileInfo::exists(candidate))
+            continue;
+        if (moveWithoutReplacing(file, candidate, &reason))
+            return candidate;
+        if (!QFileInfo::exists(candidate))
+            break; // not a name taken meanwhile: the move itself fails
+    }
+    if (error)
+        *error = reason.isEmpty() ? QStringLiteral("no free backup name") : reason;
+    return {};
+}
+
+} // namespace quilora::productdb

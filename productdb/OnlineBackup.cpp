@@ -1,0 +1,72 @@
+#include "OnlineBackup.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace quilora::productdb {
+
+namespace {
+
+struct CloseConnection {
+    void operator()(sqlite3 *connection) const { sqlite3_close(connection); }
+};
+using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+
+// How long a step waits for a writer that is committing before the copy gives up.
+constexpr int busyTimeoutMs = 5000;
+
+Connection openFile(const QString &file, int flags, QString *error)
+{
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, nullptr);
+    Connection connection(raw);
+    if (rc != SQLITE_OK) {
+        *error = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
+        return nullptr;
+    }
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
+    return connection;
+}
+
+bool copyPages(sqlite3 *from, sqlite3 *to, QString *error)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) {
+        *error = QString::fromUtf8(sqlite3_errmsg(to));
+        return false;
+    }
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            break;
+        sqlite3_sleep(100);
+    }
+    sqlite3_backup_finish(backup);
+    if (rc == SQLITE_DONE)
+        return true;
+    *error = QString::fromUtf8(sqlite3_errstr(rc));
+    return false;
+}
+
+} // namespace
+
+bool copyDatabaseOnline(const QString &source, const QString &target, QString *error)
+{
+    QString reason;
+    if (!QFileInfo(source).isFile()) {
+        reason = QStringLiteral("%1 not found").arg(source);
+    } else if (Connection from = openFile(source, SQLITE_OPEN_READONLY, &reason)) {
+        if (Connection to = openFile(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &reason))
+            copyPages(from.get(), to.get(), &reason);
+    }
+    if (!reason.isEmpty() && error)
+        *error = reason;
+    return reason.isEmpty();
+}
+
+} // namespace quilora::productdb

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace quilora::productdb {
+
+// Copies the database file `source` into the file `target` (an empty or missing file) with
+// SQLite's online backup: the copy is the state of the last committed change, even while
+// another connection holds the database open or is in the middle of a change, and the source
+// is only read. False and *error (when given) when the source is missing or no database, or
+// the copy fails; `target` may then hold a partial copy.
+bool copyDatabaseOnline(const QString &source, const QString &target, QString *error = nullptr);
+
+} // namespace quilora::productdb

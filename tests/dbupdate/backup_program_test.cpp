@@ -1,0 +1,137 @@
+#include "FixtureDatabase.h"
+
+#include "platform/DataFolder.h"
+#include "productdb/DatabaseOpening.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quilora::dbbackup {
+namespace {
+
+using dbupdate::testing::FixtureDatabase;
+
+// Runs the backup program as a process over a data location of its own.
+class BackupProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        dataFolder_ = dataFolderBelow(home_.path());
+        ASSERT_TRUE(QDir().mkpath(dataFolder_));
+    }
+
+    QString database() const { return dataFolder_ + QStringLiteral("u.talTechnik.mdb"); }
+
+    int run()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KLONBASE), {});
+        EXPECT_TRUE(program.waitForFinished(30000));
+        errorOutput_ = QString::fromLocal8Bit(program.readAllStandardError());
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    QStringList backups() const
+    {
+        return QDir(dataFolder_)
+            .entryList({QStringLiteral("u.talTechnik_*.mdb")}, QDir::Files, QDir::Name);
+    }
+
+    void fill()
+    {
+        FixtureDatabase source(database());
+        dbupdate::testing::fillOldDatabase(source);
+    }
+
+    QTemporaryDir home_;
+    QString dataFolder_;
+    QString errorOutput_;
+};
+
+QByteArray hashOf(const QString &file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(BackupProgramTest, CopiesTheDatabaseAndLeavesItAsItWas)
+{
+    fill();
+    const QByteArray before = hashOf(database());
+    ASSERT_EQ(run(), 0) << errorOutput_.toStdString();
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(errorOutput_.isEmpty());
+    EXPECT_EQ(hashOf(database()), before);
+    const QString backup = dataFolder_ + backups().first();
+    EXPECT_EQ(dbupdate::testing::contentsOf(backup), dbupdate::testing::contentsOf(database()));
+    EXPECT_FALSE(dbupdate::testing::contentsOf(backup).isEmpty());
+    // Nothing else is left in the folder: no partial copy, no journal.
+    EXPECT_EQ(QDir(dataFolder_).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(BackupProgramTest, WithoutADatabaseFailsAndWritesNothing)
+{
+    EXPECT_NE(run(), 0);
+    EXPECT_EQ(errorOutput_.count(QLatin1Char('\n')), 1) << errorOutput_.toStdString();
+    EXPECT_TRUE(QDir(dataFolder_).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(BackupProgramTest, AFileThatIsNoDatabaseFailsAndWritesNothing)
+{
+    QFile broken(database());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(4096, 'x'));
+    broken.close();
+    EXPECT_NE(run(), 0);
+    EXPECT_EQ(QDir(dataFolder_).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("u.talTechnik.mdb")});
+}
+
+TEST_F(BackupProgramTest, CopyDuringAnOpenWriteTransactionIsTheLastCommittedState)
+{
+    fill();
+    const QStringList committed = dbupdate::testing::contentsOf(database());
+    FixtureDatabase writer(database());
+    writer.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    writer.exec(QStringLiteral("INSERT INTO Sprache_Produkt (Material, Produkt_ID, Sprache_ID,"
+                               " Kennung) VALUES ('uncommitted', 999, 1, 1001)"));
+    ASSERT_EQ(run(), 0) << errorOutput_.toStdString();
+    writer.exec(QStringLiteral("ROLLBACK"));
+    writer.close();
+
+    ASSERT_EQ(backups().size(), 1);
+    const QString backup = dataFolder_ + backups().first();
+    productdb::ProductDatabase copy;
+    ASSERT_TRUE(productdb::openProductDatabase(copy, backup).ok());
+    QSqlQuery check(copy.db());
+    ASSERT_TRUE(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+    EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
+    copy.close();
+    EXPECT_EQ(dbupdate::testing::contentsOf(backup), committed);
+}
+
+TEST_F(BackupProgramTest, ASecondRunNeverOverwritesTheFirstBackup)
+{
+    fill();
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(backups().size(), 2);
+    for (const QString &backup : backups())
+        EXPECT_EQ(dbupdate::testing::contentsOf(dataFolder_ + backup),
+                  dbupdate::testing::contentsOf(database()));
+}
+
+} // namespace
+} // namespace quilora::dbbackup
