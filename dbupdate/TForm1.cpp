@@ -2,29 +2,29 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace quilora::dbupdate {
 
 namespace {
 
-QLabel *boldLabel(QWidget *parent, const QString &text, int left, int top)
+QLabel *boldLabel(QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     QFont font(QStringLiteral("Tahoma"), 10);
     font.setBold(true);
     label->setFont(font);
-    label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, int left)
+QPushButton *button(QWidget *parent, const QString &caption)
 {
     auto *pushButton = new QPushButton(caption, parent);
-    pushButton->setGeometry(left, 40, 100, 25);
+    pushButton->setMinimumSize(100, 25);
     return pushButton;
 }
 
@@ -32,14 +32,27 @@ QPushButton *button(QWidget *parent, const QString &caption, int left)
 
 TForm1::TForm1(Action ok, Action no)
     : Label1(boldLabel(
-          this, QStringLiteral("Do you want to transfer your own data in the new database ?"), 24,
-          8)),
-      BitBtn1(button(this, QStringLiteral("OK"), 24)),
-      Label2(boldLabel(this, QStringLiteral("Please wait..."), 144, 46)),
-      BitBtn2(button(this, QStringLiteral("&Nein"), 329)), ok_(std::move(ok)), no_(std::move(no))
+          this, QStringLiteral("Do you want to transfer your own data in the new database ?"))),
+      BitBtn1(button(this, QStringLiteral("OK"))),
+      Label2(boldLabel(this, QStringLiteral("Please wait..."))),
+      BitBtn2(button(this, QStringLiteral("&Nein"))), ok_(std::move(ok)), no_(std::move(no))
 {
     setWindowTitle(QStringLiteral("Database Import"));
-    setFixedSize(449, 73);
+    // Laid out rather than placed, so the question is never cut whatever the font.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addStretch();
+    buttons->addWidget(Label2);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn2);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 8, 24, 8);
+    layout->addWidget(Label1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QSizePolicy waitPolicy = Label2->sizePolicy();
+    waitPolicy.setRetainSizeWhenHidden(true);
+    Label2->setSizePolicy(waitPolicy);
     Label2->hide();
     BitBtn1->setDefault(true);
     BitBtn2->setAutoDefault(false);
