@@ -5,6 +5,7 @@
 #include "productdb/OnlineBackup.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace quilora::dbbackup {
@@ -13,6 +14,8 @@ CopyResult cp(const QString &dataFolder)
 {
     const QDir folder(dataFolder);
     const QString source = folder.filePath(QString::fromLatin1(productdb::productDatabaseFile));
+    if (!QFileInfo(source).isFile())
+        return {{}, QStringLiteral("there is no product database %1").arg(source)};
     QTemporaryFile partial(folder.filePath(QStringLiteral("u.talTechnik_XXXXXX.part")));
     if (!partial.open())
         return {{},
