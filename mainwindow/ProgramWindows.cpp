@@ -6,6 +6,7 @@
 
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
+#include "productdb/windows/TForm7.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -57,6 +58,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
             window = Form13 = new TForm13;
         else if (name == QLatin1String("Form14"))
             window = Form14 = new TForm14;
+        else if (name == QLatin1String("Form7"))
+            window = Form7 = new productdb::TForm7(database->db());
         else if (name == QLatin1String("Form20"))
             window = Form20 = new TForm20;
         else
