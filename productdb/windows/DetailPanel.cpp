@@ -1,0 +1,90 @@
+#include "DetailPanel.h"
+
+#include "PanelNumbers.h"
+#include "platform/InputState.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quilora::productdb {
+
+DetailPanel::DetailPanel(Kind kind, const QString &objectName, const QString &nameFieldName,
+                         QWidget *parent)
+    : QWidget(parent), kind_(kind), nameField_(new QLineEdit(this))
+{
+    setObjectName(objectName);
+    nameField_->setObjectName(nameFieldName);
+    nameField_->setReadOnly(true);
+}
+
+void DetailPanel::showEntryName(const QString &name, const QString &)
+{
+    nameField_->setText(name);
+}
+
+void DetailPanel::Punkt_Komma_Pruefung()
+{
+    productdb::Punkt_Komma_Pruefung(decimalFields_);
+}
+
+void DetailPanel::Komma_Punkt_Pruefung()
+{
+    productdb::Komma_Punkt_Pruefung(decimalFields_);
+}
+
+void DetailPanel::setValuesEditable(bool editable)
+{
+    for (QLineEdit *field : decimalFields_)
+        setInputActive(*field, editable);
+}
+
+QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &spec)
+{
+    const int row = grid.rowCount();
+    const QString label = QString::fromUtf8(spec.label);
+    auto *caption = new QLabel(label, this);
+    auto *field = new QLineEdit(this);
+    field->setObjectName(QString::fromUtf8(spec.objectName));
+    field->setAccessibleName(label.trimmed());
+    field->setAlignment(Qt::AlignRight);
+    caption->setBuddy(field);
+    grid.addWidget(caption, row, 0);
+    grid.addWidget(field, row, 1);
+    grid.addWidget(new QLabel(QString::fromUtf8(spec.unit), this), row, 2);
+    decimalFields_.append(field);
+    if (!spec.column.empty())
+        columnFields_.append({field, spec});
+    return field;
+}
+
+void DetailPanel::showValues(const std::optional<Row> &valueRow)
+{
+    showsValues_ = valueRow.has_value();
+    for (const Bound &bound : columnFields_)
+        bound.field->setText(valueRow ? panelNumberText(valueRow->number(bound.spec.column),
+                                                        bound.spec.width, bound.spec.decimals)
+                                      : QString());
+}
+
+PanelValues DetailPanel::readValues() const
+{
+    PanelValues read;
+    for (const Bound &bound : columnFields_) {
+        const std::optional<double> value = readNumberField(bound.field, read);
+        if (!value)
+            break;
+        read.values.append({bound.spec.column, *value});
+    }
+    return read;
+}
+
+std::optional<double> readNumberField(QLineEdit *field, PanelValues &read)
+{
+    const std::optional<double> value = readPanelNumber(field->text());
+    if (!value)
+        read.refusedField = field;
+    return value;
+}
+
+} // namespace quilora::productdb
