@@ -15,15 +15,12 @@ CladdingPanel::CladdingPanel(QWidget *parent)
     : DetailPanel(Kind::Claddings, QStringLiteral("Panel9"), QStringLiteral("Edit26"), parent)
 {
     Edit26 = nameField();
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(Edit26, 0, 0, 1, 3);
-    Edit27 = addNumberField(*grid, {"Edit27", "Emissionsgrad", "", "Emissionsgrad", 3, 2});
-    Edit28 = addNumberField(*grid, {"Edit28", "Strahlungskoeffizient CH Näherungsverfahren",
-                                    radiationUnit, "Strahlungskoeffizient CH", 3, 2});
-    Edit29 = addNumberField(*grid, {"Edit29", "Strahlungskoeffizient CV Näherungsverfahren",
-                                    radiationUnit, "Strahlungskoeffizient CV", 3, 2});
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(3, 1);
+    QGridLayout &grid = fieldGrid();
+    Edit27 = addNumberField(grid, {"Edit27", "Emissionsgrad", "", "Emissionsgrad", 3, 2});
+    Edit28 = addNumberField(grid, {"Edit28", "Strahlungskoeffizient CH Näherungsverfahren",
+                                   radiationUnit, "Strahlungskoeffizient CH", 3, 2});
+    Edit29 = addNumberField(grid, {"Edit29", "Strahlungskoeffizient CV Näherungsverfahren",
+                                   radiationUnit, "Strahlungskoeffizient CV", 3, 2});
 }
 
 } // namespace quilora::productdb

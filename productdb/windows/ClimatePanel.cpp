@@ -9,14 +9,11 @@ ClimatePanel::ClimatePanel(QWidget *parent)
     : DetailPanel(Kind::Climates, QStringLiteral("Panel11"), QStringLiteral("Edit30"), parent)
 {
     Edit30 = nameField();
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(Edit30, 0, 0, 1, 3);
-    Edit31 = addNumberField(*grid, {"Edit31", "Umgebungstemperatur", "°C", "Temperatur", 3, 2});
+    QGridLayout &grid = fieldGrid();
+    Edit31 = addNumberField(grid, {"Edit31", "Umgebungstemperatur", "°C", "Temperatur", 3, 2});
     Edit32 = addNumberField(
-        *grid, {"Edit32", "mittlere Windgeschwindigkeit (bei Außenklima)", "m/s", "Wind", 3, 2});
-    Edit38 = addNumberField(*grid, {"Edit38", "relative Luftfeuchte", "%", "relFeuchte", 3, 2});
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(3, 1);
+        grid, {"Edit32", "mittlere Windgeschwindigkeit (bei Außenklima)", "m/s", "Wind", 3, 2});
+    Edit38 = addNumberField(grid, {"Edit38", "relative Luftfeuchte", "%", "relFeuchte", 3, 2});
 }
 
 } // namespace quilora::productdb

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace quilora::productdb {
 
@@ -37,6 +38,19 @@ void DetailPanel::setValuesEditable(bool editable)
 {
     for (QLineEdit *field : decimalFields_)
         setInputActive(*field, editable);
+}
+
+QGridLayout &DetailPanel::fieldGrid()
+{
+    if (!fieldGrid_) {
+        auto *rows = new QVBoxLayout(this);
+        rows->addWidget(nameField_);
+        fieldGrid_ = new QGridLayout;
+        fieldGrid_->setColumnStretch(4, 1);
+        rows->addLayout(fieldGrid_);
+        rows->addStretch(1);
+    }
+    return *fieldGrid_;
 }
 
 QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &spec)

@@ -72,6 +72,9 @@ protected:
     DetailPanel(Kind kind, const QString &objectName, const QString &nameFieldName,
                 QWidget *parent);
 
+    // The grid of caption, field and unit, below the name field; made at the first call.
+    QGridLayout &fieldGrid();
+
     // The field in the next row of `grid`: caption, field, unit. The field's accessible name
     // is its caption, by which a refused value names its field.
     QLineEdit *addNumberField(QGridLayout &grid, const NumberField &spec);
@@ -84,6 +87,7 @@ private:
 
     Kind kind_;
     QLineEdit *nameField_;
+    QGridLayout *fieldGrid_ = nullptr;
     QList<QLineEdit *> decimalFields_;
     QList<Bound> columnFields_;
     bool showsValues_ = false;

@@ -39,7 +39,8 @@ public:
     // coefficient fields.
     void CheckBox4Click();
 
-    // Puts the conductivity preview beside the notes, in place of one put there before.
+    // Puts the conductivity preview below the notes; the panel owns it and deletes one put
+    // there before.
     void setPreview(QWidget *preview);
 
     QLineEdit *Edit20 = nullptr;    // the material's name (hidden)

@@ -11,20 +11,17 @@ MediumPanel::MediumPanel(QWidget *parent)
     : DetailPanel(Kind::Media, QStringLiteral("Panel8"), QStringLiteral("Edit1"), parent)
 {
     Edit1 = nameField();
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(Edit1, 0, 0, 1, 3);
-    Edit23 = addNumberField(*grid, {"Edit23", "Dichte", "kg/m³", "Rohdichte", 3, 4});
+    QGridLayout &grid = fieldGrid();
+    Edit23 = addNumberField(grid, {"Edit23", "Dichte", "kg/m³", "Rohdichte", 3, 4});
     Edit24 =
-        addNumberField(*grid, {"Edit24", "Wärmekapazität", "kJ/(kg·K)", "Waermekapazitaet", 3, 4});
-    Edit22 = addNumberField(*grid, {"Edit22", "Wärmeleitfähigkeit", "W/(m·K)", "lambda", 3, 4});
-    Edit25 = addNumberField(*grid, {"Edit25", "Medientemperatur", "°C", "Temperatur", 3, 1});
-    Edit21 = addNumberField(*grid, {"Edit21", "Druck", "Pa", "Druck", 3, 2});
+        addNumberField(grid, {"Edit24", "Wärmekapazität", "kJ/(kg·K)", "Waermekapazitaet", 3, 4});
+    Edit22 = addNumberField(grid, {"Edit22", "Wärmeleitfähigkeit", "W/(m·K)", "lambda", 3, 4});
+    Edit25 = addNumberField(grid, {"Edit25", "Medientemperatur", "°C", "Temperatur", 3, 1});
+    Edit21 = addNumberField(grid, {"Edit21", "Druck", "Pa", "Druck", 3, 2});
     RadioGroup2 = new PanelRadioGroup(
         QStringLiteral("RadioGroup2"), QStringLiteral("Auswahl"),
         {QStringLiteral("flüssiges Medium"), QStringLiteral("gasförmiges Medium")}, this);
-    grid->addWidget(RadioGroup2, 1, 3, grid->rowCount() - 1, 1, Qt::AlignTop);
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(4, 1);
+    grid.addWidget(RadioGroup2, 0, 3, grid.rowCount(), 1, Qt::AlignTop);
 }
 
 void MediumPanel::showValues(const std::optional<Row> &valueRow)

@@ -159,4 +159,22 @@ PanelWriteResult WBeinlesen(ThermalBridgePanel &panel, QSqlDatabase db,
     return writePanel(panel, db, entry, storedKind);
 }
 
+PanelWriteResult writeDetailPanel(DetailPanel &panel, QSqlDatabase db,
+                                  const std::optional<Row> &entry)
+{
+    switch (panel.kind()) {
+    case Kind::Materials:
+        return Produktwertedaemmstoffeinlesen(dynamic_cast<MaterialPanel &>(panel), db, entry);
+    case Kind::Media:
+        return Produktwertemedieneinlesen(dynamic_cast<MediumPanel &>(panel), db, entry);
+    case Kind::Claddings:
+        return Produktwertemanteleinlesen(dynamic_cast<CladdingPanel &>(panel), db, entry);
+    case Kind::Climates:
+        return Klimadateneinlesen(dynamic_cast<ClimatePanel &>(panel), db, entry);
+    case Kind::ThermalBridges:
+        break;
+    }
+    return WBeinlesen(dynamic_cast<ThermalBridgePanel &>(panel), db, entry);
+}
+
 } // namespace quilora::productdb

@@ -12,6 +12,7 @@
 namespace quilora::productdb {
 
 class CladdingPanel;
+class DetailPanel;
 class ClimatePanel;
 class MaterialPanel;
 class MediumPanel;
@@ -56,5 +57,9 @@ PanelWriteResult Klimadateneinlesen(ClimatePanel &panel, QSqlDatabase db,
 // becomes the selected kind; with no kind selected both take the stored value row's.
 PanelWriteResult WBeinlesen(ThermalBridgePanel &panel, QSqlDatabase db,
                             const std::optional<Row> &entry);
+
+// The writer of the panel's kind, for a window that holds its panels by kind.
+PanelWriteResult writeDetailPanel(DetailPanel &panel, QSqlDatabase db,
+                                  const std::optional<Row> &entry);
 
 } // namespace quilora::productdb

@@ -18,25 +18,22 @@ ThermalBridgePanel::ThermalBridgePanel(QWidget *parent)
     Edit40 = new QLineEdit(this);
     Edit40->setObjectName(QStringLiteral("Edit40"));
     Edit40->setReadOnly(true);
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(Edit35, 0, 0, 1, 3);
-    grid->addWidget(Edit40, 1, 0, 1, 3);
+    QGridLayout &grid = fieldGrid();
+    grid.addWidget(Edit40, 0, 0, 1, 3);
     RadioGroup3 = new PanelRadioGroup(
         QStringLiteral("RadioGroup3"), QStringLiteral("Art"),
         {QStringLiteral("Einzel-Zuschlag regelmäßige dämmtechnisch bedingte WB"),
          QStringLiteral("Anlagen-WB oder unregelmäßige dämmtechnisch bedingte WB")},
         this);
     RadioGroup3->onClick = [this] { RadioGroup3Click(); };
-    grid->addWidget(RadioGroup3, 2, 0, 1, 3);
+    grid.addWidget(RadioGroup3, 1, 0, 1, 3);
     Edit39 = addNumberField(
-        *grid, {"Edit39", "Einzel - Zuschlagswert", "W/(m·K)", "Zuschlaglambda", 3, 4});
-    Edit36 = addNumberField(*grid, {"Edit36", "UB AB Faktor", "W/K", "kWBAWB", 3, 4});
+        grid, {"Edit39", "Einzel - Zuschlagswert", "W/(m·K)", "Zuschlaglambda", 3, 4});
+    Edit36 = addNumberField(grid, {"Edit36", "UB AB Faktor", "W/K", "kWBAWB", 3, 4});
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
-    grid->addWidget(Image1, 0, 3, grid->rowCount() + 1, 1);
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(3, 1);
+    grid.addWidget(Image1, 0, 3, grid.rowCount(), 1);
 }
 
 void ThermalBridgePanel::showValues(const std::optional<Row> &valueRow)

@@ -1,11 +1,7 @@
 #include "PanelFixture.h"
 
 #include "messages/MessageTable.h"
-#include "productdb/windows/CladdingPanel.h"
-#include "productdb/windows/ClimatePanel.h"
-#include "productdb/windows/MaterialPanel.h"
-#include "productdb/windows/MediumPanel.h"
-#include "productdb/windows/ThermalBridgePanel.h"
+#include "productdb/windows/DetailPanel.h"
 
 namespace quilora::productdb::testing {
 
@@ -46,23 +42,7 @@ std::optional<Row> PanelDatabase::entry(Kind kind, int produktId)
 
 PanelWriteResult PanelDatabase::post(DetailPanel &panel, int produktId)
 {
-    const std::optional<Row> selected = entry(panel.kind(), produktId);
-    switch (panel.kind()) {
-    case Kind::Materials:
-        return Produktwertedaemmstoffeinlesen(dynamic_cast<MaterialPanel &>(panel), fixture.db(),
-                                              selected);
-    case Kind::Media:
-        return Produktwertemedieneinlesen(dynamic_cast<MediumPanel &>(panel), fixture.db(),
-                                          selected);
-    case Kind::Claddings:
-        return Produktwertemanteleinlesen(dynamic_cast<CladdingPanel &>(panel), fixture.db(),
-                                          selected);
-    case Kind::Climates:
-        return Klimadateneinlesen(dynamic_cast<ClimatePanel &>(panel), fixture.db(), selected);
-    case Kind::ThermalBridges:
-        break;
-    }
-    return WBeinlesen(dynamic_cast<ThermalBridgePanel &>(panel), fixture.db(), selected);
+    return writeDetailPanel(panel, fixture.db(), entry(panel.kind(), produktId));
 }
 
 } // namespace quilora::productdb::testing

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSqlQuery>
 
 #include <functional>
@@ -199,6 +200,39 @@ TEST_F(PanelDisplay, AThermalBridgeShowsItsKindAndThePictureAfterTheHeader)
     EXPECT_FALSE(panel.Edit39->isEnabled());
     EXPECT_EQ(panel.Image1->pixmap().size(), QSize(4, 3));
     EXPECT_EQ(panel.pictureField(), bmpFieldOf(bitmap));
+}
+
+TEST_F(PanelDisplay, ValueFieldsFollowTheEntrysOwnershipAndTheKindOfThermalBridge)
+{
+    CladdingPanel cladding;
+    cladding.setValuesEditable(false);
+    for (QLineEdit *edit : {cladding.Edit27, cladding.Edit28, cladding.Edit29})
+        EXPECT_FALSE(edit->isEnabled());
+    cladding.setValuesEditable(true);
+    for (QLineEdit *edit : {cladding.Edit27, cladding.Edit28, cladding.Edit29})
+        EXPECT_TRUE(edit->isEnabled());
+
+    ThermalBridgePanel bridge;
+    bridge.showValues(valueRow(Kind::ThermalBridges, 60)); // item 0
+    bridge.setValuesEditable(false);
+    EXPECT_FALSE(bridge.Edit39->isEnabled());
+    EXPECT_FALSE(bridge.RadioGroup3->isEnabled());
+    bridge.setValuesEditable(true);
+    EXPECT_TRUE(bridge.Edit39->isEnabled());
+    EXPECT_FALSE(bridge.Edit36->isEnabled());
+}
+
+TEST_F(PanelDisplay, TheMaterialPanelHoldsOnePreview)
+{
+    MaterialPanel panel;
+    auto *first = new QWidget;
+    panel.setPreview(first);
+    EXPECT_TRUE(panel.isAncestorOf(first));
+    QPointer<QWidget> replaced(first);
+    auto *second = new QWidget;
+    panel.setPreview(second);
+    EXPECT_TRUE(replaced.isNull());
+    EXPECT_TRUE(panel.isAncestorOf(second));
 }
 
 } // namespace
