@@ -58,10 +58,13 @@ QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &spe
     const int row = grid.rowCount();
     const QString label = QString::fromUtf8(spec.label);
     auto *caption = new QLabel(label, this);
+    caption->setWordWrap(true); // long captions take two lines rather than the fields' room
     auto *field = new QLineEdit(this);
     field->setObjectName(QString::fromUtf8(spec.objectName));
     field->setAccessibleName(label.trimmed());
     field->setAlignment(Qt::AlignRight);
+    // Room for a value like "-101325,00" so that no shown digit is cut off.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-0000000,0000")));
     caption->setBuddy(field);
     grid.addWidget(caption, row, 0);
     grid.addWidget(field, row, 1);

@@ -98,8 +98,12 @@ MaterialPanel::MaterialPanel(QWidget *parent)
     CheckBox4 = addCheckBox(*fit, QStringLiteral("CheckBox4"),
                             QStringLiteral("Direkteingabe Koeffizienten"), this);
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         coefficientFields[i] = addNumberField(*fit, coefficientSpecs[i]);
+        // The whole 23 characters of the coefficient format.
+        coefficientFields[i]->setMinimumWidth(coefficientFields[i]->fontMetrics().horizontalAdvance(
+            QStringLiteral("  -0,00000000000000E-0000  ")));
+    }
     fit->setRowStretch(fit->rowCount(), 1);
 
     auto *notes = new QVBoxLayout;
