@@ -1,5 +1,6 @@
 #include "PanelNumbers.h"
 
+#include "engine/NumberText.h"
 #include "productdb/CoefficientText.h"
 
 #include <QLineEdit>
@@ -8,10 +9,14 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace quilora::productdb {
 
 namespace {
+
+// Decimals that reach the 17th significant digit of the smallest double.
+constexpr int maxDecimals = 340;
 
 void replaceInFields(const QList<QLineEdit *> &fields, QChar from, QChar to)
 {
@@ -27,19 +32,11 @@ QString panelNumberText(double value, int width, int decimals)
         return {};
     if (value == 0)
         value = 0.0; // no "-" before a negative zero
-    // The shortest fixed-point text that reads back as the value; to_chars ignores the C
-    // library's locale.
-    char digits[400];
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-    std::string text(digits, written.ptr);
-    const std::size_t point = text.find('.');
-    const int shown = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-    if (decimals > 0 && point == std::string::npos)
-        text += '.';
-    if (shown < decimals)
-        text.append(static_cast<std::size_t>(decimals - shown), '0');
-    return QString::fromStdString(text).rightJustified(width).replace(u'.', u',');
+    // More decimals until the text reads back as the value, as its 17 significant digits do.
+    std::string text = fixed(value, width, decimals);
+    for (int more = decimals + 1; readNumber(text) != value && more <= maxDecimals; ++more)
+        text = fixed(value, width, more);
+    return QString::fromStdString(withDecimalComma(std::move(text)));
 }
 
 QString panelCoefficientText(double value)

@@ -51,6 +51,8 @@ TEST(PanelNumbers, ShowTheGivenDecimalsOrMoreWhereTheValueNeedsThem)
         // What a panel shows reads back as the stored value, so posting it changes nothing.
         EXPECT_EQ(readPanelNumber(panelNumberText(c.value, c.width, c.decimals)), c.value + 0.0);
     }
+    for (double value : {1e-20, 123456789.123456789, 0.1 + 0.2, -4.9e-324, 1e300})
+        EXPECT_EQ(readPanelNumber(panelNumberText(value, 3, 2)), value) << value;
     EXPECT_TRUE(panelNumberText(std::numeric_limits<double>::quiet_NaN(), 3, 2).isEmpty());
 }
 
