@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <functional>
 
 namespace quilora::productdb {
@@ -43,6 +44,12 @@ PanelWriteResult refusedNumber(QLineEdit &field)
     field.setFocus();
     field.selectAll();
     return {WriteStatus::RefusedNumber};
+}
+
+PanelWriteResult databaseError(const QString &error)
+{
+    dialogs().showMessage(DialogKind::Error, error);
+    return {WriteStatus::Failed, {}, error};
 }
 
 void setValue(FieldValues &values, std::string_view column, const QVariant &value)
@@ -83,8 +90,7 @@ PanelWriteResult writePanel(DetailPanel &panel, QSqlDatabase db, const std::opti
     case ChangeStatus::Protected:
         return protectedEntry();
     default:
-        dialogs().showMessage(DialogKind::Error, change.error);
-        return {WriteStatus::Failed, {}, change.error};
+        return databaseError(change.error);
     }
     if (written)
         written();
@@ -150,8 +156,11 @@ PanelWriteResult WBeinlesen(ThermalBridgePanel &panel, QSqlDatabase db,
             return value.first == "Auswahl";
         });
         if (!selected) {
+            ProductLists lists(db);
             const std::optional<Row> stored =
-                ProductLists(db).valueRow(Kind::ThermalBridges, entry->integer(produktIdColumn));
+                lists.valueRow(Kind::ThermalBridges, entry->integer(produktIdColumn));
+            if (!lists.lastError().isEmpty())
+                return databaseError(lists.lastError());
             values.prepend({"Auswahl", stored ? stored->integer("Auswahl") : 0});
         }
         return std::nullopt;

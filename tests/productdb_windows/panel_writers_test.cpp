@@ -102,6 +102,20 @@ TEST_F(PanelWriters, MalformedNumbersAreRefusedNamingTheFieldAndNothingIsStored)
                                   noNumberText + QStringLiteral("Koeffizient a")}));
 }
 
+TEST_F(PanelWriters, ARefusingDatabaseIsReportedAndTheFieldsStayAsTyped)
+{
+    CladdingPanel panel;
+    panel.showValues(valueRow(Kind::Claddings, 40));
+    panel.Edit27->setText(QStringLiteral("0.5"));
+    fixture.exec("DROP TABLE Mantelwerte");
+    const PanelWriteResult result = post(panel, 40);
+    EXPECT_EQ(result.status, WriteStatus::Failed);
+    EXPECT_FALSE(result.error.isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, DialogKind::Error);
+    EXPECT_EQ(panel.Edit27->text(), QStringLiteral("0.5"));
+}
+
 TEST_F(PanelWriters, EveryValueRowOfTheEntryIsWritten)
 {
     fixture.exec("INSERT INTO Mantelwerte VALUES (NULL, 40, 0.3, 5.2, 5.3)");
