@@ -12,8 +12,8 @@
 namespace quilora::productdb {
 
 class CladdingPanel;
-class DetailPanel;
 class ClimatePanel;
+class DetailPanel;
 class MaterialPanel;
 class MediumPanel;
 class ThermalBridgePanel;
@@ -35,11 +35,12 @@ struct PanelWriteResult {
 
 // The writers run when the user posts an entry. `entry` is the selected row of the
 // category's entry list (none counts as a factory entry). Each writer shows its boxes
-// itself (message 13 for a factory entry, which is not asked again whatever the answer;
-// message 398 naming a field that holds no number, which keeps the focus; a database error)
-// and stores the panel into every value row of the entry as one transaction, making the
-// row when the entry has none. Columns without a field keep their values. After a write
-// the number fields show the decimal comma; a refused write leaves the fields as typed.
+// itself: message 13 in a confirmation box for a factory entry, whose answer changes
+// nothing; message 398 naming a field that holds no number, which gets the focus; a
+// database error. It stores the panel into every value row of the entry as one
+// transaction, making the row when the entry has none. Columns without a field keep their
+// values. After a write the number fields show the decimal comma; a refused write leaves
+// the fields as typed.
 
 // Materials: runs the conductivity fit on the typed function and support points and stores
 // the coefficients it gives; when the fit cannot run, nothing is stored and its notice is
