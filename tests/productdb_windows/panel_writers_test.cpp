@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace quilora::productdb {
 namespace {
 
@@ -208,6 +210,27 @@ TEST_F(PanelWriters, TheMaterialWriterStoresTheCubicThroughTheSupportPoints)
         EXPECT_FALSE(panel.coefficientFields[i]->text().contains(u'.'));
         EXPECT_EQ(panel.coefficientFields[i]->text().replace(u',', u'.').toDouble(), K[i]);
     }
+}
+
+TEST_F(PanelWriters, TheMaterialWriterStoresTheExponentialThroughTwoPairs)
+{
+    MaterialPanel panel;
+    panel.showValues(valueRow(Kind::Materials, 20));
+    panel.Edit6->setText(QStringLiteral("2"));
+    panel.supportTemperatures[1]->setText(QStringLiteral("100"));
+    panel.supportConductivities[1]->setText(QStringLiteral("0,045"));
+    for (int i : {2, 3}) {
+        panel.supportTemperatures[i]->setText(QStringLiteral("0"));
+        panel.supportConductivities[i]->setText(QStringLiteral("0"));
+    }
+    ASSERT_EQ(post(panel, 20).status, WriteStatus::Written);
+    // λ = a·10^(b·T) through (0 °C, 0.030) and (100 °C, 0.045): a = 0.030, b = lg(1.5)/100.
+    const Row row = *valueRow(Kind::Materials, 20);
+    EXPECT_NEAR(row.number("K1"), 0.030, 1e-15);
+    EXPECT_NEAR(row.number("K2"), std::log10(1.5) / 100, 1e-17);
+    EXPECT_EQ(row.number("K3"), 0.0);
+    EXPECT_EQ(row.number("K4"), 0.0);
+    EXPECT_EQ(row.integer("Funktion"), 2);
 }
 
 TEST_F(PanelWriters, AFailedFitLeavesTheRowUnchangedAndGivesItsNotice)
