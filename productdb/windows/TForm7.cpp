@@ -1,6 +1,11 @@
 #include "TForm7.h"
 
 #include "CategoryNames.h"
+#include "CladdingPanel.h"
+#include "ClimatePanel.h"
+#include "MaterialPanel.h"
+#include "MediumPanel.h"
+#include "ThermalBridgePanel.h"
 
 #include "messages/TVersionSprache.h"
 #include "productdb/Ownership.h"
@@ -46,6 +51,23 @@ QVBoxLayout *listColumn(const char *title, const ProductList &list, QWidget *par
     return column;
 }
 
+DetailPanel *makeDetailPanel(Kind kind, QWidget *parent)
+{
+    switch (kind) {
+    case Kind::Materials:
+        return new MaterialPanel(parent);
+    case Kind::Media:
+        return new MediumPanel(parent);
+    case Kind::Claddings:
+        return new CladdingPanel(parent);
+    case Kind::Climates:
+        return new ClimatePanel(parent);
+    case Kind::ThermalBridges:
+        break;
+    }
+    return new ThermalBridgePanel(parent);
+}
+
 constexpr QStyle::StandardPixmap categoryIcons[] = {
     QStyle::SP_FileDialogListView, QStyle::SP_DriveNetIcon, QStyle::SP_DirClosedIcon,
     QStyle::SP_ComputerIcon, QStyle::SP_DialogHelpButton};
@@ -53,7 +75,7 @@ constexpr QStyle::StandardPixmap categoryIcons[] = {
 } // namespace
 
 TForm7::TForm7(QSqlDatabase db, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), reader_(db), changes_(db)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), db_(db), reader_(db), changes_(db)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Datenbank"));
@@ -161,11 +183,8 @@ void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
     }
     listArea->layout()->addWidget(category.listPanel);
 
-    auto *panel = new QFrame(detailArea);
-    panel->setObjectName(QString::fromLatin1(names.detailPanel));
-    panel->setFrameShape(QFrame::StyledPanel);
-    category.detailPanel = panel;
-    detailArea->layout()->addWidget(panel);
+    category.detailPanel = makeDetailPanel(kind, detailArea);
+    detailArea->layout()->addWidget(category.detailPanel);
 }
 
 void TForm7::connectList(Kind kind)
@@ -281,6 +300,15 @@ void TForm7::entryCellClick(Kind kind)
     const Row *values = category.values.model->rowAt(0);
     if (kind == Kind::ThermalBridges && values)
         templatePicture_ = values->bytes("bmp");
+    // The panel shows this entry's values or none, never those of the entry before.
+    DetailPanel &panel = *category.detailPanel;
+    if (entry)
+        panel.showEntryName(entry->text(0),
+                            entry->table().has("Infotext") ? entry->text("Infotext") : QString());
+    else
+        panel.showEntryName(QString());
+    panel.showValues(values ? std::optional<Row>(*values) : std::nullopt);
+    panel.setValuesEditable(entry && mayChange(kennung));
     if (kind == Kind::Materials) {
         if (entry)
             thicknesses_.model->setQuery(

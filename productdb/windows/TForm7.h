@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DetailPanel.h"
 #include "ProductList.h"
 
+#include "productdb/ConductivityFit.h"
 #include "productdb/Kinds.h"
 #include "productdb/ProductChanges.h"
 #include "productdb/ProductLists.h"
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -79,7 +82,7 @@ public:
     const Row *currentThickness() const { return thicknesses_.current(); }
 
     // The detail panel of a category (Panel1, Panel8, Panel9, Panel11, Panel13).
-    QWidget *detailPanel(Kind kind) const { return lists(kind).detailPanel; }
+    DetailPanel *detailPanel(Kind kind) const { return lists(kind).detailPanel; }
     // The picture of the thermal bridge shown last: new thermal bridges start with it.
     const QByteArray &templatePicture() const { return templatePicture_; }
 
@@ -87,6 +90,9 @@ signals:
     // After the row chain ran for a new catalogue or entry (0: the list has none).
     void catalogueChosen(quilora::productdb::Kind kind, int katalogId);
     void entryChosen(quilora::productdb::Kind kind, int produktId);
+    // Notices of the material writer's conductivity fit for the main window's notice line,
+    // in order, each replacing the one before.
+    void fitNotices(const std::vector<quilora::Notice> &notices);
 
 private:
     struct CategoryLists {
@@ -94,7 +100,7 @@ private:
         ProductList entries;
         ProductList values; // hidden
         QWidget *listPanel = nullptr;
-        QWidget *detailPanel = nullptr;
+        DetailPanel *detailPanel = nullptr;
         QToolButton *button = nullptr;
         QLabel *label = nullptr;
         QPushButton *transfer = nullptr;
@@ -136,6 +142,7 @@ private:
     int shownAuswahl(Kind kind) const;
     int katalogIdOfCurrent(Kind kind) const;
 
+    QSqlDatabase db_;
     ProductLists reader_;
     ProductChanges changes_;
     std::array<CategoryLists, 5> categories_;

@@ -4,6 +4,10 @@
 // closed to new records and new names. Every change is one transaction of ProductChanges.
 #include "TForm7.h"
 
+#include "MediumPanel.h"
+#include "PanelRadioGroup.h"
+#include "PanelWriters.h"
+#include "ThermalBridgePanel.h"
 #include "WindowMessages.h"
 
 #include "messages/CountryButtons.h"
@@ -243,7 +247,16 @@ void TForm7::editEntry(Kind kind)
 
 void TForm7::postEntry(Kind kind)
 {
-    lists(kind).entries.postName();
+    const ProductList &entries = lists(kind).entries;
+    const Row *entry = entries.current();
+    const PanelWriteResult written = writeDetailPanel(
+        *lists(kind).detailPanel, db_, entry ? std::optional<Row>(*entry) : std::nullopt);
+    if (!written.notices.empty())
+        emit fitNotices(written.notices);
+    entries.postName();
+    // Show what is stored now; a refused write leaves the fields as typed to be mended.
+    if (written.status == WriteStatus::Written && !entries.reload())
+        entryCellClick(kind);
 }
 
 void TForm7::insertThickness()
@@ -311,8 +324,14 @@ bool TForm7::storeThickness(const Row &thickness, const QString &text)
     return stored;
 }
 
-int TForm7::shownAuswahl(Kind) const
+int TForm7::shownAuswahl(Kind kind) const
 {
+    const DetailPanel *panel = lists(kind).detailPanel;
+    if (kind == Kind::Media)
+        return static_cast<const MediumPanel *>(panel)->RadioGroup2->itemIndex() == 0 ? 0 : 1;
+    if (kind == Kind::ThermalBridges)
+        return static_cast<const ThermalBridgePanel *>(panel)->RadioGroup3->itemIndex() == 1 ? 1
+                                                                                             : 0;
     return 0;
 }
 

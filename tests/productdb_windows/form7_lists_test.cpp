@@ -16,6 +16,11 @@ namespace {
 // own.
 class Form7Lists : public Form7Fixture {
 protected:
+    QString field(const char *name) const
+    {
+        return form->findChild<QLineEdit *>(QString::fromLatin1(name))->text().trimmed();
+    }
+
     void SetUp() override
     {
         addCatalogue(Kind::Materials, "Werkskatalog", 3, 500);
@@ -115,6 +120,8 @@ TEST_F(Form7Lists, ACatalogueNarrowsTheEntriesToItsMembersInTheDataSetAndAnEntry
     EXPECT_EQ(values->rowAt(0)->number("maxtempinnen"), 250);
     EXPECT_EQ(values->rowAt(0)->number("Wltf1"), 0.035);
     EXPECT_EQ(names(*form->thicknessModel()), (QStringList{"30", "40"}));
+    EXPECT_EQ(field("Edit2"), "250,0");
+    EXPECT_EQ(field("Edit8"), "0,035");
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(chosen.last(), 812);
 
@@ -126,6 +133,20 @@ TEST_F(Form7Lists, ACatalogueNarrowsTheEntriesToItsMembersInTheDataSetAndAnEntry
               (QStringList{"Cellular glass", "Foam glass"}));
     EXPECT_EQ(form->currentEntry(Kind::Materials)->integer("Produkt_ID"), 10);
     EXPECT_EQ(names(*form->thicknessModel()), QStringList{});
+    EXPECT_EQ(field("Edit2"), "0,0");
+}
+
+TEST_F(Form7Lists, AnEntryWithoutValuesEmptiesThePanelInsteadOfKeepingTheOneBefore)
+{
+    database.exec("DELETE FROM Produktwerte WHERE Produkt_ID = 12");
+    choose("DBGrid2", "Werkskatalog");
+    choose("DBGrid1", "ähnlich");
+    EXPECT_EQ(field("Edit2"), "0,0");
+    choose("DBGrid1", "Armaflex");
+    EXPECT_EQ(form->valueModel(Kind::Materials)->rowCount(), 0);
+    EXPECT_EQ(field("Edit2"), "");
+    EXPECT_EQ(field("Edit8"), "");
+    EXPECT_EQ(field("Edit20"), "Armaflex");
 }
 
 TEST_F(Form7Lists, AColumnTitleSortsTheListUnderTheNameCollationAndKeepsTheCurrentRow)

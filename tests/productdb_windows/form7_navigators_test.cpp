@@ -301,5 +301,46 @@ TEST_F(Navigators, TypedNamesAndThicknessesAreStoredWithinTheirLimits)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+TEST_F(Navigators, PostStoresThePanelOfTheUsersEntryAndRefusesAFactoryOne)
+{
+    addCatalogue(Kind::Climates, "Klima", 21, 1001);
+    addEntry(Kind::Climates, "Berlin", 21, 60, 1001);
+    addEntry(Kind::Climates, "Werk", 21, 61, 1000);
+    open();
+    form->categoryButtonClick(Kind::Climates);
+    choose("DBGrid13", "Berlin");
+    auto *temperature = form->findChild<QLineEdit *>("Edit31");
+    temperature->setText("12,5");
+    press("DBNavigator9", NavigatorButton::Post);
+    EXPECT_EQ(database.column("SELECT Temperatur FROM Aussenklimawerte WHERE Produkt_ID = 60"),
+              QStringList{"12.5"});
+    EXPECT_EQ(temperature->text().trimmed(), "12,50");
+    EXPECT_EQ(form->valueModel(Kind::Climates)->rowAt(0)->number("Temperatur"), 12.5);
+
+    choose("DBGrid13", "Werk");
+    const QStringList before = database.contents();
+    temperature->setText("30");
+    press("DBNavigator9", NavigatorButton::Post);
+    EXPECT_EQ(messagesShown(), std::vector<int>{13});
+    EXPECT_EQ(database.contents(), before);
+}
+
+TEST_F(Navigators, ANewMediumTakesTheKindItsPanelShows)
+{
+    addCatalogue(Kind::Media, "Medien", 8, 1001);
+    addEntry(Kind::Media, "Dampf", 8, 30, 1001);
+    database.exec("UPDATE Medienwerte SET Auswahl = 1");
+    addEntry(Kind::Media, "Wasser", 8, 31, 1001);
+    open();
+    form->categoryButtonClick(Kind::Media);
+    choose("DBGrid5", "Wasser");
+    press("DBNavigator5", NavigatorButton::Insert);
+    choose("DBGrid5", "Dampf");
+    press("DBNavigator5", NavigatorButton::Insert);
+    EXPECT_EQ(database.column("SELECT Auswahl FROM Medienwerte WHERE Produkt_ID > 31 "
+                              "ORDER BY Produkt_ID"),
+              (QStringList{"0", "1"}));
+}
+
 } // namespace
 } // namespace quilora::productdb::testing
