@@ -11,12 +11,10 @@ namespace {
 
 ConductivityChartLook previewLook()
 {
-    ConductivityChartLook look;
-    look.title = QStringLiteral("Wärmeleitfähigkeiten\n (Berechnung/Stützwerte)");
-    look.legend = false;
-    look.leftIncrement = 0.001;
-    look.bottomIncrement = 1;
-    return look;
+    return {.title = QStringLiteral("Wärmeleitfähigkeiten\n (Berechnung/Stützwerte)"),
+            .legend = false,
+            .leftIncrement = 0.001,
+            .bottomIncrement = 1};
 }
 
 } // namespace

@@ -16,14 +16,12 @@ namespace {
 
 ConductivityChartLook windowLook()
 {
-    ConductivityChartLook look;
-    look.title = QStringLiteral("Wärmeleitfähigkeiten (Berechnung/Stützwerte)");
-    look.legend = true;
-    look.leftIncrement = 10;
-    look.bottomIncrement = 1;
-    look.fixedBottomMinimum = true;
-    look.bottomMinimum = -50;
-    return look;
+    return {.title = QStringLiteral("Wärmeleitfähigkeiten (Berechnung/Stützwerte)"),
+            .legend = true,
+            .leftIncrement = 10,
+            .bottomIncrement = 1,
+            .fixedBottomMinimum = true,
+            .bottomMinimum = -50};
 }
 
 QPushButton *newButton(const QString &name, const QString &caption, QWidget &parent,

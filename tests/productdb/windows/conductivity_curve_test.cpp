@@ -11,13 +11,11 @@ namespace {
 
 ConductivityRow constantRow(double lambda, double Mitteltemp1, double maxtempinnen)
 {
-    ConductivityRow row;
-    row.Funktion = 0;
-    row.K = {lambda, 0, 0, 0};
-    row.Mitteltemp = {Mitteltemp1, 0, 0, 0};
-    row.Wltf = {lambda, 0, 0, 0};
-    row.maxtempinnen = maxtempinnen;
-    return row;
+    return {.Funktion = 0,
+            .K = {lambda, 0, 0, 0},
+            .maxtempinnen = maxtempinnen,
+            .Mitteltemp = {Mitteltemp1, 0, 0, 0},
+            .Wltf = {lambda, 0, 0, 0}};
 }
 
 ConductivitySeries windowOf(const ConductivityRow &row)
@@ -86,11 +84,10 @@ TEST(CurvePoints, HighestInnerTemperatureBelowTheFirstSupportPointDrawsOnlyTheSu
 // The cubic the fit lays through four support points passes through them on the chart.
 TEST(CurvePoints, CubicCurvePassesThroughItsSupportPoints)
 {
-    ConductivityRow row;
-    row.Funktion = 1;
-    row.Mitteltemp = {0, 50, 100, 200};
-    row.Wltf = {0.030, 0.034, 0.040, 0.060};
-    row.maxtempinnen = 250;
+    ConductivityRow row{.Funktion = 1,
+                        .maxtempinnen = 250,
+                        .Mitteltemp = {0, 50, 100, 200},
+                        .Wltf = {0.030, 0.034, 0.040, 0.060}};
     row.K = PolynomInterpolationPD(row.Mitteltemp, row.Wltf).K;
     const ConductivitySeries series = windowOf(row);
     for (const double T : {0.0, 100.0, 200.0}) {
@@ -104,12 +101,11 @@ TEST(CurvePoints, CubicCurvePassesThroughItsSupportPoints)
 // curve, not the straight line K1 + K2·T.
 TEST(CurvePoints, ExponentialCurveIsDrawnAsItsModel)
 {
-    ConductivityRow row;
-    row.Funktion = 2;
-    row.K = {0.030, std::log10(1.5) / 100, 0, 0};
-    row.Mitteltemp = {0, 100, 0, 0};
-    row.Wltf = {0.030, 0.045, 0, 0};
-    row.maxtempinnen = 400;
+    const ConductivityRow row{.Funktion = 2,
+                              .K = {0.030, std::log10(1.5) / 100, 0, 0},
+                              .maxtempinnen = 400,
+                              .Mitteltemp = {0, 100, 0, 0},
+                              .Wltf = {0.030, 0.045, 0, 0}};
     const ConductivitySeries series = windowOf(row);
     ASSERT_EQ(series.berechnung.size(), 21u);
     for (const ChartPoint &point : series.berechnung)
@@ -127,12 +123,11 @@ TEST(CurvePoints, ExponentialFitStoredByTheWriterRunsThroughItsPairs)
     input.maxtempinnen = 300;
     const FitOutcome fit = KoeffizientenPD(input);
     ASSERT_EQ(fit.status, FitStatus::Stored);
-    ConductivityRow row;
-    row.Funktion = 2;
-    row.K = *fit.K;
-    row.Mitteltemp = input.Mitteltemp;
-    row.Wltf = input.Wltf;
-    row.maxtempinnen = input.maxtempinnen;
+    const ConductivityRow row{.Funktion = 2,
+                              .K = *fit.K,
+                              .maxtempinnen = input.maxtempinnen,
+                              .Mitteltemp = input.Mitteltemp,
+                              .Wltf = input.Wltf};
     const ConductivitySeries series = windowOf(row);
     EXPECT_NEAR(pointAt(series.berechnung, 0)->y, 30, 1e-9);
     EXPECT_NEAR(pointAt(series.berechnung, 100)->y, 45, 1e-9);
@@ -181,10 +176,7 @@ TEST(CurveBounds, NotANumberDrawsNoCurve)
 // 10^(b·T) beyond the double range gives no point rather than an infinite one.
 TEST(CurveBounds, OverflowingExponentialLeavesThosePointsOut)
 {
-    ConductivityRow row;
-    row.Funktion = 2;
-    row.K = {0.03, 1, 0, 0};
-    row.maxtempinnen = 1500;
+    const ConductivityRow row{.Funktion = 2, .K = {0.03, 1, 0, 0}, .maxtempinnen = 1500};
     const ConductivitySeries series = windowOf(row);
     ASSERT_FALSE(series.berechnung.empty());
     for (const ChartPoint &point : series.berechnung)
@@ -194,12 +186,11 @@ TEST(CurveBounds, OverflowingExponentialLeavesThosePointsOut)
 
 TEST(SupportPoints, EmptyPairsAreLeftOutAndTheRestSortedByTemperature)
 {
-    ConductivityRow row;
-    row.Funktion = 0;
-    row.K = {0.04, 0, 0, 0};
-    row.Mitteltemp = {100, 0, 50, 200};
-    row.Wltf = {0.045, 0.035, 0.040, 0};
-    row.maxtempinnen = 100;
+    const ConductivityRow row{.Funktion = 0,
+                              .K = {0.04, 0, 0, 0},
+                              .maxtempinnen = 100,
+                              .Mitteltemp = {100, 0, 50, 200},
+                              .Wltf = {0.045, 0.035, 0.040, 0}};
     const ConductivitySeries series = windowOf(row);
     EXPECT_EQ(series.stuetzwerte, (std::vector<ChartPoint>{{0, 35}, {50, 40}, {100, 45}}));
 }
