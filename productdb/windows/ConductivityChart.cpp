@@ -91,7 +91,6 @@ ConductivityChart newConductivityChart(const ConductivityChartLook &look)
     made.Series1 = new QLineSeries(&chart);
     made.Series1->setName(QStringLiteral("Berechnung"));
     made.Series1->setMarkerSize(MarkerSize);
-    made.Series1->setLightMarker(squareMarker(made.Series1->color()));
     made.Series2 = new QScatterSeries(&chart);
     made.Series2->setName(QStringLiteral("Stützwerte"));
     made.Series2->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -99,6 +98,8 @@ ConductivityChart newConductivityChart(const ConductivityChartLook &look)
     made.Series2->setColor(Qt::green);
     chart.addSeries(made.Series1);
     chart.addSeries(made.Series2);
+    // The theme gives the curve its colour when it joins the chart.
+    made.Series1->setLightMarker(squareMarker(made.Series1->color()));
 
     made.left = newAxis(QStringLiteral("Wärmeleitfähigkeit in mW/(mK)"), Qt::AlignLeft, chart);
     made.bottom = newAxis(QStringLiteral("Mitteltemperatur in °C"), Qt::AlignBottom, chart);

@@ -9,8 +9,8 @@
 namespace quilora::productdb {
 
 // The small conductivity chart on the material panel (Chart1 on Panel15): the curve of
-// the material's first value row and its support points. A click asks for the chart
-// window.
+// the material's first value row and its support points, under a title in two lines (the
+// chart title is rich text). A click asks for the chart window.
 class ConductivityPreview : public QChartView {
     Q_OBJECT
 

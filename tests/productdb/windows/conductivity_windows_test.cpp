@@ -114,7 +114,7 @@ TEST(ConductivityChartTexts, SeriesAndAxesCarryTheirTitles)
     EXPECT_EQ(window.Chart1->chart()->title(),
               QStringLiteral("Wärmeleitfähigkeiten (Berechnung/Stützwerte)"));
     EXPECT_EQ(preview.chart()->title(),
-              QStringLiteral("Wärmeleitfähigkeiten\n (Berechnung/Stützwerte)"));
+              QStringLiteral("Wärmeleitfähigkeiten<br> (Berechnung/Stützwerte)"));
     EXPECT_TRUE(window.Chart1->chart()->legend()->isVisible());
     EXPECT_FALSE(preview.chart()->legend()->isVisible());
     for (QChart *chart : {window.Chart1->chart(), preview.chart()}) {
