@@ -1,6 +1,6 @@
 #include "Printers.h"
 
-#include "QtPrinters.h"
+#include "QtPrinter.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -29,7 +29,7 @@ bool paintStretched(QPaintDevice &page, const QImage &picture)
 
 Printers &printers()
 {
-    static QtPrinters qt;
+    static QtPrinter qt;
     Printers *installed = installedPrinters();
     return installed ? *installed : qt;
 }

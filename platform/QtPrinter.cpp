@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "QtPrinter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -8,25 +8,25 @@
 
 namespace quilora {
 
-QtPrinters::QtPrinters() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
 }
 
-QtPrinters::~QtPrinters() = default;
+QtPrinter::~QtPrinter() = default;
 
-bool QtPrinters::setUpPrinter()
+bool QtPrinter::setUpPrinter()
 {
     QPageSetupDialog dialog(printer_.get(), QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPrinters::confirmPrint()
+bool QtPrinter::confirmPrint()
 {
     QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPrinters::printPage(const QImage &picture)
+bool QtPrinter::printPage(const QImage &picture)
 {
     return printer_->isValid() && paintStretched(*printer_, picture);
 }

@@ -10,10 +10,10 @@ namespace quilora {
 
 // The system's printer through Qt's print dialogs over the active window. One printer
 // object keeps the set-up between prints.
-class QtPrinters final : public Printers {
+class QtPrinter final : public Printers {
 public:
-    QtPrinters();
-    ~QtPrinters() override;
+    QtPrinter();
+    ~QtPrinter() override;
 
     bool setUpPrinter() override;
     bool confirmPrint() override;
