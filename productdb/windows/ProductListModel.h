@@ -39,6 +39,7 @@ public:
     std::string_view sortColumn() const { return sortColumn_; }
 
     const Row *rowAt(int row) const;
+    const QList<Row> &rows() const { return rows_; }
     // Position of the row with that hidden key; -1 when the list does not show it.
     int positionOf(qint64 satz) const;
 

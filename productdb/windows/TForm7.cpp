@@ -3,6 +3,7 @@
 #include "CategoryNames.h"
 #include "CladdingPanel.h"
 #include "ClimatePanel.h"
+#include "ConductivityPreview.h"
 #include "MaterialPanel.h"
 #include "MediumPanel.h"
 #include "ThermalBridgePanel.h"
@@ -184,6 +185,11 @@ void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
     listArea->layout()->addWidget(category.listPanel);
 
     category.detailPanel = makeDetailPanel(kind, detailArea);
+    if (kind == Kind::Materials) {
+        preview_ = new ConductivityPreview;
+        static_cast<MaterialPanel *>(category.detailPanel)->setPreview(preview_);
+        connect(preview_, &ConductivityPreview::clicked, this, &TForm7::Button1Click);
+    }
     detailArea->layout()->addWidget(category.detailPanel);
 }
 
@@ -317,8 +323,14 @@ void TForm7::entryCellClick(Kind kind)
             thicknesses_.model->setQuery({});
         thicknesses_.model->setNameEditable(entry && thicknessColumnEditable(kennung));
         thicknesses_.moveTo(0);
+        preview_->showValueRows(category.values.model->rows());
     }
     emit entryChosen(kind, produktId);
+}
+
+void TForm7::Button1Click()
+{
+    emit chartRequested(valueModel(Kind::Materials)->rows());
 }
 
 void TForm7::Button2Click()

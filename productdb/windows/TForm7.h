@@ -24,6 +24,10 @@ class QPushButton;
 class QToolButton;
 
 namespace quilora::productdb {
+class ConductivityPreview;
+}
+
+namespace quilora::productdb {
 
 // The database window "Datenbank": for each of five categories the catalogues, the entries
 // of the selected catalogue and the values of the selected entry, the user's own records
@@ -56,6 +60,9 @@ public:
     void catalogueNavigatorClick(Kind kind, NavigatorButton button);
     void entryNavigatorClick(Kind kind, NavigatorButton button);
     void thicknessNavigatorClick(NavigatorButton button);
+
+    // Asks for the chart window of the selected material (a click on the preview chart).
+    void Button1Click();
 
     // "Schließen": hides the window, stores what is being typed, leaves selection mode.
     void Button2Click();
@@ -93,6 +100,8 @@ signals:
     // Notices of the material writer's conductivity fit for the main window's notice line,
     // in order, each replacing the one before.
     void fitNotices(const std::vector<quilora::Notice> &notices);
+    // The chart window is to show a material: its value rows in table order.
+    void chartRequested(const QList<quilora::productdb::Row> &valueRows);
 
 private:
     struct CategoryLists {
@@ -148,6 +157,7 @@ private:
     std::array<CategoryLists, 5> categories_;
     ProductList thicknesses_;
     QByteArray templatePicture_;
+    ConductivityPreview *preview_ = nullptr;
 
     QGroupBox *radioGroup1_ = nullptr;
     QButtonGroup *categoryItems_ = nullptr;

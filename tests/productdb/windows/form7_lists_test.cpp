@@ -3,10 +3,13 @@
 #include "messages/TVersionSprache.h"
 #include "productdb/windows/CategoryNames.h"
 
+#include "productdb/windows/ConductivityPreview.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QToolButton>
 
 namespace quilora::productdb::testing {
@@ -124,6 +127,20 @@ TEST_F(Form7Lists, ACatalogueNarrowsTheEntriesToItsMembersInTheDataSetAndAnEntry
     EXPECT_EQ(field("Edit8"), "0,035");
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(chosen.last(), 812);
+
+    // The preview draws the material's support point; a click on it asks for the chart
+    // window with the material's value rows.
+    auto *preview = form->findChild<ConductivityPreview *>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->Series2->count(), 1);
+    EXPECT_DOUBLE_EQ(preview->Series2->at(0).y(), 35);
+    QList<int> charted;
+    QObject::connect(form.get(), &TForm7::chartRequested, [&charted](const QList<Row> &rows) {
+        for (const Row &row : rows)
+            charted.append(row.integer("Produkt_ID"));
+    });
+    emit preview->clicked();
+    EXPECT_EQ(charted, QList<int>{812});
 
     // The other data set lists its own names of the same catalogue and records.
     VersionSprache.Spracheeinstellung = 2;
