@@ -125,8 +125,8 @@ private:
     void readLists();
 
     // Navigator actions.
-    void move(const ProductList &list, NavigatorButton button, void (TForm7::*handler)(Kind),
-              Kind kind);
+    void moveInList(const ProductList &list, NavigatorButton button, void (TForm7::*handler)(Kind),
+                    Kind kind);
     void insertCatalogue(Kind kind);
     void deleteCatalogue(Kind kind);
     void editCatalogue(Kind kind);

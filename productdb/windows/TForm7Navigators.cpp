@@ -53,8 +53,8 @@ int rowWith(const ProductListModel &model, std::string_view column, int id)
 
 } // namespace
 
-void TForm7::move(const ProductList &list, NavigatorButton button, void (TForm7::*handler)(Kind),
-                  Kind kind)
+void TForm7::moveInList(const ProductList &list, NavigatorButton button,
+                        void (TForm7::*handler)(Kind), Kind kind)
 {
     list.postName();
     if (!list.moveTo(list.target(button)) && handler)
@@ -65,7 +65,7 @@ void TForm7::catalogueNavigatorClick(Kind kind, NavigatorButton button)
 {
     const ProductList &list = lists(kind).catalogues;
     if (isMove(button))
-        return move(list, button, &TForm7::catalogueCellClick, kind);
+        return moveInList(list, button, &TForm7::catalogueCellClick, kind);
     switch (button) {
     case NavigatorButton::Insert:
         return insertCatalogue(kind);
@@ -87,7 +87,7 @@ void TForm7::entryNavigatorClick(Kind kind, NavigatorButton button)
 {
     const ProductList &list = lists(kind).entries;
     if (isMove(button))
-        return move(list, button, &TForm7::entryCellClick, kind);
+        return moveInList(list, button, &TForm7::entryCellClick, kind);
     switch (button) {
     case NavigatorButton::Insert:
         return insertEntry(kind);
@@ -108,7 +108,7 @@ void TForm7::entryNavigatorClick(Kind kind, NavigatorButton button)
 void TForm7::thicknessNavigatorClick(NavigatorButton button)
 {
     if (isMove(button))
-        return move(thicknesses_, button, nullptr, Kind::Materials);
+        return moveInList(thicknesses_, button, nullptr, Kind::Materials);
     switch (button) {
     case NavigatorButton::Insert:
         return insertThickness();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QToolButton>
 
 namespace quilora::productdb::testing {
 namespace {
@@ -298,6 +299,25 @@ TEST_F(Navigators, TypedNamesAndThicknessesAreStoredWithinTheirLimits)
     EXPECT_EQ(database.column("SELECT Dicke FROM Dicken WHERE Produkt_ID = 900 ORDER BY Dicke"),
               QStringList{"25.5"});
     EXPECT_EQ(names(*form->thicknessModel()), QStringList{"25,5"});
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Navigators, SwitchingCategoryOrClosingStoresTheNameBeingTyped)
+{
+    addCatalogue(Kind::Materials, "Eigene", 40, 1001);
+    addEntry(Kind::Materials, "Wolle", 40, 900, 1001);
+    open();
+    press("DBNavigator1", NavigatorButton::Edit);
+    grid("DBGrid1")->findChild<QLineEdit *>()->setText("Steinwolle");
+    form->findChild<QToolButton *>("BitBtn2")->click();
+    EXPECT_EQ(database.column("SELECT Material FROM Sprache_Produkt"), QStringList{"Steinwolle"});
+
+    form->categoryButtonClick(Kind::Materials);
+    press("DBNavigator2", NavigatorButton::Edit);
+    grid("DBGrid2")->findChild<QLineEdit *>()->setText("Meine");
+    form->Button2Click();
+    EXPECT_EQ(database.column("SELECT Materialkatalog FROM Sprache_Produktkatalog"),
+              QStringList{"Meine"});
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
