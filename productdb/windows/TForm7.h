@@ -125,18 +125,28 @@ private:
     void readLists();
 
     // Navigator actions.
-    void moveInList(const ProductList &list, NavigatorButton button, void (TForm7::*handler)(Kind),
-                    Kind kind);
+    // What a navigator's buttons do for one list; moves are the same for every list.
+    struct ListActions {
+        void (TForm7::*rowHandler)(Kind); // nullptr: the list has none
+        void (TForm7::*insert)(Kind);
+        void (TForm7::*remove)(Kind);
+        void (TForm7::*edit)(Kind);
+        void (TForm7::*post)(Kind);
+    };
+    void navigate(const ProductList &list, Kind kind, NavigatorButton button,
+                  const ListActions &actions);
     void insertCatalogue(Kind kind);
     void deleteCatalogue(Kind kind);
     void editCatalogue(Kind kind);
+    void postCatalogue(Kind kind);
     void insertEntry(Kind kind);
     void deleteEntry(Kind kind);
     void editEntry(Kind kind);
     void postEntry(Kind kind);
-    void insertThickness();
-    void deleteThickness();
-    void editThickness();
+    void insertThickness(Kind);
+    void deleteThickness(Kind);
+    void editThickness(Kind);
+    void postThickness(Kind);
     // Shows the category's entries again and makes the entry `produktId` current.
     void showEntry(Kind kind, int katalogId, int produktId);
 

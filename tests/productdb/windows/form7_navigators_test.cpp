@@ -18,29 +18,21 @@ using Navigators = Form7Fixture;
 
 enum class List { Catalogues, Entries, Thicknesses };
 
-const char *navigatorOf(Kind kind, List list)
-{
-    const CategoryNames &names = categoryNames(kind);
-    switch (list) {
-    case List::Catalogues:
-        return names.catalogueNavigator;
-    case List::Entries:
-        return names.entryNavigator;
-    default:
-        return thicknessNavigator;
-    }
-}
+struct ListNames {
+    const char *navigator;
+    const char *grid;
+};
 
-const char *gridOf(Kind kind, List list)
+ListNames namesOf(Kind kind, List list)
 {
     const CategoryNames &names = categoryNames(kind);
     switch (list) {
     case List::Catalogues:
-        return names.catalogueGrid;
+        return {names.catalogueNavigator, names.catalogueGrid};
     case List::Entries:
-        return names.entryGrid;
+        return {names.entryNavigator, names.entryGrid};
     default:
-        return thicknessGrid;
+        return {thicknessNavigator, thicknessGrid};
     }
 }
 
@@ -103,9 +95,9 @@ TEST(Form7Ownership, EachOperationIsAllowedOrRefusedWithItsMessage)
         {List::Thicknesses, Edit, Kind::Materials, 1000, false, {13}, false, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << navigatorOf(c.kind, c.list) << " button " << static_cast<int>(c.button)
-                     << " Kennung " << c.kennung << (c.protection ? " protected" : ""));
+        SCOPED_TRACE(::testing::Message() << namesOf(c.kind, c.list).navigator << " button "
+                                          << static_cast<int>(c.button) << " Kennung " << c.kennung
+                                          << (c.protection ? " protected" : ""));
         struct Run : Form7Fixture {
             void TestBody() override {}
         } run;
@@ -117,11 +109,11 @@ TEST(Form7Ownership, EachOperationIsAllowedOrRefusedWithItsMessage)
         run.form->categoryButtonClick(c.kind);
         const QStringList before = run.database.contents();
         run.dialogs.queueAnswer(Answer::Ok);
-        run.press(navigatorOf(c.kind, c.list), c.button);
+        run.press(namesOf(c.kind, c.list).navigator, c.button);
 
         EXPECT_EQ(run.messagesShown(), c.messages);
         EXPECT_EQ(run.database.contents() != before, c.changed);
-        QTableView *grid = run.grid(gridOf(c.kind, c.list));
+        QTableView *grid = run.grid(namesOf(c.kind, c.list).grid);
         EXPECT_EQ(grid->indexWidget(grid->currentIndex().siblingAtColumn(0)) != nullptr, c.editing);
     }
 }
