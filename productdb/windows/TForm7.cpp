@@ -315,6 +315,8 @@ void TForm7::entryCellClick(Kind kind)
         panel.showEntryName(QString());
     panel.showValues(values ? std::optional<Row>(*values) : std::nullopt);
     panel.setValuesEditable(entry && mayChange(kennung));
+    if (category.transfer)
+        category.transfer->setEnabled(values != nullptr);
     if (kind == Kind::Materials) {
         if (entry)
             thicknesses_.model->setQuery(

@@ -43,6 +43,10 @@ class TForm7 : public QWidget {
 public:
     explicit TForm7(QSqlDatabase db, QWidget *parent = nullptr);
 
+    // Reads every list again in the current data set, as after a change of the country
+    // data set; each category's first catalogue becomes current.
+    void readLists();
+
     // --- categories
     Kind category() const;
     // Makes `kind` current as an opener does: the selector changes and its panels show.
@@ -122,7 +126,6 @@ private:
     void buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea);
     QWidget *buildSelectionControls();
     void connectList(Kind kind);
-    void readLists();
 
     // Navigator actions.
     // What a navigator's buttons do for one list; moves are the same for every list.

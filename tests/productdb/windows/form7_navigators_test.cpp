@@ -5,6 +5,7 @@
 #include "productdb/BmpField.h"
 #include "productdb/windows/CategoryNames.h"
 #include "productdb/windows/NameDelegate.h"
+#include "productdb/windows/WindowMessages.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -216,23 +217,32 @@ TEST_F(Navigators, AnEmptyListRefusesEveryChangeOfARow)
     EXPECT_EQ(database.contents(), before);
 }
 
-TEST_F(Navigators, ADeleteThatFailsHalfWayChangesNothingAndSaysWhy)
+// The thicknesses come last in a material's cascade, after the name, assignment and value
+// rows of an insert and after the assignments and value rows of a delete.
+TEST_F(Navigators, ACascadeThatFailsHalfWayChangesNothingAndSaysWhy)
 {
     addCatalogue(Kind::Materials, "Eigene", 40, 1001);
     addEntry(Kind::Materials, "Wolle", 40, 900, 1001);
     database.exec("INSERT INTO Dicken (Dicke, Produkt_ID) VALUES (20, 900), (30, 900)");
-    // The thicknesses are deleted after the assignment and the value row.
-    database.exec("CREATE TRIGGER locked BEFORE DELETE ON Dicken "
-                  "BEGIN SELECT RAISE(ABORT, 'Dicken locked'); END");
+    for (const char *event : {"DELETE", "INSERT"})
+        database.exec(QStringLiteral("CREATE TRIGGER locked_%1 BEFORE %1 ON Dicken "
+                                     "BEGIN SELECT RAISE(ABORT, 'Dicken locked'); END")
+                          .arg(QLatin1String(event)));
     open();
     const QStringList before = database.contents();
     dialogs.queueAnswer(Answer::Ok);
     press("DBNavigator1", NavigatorButton::Delete);
+    press("DBNavigator1", NavigatorButton::Insert);
+    press("DBNavigator2", NavigatorButton::Insert);
 
     EXPECT_EQ(database.contents(), before);
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].kind, DialogKind::Error);
-    EXPECT_TRUE(dialogs.shown()[1].text.contains("Dicken locked"));
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(messagesShown()[0], ConfirmDelete);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(dialogs.shown()[i].kind, DialogKind::Error);
+        EXPECT_TRUE(dialogs.shown()[i].text.contains("Dicken locked"));
+    }
+    EXPECT_EQ(names(*form->catalogueModel(Kind::Materials)), QStringList{"Eigene"});
     EXPECT_EQ(names(*form->entryModel(Kind::Materials)), QStringList{"Wolle"});
 }
 
