@@ -187,6 +187,8 @@ void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
     category.detailPanel = makeDetailPanel(kind, detailArea);
     if (kind == Kind::Materials) {
         preview_ = new ConductivityPreview;
+        // Room for the axis labels; the notes above give way.
+        preview_->setMinimumHeight(250);
         static_cast<MaterialPanel *>(category.detailPanel)->setPreview(preview_);
         connect(preview_, &ConductivityPreview::clicked, this, &TForm7::Button1Click);
     }
