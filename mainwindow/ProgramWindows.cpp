@@ -7,9 +7,11 @@
 
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
+#include "productdb/windows/DiagrammProduktformPD.h"
 #include "productdb/windows/TForm16.h"
 #include "productdb/windows/TForm17.h"
 #include "productdb/windows/TForm18.h"
+#include "productdb/windows/TForm7.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -50,6 +52,7 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
                                const std::optional<productdb::DatabasePlaces> &productPlaces)
     : database(std::make_unique<productdb::ProductDatabase>())
 {
+    productdb::DiagrammProduktformPD *chart = nullptr;
     for (const WindowName &entry : programWindows) {
         const QString name = QString::fromLatin1(entry.name);
         if (name == QLatin1String("Form7") && productPlaces)
@@ -63,6 +66,10 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
             window = Form13 = new TForm13;
         else if (name == QLatin1String("Form14"))
             window = Form14 = new TForm14;
+        else if (name == QLatin1String("DiagrammProduktformPD"))
+            window = chart = new productdb::DiagrammProduktformPD;
+        else if (name == QLatin1String("Form7"))
+            window = Form7 = new productdb::TForm7(database->db());
         else if (name == QLatin1String("Form20"))
             window = Form20 = new TForm20;
         else if (name == QLatin1String("Form16"))
@@ -77,6 +84,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         window->setWindowTitle(QString::fromUtf8(entry.caption));
         windows.append(window);
     }
+    QObject::connect(Form7, &productdb::TForm7::chartRequested, chart,
+                     &productdb::DiagrammProduktformPD::DiagrammProduktdarstellungPD);
     Form10->Form20 = Form20;
     form1.Form10 = Form10;
     form1.Form13 = Form13;

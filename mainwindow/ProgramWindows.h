@@ -16,6 +16,9 @@ class TForm10;
 class TForm13;
 class TForm14;
 class TForm20;
+namespace productdb {
+class TForm7;
+}
 
 // The windows of the main program besides the main window, created once at start-up in a
 // fixed order (the product database before the thermal-bridge catalogue, whose lists follow
@@ -32,6 +35,7 @@ public:
     QWidget *window(const QString &name) const;
     const QList<QWidget *> &inCreationOrder() const { return windows; }
 
+    productdb::TForm7 *form7() const { return Form7; }
     TForm10 *form10() const { return Form10; }
     TForm13 *form13() const { return Form13; }
     TForm14 *form14() const { return Form14; }
@@ -44,6 +48,7 @@ public:
 private:
     std::unique_ptr<productdb::ProductDatabase> database;
     QList<QWidget *> windows;
+    productdb::TForm7 *Form7 = nullptr;
     TForm10 *Form10 = nullptr;
     TForm13 *Form13 = nullptr;
     TForm14 *Form14 = nullptr;

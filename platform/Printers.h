@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ScopedReplacement.h"
+
+class QImage;
+class QPaintDevice;
+
+namespace quilora {
+
+// The printer with its set-up and print dialogs behind one interface, so that tests print
+// into pictures instead of onto paper.
+class Printers {
+public:
+    virtual ~Printers() = default;
+
+    // The printer set-up dialog; the choices stay with the printer for later prints.
+    // False when cancelled.
+    virtual bool setUpPrinter() = 0;
+
+    // The print dialog; false when cancelled.
+    virtual bool confirmPrint() = 0;
+
+    // One print job of one page: the picture stretched over the whole printable page, its
+    // aspect ratio not kept. False when the job could not be started.
+    virtual bool printPage(const QImage &picture) = 0;
+};
+
+// Paints the picture stretched from (0, 0) to the device's full width and height, copied
+// as it is. False when painting on the device could not begin (for a printer: no job).
+bool paintStretched(QPaintDevice &page, const QImage &picture);
+
+// The printers in use: Qt's, unless a replacement is installed.
+Printers &printers();
+
+// Installs `replacement` (nullptr: Qt's printers again); returns the one it replaces,
+// nullptr for Qt's.
+Printers *replacePrinters(Printers *replacement);
+
+using ScopedPrinters = ScopedReplacement<Printers, &replacePrinters>;
+
+} // namespace quilora

@@ -1,0 +1,34 @@
+#include "QtPrinter.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace quilora {
+
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+}
+
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::setUpPrinter()
+{
+    QPageSetupDialog dialog(printer_.get(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinter::confirmPrint()
+{
+    QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinter::printPage(const QImage &picture)
+{
+    return printer_->isValid() && paintStretched(*printer_, picture);
+}
+
+} // namespace quilora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Printers.h"
+
+#include <memory>
+
+class QPrinter;
+
+namespace quilora {
+
+// The system's printer through Qt's print dialogs over the active window. One printer
+// object keeps the set-up between prints.
+class QtPrinter final : public Printers {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+
+    bool setUpPrinter() override;
+    bool confirmPrint() override;
+    bool printPage(const QImage &picture) override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace quilora

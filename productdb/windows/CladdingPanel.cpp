@@ -1,0 +1,26 @@
+#include "CladdingPanel.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace quilora::productdb {
+
+namespace {
+
+constexpr char radiationUnit[] = "W/(m²K⁴)·10⁻⁸";
+
+} // namespace
+
+CladdingPanel::CladdingPanel(QWidget *parent)
+    : DetailPanel(Kind::Claddings, QStringLiteral("Panel9"), QStringLiteral("Edit26"), parent)
+{
+    Edit26 = nameField();
+    QGridLayout &grid = fieldGrid();
+    Edit27 = addNumberField(grid, {"Edit27", "Emissionsgrad", "", "Emissionsgrad", 3, 2});
+    Edit28 = addNumberField(grid, {"Edit28", "Strahlungskoeffizient CH Näherungsverfahren",
+                                   radiationUnit, "Strahlungskoeffizient CH", 3, 2});
+    Edit29 = addNumberField(grid, {"Edit29", "Strahlungskoeffizient CV Näherungsverfahren",
+                                   radiationUnit, "Strahlungskoeffizient CV", 3, 2});
+}
+
+} // namespace quilora::productdb

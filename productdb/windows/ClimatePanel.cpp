@@ -1,0 +1,19 @@
+#include "ClimatePanel.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace quilora::productdb {
+
+ClimatePanel::ClimatePanel(QWidget *parent)
+    : DetailPanel(Kind::Climates, QStringLiteral("Panel11"), QStringLiteral("Edit30"), parent)
+{
+    Edit30 = nameField();
+    QGridLayout &grid = fieldGrid();
+    Edit31 = addNumberField(grid, {"Edit31", "Umgebungstemperatur", "°C", "Temperatur", 3, 2});
+    Edit32 = addNumberField(
+        grid, {"Edit32", "mittlere Windgeschwindigkeit (bei Außenklima)", "m/s", "Wind", 3, 2});
+    Edit38 = addNumberField(grid, {"Edit38", "relative Luftfeuchte", "%", "relFeuchte", 3, 2});
+}
+
+} // namespace quilora::productdb

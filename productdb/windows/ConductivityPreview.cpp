@@ -1,0 +1,51 @@
+#include "ConductivityPreview.h"
+
+#include "ConductivityChart.h"
+
+#include <QChart>
+#include <QMouseEvent>
+
+namespace quilora::productdb {
+
+namespace {
+
+ConductivityChartLook previewLook()
+{
+    return {.title = QStringLiteral("Wärmeleitfähigkeiten<br> (Berechnung/Stützwerte)"),
+            .legend = false,
+            .leftIncrement = 0.001,
+            .bottomIncrement = 1};
+}
+
+} // namespace
+
+ConductivityPreview::ConductivityPreview(QWidget *parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("Chart1"));
+    parts_ = newConductivityChart(previewLook());
+    setChart(parts_.chart);
+    Series1 = parts_.Series1;
+    Series2 = parts_.Series2;
+    setRenderHint(QPainter::Antialiasing);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ConductivityPreview::showValueRows(const QList<Row> &valueRows)
+{
+    const std::vector<ConductivityRow> rows = conductivityRowsOf(valueRows);
+    showSeries(parts_, previewLook(), previewSeries(rows));
+}
+
+void ConductivityPreview::clear()
+{
+    showSeries(parts_, previewLook(), {});
+}
+
+void ConductivityPreview::mousePressEvent(QMouseEvent *event)
+{
+    QChartView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+} // namespace quilora::productdb

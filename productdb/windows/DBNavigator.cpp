@@ -1,0 +1,62 @@
+#include "DBNavigator.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+namespace quilora::productdb {
+
+namespace {
+
+struct ButtonLook {
+    const char *name;
+    const char *caption;
+    QStyle::StandardPixmap icon;
+};
+
+// In button order. The bars show glyphs only, so three lists fit side by side; the caption
+// names the button for assistive tools.
+constexpr ButtonLook looks[] = {
+    {"First", "Erster", QStyle::SP_MediaSkipBackward},
+    {"Prior", "Zurück", QStyle::SP_MediaSeekBackward},
+    {"Next", "Weiter", QStyle::SP_MediaSeekForward},
+    {"Last", "Letzter", QStyle::SP_MediaSkipForward},
+    {"Insert", "Einfügen", QStyle::SP_FileDialogNewFolder},
+    {"Delete", "Löschen", QStyle::SP_TrashIcon},
+    {"Edit", "Bearbeiten", QStyle::SP_FileDialogDetailedView},
+    {"Post", "Speichern", QStyle::SP_DialogApplyButton},
+    {"Cancel", "Abbrechen", QStyle::SP_DialogCancelButton},
+    {"Refresh", "Aktualisieren", QStyle::SP_BrowserReload},
+};
+
+} // namespace
+
+DBNavigator::DBNavigator(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(name);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(name + QLatin1Char('_') + QLatin1String(looks[i].name));
+        button->setAccessibleName(QString::fromUtf8(looks[i].caption));
+        button->setIcon(style()->standardIcon(looks[i].icon));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAutoRaise(true);
+        const auto which = static_cast<NavigatorButton>(i);
+        connect(button, &QToolButton::clicked, this, [this, which] { emit clicked(which); });
+        layout->addWidget(button);
+        buttons_[i] = button;
+    }
+    layout->addStretch();
+    button(NavigatorButton::Cancel)->hide();
+    button(NavigatorButton::Refresh)->hide();
+}
+
+QToolButton *DBNavigator::button(NavigatorButton which) const
+{
+    return buttons_[static_cast<std::size_t>(which)];
+}
+
+} // namespace quilora::productdb

@@ -1,0 +1,126 @@
+// The controls of selection mode: the window opened on one category to carry a record into
+// the calculation. The transfers themselves are wired by the openers.
+#include "TForm7.h"
+
+#include "CategoryNames.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace quilora::productdb {
+
+namespace {
+
+QLineEdit *field(const char *name, const char *text, QWidget *parent)
+{
+    auto *edit = new QLineEdit(QString::fromLatin1(text), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaximumWidth(80);
+    return edit;
+}
+
+QPushButton *button(const char *name, const char *text, QWidget *parent)
+{
+    auto *pushButton = new QPushButton(QString::fromUtf8(text), parent);
+    pushButton->setObjectName(QString::fromLatin1(name));
+    return pushButton;
+}
+
+} // namespace
+
+QWidget *TForm7::buildSelectionControls()
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    // Where the material goes in the layer stack.
+    radioGroup4_ = new QGroupBox(QStringLiteral("Lage des Materials"), bar);
+    radioGroup4_->setObjectName(QStringLiteral("RadioGroup4"));
+    auto *positions = new QHBoxLayout(radioGroup4_);
+    auto *positionItems = new QButtonGroup(radioGroup4_);
+    const char *positionTexts[] = {"innen", "außen", "Wandung"};
+    for (int i = 0; i < 3; ++i) {
+        auto *item = new QRadioButton(QString::fromUtf8(positionTexts[i]), radioGroup4_);
+        item->setChecked(i == 1);
+        positionItems->addButton(item, i);
+        positions->addWidget(item);
+    }
+    row->addWidget(radioGroup4_);
+
+    // Factor F and surcharge Δλ of the material, set by their own dialogs.
+    panel12_ = new QWidget(bar);
+    panel12_->setObjectName(QStringLiteral("Panel12"));
+    auto *factors = new QHBoxLayout(panel12_);
+    QLineEdit *edit33 = field("Edit33", "1", panel12_);
+    QLineEdit *edit57 = field("Edit57", "0", panel12_);
+    edit33->setEnabled(false);
+    edit57->setEnabled(false);
+    QLineEdit *edit34 = field("Edit34", "10", panel12_);
+    QLineEdit *edit37 = field("Edit37", "", panel12_);
+    edit34->hide();
+    edit37->hide();
+    factors->addWidget(button("Button14", "Faktor F", panel12_));
+    factors->addWidget(edit33);
+    factors->addWidget(button("Button15", "Summe Zuschlagswerte", panel12_));
+    factors->addWidget(edit57);
+    factors->addWidget(edit34);
+    factors->addWidget(edit37);
+    row->addWidget(panel12_);
+    row->addStretch();
+
+    for (Kind kind : allKinds) {
+        const char *name = categoryNames(kind).transferButton;
+        if (!name)
+            continue;
+        lists(kind).transfer = button(name, "Daten in Berechnung übernehmen", bar);
+        row->addWidget(lists(kind).transfer);
+    }
+    leaveSelectionMode();
+    return bar;
+}
+
+void TForm7::enterSelectionMode(Kind kind)
+{
+    setCategory(kind);
+    radioGroup1_->setEnabled(false);
+    for (Kind each : allKinds) {
+        lists(each).button->hide();
+        lists(each).label->hide();
+        if (lists(each).transfer)
+            lists(each).transfer->setVisible(each == kind);
+    }
+    panel12_->setVisible(kind == Kind::Materials);
+    radioGroup4_->setVisible(kind == Kind::Materials);
+}
+
+void TForm7::leaveSelectionMode()
+{
+    for (Kind kind : allKinds) {
+        if (lists(kind).transfer)
+            lists(kind).transfer->hide();
+        lists(kind).button->show();
+        lists(kind).label->show();
+    }
+    radioGroup4_->hide();
+    panel12_->hide();
+    radioGroup1_->setEnabled(true);
+}
+
+bool TForm7::inSelectionMode() const
+{
+    return !radioGroup1_->isEnabled();
+}
+
+QPushButton *TForm7::transferButton(Kind kind) const
+{
+    return lists(kind).transfer;
+}
+
+} // namespace quilora::productdb

@@ -1,0 +1,35 @@
+#include "WindowMessages.h"
+
+#include "messages/MessageTable.h"
+
+namespace quilora::productdb {
+
+QString messageText(int number)
+{
+    return QString::fromStdString(textstr[number]);
+}
+
+Answer askMessage(int number)
+{
+    return dialogs().ask(DialogKind::OkCancel, messageText(number));
+}
+
+bool reportChange(const ChangeResult &result)
+{
+    switch (result.status) {
+    case ChangeStatus::Done:
+        return true;
+    case ChangeStatus::Protected:
+        askMessage(RecordProtected);
+        return false;
+    case ChangeStatus::HasMembers:
+        askMessage(CatalogueHasMembers);
+        return false;
+    case ChangeStatus::Failed:
+        dialogs().showMessage(DialogKind::Error, result.error);
+        return false;
+    }
+    return false;
+}
+
+} // namespace quilora::productdb
