@@ -131,6 +131,18 @@ void TForm1::Button12Click()
     ws.SPlatz = std::max(0, ListBox1->currentRow());
 }
 
+void TForm1::withdrawNewLayer()
+{
+    const int row = ws.SPlatz;
+    ws.Schichtanzahl = ws.Datensatz.Schichtanzahl;
+    if (!removeLayer(ws, row + 1))
+        return;
+    for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4}) {
+        if (row < list->count())
+            delete list->takeItem(row);
+    }
+}
+
 void TForm1::ListBox1Click(int row)
 {
     selectLayerRow(row);
