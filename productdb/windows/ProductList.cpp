@@ -25,7 +25,8 @@ ProductList ProductList::make(QWidget *parent, const TableLayout &table, const c
     list.grid->verticalHeader()->setDefaultSectionSize(20);
     list.grid->verticalHeader()->hide();
     list.grid->horizontalHeader()->setSectionsClickable(true);
-    list.grid->horizontalHeader()->setStretchLastSection(true);
+    // The name takes the width; a column shown beside it keeps its own.
+    list.grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     QObject::connect(list.grid->horizontalHeader(), &QHeaderView::sectionClicked, list.model,
                      [list](int column) { list.reload(column); });
     for (int column = 0; column < list.model->columnCount(); ++column) {

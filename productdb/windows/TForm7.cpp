@@ -187,6 +187,8 @@ void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
     category.detailPanel = makeDetailPanel(kind, detailArea);
     if (kind == Kind::Materials) {
         preview_ = new ConductivityPreview;
+        // Room for the axis labels; the notes above give way.
+        preview_->setMinimumHeight(250);
         static_cast<MaterialPanel *>(category.detailPanel)->setPreview(preview_);
         connect(preview_, &ConductivityPreview::clicked, this, &TForm7::Button1Click);
     }
@@ -315,6 +317,8 @@ void TForm7::entryCellClick(Kind kind)
         panel.showEntryName(QString());
     panel.showValues(values ? std::optional<Row>(*values) : std::nullopt);
     panel.setValuesEditable(entry && mayChange(kennung));
+    if (category.transfer)
+        category.transfer->setEnabled(values != nullptr);
     if (kind == Kind::Materials) {
         if (entry)
             thicknesses_.model->setQuery(

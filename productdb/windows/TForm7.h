@@ -43,6 +43,10 @@ class TForm7 : public QWidget {
 public:
     explicit TForm7(QSqlDatabase db, QWidget *parent = nullptr);
 
+    // Reads every list again in the current data set, as after a change of the country
+    // data set; each category's first catalogue becomes current.
+    void readLists();
+
     // --- categories
     Kind category() const;
     // Makes `kind` current as an opener does: the selector changes and its panels show.
@@ -126,21 +130,30 @@ private:
     void buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea);
     QWidget *buildSelectionControls();
     void connectList(Kind kind);
-    void readLists();
 
     // Navigator actions.
-    void move(const ProductList &list, NavigatorButton button, void (TForm7::*handler)(Kind),
-              Kind kind);
+    // What a navigator's buttons do for one list; moves are the same for every list.
+    struct ListActions {
+        void (TForm7::*rowHandler)(Kind); // nullptr: the list has none
+        void (TForm7::*insert)(Kind);
+        void (TForm7::*remove)(Kind);
+        void (TForm7::*edit)(Kind);
+        void (TForm7::*post)(Kind);
+    };
+    void navigate(const ProductList &list, Kind kind, NavigatorButton button,
+                  const ListActions &actions);
     void insertCatalogue(Kind kind);
     void deleteCatalogue(Kind kind);
     void editCatalogue(Kind kind);
+    void postCatalogue(Kind kind);
     void insertEntry(Kind kind);
     void deleteEntry(Kind kind);
     void editEntry(Kind kind);
     void postEntry(Kind kind);
-    void insertThickness();
-    void deleteThickness();
-    void editThickness();
+    void insertThickness(Kind);
+    void deleteThickness(Kind);
+    void editThickness(Kind);
+    void postThickness(Kind);
     // Shows the category's entries again and makes the entry `produktId` current.
     void showEntry(Kind kind, int katalogId, int produktId);
 

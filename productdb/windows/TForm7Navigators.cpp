@@ -26,20 +26,30 @@ namespace {
 // The kind of medium a new catalogue's first medium shows: gaseous.
 constexpr int gaseousMedium = 1;
 
-bool writeProtected(Kind kind)
+// The write protection keeps the material lists closed to new records and new names; when
+// it refuses, it says so.
+bool refusedByProtection(Kind kind)
 {
-    return kind == Kind::Materials && Datenbankschutz;
+    if (kind != Kind::Materials || !Datenbankschutz)
+        return false;
+    askMessage(CatalogueProtected);
+    return true;
+}
+
+// Opens the name editor of a list on a row the user owns; on any other row the name stays
+// read-only and the window says it is protected.
+void editNameOf(const ProductList &list, bool owned)
+{
+    list.model->setNameEditable(owned);
+    if (owned)
+        list.editName();
+    else
+        askMessage(RecordProtected);
 }
 
 bool ownedByUser(const Row *row)
 {
     return row && mayChange(row->integer(kennungColumn));
-}
-
-bool isMove(NavigatorButton button)
-{
-    return button == NavigatorButton::First || button == NavigatorButton::Prior ||
-           button == NavigatorButton::Next || button == NavigatorButton::Last;
 }
 
 int rowWith(const ProductListModel &model, std::string_view column, int id)
@@ -53,86 +63,62 @@ int rowWith(const ProductListModel &model, std::string_view column, int id)
 
 } // namespace
 
-void TForm7::move(const ProductList &list, NavigatorButton button, void (TForm7::*handler)(Kind),
-                  Kind kind)
+void TForm7::navigate(const ProductList &list, Kind kind, NavigatorButton button,
+                      const ListActions &actions)
 {
-    list.postName();
-    if (!list.moveTo(list.target(button)) && handler)
-        (this->*handler)(kind);
+    switch (button) {
+    case NavigatorButton::Insert:
+        return (this->*actions.insert)(kind);
+    case NavigatorButton::Delete:
+        return (this->*actions.remove)(kind);
+    case NavigatorButton::Edit:
+        return (this->*actions.edit)(kind);
+    case NavigatorButton::Post:
+        return (this->*actions.post)(kind);
+    case NavigatorButton::Cancel:
+        list.cancelName();
+        break;
+    case NavigatorButton::Refresh:
+        break;
+    default:
+        // A move stores what is being typed first, as leaving a row does.
+        list.postName();
+        if (list.moveTo(list.target(button)))
+            return;
+    }
+    // The list is read again (a row not yet stored is gone) or stays, and its row handler
+    // runs for the current row.
+    if ((button == NavigatorButton::Cancel || button == NavigatorButton::Refresh) && list.reload())
+        return;
+    if (actions.rowHandler)
+        (this->*actions.rowHandler)(kind);
 }
 
 void TForm7::catalogueNavigatorClick(Kind kind, NavigatorButton button)
 {
-    const ProductList &list = lists(kind).catalogues;
-    if (isMove(button))
-        return move(list, button, &TForm7::catalogueCellClick, kind);
-    switch (button) {
-    case NavigatorButton::Insert:
-        return insertCatalogue(kind);
-    case NavigatorButton::Delete:
-        return deleteCatalogue(kind);
-    case NavigatorButton::Edit:
-        return editCatalogue(kind);
-    case NavigatorButton::Post:
-        return list.postName();
-    case NavigatorButton::Cancel:
-        return list.cancelName();
-    default:
-        if (!list.reload())
-            catalogueCellClick(kind);
-    }
+    navigate(lists(kind).catalogues, kind, button,
+             {&TForm7::catalogueCellClick, &TForm7::insertCatalogue, &TForm7::deleteCatalogue,
+              &TForm7::editCatalogue, &TForm7::postCatalogue});
 }
 
 void TForm7::entryNavigatorClick(Kind kind, NavigatorButton button)
 {
-    const ProductList &list = lists(kind).entries;
-    if (isMove(button))
-        return move(list, button, &TForm7::entryCellClick, kind);
-    switch (button) {
-    case NavigatorButton::Insert:
-        return insertEntry(kind);
-    case NavigatorButton::Delete:
-        return deleteEntry(kind);
-    case NavigatorButton::Edit:
-        return editEntry(kind);
-    case NavigatorButton::Post:
-        return postEntry(kind);
-    case NavigatorButton::Cancel:
-        return list.cancelName();
-    default:
-        if (!list.reload())
-            entryCellClick(kind);
-    }
+    navigate(lists(kind).entries, kind, button,
+             {&TForm7::entryCellClick, &TForm7::insertEntry, &TForm7::deleteEntry,
+              &TForm7::editEntry, &TForm7::postEntry});
 }
 
 void TForm7::thicknessNavigatorClick(NavigatorButton button)
 {
-    if (isMove(button))
-        return move(thicknesses_, button, nullptr, Kind::Materials);
-    switch (button) {
-    case NavigatorButton::Insert:
-        return insertThickness();
-    case NavigatorButton::Delete:
-        return deleteThickness();
-    case NavigatorButton::Edit:
-        return editThickness();
-    case NavigatorButton::Post:
-        return thicknesses_.postName();
-    case NavigatorButton::Cancel:
-        thicknesses_.cancelName();
-        thicknesses_.reload();
-        return;
-    default:
-        thicknesses_.reload();
-    }
+    navigate(thicknesses_, Kind::Materials, button,
+             {nullptr, &TForm7::insertThickness, &TForm7::deleteThickness, &TForm7::editThickness,
+              &TForm7::postThickness});
 }
 
 void TForm7::insertCatalogue(Kind kind)
 {
-    if (writeProtected(kind)) {
-        askMessage(CatalogueProtected);
+    if (refusedByProtection(kind))
         return;
-    }
     CategoryLists &category = lists(kind);
     category.catalogues.postName();
     category.entries.postName();
@@ -168,13 +154,7 @@ void TForm7::deleteCatalogue(Kind kind)
 void TForm7::editCatalogue(Kind kind)
 {
     const ProductList &list = lists(kind).catalogues;
-    if (!ownedByUser(list.current())) {
-        list.model->setNameEditable(false);
-        askMessage(RecordProtected);
-        return;
-    }
-    list.model->setNameEditable(true);
-    list.editName();
+    editNameOf(list, ownedByUser(list.current()));
 }
 
 void TForm7::showEntry(Kind kind, int katalogId, int produktId)
@@ -189,10 +169,8 @@ void TForm7::showEntry(Kind kind, int katalogId, int produktId)
 
 void TForm7::insertEntry(Kind kind)
 {
-    if (writeProtected(kind)) {
-        askMessage(CatalogueProtected);
+    if (refusedByProtection(kind))
         return;
-    }
     CategoryLists &category = lists(kind);
     category.entries.postName();
     const Row *catalogue = category.catalogues.current();
@@ -231,18 +209,20 @@ void TForm7::deleteEntry(Kind kind)
 
 void TForm7::editEntry(Kind kind)
 {
-    if (writeProtected(kind)) {
-        askMessage(CatalogueProtected);
+    if (refusedByProtection(kind))
         return;
-    }
     const ProductList &list = lists(kind).entries;
-    if (!ownedByUser(list.current())) {
-        list.model->setNameEditable(false);
-        askMessage(RecordProtected);
-        return;
-    }
-    list.model->setNameEditable(true);
-    list.editName();
+    editNameOf(list, ownedByUser(list.current()));
+}
+
+void TForm7::postCatalogue(Kind kind)
+{
+    lists(kind).catalogues.postName();
+}
+
+void TForm7::postThickness(Kind)
+{
+    thicknesses_.postName();
 }
 
 void TForm7::postEntry(Kind kind)
@@ -259,7 +239,7 @@ void TForm7::postEntry(Kind kind)
         entryCellClick(kind);
 }
 
-void TForm7::insertThickness()
+void TForm7::insertThickness(Kind)
 {
     if (!ownedByUser(currentEntry(Kind::Materials))) {
         askMessage(RecordProtected);
@@ -270,7 +250,7 @@ void TForm7::insertThickness()
     thicknesses_.editName();
 }
 
-void TForm7::deleteThickness()
+void TForm7::deleteThickness(Kind)
 {
     const Row *material = currentEntry(Kind::Materials);
     if (!ownedByUser(material)) {
@@ -284,15 +264,9 @@ void TForm7::deleteThickness()
         thicknesses_.reload();
 }
 
-void TForm7::editThickness()
+void TForm7::editThickness(Kind)
 {
-    if (!ownedByUser(currentEntry(Kind::Materials))) {
-        thicknesses_.model->setNameEditable(false);
-        askMessage(RecordProtected);
-        return;
-    }
-    thicknesses_.model->setNameEditable(true);
-    thicknesses_.editName();
+    editNameOf(thicknesses_, ownedByUser(currentEntry(Kind::Materials)));
 }
 
 bool TForm7::storeCatalogueName(Kind kind, const Row &catalogue, const QString &name)

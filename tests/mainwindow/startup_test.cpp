@@ -9,8 +9,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ScriptedDialogs.h"
 #include "productdb/DatabaseOpening.h"
-#include "productdb/ProductLists.h"
 #include "productdb/Schema.h"
+#include "productdb/windows/TForm7.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -206,14 +207,20 @@ TEST_F(ProductDatabaseStartup, FirstStartCopiesTheDeliveredDatabaseIntoTheDataFo
             delivered.open(programFolder.filePath(QLatin1String(productdb::productDatabaseFile)),
                            productdb::ProductDatabase::OpenMode::Create, nullptr));
         ASSERT_TRUE(productdb::createSchema(delivered.db(), nullptr));
+        QSqlQuery catalogue(delivered.db());
+        ASSERT_TRUE(catalogue.exec("INSERT INTO Sprache_Produktkatalog "
+                                   "VALUES (NULL, 'Dämmstoffe', 3, 1, 1000)"));
     }
     const std::unique_ptr<ProgramWindows> windows = createWindows();
     EXPECT_TRUE(boxes.shown().empty());
+    // The database window lists the copied database.
+    ASSERT_EQ(windows->window(QStringLiteral("Form7")), windows->form7());
+    const productdb::ProductListModel &catalogues =
+        *windows->form7()->catalogueModel(productdb::Kind::Materials);
+    ASSERT_EQ(catalogues.rowCount(), 1);
+    EXPECT_EQ(catalogues.rowAt(0)->text("Materialkatalog"), QStringLiteral("Dämmstoffe"));
     EXPECT_TRUE(QFileInfo::exists(dataFile()));
     ASSERT_TRUE(windows->productDatabase().isOpen());
-    EXPECT_TRUE(productdb::ProductLists(windows->productDatabase().db())
-                    .catalogues(productdb::Kind::Materials, 1)
-                    .isEmpty());
 }
 
 TEST_F(ProductDatabaseStartup, ADamagedDatabaseIsOneMessageAndTheProgramGoesOnWithoutProducts)
@@ -231,6 +238,7 @@ TEST_F(ProductDatabaseStartup, ADamagedDatabaseIsOneMessageAndTheProgramGoesOnWi
     // Every window is still made, the thermal-bridge catalogue after the database's.
     EXPECT_EQ(windows->inCreationOrder().size(), 18);
     EXPECT_NE(windows->window(QStringLiteral("Form15")), nullptr);
+    EXPECT_EQ(windows->form7()->catalogueModel(productdb::Kind::Materials)->rowCount(), 0);
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("Quilora          Aktuelles Projekt:      Calc Untitled"));
 }

@@ -157,9 +157,13 @@ TEST_F(Form7Lists, AnEntryWithoutValuesEmptiesThePanelInsteadOfKeepingTheOneBefo
 {
     database.exec("DELETE FROM Produktwerte WHERE Produkt_ID = 12");
     choose("DBGrid2", "Werkskatalog");
+    form->enterSelectionMode(Kind::Materials);
+    auto *transfer = form->transferButton(Kind::Materials);
     choose("DBGrid1", "ähnlich");
     EXPECT_EQ(field("Edit2"), "0,0");
+    EXPECT_TRUE(transfer->isEnabled());
     choose("DBGrid1", "Armaflex");
+    EXPECT_FALSE(transfer->isEnabled());
     EXPECT_EQ(form->valueModel(Kind::Materials)->rowCount(), 0);
     EXPECT_EQ(field("Edit2"), "");
     EXPECT_EQ(field("Edit8"), "");

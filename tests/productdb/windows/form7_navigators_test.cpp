@@ -5,10 +5,12 @@
 #include "productdb/BmpField.h"
 #include "productdb/windows/CategoryNames.h"
 #include "productdb/windows/NameDelegate.h"
+#include "productdb/windows/WindowMessages.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QToolButton>
 
 namespace quilora::productdb::testing {
 namespace {
@@ -17,29 +19,21 @@ using Navigators = Form7Fixture;
 
 enum class List { Catalogues, Entries, Thicknesses };
 
-const char *navigatorOf(Kind kind, List list)
-{
-    const CategoryNames &names = categoryNames(kind);
-    switch (list) {
-    case List::Catalogues:
-        return names.catalogueNavigator;
-    case List::Entries:
-        return names.entryNavigator;
-    default:
-        return thicknessNavigator;
-    }
-}
+struct ListNames {
+    const char *navigator;
+    const char *grid;
+};
 
-const char *gridOf(Kind kind, List list)
+ListNames namesOf(Kind kind, List list)
 {
     const CategoryNames &names = categoryNames(kind);
     switch (list) {
     case List::Catalogues:
-        return names.catalogueGrid;
+        return {names.catalogueNavigator, names.catalogueGrid};
     case List::Entries:
-        return names.entryGrid;
+        return {names.entryNavigator, names.entryGrid};
     default:
-        return thicknessGrid;
+        return {thicknessNavigator, thicknessGrid};
     }
 }
 
@@ -102,9 +96,9 @@ TEST(Form7Ownership, EachOperationIsAllowedOrRefusedWithItsMessage)
         {List::Thicknesses, Edit, Kind::Materials, 1000, false, {13}, false, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << navigatorOf(c.kind, c.list) << " button " << static_cast<int>(c.button)
-                     << " Kennung " << c.kennung << (c.protection ? " protected" : ""));
+        SCOPED_TRACE(::testing::Message() << namesOf(c.kind, c.list).navigator << " button "
+                                          << static_cast<int>(c.button) << " Kennung " << c.kennung
+                                          << (c.protection ? " protected" : ""));
         struct Run : Form7Fixture {
             void TestBody() override {}
         } run;
@@ -116,11 +110,11 @@ TEST(Form7Ownership, EachOperationIsAllowedOrRefusedWithItsMessage)
         run.form->categoryButtonClick(c.kind);
         const QStringList before = run.database.contents();
         run.dialogs.queueAnswer(Answer::Ok);
-        run.press(navigatorOf(c.kind, c.list), c.button);
+        run.press(namesOf(c.kind, c.list).navigator, c.button);
 
         EXPECT_EQ(run.messagesShown(), c.messages);
         EXPECT_EQ(run.database.contents() != before, c.changed);
-        QTableView *grid = run.grid(gridOf(c.kind, c.list));
+        QTableView *grid = run.grid(namesOf(c.kind, c.list).grid);
         EXPECT_EQ(grid->indexWidget(grid->currentIndex().siblingAtColumn(0)) != nullptr, c.editing);
     }
 }
@@ -223,23 +217,32 @@ TEST_F(Navigators, AnEmptyListRefusesEveryChangeOfARow)
     EXPECT_EQ(database.contents(), before);
 }
 
-TEST_F(Navigators, ADeleteThatFailsHalfWayChangesNothingAndSaysWhy)
+// The thicknesses come last in a material's cascade, after the name, assignment and value
+// rows of an insert and after the assignments and value rows of a delete.
+TEST_F(Navigators, ACascadeThatFailsHalfWayChangesNothingAndSaysWhy)
 {
     addCatalogue(Kind::Materials, "Eigene", 40, 1001);
     addEntry(Kind::Materials, "Wolle", 40, 900, 1001);
     database.exec("INSERT INTO Dicken (Dicke, Produkt_ID) VALUES (20, 900), (30, 900)");
-    // The thicknesses are deleted after the assignment and the value row.
-    database.exec("CREATE TRIGGER locked BEFORE DELETE ON Dicken "
-                  "BEGIN SELECT RAISE(ABORT, 'Dicken locked'); END");
+    for (const char *event : {"DELETE", "INSERT"})
+        database.exec(QStringLiteral("CREATE TRIGGER locked_%1 BEFORE %1 ON Dicken "
+                                     "BEGIN SELECT RAISE(ABORT, 'Dicken locked'); END")
+                          .arg(QLatin1String(event)));
     open();
     const QStringList before = database.contents();
     dialogs.queueAnswer(Answer::Ok);
     press("DBNavigator1", NavigatorButton::Delete);
+    press("DBNavigator1", NavigatorButton::Insert);
+    press("DBNavigator2", NavigatorButton::Insert);
 
     EXPECT_EQ(database.contents(), before);
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].kind, DialogKind::Error);
-    EXPECT_TRUE(dialogs.shown()[1].text.contains("Dicken locked"));
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(messagesShown()[0], ConfirmDelete);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(dialogs.shown()[i].kind, DialogKind::Error);
+        EXPECT_TRUE(dialogs.shown()[i].text.contains("Dicken locked"));
+    }
+    EXPECT_EQ(names(*form->catalogueModel(Kind::Materials)), QStringList{"Eigene"});
     EXPECT_EQ(names(*form->entryModel(Kind::Materials)), QStringList{"Wolle"});
 }
 
@@ -298,6 +301,25 @@ TEST_F(Navigators, TypedNamesAndThicknessesAreStoredWithinTheirLimits)
     EXPECT_EQ(database.column("SELECT Dicke FROM Dicken WHERE Produkt_ID = 900 ORDER BY Dicke"),
               QStringList{"25.5"});
     EXPECT_EQ(names(*form->thicknessModel()), QStringList{"25,5"});
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Navigators, SwitchingCategoryOrClosingStoresTheNameBeingTyped)
+{
+    addCatalogue(Kind::Materials, "Eigene", 40, 1001);
+    addEntry(Kind::Materials, "Wolle", 40, 900, 1001);
+    open();
+    press("DBNavigator1", NavigatorButton::Edit);
+    grid("DBGrid1")->findChild<QLineEdit *>()->setText("Steinwolle");
+    form->findChild<QToolButton *>("BitBtn2")->click();
+    EXPECT_EQ(database.column("SELECT Material FROM Sprache_Produkt"), QStringList{"Steinwolle"});
+
+    form->categoryButtonClick(Kind::Materials);
+    press("DBNavigator2", NavigatorButton::Edit);
+    grid("DBGrid2")->findChild<QLineEdit *>()->setText("Meine");
+    form->Button2Click();
+    EXPECT_EQ(database.column("SELECT Materialkatalog FROM Sprache_Produktkatalog"),
+              QStringList{"Meine"});
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
