@@ -175,5 +175,59 @@ TEST_F(DatabaseRoad, APipeWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedFor
     EXPECT_LT(q, 30);
 }
 
+TEST_F(DatabaseRoad, AWallWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedFormGives)
+{
+    form->BitBtn16->click();
+    const Layer layers[] = {{"Mineralwolle-Platte (Steinwolle)", "50", 103},
+                            {"Mineralwolle-Platte (Glaswolle)", "30", 104}};
+    for (const Layer &layer : layers)
+        addLayer(layer);
+    chooseSources();
+    form->Button1->click();
+
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    ASSERT_EQ(ws->Schichtanzahl, 2);
+    const double d[] = {0.050, 0.030};
+    double resistance = 0;
+    // Plane layers in series with the run's face temperatures and outer coefficient.
+    for (int k = 1; k <= 2; ++k)
+        resistance += d[k - 1] / meanLambda(layers[k - 1].produktId, ws->Temp[k], ws->Temp[k + 1]);
+    ASSERT_GT(ws->AlphaAussen, 0);
+    const double q = (ws->Temp[1] - ws->TAussen) / (resistance + 1 / ws->AlphaAussen);
+    const double surface = ws->TAussen + q / ws->AlphaAussen;
+    EXPECT_NEAR(shown(form->Edit19), q, 0.01 * q);
+    EXPECT_NEAR(shown(form->Edit13), surface, 0.01 * surface);
+}
+
+TEST_F(DatabaseRoad, ASphereWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedFormGives)
+{
+    form->BitBtn20->click();
+    form->Edit62->setText(QStringLiteral("1,5"));
+    const Layer layers[] = {{"Mineralwolle-Drahtnetzmatte (Steinwolle)", "50", 105},
+                            {"Mineralwolle-Platte (Glaswolle)", "30", 104}};
+    for (const Layer &layer : layers)
+        addLayer(layer);
+    chooseSources();
+    form->Button1->click();
+
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    ASSERT_EQ(ws->Schichtanzahl, 2);
+    // Spherical shells in series.
+    const double D0 = 1.5;
+    const double D[] = {D0, D0 + 2 * 0.050, D0 + 2 * 0.080};
+    double resistance = 0;
+    for (int k = 1; k <= 2; ++k) {
+        const double lambda = meanLambda(layers[k - 1].produktId, ws->Temp[k], ws->Temp[k + 1]);
+        resistance += (1 / D[k - 1] - 1 / D[k]) / (2 * std::numbers::pi * lambda);
+    }
+    ASSERT_GT(ws->AlphaAussen, 0);
+    const double outer = 1 / (std::numbers::pi * D[2] * D[2] * ws->AlphaAussen);
+    const double Q = (ws->Temp[1] - ws->TAussen) / (resistance + outer);
+    const double surface = ws->TAussen + Q * outer;
+    // The heat flow of the whole sphere, W.
+    EXPECT_NEAR(shown(form->Edit19), Q, 0.01 * Q);
+    EXPECT_NEAR(shown(form->Edit13), surface, 0.01 * surface);
+}
+
 } // namespace
 } // namespace quilora
