@@ -131,9 +131,8 @@ void TForm1::Button12Click()
     ws.SPlatz = std::max(0, ListBox1->currentRow());
 }
 
-void TForm1::withdrawNewLayer()
+void TForm1::withdrawNewLayer(int row)
 {
-    const int row = ws.SPlatz;
     ws.Schichtanzahl = ws.Datensatz.Schichtanzahl;
     if (!removeLayer(ws, row + 1))
         return;
@@ -141,6 +140,8 @@ void TForm1::withdrawNewLayer()
         if (row < list->count())
             delete list->takeItem(row);
     }
+    if (ws.SPlatz > row)
+        --ws.SPlatz;
 }
 
 void TForm1::ListBox1Click(int row)

@@ -90,7 +90,7 @@ TransferLink TForm1::transferLink()
     link.Dickenanzeige = [this] { return Dickenanzeige; };
     link.Schichterror = [this](const std::string &text) { Schichterror(text); };
     link.Button4Click = [this] { Button4Click(); };
-    link.withdrawNewLayer = [this] { withdrawNewLayer(); };
+    link.withdrawNewLayer = [this](int row) { withdrawNewLayer(row); };
     return link;
 }
 

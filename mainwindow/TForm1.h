@@ -173,9 +173,10 @@ public:
     // Fill the F window and the surcharge window from the layer; `show` also shows it.
     std::function<void(LayerChoice, bool show)> prefillFactorWindow;
     std::function<void(LayerChoice, bool show)> prefillSurchargeWindow;
-    // Takes the new layer in row ws.SPlatz out again when it got no material (the transfer
-    // refused it or the database window closed without one): the layer and its rows go.
-    void withdrawNewLayer();
+    // Takes a new layer out again when it got no material (the transfer refused it or the
+    // database window closed without one): the layer and its rows go, and SPlatz keeps
+    // naming the same layer.
+    void withdrawNewLayer(int row);
     // Rebuilds both component trees from the project array: a node for every used slot
     // of the Situation and the Alternative, in slot order; the first slot is then current.
     void Dataseteinlesen();

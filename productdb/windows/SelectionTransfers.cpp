@@ -68,15 +68,20 @@ SelectionTransfers::SelectionTransfers(TForm7 &form7, TransferLink link, QObject
 
 void SelectionTransfers::openForMaterial(bool isNewLayer)
 {
+    if (selecting)
+        leave(false);
     WorkingSet &ws = *link.fields.ws;
+    if (ws.SPlatz < 0 || ws.SPlatz >= ws.Datensatz.Schichtanzahl)
+        return;
+    // The row is kept: a click on another layer row meanwhile moves SPlatz, not the layer
+    // the material is for.
+    layerRow = ws.SPlatz;
     newLayer = isNewLayer;
     open(Kind::Materials);
-    if (newLayer) {
+    if (newLayer)
         form7.presetPosition(PositionNone, true);
-    } else {
-        const int slot = ws.SPlatz + 1;
-        form7.presetPosition(itemOfClass(ws.Datensatz.Schicht[slot].LageSchicht), false);
-    }
+    else
+        form7.presetPosition(itemOfClass(ws.Datensatz.Schicht[layerRow + 1].LageSchicht), false);
     showWindow();
 }
 
@@ -136,7 +141,7 @@ void SelectionTransfers::leave(bool taken, int notice)
     form7.leaveSelectionMode();
     form7.hide();
     if (material && newLayer && !taken && link.withdrawNewLayer)
-        link.withdrawNewLayer();
+        link.withdrawNewLayer(layerRow);
     newLayer = false;
     if (link.Button4Click)
         link.Button4Click();
@@ -153,6 +158,7 @@ void SelectionTransfers::Button13Click()
     if (selecting != Kind::Materials || !entry)
         return;
     WorkingSet &ws = *link.fields.ws;
+    ws.SPlatz = layerRow;
     MaterialChoice choice;
     choice.name = entry->text(nameColumn);
     choice.produktId = entry->integer("Produkt_ID");

@@ -24,8 +24,9 @@ class SelectionTransfers : public QObject {
 public:
     SelectionTransfers(TForm7 &form7, TransferLink link, QObject *parent = nullptr);
 
-    // The material of layer ws.SPlatz + 1: a new layer takes its class from "Lage des
-    // Materials"; an existing one keeps its class, shown and fixed.
+    // The material of layer ws.SPlatz + 1 (nothing opens without such a layer): a new layer
+    // takes its class from "Lage des Materials"; an existing one keeps its class, shown and
+    // fixed.
     void openForMaterial(bool newLayer);
     // A medium (1), cladding (2) or climate (3); the entry named `current` becomes current
     // when the list shows it.
@@ -50,6 +51,7 @@ private:
     TransferLink link;
     std::optional<Kind> selecting;
     bool newLayer = false;
+    int layerRow = 0; // the layer table row whose material is being chosen
 };
 
 } // namespace quilora::productdb

@@ -23,9 +23,9 @@ struct TransferLink {
     std::function<void(const std::string &text)> Schichterror;
     // Stores and reloads the component, applies the input guidance and calculates.
     std::function<void()> Button4Click;
-    // After a material selection for a new layer ended without a transfer (refused or the
-    // window closed): the layer in row ws.SPlatz is withdrawn again.
-    std::function<void()> withdrawNewLayer;
+    // After a material selection for a new layer ended without a transfer (refused, the
+    // window closed, or another selection opened): the layer in that row is withdrawn again.
+    std::function<void(int row)> withdrawNewLayer;
 };
 
 } // namespace quilora

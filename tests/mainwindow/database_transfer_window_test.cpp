@@ -229,5 +229,33 @@ TEST_F(DatabaseRoad, ASphereWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedF
     EXPECT_NEAR(shown(form->Edit13), surface, 0.01 * surface);
 }
 
+// While the database window waits for the material of a new layer, the user clicks another
+// layer row, or asks for a second new layer: the material goes to the layer it was chosen
+// for, and a new layer that got none does not stay behind.
+TEST_F(DatabaseRoad, TheMaterialGoesToTheLayerItWasChosenForWhateverIsClickedMeanwhile)
+{
+    form->BitBtn15->click();
+    addLayer({"Mineralwolle-Rohrschale (Steinwolle)", "50", 101});
+
+    form->Button11->click();
+    form->Button11->click(); // the first new layer is given up
+    ASSERT_EQ(form->ListBox1->count(), 2);
+    ASSERT_EQ(ws->Datensatz.Schichtanzahl, 2);
+    ASSERT_TRUE(form7->inSelectionMode());
+
+    emit form->ListBox1->itemClicked(form->ListBox1->item(0));
+    ASSERT_EQ(ws->SPlatz, 0);
+    choose("DBGrid2", QStringLiteral("Dämmstoffe (allgemeine Werte)"));
+    choose("DBGrid1", QStringLiteral("Schaumglas (CG)"));
+    form7->transferButton(Kind::Materials)->click();
+
+    ASSERT_EQ(ws->Datensatz.Schichtanzahl, 2);
+    EXPECT_EQ(form->ListBox1->item(0)->text(), "Mineralwolle-Rohrschale (Steinwolle)");
+    EXPECT_EQ(form->ListBox1->item(1)->text(), "Schaumglas (CG)");
+    EXPECT_EQ(ws->Datensatz.Schicht[1].Eintragungsplatz, 101);
+    EXPECT_EQ(ws->Datensatz.Schicht[2].Eintragungsplatz, 108);
+    EXPECT_DOUBLE_EQ(ws->Datensatz.Schichtdicke[1], 0.050);
+}
+
 } // namespace
 } // namespace quilora

@@ -85,9 +85,9 @@ protected:
         link.Dickenanzeige = [] { return true; };
         link.Schichterror = [this](const std::string &text) { calls.push_back("notice " + text); };
         link.Button4Click = [this] { calls.push_back("refresh"); };
-        link.withdrawNewLayer = [this] {
+        link.withdrawNewLayer = [this](int row) {
             calls.push_back("withdraw");
-            removeLayer(*ws, ws->SPlatz + 1);
+            removeLayer(*ws, row + 1);
         };
         transfers = std::make_unique<SelectionTransfers>(*form, link);
     }
