@@ -23,10 +23,17 @@ constexpr int nameColumn = 0;
 // database choice in a source dialog disables the fields it is about to fill, so the
 // enabled state does not decide; the record and the field then agree when the main window
 // stores its inputs again.
-void writeInput(QLineEdit *field, const QString &text)
+struct FieldText {
+    QLineEdit *field;
+    QString text;
+};
+
+void writeInputs(std::initializer_list<FieldText> texts)
 {
-    if (field && isInputActive(*field))
-        field->setText(text);
+    for (const FieldText &each : texts) {
+        if (each.field && isInputActive(*each.field))
+            each.field->setText(each.text);
+    }
 }
 
 void writeRow(QListWidget *list, int row, const QString &text)
@@ -152,6 +159,15 @@ void SelectionTransfers::leave(bool taken, int notice)
         link.Schichterror(messageText(notice).toStdString());
 }
 
+std::optional<SelectionTransfers::Chosen> SelectionTransfers::chosen(Kind kind) const
+{
+    const Row *entry = form7.currentEntry(kind);
+    const Row *values = form7.valueModel(kind)->rowAt(0);
+    if (selecting != kind || !entry || !values)
+        return std::nullopt;
+    return Chosen{entry, values};
+}
+
 void SelectionTransfers::Button13Click()
 {
     const Row *entry = form7.currentEntry(Kind::Materials);
@@ -181,18 +197,17 @@ void SelectionTransfers::Button13Click()
 
 void SelectionTransfers::Button11Click()
 {
-    const Row *entry = form7.currentEntry(Kind::Media);
-    const Row *values = form7.valueModel(Kind::Media)->rowAt(0);
-    if (selecting != Kind::Media || !entry || !values)
+    const std::optional<Chosen> row = chosen(Kind::Media);
+    if (!row)
         return;
     WorkingSet &ws = *link.fields.ws;
-    transferMedium(ws, *values);
+    transferMedium(ws, *row->values);
     const SourceDialogLink &f = link.fields;
-    writeInput(f.Edit60, entry->text(nameColumn));
-    writeInput(f.Edit27, numberText(ws.Datensatz.Dichte));
-    writeInput(f.Edit26, numberText(ws.Datensatz.WaermeKap));
-    writeInput(f.Edit30, numberText(ws.Datensatz.MediumWaermeleit));
-    writeInput(f.Edit14, numberText(ws.Datensatz.TInnen));
+    writeInputs({{f.Edit60, row->entry->text(nameColumn)},
+                 {f.Edit27, numberText(ws.Datensatz.Dichte)},
+                 {f.Edit26, numberText(ws.Datensatz.WaermeKap)},
+                 {f.Edit30, numberText(ws.Datensatz.MediumWaermeleit)},
+                 {f.Edit14, numberText(ws.Datensatz.TInnen)}});
     leave(true);
     // The medium's properties are the database's now: shown, not typed over.
     for (QLineEdit *field : {f.Edit26, f.Edit27, f.Edit30}) {
@@ -203,30 +218,28 @@ void SelectionTransfers::Button11Click()
 
 void SelectionTransfers::Button10Click()
 {
-    const Row *entry = form7.currentEntry(Kind::Claddings);
-    const Row *values = form7.valueModel(Kind::Claddings)->rowAt(0);
-    if (selecting != Kind::Claddings || !entry || !values)
+    const std::optional<Chosen> row = chosen(Kind::Claddings);
+    if (!row)
         return;
     WorkingSet &ws = *link.fields.ws;
-    transferCladding(ws, entry->text(nameColumn), *values);
-    writeInput(link.fields.Edit59, entry->text(nameColumn));
-    writeInput(link.fields.Edit64, numberText(ws.Mantel.Strahlungskoeff));
+    transferCladding(ws, row->entry->text(nameColumn), *row->values);
+    writeInputs({{link.fields.Edit59, row->entry->text(nameColumn)},
+                 {link.fields.Edit64, numberText(ws.Mantel.Strahlungskoeff)}});
     leave(true);
 }
 
 void SelectionTransfers::Button12Click()
 {
-    const Row *entry = form7.currentEntry(Kind::Climates);
-    const Row *values = form7.valueModel(Kind::Climates)->rowAt(0);
-    if (selecting != Kind::Climates || !entry || !values)
+    const std::optional<Chosen> row = chosen(Kind::Climates);
+    if (!row)
         return;
     WorkingSet &ws = *link.fields.ws;
-    transferClimate(ws, *values);
+    transferClimate(ws, *row->values);
     const SourceDialogLink &f = link.fields;
-    writeInput(f.Edit61, entry->text(nameColumn));
-    writeInput(f.Edit15, numberText(ws.Datensatz.TAussen));
-    writeInput(f.Edit23, numberText(ws.Datensatz.vWind));
-    writeInput(f.Edit20, numberText(ws.Datensatz.RelFeuchteAussen));
+    writeInputs({{f.Edit61, row->entry->text(nameColumn)},
+                 {f.Edit15, numberText(ws.Datensatz.TAussen)},
+                 {f.Edit23, numberText(ws.Datensatz.vWind)},
+                 {f.Edit20, numberText(ws.Datensatz.RelFeuchteAussen)}});
     leave(true);
 }
 

@@ -3,6 +3,7 @@
 #include "TransferLink.h"
 
 #include "productdb/Kinds.h"
+#include "productdb/Row.h"
 
 #include <QObject>
 
@@ -46,6 +47,13 @@ private:
     // The one way out of selection mode; `notice` is shown after the refresh.
     void leave(bool taken, int notice = 0);
     void showWindow();
+    // The current entry of the category being selected and its value row; nothing when
+    // the window selects another category or the entry has no values.
+    struct Chosen {
+        const Row *entry;
+        const Row *values;
+    };
+    std::optional<Chosen> chosen(Kind kind) const;
 
     TForm7 &form7;
     TransferLink link;

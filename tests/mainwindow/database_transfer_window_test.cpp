@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -132,21 +133,46 @@ protected:
     {
         return readNumber(withDecimalPoint(field->text().toStdString()));
     }
+
+    // The two layers added, the sources chosen and the component calculated.
+    void calculateWith(const std::array<Layer, 2> &layers)
+    {
+        for (const Layer &layer : layers)
+            addLayer(layer);
+        chooseSources();
+        form->Button1->click();
+        ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+        ASSERT_EQ(ws->Schichtanzahl, 2);
+        ASSERT_GT(ws->AlphaAussen, 0);
+    }
+
+    // Layer k's mean conductivity between the faces the run found.
+    double runLambda(const std::array<Layer, 2> &layers, int k)
+    {
+        return meanLambda(layers[k - 1].produktId, ws->Temp[k], ws->Temp[k + 1]);
+    }
+
+    // The shown heat flow and surface temperature against the flow from the inner face to
+    // the ambient through the layers' and the outer resistance in series; the flow.
+    double expectClosedForm(const QLineEdit *heatFlow, double layerResistance, double outer)
+    {
+        const double q = (ws->Temp[1] - ws->TAussen) / (layerResistance + outer);
+        const double surface = ws->TAussen + q * outer;
+        EXPECT_NEAR(shown(heatFlow), q, 0.01 * q);
+        EXPECT_NEAR(shown(form->Edit13), surface, 0.01 * surface);
+        return q;
+    }
 };
 
 TEST_F(DatabaseRoad, APipeWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedFormGives)
 {
     form->BitBtn15->click();
     form->Edit31->setText(QStringLiteral("114,3")); // DN 100
-    const Layer layers[] = {{"Mineralwolle-Rohrschale (Steinwolle)", "50", 101},
-                            {"Mineralwolle-Rohrschale (Glaswolle), alukaschiert", "30", 102}};
-    for (const Layer &layer : layers)
-        addLayer(layer);
-    chooseSources();
-    form->Button1->click();
+    const std::array<Layer, 2> layers = {
+        Layer{"Mineralwolle-Rohrschale (Steinwolle)", "50", 101},
+        Layer{"Mineralwolle-Rohrschale (Glaswolle), alukaschiert", "30", 102}};
+    ASSERT_NO_FATAL_FAILURE(calculateWith(layers));
 
-    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
-    ASSERT_EQ(ws->Schichtanzahl, 2);
     EXPECT_EQ(form->Edit61->text(), "Innenraum, Normklima");
     EXPECT_EQ(form->Edit59->text(), "Aluminiumblech, oxidiert");
     EXPECT_DOUBLE_EQ(ws->TAussen, 20);
@@ -155,21 +181,13 @@ TEST_F(DatabaseRoad, APipeWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedFor
     EXPECT_DOUBLE_EQ(ws->Datensatz.Schichtdicke[1], 0.050);
     EXPECT_DOUBLE_EQ(ws->Datensatz.Schichtdicke[2], 0.030);
 
-    // Cylinder layers in series with the run's face temperatures and outer coefficient.
-    const double D0 = 0.1143;
-    const double D[] = {D0, D0 + 2 * 0.050, D0 + 2 * 0.080};
+    // Cylindrical layers, per metre of pipe.
+    const double D[] = {0.1143, 0.1143 + 2 * 0.050, 0.1143 + 2 * 0.080};
     double resistance = 0;
-    for (int k = 1; k <= 2; ++k) {
-        const double lambda = meanLambda(layers[k - 1].produktId, ws->Temp[k], ws->Temp[k + 1]);
-        resistance += std::log(D[k] / D[k - 1]) / (2 * std::numbers::pi * lambda);
-    }
-    ASSERT_GT(ws->AlphaAussen, 0);
-    const double outer = 1 / (std::numbers::pi * D[2] * ws->AlphaAussen);
-    const double q = (ws->Temp[1] - ws->TAussen) / (resistance + outer);
-    const double surface = ws->TAussen + q * outer;
-
-    EXPECT_NEAR(shown(form->Edit16), q, 0.01 * q);
-    EXPECT_NEAR(shown(form->Edit13), surface, 0.01 * surface);
+    for (int k = 1; k <= 2; ++k)
+        resistance += std::log(D[k] / D[k - 1]) / (2 * std::numbers::pi * runLambda(layers, k));
+    const double q =
+        expectClosedForm(form->Edit16, resistance, 1 / (std::numbers::pi * D[2] * ws->AlphaAussen));
     // Plausible for 80 °C water under 80 mm mineral wool.
     EXPECT_GT(q, 10);
     EXPECT_LT(q, 30);
@@ -178,55 +196,31 @@ TEST_F(DatabaseRoad, APipeWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedFor
 TEST_F(DatabaseRoad, AWallWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedFormGives)
 {
     form->BitBtn16->click();
-    const Layer layers[] = {{"Mineralwolle-Platte (Steinwolle)", "50", 103},
-                            {"Mineralwolle-Platte (Glaswolle)", "30", 104}};
-    for (const Layer &layer : layers)
-        addLayer(layer);
-    chooseSources();
-    form->Button1->click();
+    const std::array<Layer, 2> layers = {Layer{"Mineralwolle-Platte (Steinwolle)", "50", 103},
+                                         Layer{"Mineralwolle-Platte (Glaswolle)", "30", 104}};
+    ASSERT_NO_FATAL_FAILURE(calculateWith(layers));
 
-    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
-    ASSERT_EQ(ws->Schichtanzahl, 2);
-    const double d[] = {0.050, 0.030};
-    double resistance = 0;
-    // Plane layers in series with the run's face temperatures and outer coefficient.
-    for (int k = 1; k <= 2; ++k)
-        resistance += d[k - 1] / meanLambda(layers[k - 1].produktId, ws->Temp[k], ws->Temp[k + 1]);
-    ASSERT_GT(ws->AlphaAussen, 0);
-    const double q = (ws->Temp[1] - ws->TAussen) / (resistance + 1 / ws->AlphaAussen);
-    const double surface = ws->TAussen + q / ws->AlphaAussen;
-    EXPECT_NEAR(shown(form->Edit19), q, 0.01 * q);
-    EXPECT_NEAR(shown(form->Edit13), surface, 0.01 * surface);
+    // Plane layers, per square metre.
+    const double resistance = 0.050 / runLambda(layers, 1) + 0.030 / runLambda(layers, 2);
+    expectClosedForm(form->Edit19, resistance, 1 / ws->AlphaAussen);
 }
 
 TEST_F(DatabaseRoad, ASphereWithTwoLayersFromTheDatabaseIsCalculatedAsTheClosedFormGives)
 {
     form->BitBtn20->click();
     form->Edit62->setText(QStringLiteral("1,5"));
-    const Layer layers[] = {{"Mineralwolle-Drahtnetzmatte (Steinwolle)", "50", 105},
-                            {"Mineralwolle-Platte (Glaswolle)", "30", 104}};
-    for (const Layer &layer : layers)
-        addLayer(layer);
-    chooseSources();
-    form->Button1->click();
+    const std::array<Layer, 2> layers = {
+        Layer{"Mineralwolle-Drahtnetzmatte (Steinwolle)", "50", 105},
+        Layer{"Mineralwolle-Platte (Glaswolle)", "30", 104}};
+    ASSERT_NO_FATAL_FAILURE(calculateWith(layers));
 
-    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
-    ASSERT_EQ(ws->Schichtanzahl, 2);
-    // Spherical shells in series.
-    const double D0 = 1.5;
-    const double D[] = {D0, D0 + 2 * 0.050, D0 + 2 * 0.080};
+    // Spherical shells; the heat flow of the whole sphere, W.
+    const double D[] = {1.5, 1.5 + 2 * 0.050, 1.5 + 2 * 0.080};
     double resistance = 0;
-    for (int k = 1; k <= 2; ++k) {
-        const double lambda = meanLambda(layers[k - 1].produktId, ws->Temp[k], ws->Temp[k + 1]);
-        resistance += (1 / D[k - 1] - 1 / D[k]) / (2 * std::numbers::pi * lambda);
-    }
-    ASSERT_GT(ws->AlphaAussen, 0);
-    const double outer = 1 / (std::numbers::pi * D[2] * D[2] * ws->AlphaAussen);
-    const double Q = (ws->Temp[1] - ws->TAussen) / (resistance + outer);
-    const double surface = ws->TAussen + Q * outer;
-    // The heat flow of the whole sphere, W.
-    EXPECT_NEAR(shown(form->Edit19), Q, 0.01 * Q);
-    EXPECT_NEAR(shown(form->Edit13), surface, 0.01 * surface);
+    for (int k = 1; k <= 2; ++k)
+        resistance += (1 / D[k - 1] - 1 / D[k]) / (2 * std::numbers::pi * runLambda(layers, k));
+    expectClosedForm(form->Edit19, resistance,
+                     1 / (std::numbers::pi * D[2] * D[2] * ws->AlphaAussen));
 }
 
 // While the database window waits for the material of a new layer, the user clicks another
