@@ -136,7 +136,8 @@ void SelectionTransfers::showWindow()
 
 bool SelectionTransfers::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &form7 && event->type() == QEvent::Hide && selecting)
+    // A minimized window stays visible to Qt and keeps its selection.
+    if (watched == &form7 && event->type() == QEvent::Hide && !form7.isVisible() && selecting)
         leave(false);
     return QObject::eventFilter(watched, event);
 }

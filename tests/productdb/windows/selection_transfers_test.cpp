@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -185,6 +186,19 @@ TEST_F(SelectionWindow, EveryWayOutLeavesSelectionModeOnceAndWithdrawsANewLayerW
         form->close();
         EXPECT_TRUE(calls.empty());
     }
+}
+
+TEST_F(SelectionWindow, AMinimizedWindowKeepsItsSelection)
+{
+    newLayer();
+    calls.clear();
+    form->showMinimized();
+    QApplication::processEvents();
+    QHideEvent spontaneous;
+    QApplication::sendEvent(form.get(), &spontaneous);
+    EXPECT_TRUE(form->inSelectionMode());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(ws->Datensatz.Schichtanzahl, 1);
 }
 
 TEST_F(SelectionWindow, TheMaterialNameAndThicknessReachTheLayerRows)
