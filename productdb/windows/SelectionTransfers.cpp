@@ -3,6 +3,7 @@
 #include "SourceFields.h"
 #include "TForm7.h"
 
+#include "engine/RecordText.h"
 #include "engine/WorkingSet.h"
 #include "platform/InputState.h"
 #include "productdb/Transfer.h"
@@ -85,10 +86,15 @@ void SelectionTransfers::openForMaterial(bool isNewLayer)
     layerRow = ws.SPlatz;
     newLayer = isNewLayer;
     open(Kind::Materials);
-    if (newLayer)
+    const Daemmstoff &layer = ws.Datensatz.Schicht[layerRow + 1];
+    if (newLayer) {
+        // The material list follows the chosen catalogue.
+        form7.DBGrid2CellClick();
         form7.presetPosition(PositionNone, true);
-    else
-        form7.presetPosition(itemOfClass(ws.Datensatz.Schicht[layerRow + 1].LageSchicht), false);
+    } else {
+        moveToEntry(Kind::Materials, QString::fromStdU16String(readText(layer.nam)));
+        form7.presetPosition(itemOfClass(layer.LageSchicht), false);
+    }
     showWindow();
 }
 
@@ -97,16 +103,21 @@ void SelectionTransfers::openForSource(int category, const QString &current)
     const Kind kind = static_cast<Kind>(category);
     newLayer = false;
     open(kind);
+    moveToEntry(kind, current);
+    showWindow();
+}
+
+void SelectionTransfers::moveToEntry(Kind kind, const QString &name)
+{
     const QList<Row> &entries = form7.entryModel(kind)->rows();
     for (int row = 0; row < entries.size(); ++row) {
-        if (!current.isEmpty() && entries[row].text(nameColumn) == current) {
+        if (!name.isEmpty() && entries[row].text(nameColumn) == name) {
             form7.entrySelection(kind)->setCurrentIndex(form7.entryModel(kind)->index(row, 0),
                                                         QItemSelectionModel::ClearAndSelect |
                                                             QItemSelectionModel::Rows);
-            break;
+            return;
         }
     }
-    showWindow();
 }
 
 void SelectionTransfers::openForBrowsing()

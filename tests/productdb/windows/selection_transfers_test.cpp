@@ -216,7 +216,7 @@ TEST_F(SelectionWindow, TheMaterialNameAndThicknessReachTheLayerRows)
     EXPECT_EQ(ws->Datensatz.Schicht[1].LageSchicht, LageAussen);
 }
 
-TEST_F(SelectionWindow, AnExistingLayerShowsItsClassFixedAndKeepsIt)
+TEST_F(SelectionWindow, AnExistingLayerShowsItsMaterialAndItsClassFixedAndKeepsIt)
 {
     newLayer();
     choose("DBGrid1", "Steinwolle");
@@ -224,8 +224,11 @@ TEST_F(SelectionWindow, AnExistingLayerShowsItsClassFixedAndKeepsIt)
     form->transferButton(Kind::Materials)->click();
     ASSERT_EQ(ws->Datensatz.Schicht[1].LageSchicht, LageTraeger);
 
+    choose("DBGrid1", "Ohne Funktion");
     ws->SPlatz = 0;
     transfers->openForMaterial(false);
+    ASSERT_NE(form->currentEntry(Kind::Materials), nullptr);
+    EXPECT_EQ(form->currentEntry(Kind::Materials)->text(0), "Steinwolle"); // the layer's
     auto *positions = form->findChild<QGroupBox *>(QStringLiteral("RadioGroup4"));
     EXPECT_FALSE(positions->isEnabled());
     EXPECT_EQ(form->positionItem(), PositionWandung);
