@@ -101,7 +101,6 @@ void SelectionTransfers::openForMaterial(bool isNewLayer)
 void SelectionTransfers::openForSource(int category, const QString &current)
 {
     const Kind kind = static_cast<Kind>(category);
-    newLayer = false;
     open(kind);
     moveToEntry(kind, current);
     showWindow();

@@ -188,6 +188,17 @@ TEST_F(SelectionWindow, EveryWayOutLeavesSelectionModeOnceAndWithdrawsANewLayerW
     }
 }
 
+TEST_F(SelectionWindow, ASourceChosenWhileANewLayerWaitsWithdrawsTheLayer)
+{
+    newLayer();
+    calls.clear();
+    transfers->openForSource(static_cast<int>(Kind::Climates), QStringLiteral("Halle"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"withdraw", "refresh"}));
+    EXPECT_EQ(ws->Datensatz.Schichtanzahl, 0);
+    EXPECT_TRUE(form->transferButton(Kind::Climates)->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->transferButton(Kind::Materials)->isVisibleTo(form.get()));
+}
+
 TEST_F(SelectionWindow, AMinimizedWindowKeepsItsSelection)
 {
     newLayer();
