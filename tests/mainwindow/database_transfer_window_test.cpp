@@ -86,6 +86,7 @@ protected:
         ASSERT_FALSE(form7->isVisible());
         const int row = form->ListBox1->count() - 1;
         ASSERT_EQ(form->ListBox1->item(row)->text(), QString::fromUtf8(layer.material));
+        EXPECT_EQ(form->ListBox1->item(row)->toolTip(), QString::fromUtf8(layer.material));
         emit form->ListBox2->itemClicked(form->ListBox2->item(row));
         ASSERT_TRUE(form->Form12->isVisible());
         form->Form12->Edit1->setText(QString::fromLatin1(layer.mm));
