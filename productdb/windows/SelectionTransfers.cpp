@@ -3,6 +3,7 @@
 #include "SourceFields.h"
 #include "TForm7.h"
 
+#include "engine/NumberText.h"
 #include "engine/RecordText.h"
 #include "engine/WorkingSet.h"
 #include "platform/InputState.h"
@@ -87,6 +88,9 @@ void SelectionTransfers::openForMaterial(bool isNewLayer)
     newLayer = isNewLayer;
     open(Kind::Materials);
     const Daemmstoff &layer = ws.Datensatz.Schicht[layerRow + 1];
+    // The layer's own corrections beside the material: factor F and surcharge Δλ.
+    showCorrection("Edit33", layer.fgesWB.fges, 3);
+    showCorrection("Edit57", layer.RegelWBSumme, 5);
     if (newLayer) {
         // The material list follows the chosen catalogue.
         form7.DBGrid2CellClick();
@@ -104,6 +108,13 @@ void SelectionTransfers::openForSource(int category, const QString &current)
     open(kind);
     moveToEntry(kind, current);
     showWindow();
+}
+
+void SelectionTransfers::showCorrection(const char *fieldName, double value, int decimals)
+{
+    if (auto *field = form7.findChild<QLineEdit *>(QString::fromLatin1(fieldName)))
+        field->setText(
+            QString::fromStdString(withDecimalComma(fixed(value, 1, decimals))).trimmed());
 }
 
 void SelectionTransfers::moveToEntry(Kind kind, const QString &name)

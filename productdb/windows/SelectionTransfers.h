@@ -47,6 +47,8 @@ private:
     // The one way out of selection mode; `notice` is shown after the refresh.
     void leave(bool taken, int notice = 0);
     void showWindow();
+    // Shows a correction of the layer in a field of Panel12.
+    void showCorrection(const char *fieldName, double value, int decimals);
     // Makes the entry of that name current when the entry list shows it.
     void moveToEntry(Kind kind, const QString &name);
     // The current entry of the category being selected and its value row; nothing when

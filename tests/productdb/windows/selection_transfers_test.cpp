@@ -236,8 +236,12 @@ TEST_F(SelectionWindow, AnExistingLayerShowsItsMaterialAndItsClassFixedAndKeepsI
     ASSERT_EQ(ws->Datensatz.Schicht[1].LageSchicht, LageTraeger);
 
     choose("DBGrid1", "Ohne Funktion");
+    ws->Datensatz.Schicht[1].fgesWB.fges = 1.15;
+    ws->Datensatz.Schicht[1].RegelWBSumme = 0.0025;
     ws->SPlatz = 0;
     transfers->openForMaterial(false);
+    EXPECT_EQ(form->findChild<QLineEdit *>(QStringLiteral("Edit33"))->text(), "1,150");
+    EXPECT_EQ(form->findChild<QLineEdit *>(QStringLiteral("Edit57"))->text(), "0,00250");
     ASSERT_NE(form->currentEntry(Kind::Materials), nullptr);
     EXPECT_EQ(form->currentEntry(Kind::Materials)->text(0), "Steinwolle"); // the layer's
     auto *positions = form->findChild<QGroupBox *>(QStringLiteral("RadioGroup4"));
