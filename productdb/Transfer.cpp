@@ -146,6 +146,8 @@ MaterialTransfer transferMaterial(WorkingValues &ws, int slot, const MaterialCho
 {
     TDatensatz &record = ws.Datensatz;
     MaterialTransfer outcome;
+    if (slot < 1 || slot > std::min(record.Schichtanzahl, maxSchichten))
+        return outcome;
     const Row *values = nullptr;
     for (const Row &row : choice.valueRows) {
         if (row.integer("Produkt_ID") == choice.produktId)

@@ -57,7 +57,8 @@ struct MaterialTransfer {
 
 // Puts the material into the layer of slot `slot` (1..Schichtanzahl) of the record and the
 // working set: function and coefficients in the engine's form, product data, thickness and
-// the product's thickness range in ExistDicke. A refused transfer changes nothing.
+// the product's thickness range in ExistDicke. A refused transfer, or one for a slot
+// without a layer, changes nothing.
 MaterialTransfer transferMaterial(WorkingValues &ws, int slot, const MaterialChoice &choice);
 
 // A medium: density, heat capacity, conductivity and temperature into the record and the

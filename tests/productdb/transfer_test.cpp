@@ -242,6 +242,10 @@ TEST_F(MaterialRows, AMaterialWithoutConductivityIsRefusedAndChangesNothing)
 TEST_F(MaterialRows, ARefusedPositionChangesNothingAndAnExistingLayerKeepsItsClass)
 {
     addMaterial(7, FktKonstant, {0.04, 0, 0, 0});
+    const auto noLayer = withNewLayer({LageAussen}, 2);
+    for (int slot : {0, 3, 14})
+        EXPECT_FALSE(transferMaterial(*noLayer, slot, choice(7)).taken) << slot;
+
     const auto refused = withNewLayer({LageInnen}, 2);
     const TDatensatz before = refused->Datensatz;
     const MaterialTransfer outcome = transferMaterial(*refused, 2, choice(7, PositionAussen));
