@@ -51,6 +51,17 @@ void TForm1::connectLayerTable()
     onRow(this, ListBox1, &QListWidget::itemDoubleClicked, &TForm1::ListBox1DblClick);
     onRow(this, ListBox3, &QListWidget::itemDoubleClicked, &TForm1::ListBox3DblClick);
     onRow(this, ListBox4, &QListWidget::itemDoubleClicked, &TForm1::ListBox4DblClick);
+
+    // The column cuts long material names; each row names its material in full as a tip.
+    const auto nameTips = [this] {
+        for (int row = 0; row < ListBox1->count(); ++row) {
+            QListWidgetItem *item = ListBox1->item(row);
+            if (item->toolTip() != item->text())
+                item->setToolTip(item->text());
+        }
+    };
+    connect(ListBox1->model(), &QAbstractItemModel::rowsInserted, this, nameTips);
+    connect(ListBox1->model(), &QAbstractItemModel::dataChanged, this, nameTips);
 }
 
 void TForm1::selectLayerRow(int row)
@@ -129,6 +140,19 @@ void TForm1::Button12Click()
     // Stored, reloaded and calculated again, so no result of the removed layer stays.
     Button4Click();
     ws.SPlatz = std::max(0, ListBox1->currentRow());
+}
+
+void TForm1::withdrawNewLayer(int row)
+{
+    ws.Schichtanzahl = ws.Datensatz.Schichtanzahl;
+    if (!removeLayer(ws, row + 1))
+        return;
+    for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4}) {
+        if (row < list->count())
+            delete list->takeItem(row);
+    }
+    if (ws.SPlatz > row)
+        --ws.SPlatz;
 }
 
 void TForm1::ListBox1Click(int row)

@@ -8,10 +8,12 @@
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
 #include "productdb/windows/DiagrammProduktformPD.h"
+#include "productdb/windows/SelectionTransfers.h"
 #include "productdb/windows/TForm16.h"
 #include "productdb/windows/TForm17.h"
 #include "productdb/windows/TForm18.h"
 #include "productdb/windows/TForm7.h"
+#include "productdb/windows/TransferLink.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -69,15 +71,15 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         else if (name == QLatin1String("DiagrammProduktformPD"))
             window = chart = new productdb::DiagrammProduktformPD;
         else if (name == QLatin1String("Form7"))
-            window = Form7 = new productdb::TForm7(database->db());
+            window = Form7 = makeForm7(form1);
         else if (name == QLatin1String("Form20"))
             window = Form20 = new TForm20;
         else if (name == QLatin1String("Form16"))
-            window = form1.Form16 = new TForm16(form1.sourceDialogLink());
+            window = form1.Form16 = new TForm16(sourceLink(form1));
         else if (name == QLatin1String("Form17"))
-            window = form1.Form17 = new TForm17(form1.sourceDialogLink());
+            window = form1.Form17 = new TForm17(sourceLink(form1));
         else if (name == QLatin1String("Form18"))
-            window = form1.Form18 = new TForm18(form1.sourceDialogLink());
+            window = form1.Form18 = new TForm18(sourceLink(form1));
         else
             window = new QWidget(nullptr, Qt::Window);
         window->setObjectName(name);
@@ -94,7 +96,37 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
 
 ProgramWindows::~ProgramWindows()
 {
+    // Selection mode ends with the program, without a refresh of the main window.
+    transfers.reset();
     qDeleteAll(windows);
+}
+
+productdb::TForm7 *ProgramWindows::makeForm7(TForm1 &form1)
+{
+    auto *form7 = new productdb::TForm7(database->db());
+    transfers = std::make_unique<productdb::SelectionTransfers>(*form7, form1.transferLink());
+    // Without an open product database the main window offers no product features.
+    if (!database->isOpen())
+        return form7;
+    productdb::SelectionTransfers *selection = transfers.get();
+    form1.openMaterialSelection = [selection](LayerChoice choice) {
+        selection->openForMaterial(choice == LayerChoice::NewLayer);
+    };
+    form1.openDatabaseWindow = [selection] { selection->openForBrowsing(); };
+    return form7;
+}
+
+SourceDialogLink ProgramWindows::sourceLink(TForm1 &form1) const
+{
+    SourceDialogLink link = form1.sourceDialogLink();
+    // Without an open product database the dialogs offer their direct input only.
+    if (database->isOpen() && transfers) {
+        productdb::SelectionTransfers *selection = transfers.get();
+        link.openDatabaseSelection = [selection](int category, const QString &current) {
+            selection->openForSource(category, current);
+        };
+    }
+    return link;
 }
 
 QWidget *ProgramWindows::window(const QString &name) const

@@ -10,6 +10,7 @@
 
 namespace quilora {
 
+struct SourceDialogLink;
 struct WorkingSet;
 class TForm1;
 class TForm10;
@@ -17,8 +18,9 @@ class TForm13;
 class TForm14;
 class TForm20;
 namespace productdb {
+class SelectionTransfers;
 class TForm7;
-}
+} // namespace productdb
 
 // The windows of the main program besides the main window, created once at start-up in a
 // fixed order (the product database before the thermal-bridge catalogue, whose lists follow
@@ -36,6 +38,8 @@ public:
     const QList<QWidget *> &inCreationOrder() const { return windows; }
 
     productdb::TForm7 *form7() const { return Form7; }
+    // Selection mode of the database window and its transfers into the main window.
+    productdb::SelectionTransfers *selectionTransfers() const { return transfers.get(); }
     TForm10 *form10() const { return Form10; }
     TForm13 *form13() const { return Form13; }
     TForm14 *form14() const { return Form14; }
@@ -46,8 +50,14 @@ public:
     productdb::ProductDatabase &productDatabase() const { return *database; }
 
 private:
+    // The database window with its transfers, connected to the main window's openers.
+    productdb::TForm7 *makeForm7(TForm1 &form1);
+    // The source dialogs' link, with the database selection while the database is open.
+    SourceDialogLink sourceLink(TForm1 &form1) const;
+
     std::unique_ptr<productdb::ProductDatabase> database;
     QList<QWidget *> windows;
+    std::unique_ptr<productdb::SelectionTransfers> transfers;
     productdb::TForm7 *Form7 = nullptr;
     TForm10 *Form10 = nullptr;
     TForm13 *Form13 = nullptr;

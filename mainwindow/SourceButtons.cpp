@@ -11,6 +11,7 @@
 #include "productdb/windows/TForm16.h"
 #include "productdb/windows/TForm17.h"
 #include "productdb/windows/TForm18.h"
+#include "productdb/windows/TransferLink.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -77,6 +78,19 @@ SourceDialogLink TForm1::sourceDialogLink()
         Datensatzablegen();
         Eingabepruefung();
     };
+    return link;
+}
+
+TransferLink TForm1::transferLink()
+{
+    TransferLink link;
+    link.fields = sourceDialogLink();
+    link.ListBox1 = ListBox1;
+    link.ListBox2 = ListBox2;
+    link.Dickenanzeige = [this] { return Dickenanzeige; };
+    link.Schichterror = [this](const std::string &text) { Schichterror(text); };
+    link.Button4Click = [this] { Button4Click(); };
+    link.withdrawNewLayer = [this](int row) { withdrawNewLayer(row); };
     return link;
 }
 

@@ -40,6 +40,7 @@ class TForm17;
 class TForm18;
 struct PictureText;
 struct SourceDialogLink;
+struct TransferLink;
 
 // Whether a window opened for a layer works on a layer just added, whose position class is
 // still to be chosen, or on one that has its material already.
@@ -172,6 +173,10 @@ public:
     // Fill the F window and the surcharge window from the layer; `show` also shows it.
     std::function<void(LayerChoice, bool show)> prefillFactorWindow;
     std::function<void(LayerChoice, bool show)> prefillSurchargeWindow;
+    // Takes a new layer out again when it got no material (the transfer refused it or the
+    // database window closed without one): the layer and its rows go, and SPlatz keeps
+    // naming the same layer.
+    void withdrawNewLayer(int row);
     // Rebuilds both component trees from the project array: a node for every used slot
     // of the Situation and the Alternative, in slot order; the first slot is then current.
     void Dataseteinlesen();
@@ -437,6 +442,9 @@ public:
     // What the source dialogs reach of this window: its fields, the working set, the input
     // guidance and a check of the inputs as they now stand.
     SourceDialogLink sourceDialogLink();
+    // What the database window's transfers reach of this window: the same fields, the layer
+    // name and thickness lists, the notices and the refresh.
+    TransferLink transferLink();
     // Cladding, medium (both panels), climate, building services (the medium's HVAC panel).
     void Button15Click();
     void Button16Click();

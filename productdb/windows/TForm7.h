@@ -80,6 +80,10 @@ public:
     // The transfer button of a category ("Daten in Berechnung übernehmen"); nullptr for
     // thermal bridges.
     QPushButton *transferButton(Kind kind) const;
+    // "Lage des Materials": the chosen item (-1 none), and the item an opener presets with
+    // whether the user may change it (-1 keeps the item).
+    int positionItem() const;
+    void presetPosition(int item, bool enabled);
 
     // --- shared lists
     ProductListModel *catalogueModel(Kind kind) const { return lists(kind).catalogues.model; }
@@ -176,6 +180,7 @@ private:
     QButtonGroup *categoryItems_ = nullptr;
     QWidget *panel12_ = nullptr;
     QGroupBox *radioGroup4_ = nullptr;
+    QButtonGroup *positionItems_ = nullptr;
 };
 
 } // namespace quilora::productdb

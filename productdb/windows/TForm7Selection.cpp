@@ -44,12 +44,12 @@ QWidget *TForm7::buildSelectionControls()
     radioGroup4_ = new QGroupBox(QStringLiteral("Lage des Materials"), bar);
     radioGroup4_->setObjectName(QStringLiteral("RadioGroup4"));
     auto *positions = new QHBoxLayout(radioGroup4_);
-    auto *positionItems = new QButtonGroup(radioGroup4_);
+    positionItems_ = new QButtonGroup(radioGroup4_);
     const char *positionTexts[] = {"innen", "außen", "Wandung"};
     for (int i = 0; i < 3; ++i) {
         auto *item = new QRadioButton(QString::fromUtf8(positionTexts[i]), radioGroup4_);
         item->setChecked(i == 1);
-        positionItems->addButton(item, i);
+        positionItems_->addButton(item, i);
         positions->addWidget(item);
     }
     row->addWidget(radioGroup4_);
@@ -121,6 +121,18 @@ bool TForm7::inSelectionMode() const
 QPushButton *TForm7::transferButton(Kind kind) const
 {
     return lists(kind).transfer;
+}
+
+int TForm7::positionItem() const
+{
+    return positionItems_->checkedId();
+}
+
+void TForm7::presetPosition(int item, bool enabled)
+{
+    if (QAbstractButton *chosen = positionItems_->button(item))
+        chosen->setChecked(true);
+    radioGroup4_->setEnabled(enabled);
 }
 
 } // namespace quilora::productdb
