@@ -7,7 +7,9 @@ namespace quilora::productdb {
 
 namespace {
 
-constexpr char radiationUnit[] = "W/(m²K⁴)·10⁻⁸";
+// The columns hold the constants C of the simplified outer surface coefficient, which is
+// in W/(m²K); the transfer takes their mean.
+constexpr char radiationUnit[] = "W/(m²K)";
 
 } // namespace
 
