@@ -9,6 +9,7 @@
 #include "engine/FaceDimensions.h"
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"
+#include "platform/FieldNumbers.h"
 #include "platform/InputState.h"
 
 #include <QComboBox>
@@ -37,10 +38,6 @@ double number(const QLineEdit *edit)
 }
 
 // A result field may still show its decimal comma; it is read as a point.
-double numberWithComma(const QString &text)
-{
-    return readNumber(withDecimalPoint(text.toStdString()));
-}
 
 QString formatted(double value, int width, int decimals)
 {
@@ -314,8 +311,8 @@ void TForm1::Datensatzablegen()
         storeFlow(RadioGroup4, Edit9, B * H);
 
     storeIfActive(Edit26, d.WaermeKap);
-    d.Waermeverlust = numberWithComma((pipe ? Edit17 : Edit18)->text());
-    d.Waermestrom = numberWithComma((pipe ? Edit16 : Edit19)->text());
+    d.Waermeverlust = fieldNumber((pipe ? Edit17 : Edit18)->text());
+    d.Waermestrom = fieldNumber((pipe ? Edit16 : Edit19)->text());
     storeField(Edit41, d.MaxWaermestrom, {}, 0, Neueingabe);
 
     if (ws.Schichtanzahl > 0 && ListBox1->count() > 0) {
@@ -323,7 +320,7 @@ void TForm1::Datensatzablegen()
             if (QListWidgetItem *name = ListBox1->item(k - 1))
                 writeRecordText(d.Schicht[k].nam, name->text());
             if (QListWidgetItem *thickness = ListBox2->item(k - 1))
-                d.Schichtdicke[k] = numberWithComma(thickness->text()) / 1000.0;
+                d.Schichtdicke[k] = fieldNumber(thickness->text()) / 1000.0;
         }
     }
 

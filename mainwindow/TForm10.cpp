@@ -9,6 +9,7 @@
 #include "engine/PlantThermalBridges.h"
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
+#include "platform/FieldNumbers.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ constexpr int aufhaengungFreien = 111;
 
 double number(const QLineEdit *edit)
 {
-    return readNumber(withDecimalPoint(edit->text().toStdString()));
+    return fieldNumber(edit->text());
 }
 
 QString shown(double value, int width, int decimals)

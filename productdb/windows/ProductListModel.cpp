@@ -1,5 +1,7 @@
 #include "ProductListModel.h"
 
+#include "platform/FieldNumbers.h"
+
 #include "productdb/SqlNames.h"
 
 namespace quilora::productdb {
@@ -72,8 +74,7 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
     if (type == ColumnType::Binary)
         return {};
     if (type == ColumnType::Number && !row->value(index.column()).isNull())
-        return QString::number(row->number(index.column()))
-            .replace(QLatin1Char('.'), QLatin1Char(','));
+        return withDecimalComma(QString::number(row->number(index.column())));
     return row->value(index.column());
 }
 

@@ -2,6 +2,8 @@
 
 #include "SourceFields.h"
 
+#include "platform/FieldNumbers.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -76,7 +78,7 @@ void SourceDialog::takeDirect(QLineEdit &designation, QLineEdit &mainDesignation
         designation.setText(messageText(directInputMessage));
     writeWhenActive(mainDesignation, designation.text());
     for (const Copy &copy : numbers)
-        writeWhenActive(*copy.to, withComma(copy.from->text()));
+        writeWhenActive(*copy.to, withDecimalComma(copy.from->text()));
     runInputCheck();
     hide();
 }

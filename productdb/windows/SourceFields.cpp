@@ -1,7 +1,7 @@
 #include "SourceFields.h"
 
-#include "engine/NumberText.h"
 #include "messages/MessageTable.h"
+#include "platform/FieldNumbers.h"
 #include "platform/InputState.h"
 
 #include <QLineEdit>
@@ -27,17 +27,12 @@ void writeWhenActive(QLineEdit &field, const QString &text)
 
 double dialogNumber(const QLineEdit &edit)
 {
-    return readNumber(withDecimalPoint(edit.text().toStdString()));
-}
-
-QString withComma(QString text)
-{
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return fieldNumber(edit.text());
 }
 
 QString numberText(double value)
 {
-    return withComma(QString::number(value, 'g', 12));
+    return withDecimalComma(QString::number(value, 'g', 12));
 }
 
 QString messageText(int n)

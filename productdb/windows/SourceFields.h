@@ -22,7 +22,6 @@ void writeWhenActive(QLineEdit &field, const QString &text);
 double dialogNumber(const QLineEdit &edit);
 
 // A number text as the main window shows it, with a decimal comma.
-QString withComma(QString text);
 QString numberText(double value);
 
 // Message n of the live message table.

@@ -2,6 +2,8 @@
 
 #include "SourceFields.h"
 
+#include "platform/FieldNumbers.h"
+
 #include "engine/WorkingSet.h"
 #include "platform/InputState.h"
 
@@ -107,7 +109,7 @@ void TForm17::takeFlowingMedium(int designationMessage, std::int32_t medium)
     for (QLineEdit *property : {link.Edit22, link.Edit26, link.Edit27, link.Edit30})
         property->clear();
     runGuidance();
-    writeWhenActive(*link.Edit14, withComma(Edit14->text()));
+    writeWhenActive(*link.Edit14, withDecimalComma(Edit14->text()));
     runInputCheck();
     hide();
 }
@@ -136,10 +138,10 @@ void TForm17::BitBtn4Click()
         property->clear();
     }
     runGuidance();
-    const QString coefficient = withComma(Edit4->text());
+    const QString coefficient = withDecimalComma(Edit4->text());
     writeWhenActive(*link.Edit47, coefficient);
     writeWhenActive(*link.Edit25, coefficient);
-    writeWhenActive(*link.Edit14, withComma(Edit14->text()));
+    writeWhenActive(*link.Edit14, withDecimalComma(Edit14->text()));
     runInputCheck();
     hide();
 }

@@ -4,6 +4,8 @@
 
 #include "SourceFields.h"
 
+#include "platform/FieldNumbers.h"
+
 #include "engine/WorkingSet.h"
 #include "platform/Dialogs.h"
 #include "platform/InputState.h"
@@ -50,7 +52,7 @@ void TForm17::takeHvacMedium(const HvacMedium &hvac)
     writeWhenActive(*link.Edit14, numberText(T));
     link.Edit14->setEnabled(false);
     if (hvac.takesVelocity)
-        writeWhenActive(*link.Edit22, withComma(Edit2->text()));
+        writeWhenActive(*link.Edit22, withDecimalComma(Edit2->text()));
     // Computed properties are read into the record but not edited.
     const std::pair<QLineEdit *, double> values[] = {
         {link.Edit30, properties->lambda},

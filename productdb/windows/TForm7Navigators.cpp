@@ -5,6 +5,7 @@
 #include "TForm7.h"
 
 #include "MediumPanel.h"
+#include "PanelNumbers.h"
 #include "PanelRadioGroup.h"
 #include "PanelWriters.h"
 #include "ThermalBridgePanel.h"
@@ -17,7 +18,6 @@
 
 #include <QTimer>
 
-#include <cmath>
 
 namespace quilora::productdb {
 
@@ -284,14 +284,12 @@ bool TForm7::storeEntryName(Kind kind, const Row &entry, const QString &name)
 bool TForm7::storeThickness(const Row &thickness, const QString &text)
 {
     const Row *material = currentEntry(Kind::Materials);
-    bool number = false;
-    const double dicke =
-        QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
     // A thickness is a length in mm: a text that is no positive number is not stored.
-    const bool stored =
-        material && number && std::isfinite(dicke) && dicke > 0 &&
-        reportChange(thickness.satz() == 0 ? changes_.insertThickness(*material, dicke)
-                                           : changes_.changeThickness(*material, thickness, dicke));
+    const std::optional<double> dicke = readPanelNumber(text);
+    const bool stored = material && dicke && *dicke > 0 &&
+                        reportChange(thickness.satz() == 0
+                                         ? changes_.insertThickness(*material, *dicke)
+                                         : changes_.changeThickness(*material, thickness, *dicke));
     // Read the list again once the editor is closed: a new row gets its key, a refused one
     // disappears, and the list is in order again.
     QTimer::singleShot(0, this, [this] { thicknesses_.reload(); });
