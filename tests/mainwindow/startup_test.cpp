@@ -246,8 +246,15 @@ TEST_F(ProductDatabaseStartup, ADamagedDatabaseIsOneMessageAndTheProgramGoesOnWi
 TEST(HelpFile, FollowsTheInterfaceLanguage)
 {
     const std::pair<int, const char *> cases[] = {
-        {1, "QLHelpger.chm"}, {2, "QLHelpENG.chm"},  {3, "QLHelpFRA.chm"},  {4, "QLHelpESN.chm"},
-        {5, "QLHelpENG.chm"}, {10, "QLHelpEng.chm"}, {12, "QLHelpEng.chm"}, {0, "QLHelpEng.chm"},
+        {1, "QLHelpGER.html"},
+        {2, "QLHelpENG.html"},
+        {3, "QLHelpFRA.html"},
+        {4, "QLHelpESN.html"},
+        {5, "QLHelpENG.html"},
+        {10, "QLHelpENG.html"},
+        {12, "QLHelpENG.html"},
+        {0, ""},
+        {7, ""},
     };
     for (const auto &[language, file] : cases)
         EXPECT_EQ(helpFileName(language), QString::fromLatin1(file)) << language;
