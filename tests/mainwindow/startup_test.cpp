@@ -12,6 +12,7 @@
 #include "productdb/Schema.h"
 #include "productdb/windows/TForm7.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -241,6 +242,22 @@ TEST_F(ProductDatabaseStartup, ADamagedDatabaseIsOneMessageAndTheProgramGoesOnWi
     EXPECT_EQ(windows->form7()->catalogueModel(productdb::Kind::Materials)->rowCount(), 0);
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("Quilora          Aktuelles Projekt:      Calc Untitled"));
+}
+
+TEST_F(ProductDatabaseStartup, TheHelpMenuShowsTheInformationAndChangeLogWindowsOfTheProgram)
+{
+    const std::unique_ptr<ProgramWindows> windows = createWindows();
+    QWidget *information = windows->window(QStringLiteral("Form3"));
+    QWidget *changeLog = windows->window(QStringLiteral("Form21"));
+    ASSERT_NE(information, nullptr);
+    ASSERT_NE(changeLog, nullptr);
+    EXPECT_FALSE(information->isVisible());
+    form->Info1->trigger();
+    form->ChangeLog1->trigger();
+    EXPECT_TRUE(information->isVisible());
+    EXPECT_EQ(information->windowTitle(), QStringLiteral("Information"));
+    EXPECT_TRUE(changeLog->isVisible());
+    EXPECT_EQ(changeLog->windowTitle(), QStringLiteral("Change Log"));
 }
 
 TEST(HelpFile, FollowsTheInterfaceLanguage)

@@ -14,8 +14,11 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QLabel>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace quilora {
@@ -228,6 +231,22 @@ TEST_F(UpdateCheck, APlainHttpServerOtherThanTheLoopbackHostIsRefusedWithoutAReq
     EXPECT_EQ(Updatepruefung(at, http), UpdateOutcome::Failed);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("HTTPS")));
+}
+
+TEST(HttpClientTimeOut, AServerThatNeverAnswersFailsAfterTheTimeOut)
+{
+    // The connection is taken, but no answer ever comes.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    HttpClient http(300);
+    QElapsedTimer clock;
+    clock.start();
+    const HttpResult result = http.getText(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/qlupdate.txt").arg(silent.serverPort())));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_LT(clock.elapsed(), 10000);
+    silent.close();
 }
 
 TEST(UpdateServerAddress, OnlyHttpsOrTheLoopbackHost)
