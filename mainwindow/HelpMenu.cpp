@@ -34,8 +34,8 @@ void noAddress(const char *what)
 
 void TForm1::Hilfe1Click()
 {
-    // A language without help pages of its own opens nothing; the desktop reports a page
-    // it cannot open.
+    // A language without help pages of its own opens nothing; like every document the
+    // program hands to the desktop, a page it cannot open is not reported.
     const QString file = helpFileName(VersionSprache.Sprache);
     if (!file.isEmpty())
         shell().openDocument(Applicationfolder() + file);
