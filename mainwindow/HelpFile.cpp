@@ -6,16 +6,20 @@ QString helpFileName(int Sprache)
 {
     switch (Sprache) {
     case 1:
-        return QStringLiteral("QLHelpger.chm");
+        return QStringLiteral("QLHelpGER.html");
     case 2:
     case 5:
-        return QStringLiteral("QLHelpENG.chm");
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return QStringLiteral("QLHelpENG.html");
     case 3:
-        return QStringLiteral("QLHelpFRA.chm");
+        return QStringLiteral("QLHelpFRA.html");
     case 4:
-        return QStringLiteral("QLHelpESN.chm");
+        return QStringLiteral("QLHelpESN.html");
     default:
-        return QStringLiteral("QLHelpEng.chm");
+        return {};
     }
 }
 

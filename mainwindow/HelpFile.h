@@ -4,8 +4,9 @@
 
 namespace quilora {
 
-// The help file of an interface language: German, English (also for Dutch), French and
-// Spanish have their own; every other language keeps the default English one.
+// The help pages of an interface language in the program folder: German, French and
+// Spanish have their own, the English ones serve English, Dutch, UK English, Italian,
+// Finnish and Japanese; any other code has none (an empty name).
 QString helpFileName(int Sprache);
 
 } // namespace quilora

@@ -4,6 +4,8 @@
 #include "TForm10.h"
 #include "TForm12.h"
 #include "TForm20.h"
+#include "TForm21.h"
+#include "TForm3.h"
 
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
@@ -72,6 +74,10 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
             window = chart = new productdb::DiagrammProduktformPD;
         else if (name == QLatin1String("Form7"))
             window = Form7 = makeForm7(form1);
+        else if (name == QLatin1String("Form3"))
+            window = form1.Form3 = new TForm3;
+        else if (name == QLatin1String("Form21"))
+            window = form1.Form21 = new TForm21;
         else if (name == QLatin1String("Form20"))
             window = Form20 = new TForm20;
         else if (name == QLatin1String("Form16"))

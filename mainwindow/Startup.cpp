@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "engine/WorkingSet.h"
+#include "messages/CountryButtons.h"
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "messages/Versionspracheauswahl.h"
@@ -61,6 +62,9 @@ void TForm1::Button7Click()
 
     if (TreeView1->topLevelItemCount() == 0)
         setEmptyProjectLook();
+    // A failed check has said so once; the start goes on with the date.
+    if (updatecheck && !addresses.updateServer.isEmpty() && runUpdateCheck())
+        endAfterStartup = true;
     DateTimePicker1->setDate(QDate::currentDate());
 }
 

@@ -216,10 +216,17 @@ void TForm1::connectHandlers()
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
     connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
 
+    connect(Hilfe1, &QAction::triggered, this, &TForm1::Hilfe1Click);
+    connect(Kontakt1, &QAction::triggered, this, &TForm1::Kontakt1Click);
+    connect(VndoriaTechnikimInternet1, &QAction::triggered, this,
+            &TForm1::VndoriaTechnikimInternet1Click);
+    connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+    connect(ChangeLog1, &QAction::triggered, this, &TForm1::ChangeLog1Click);
+    connect(Updateprfung1, &QAction::triggered, this, &TForm1::Updateprfung1Click);
+
     // Commands whose windows do not exist yet say so instead of doing nothing.
     for (QAction *action : {Komponente1, Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1,
-                            Druckereinstellung1, Einstellungen1, Hilfe1, VndoriaTechnikimInternet1,
-                            Info1, Kontakt1, ChangeLog1, Updateprfung1})
+                            Druckereinstellung1, Einstellungen1})
         connect(action, &QAction::triggered, this, [] {
             dialogs().showMessage(DialogKind::Information,
                                   QStringLiteral("Diese Funktion ist noch nicht verfügbar."));

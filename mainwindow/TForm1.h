@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramAddresses.h"
+
 #include "messages/dialog/Sprache.h"
 
 #include <QMainWindow>
@@ -31,6 +33,7 @@ class QWidget;
 namespace quilora {
 
 struct WorkingSet;
+class TForm3;
 class TForm10;
 class TForm12;
 class TForm13;
@@ -38,6 +41,7 @@ class TForm14;
 class TForm16;
 class TForm17;
 class TForm18;
+class TForm21;
 struct PictureText;
 struct SourceDialogLink;
 struct TransferLink;
@@ -64,7 +68,8 @@ public:
     // today's date. The country dialog is shown through showCountryDialog.
     void Button7Click();
     ShowModal showCountryDialog = execModal;
-    // Set when the country dialog was cancelled: the program ends once it runs.
+    // Set when the country dialog was cancelled or the update check started a new setup:
+    // the program ends once it runs.
     bool endAfterStartup = false;
 
     // Leaves the start screen for the input screen.
@@ -454,6 +459,23 @@ public:
     std::function<void()> openDatabaseWindow;
     void Datenbank1Click();
 
+    // --- the help menu ---
+    // The help pages of the interface language, a mail to the support, the web page, the
+    // information and change-log windows.
+    void Hilfe1Click();
+    void Kontakt1Click();
+    void VndoriaTechnikimInternet1Click();
+    void Info1Click();
+    void ChangeLog1Click();
+    // The update check; when it starts a new setup the program ends through endProgram
+    // (unset: the application quits once its event loop runs).
+    void Updateprfung1Click();
+    std::function<void()> endProgram;
+    // The addresses of this build; tests name servers of their own.
+    ProgramAddresses addresses = builtInAddresses();
+    TForm3 *Form3 = nullptr;
+    TForm21 *Form21 = nullptr;
+
     // The numeric edits whose decimal separator the window switches, in their fixed order.
     const QList<QLineEdit *> &numericEdits() const { return numericEditList; }
 
@@ -465,6 +487,8 @@ protected:
 
 private:
     void connectHandlers();
+    // The update check of the menu and the start-up; true when it started a new setup.
+    bool runUpdateCheck();
     void connectSourceButtons();
     // The medium dialog with both panels or with its building-services panel only.
     void showMediumDialog(bool industry);

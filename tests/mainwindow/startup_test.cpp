@@ -12,6 +12,7 @@
 #include "productdb/Schema.h"
 #include "productdb/windows/TForm7.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -243,11 +244,34 @@ TEST_F(ProductDatabaseStartup, ADamagedDatabaseIsOneMessageAndTheProgramGoesOnWi
               QStringLiteral("Quilora          Aktuelles Projekt:      Calc Untitled"));
 }
 
+TEST_F(ProductDatabaseStartup, TheHelpMenuShowsTheInformationAndChangeLogWindowsOfTheProgram)
+{
+    const std::unique_ptr<ProgramWindows> windows = createWindows();
+    QWidget *information = windows->window(QStringLiteral("Form3"));
+    QWidget *changeLog = windows->window(QStringLiteral("Form21"));
+    ASSERT_NE(information, nullptr);
+    ASSERT_NE(changeLog, nullptr);
+    EXPECT_FALSE(information->isVisible());
+    form->Info1->trigger();
+    form->ChangeLog1->trigger();
+    EXPECT_TRUE(information->isVisible());
+    EXPECT_EQ(information->windowTitle(), QStringLiteral("Information"));
+    EXPECT_TRUE(changeLog->isVisible());
+    EXPECT_EQ(changeLog->windowTitle(), QStringLiteral("Change Log"));
+}
+
 TEST(HelpFile, FollowsTheInterfaceLanguage)
 {
     const std::pair<int, const char *> cases[] = {
-        {1, "QLHelpger.chm"}, {2, "QLHelpENG.chm"},  {3, "QLHelpFRA.chm"},  {4, "QLHelpESN.chm"},
-        {5, "QLHelpENG.chm"}, {10, "QLHelpEng.chm"}, {12, "QLHelpEng.chm"}, {0, "QLHelpEng.chm"},
+        {1, "QLHelpGER.html"},
+        {2, "QLHelpENG.html"},
+        {3, "QLHelpFRA.html"},
+        {4, "QLHelpESN.html"},
+        {5, "QLHelpENG.html"},
+        {10, "QLHelpENG.html"},
+        {12, "QLHelpENG.html"},
+        {0, ""},
+        {7, ""},
     };
     for (const auto &[language, file] : cases)
         EXPECT_EQ(helpFileName(language), QString::fromLatin1(file)) << language;
