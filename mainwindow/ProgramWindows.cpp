@@ -4,6 +4,7 @@
 #include "TForm10.h"
 #include "TForm12.h"
 #include "TForm20.h"
+#include "TForm6.h"
 
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
@@ -62,6 +63,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         QWidget *window = nullptr;
         if (name == QLatin1String("Form10"))
             window = Form10 = new TForm10(ws, form1);
+        else if (name == QLatin1String("Form6"))
+            window = form1.Form6 = new TForm6(ws, form1);
         else if (name == QLatin1String("Form12"))
             window = form1.Form12 = new TForm12(form1);
         else if (name == QLatin1String("Form13"))

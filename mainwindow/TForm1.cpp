@@ -215,11 +215,12 @@ void TForm1::connectHandlers()
     connect(Oeffnen, &QAction::triggered, this, &TForm1::OeffnenClick);
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
     connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
+    connect(Einstellungen1, &QAction::triggered, this, &TForm1::Einstellungen1Click);
 
     // Commands whose windows do not exist yet say so instead of doing nothing.
-    for (QAction *action : {Komponente1, Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1,
-                            Druckereinstellung1, Einstellungen1, Hilfe1, VndoriaTechnikimInternet1,
-                            Info1, Kontakt1, ChangeLog1, Updateprfung1})
+    for (QAction *action :
+         {Komponente1, Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1, Druckereinstellung1,
+          Hilfe1, VndoriaTechnikimInternet1, Info1, Kontakt1, ChangeLog1, Updateprfung1})
         connect(action, &QAction::triggered, this, [] {
             dialogs().showMessage(DialogKind::Information,
                                   QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
