@@ -66,10 +66,12 @@ QStringList listTexts(const std::array<Entry, N> &entries, Text text)
     return texts;
 }
 
+// A list that starts without a choice, wide enough for its long entries.
 QComboBox *makeChoice(QWidget *parent, const char *name, const QStringList &entries)
 {
     QComboBox *list = makeList(parent, name, entries);
-    list->setMinimumContentsLength(30);
+    list->setMinimumContentsLength(48);
+    list->setCurrentIndex(-1);
     return list;
 }
 
@@ -155,7 +157,13 @@ TForm6::TForm6(WorkingSet &workingSet, TForm1 &mainWindow, QWidget *parent)
     connect(ComboBox1, &QComboBox::activated, this, &TForm6::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &TForm6::ComboBox2Change);
     connect(ComboBox3, &QComboBox::activated, this, &TForm6::ComboBox3Change);
-    connect(Edit11, &QLineEdit::textEdited, this, &TForm6::ComboBox3Change);
+    // The factor follows the floor area once it is typed, not at every key: a notice on a
+    // small area must not stand for the first digit of a larger one.
+    connect(Edit11, &QLineEdit::editingFinished, this, [this] {
+        if (Edit11->isModified())
+            ComboBox3Change();
+        Edit11->setModified(false);
+    });
     connect(ComboBox4, &QComboBox::activated, this, &TForm6::ComboBox4Change);
     connect(RadioGroup1, &RadioGroup::itemClicked, this, &TForm6::RadioGroup1Click);
 }
@@ -196,6 +204,7 @@ QWidget *TForm6::buildEnergy()
     Edit56 = makeNumberEdit(box, "Edit56");
     Label10 = makeLabel(box, "Label10", QString());
     auto *priceUnit = new QHBoxLayout;
+    priceUnit->setSpacing(0);
     priceUnit->addWidget(Label10);
     priceUnit->addWidget(new QLabel(QStringLiteral("/kWh"), box));
     priceUnit->addStretch();
@@ -263,7 +272,10 @@ void TForm6::showFromMainWindow()
     raise();
     showFilled(form1.Edit42, Edit54);
     showFilled(form1.Edit48, Edit56);
-    showFilled(form1.Edit67, Edit10);
+    // An efficiency of 0 is the main window's empty value, not a plant factor.
+    if (fieldNumber(form1.Edit67->text()) > 0)
+        showFilled(form1.Edit67, Edit10);
+    showLogo();
     // The dialog starts from the currency the program uses, so that taking the values over
     // never changes it unasked.
     const QString currency = QString::fromStdString(readSettingsText(VersionSprache.Waehrung));
@@ -278,7 +290,6 @@ void TForm6::showLogo()
     const QPixmap logo(logoFile());
     if (logo.isNull()) {
         Image1->setPixmap({});
-        Image1->setText(QStringLiteral("370 x 195 Px"));
         return;
     }
     Image1->setPixmap(logo.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

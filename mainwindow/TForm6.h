@@ -26,7 +26,7 @@ public:
     TForm6(WorkingSet &ws, TForm1 &form1, QWidget *parent = nullptr);
 
     // Shows the dialog with the main window's operating hours, energy price and efficiency,
-    // where the main window has them, and the program's currency.
+    // where the main window has them, the program's currency and the stored logo.
     void showFromMainWindow();
 
     // "Standardwerte übernehmen": the dialog's values into the record, the main window and

@@ -15,9 +15,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +37,17 @@ std::filesystem::path optionsPath()
 QString optionsName()
 {
     return apppath() + QStringLiteral("QLOptions.cfg");
+}
+
+// Types a text at the end of a field and presses Enter, as a user does.
+void typeAndEnter(QLineEdit *edit, const QString &text)
+{
+    for (QChar character : text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(edit, &key);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
 }
 
 class DefaultsWindow : public testing::StartedMainWindow {
@@ -249,7 +262,7 @@ TEST_F(DefaultsWindow, TakenOverValuesComeBackOnReading)
     EXPECT_TRUE(fresh->Edit54->isEnabled());
     EXPECT_EQ(fresh->Edit54->text(), QStringLiteral("7200,50"));
     EXPECT_EQ(fresh->Edit10->text(), QStringLiteral("0,39"));
-    EXPECT_EQ(fresh->ComboBox2->currentIndex(), 0) << "taken over as its first entry";
+    EXPECT_EQ(fresh->ComboBox2->currentIndex(), -1) << "a carrier never chosen stays unchosen";
 }
 
 TEST_F(DefaultsWindow, TakingOverWithoutAChosenCurrencyKeepsTheProgramsCurrency)
@@ -279,6 +292,21 @@ TEST_F(DefaultsWindow, OpeningShowsTheMainWindowsValuesAndCurrency)
     EXPECT_TRUE(boxes.shown().empty()) << "no notice that the command is missing";
     form6->Button5Click();
     EXPECT_FALSE(form6->isVisible());
+
+    // The main window's empty efficiency is no plant factor.
+    form->Edit67->setText(QStringLiteral("0,000"));
+    form6->Edit10->setText(QStringLiteral("1"));
+    form->Einstellungen1Click();
+    EXPECT_EQ(form6->Edit10->text(), QStringLiteral("1"));
+}
+
+TEST_F(DefaultsWindow, StartsWithoutAChoiceButTheCurrency)
+{
+    for (const QComboBox *list : {form6->ComboBox1, form6->ComboBox2, form6->ComboBox3})
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    EXPECT_EQ(form6->ComboBox4->currentText(), QStringLiteral("EUR"));
+    EXPECT_EQ(form6->Edit54->text(), QStringLiteral("0"));
+    EXPECT_EQ(form6->RadioGroup1->itemIndex(), 0);
 }
 
 TEST_F(DefaultsWindow, TheOperatingTimeSetsTheHoursOrLetsThemBeTyped)
@@ -315,6 +343,28 @@ TEST_F(DefaultsWindow, ASmallFloorAreaIsNoticedAndTheFactorStillComputed)
     EXPECT_EQ(ws->egwert, 0.27);
     EXPECT_EQ(form->Edit67->text(), QStringLiteral("0,27"));
     EXPECT_TRUE(form6->Edit10->isEnabled());
+}
+
+// The factor follows a typed area once it is complete, so that its first digit raises no
+// notice on a small area.
+TEST_F(DefaultsWindow, ATypedFloorAreaSetsTheFactorWhenItIsEntered)
+{
+    form6->ComboBox3->setCurrentIndex(1);
+    form6->Edit11->clear();
+    typeAndEnter(form6->Edit11, QStringLiteral("1000"));
+    EXPECT_EQ(form6->Edit11->text(), QStringLiteral("1000"));
+    EXPECT_EQ(form6->Edit10->text(), QStringLiteral("1,34"));
+    EXPECT_EQ(form->Edit67->text(), QStringLiteral("1,34"));
+    const QString notice = QStringLiteral("Nutzfläche anpassen");
+    EXPECT_FALSE(form->Memo1->toPlainText().contains(notice));
+    EXPECT_FALSE(form->Edit65->text().contains(notice));
+
+    form6->Edit11->clear();
+    typeAndEnter(form6->Edit11, QStringLiteral("8"));
+    EXPECT_TRUE(form->Memo1->toPlainText().contains(notice));
+    form->Eingabehinweis({});
+    typeAndEnter(form6->Edit11, QString()); // Enter again without a change
+    EXPECT_FALSE(form->Memo1->toPlainText().contains(notice));
 }
 
 TEST_F(DefaultsWindow, ThePipeDimensionModeSwitchesTheMainWindowsDiameterInput)
