@@ -6,6 +6,7 @@
 #include "mainwindow/DefaultValueTables.h"
 #include "mainwindow/LogoFile.h"
 #include "mainwindow/OptionsFile.h"
+#include "mainwindow/ProgramWindows.h"
 #include "mainwindow/RadioGroup.h"
 #include "mainwindow/TForm6.h"
 #include "messages/MessageTable.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -168,6 +170,25 @@ TEST_F(DefaultsWindow, AFileOfAnotherSizeIsReportedAndChangesNothing)
     EXPECT_EQ(form6->Edit1->text(), QStringLiteral("typed before"));
 }
 
+// Something in the options file's place that is no file: reading and writing say so, and
+// the values taken over stay in the main window.
+TEST_F(DefaultsWindow, AnOptionsFileThatCannotBeUsedIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(optionsName()));
+    form6->Button2Click();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, DialogKind::Error);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(optionsName()));
+
+    form6->Edit1->setText(QStringLiteral("Heizzentrale Nord"));
+    form6->Button1Click();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].kind, DialogKind::Error);
+    EXPECT_TRUE(boxes.shown()[1].text.startsWith(optionsName()));
+    EXPECT_TRUE(boxes.shown()[1].text.endsWith(QString::fromStdString(textstr[393])));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("Heizzentrale Nord"));
+}
+
 TEST_F(DefaultsWindow, TakingOverFillsTheMainWindowTheProjectAndTheOptionsFile)
 {
     form6->Edit1->setText(QStringLiteral("Heizzentrale Nord"));
@@ -307,6 +328,17 @@ TEST_F(DefaultsWindow, StartsWithoutAChoiceButTheCurrency)
     EXPECT_EQ(form6->ComboBox4->currentText(), QStringLiteral("EUR"));
     EXPECT_EQ(form6->Edit54->text(), QStringLiteral("0"));
     EXPECT_EQ(form6->RadioGroup1->itemIndex(), 0);
+}
+
+TEST_F(DefaultsWindow, TheProgramsWindowsOpenItFromTheMenu)
+{
+    const ProgramWindows windows(*ws, *form);
+    QWidget *created = windows.window(QStringLiteral("Form6"));
+    ASSERT_EQ(created, form->Form6);
+    EXPECT_EQ(created->windowTitle(), QStringLiteral("Standardwerte"));
+    form->Einstellungen1->trigger();
+    EXPECT_TRUE(created->isVisible());
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(DefaultsWindow, TheOperatingTimeSetsTheHoursOrLetsThemBeTyped)
