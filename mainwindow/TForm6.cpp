@@ -347,11 +347,9 @@ void TForm6::Startwerteeinlesen()
     Edit54->setEnabled(r.item1index == static_cast<int>(betriebszeiten.size()) - 1);
     Edit10->setEnabled(r.item3index == freieAnlage);
 
-    const QString area = twoDecimals(r.nutzflaeche);
-    const bool areaChanged = area != Edit11->text();
-    Edit11->setText(area);
-    if (areaChanged && ComboBox3->currentIndex() >= 0)
-        ComboBox3Change();
+    // The stored factor is shown as it was taken over; the plant computation, which also
+    // writes the main window, runs only when the user changes the plant or the area.
+    Edit11->setText(twoDecimals(r.nutzflaeche));
     // A free factor below 1 (a heat pump) is kept; only a factor that is no factor is 1.
     if (r.anlage > 0) {
         Edit10->setText(twoDecimals(r.anlage));
@@ -497,7 +495,13 @@ void TForm6::ComboBox3Change()
     const double area = fieldNumber(Edit11->text());
     if (area < 11 && plant >= 1 && plant < freieAnlage)
         form1.Eingabehinweis(textstr[93]);
-    ws.egwert = plant == freieAnlage ? fieldNumber(Edit10->text()) : aufwandszahl(plant, area);
+    if (plant == freieAnlage) {
+        // A typed factor below 1 (a heat pump) counts; one that is no factor counts as 1.
+        const double typed = fieldNumber(Edit10->text());
+        ws.egwert = typed > 0 ? typed : 1;
+    } else {
+        ws.egwert = aufwandszahl(plant, area);
+    }
     Edit10->setText(twoDecimals(ws.egwert));
     form1.Edit67->setText(twoDecimals(ws.egwert));
 }

@@ -101,8 +101,7 @@ TEST_F(DefaultsWindow, ReadingWithoutLogoAndWithoutFileCreatesANewOptionsFile)
         << "the dialog keeps its values";
 }
 
-// A file the program created chooses nothing: reading it leaves the four lists empty, also
-// though the floor area it holds differs from the dialog's.
+// A file the program created chooses nothing: reading it leaves the four lists empty.
 TEST_F(DefaultsWindow, ReadingANewFileChoosesNoListEntry)
 {
     ASSERT_EQ(writeOptionsFile(optionsPath(), neuerDatensatzStart()), FileFault::None);
@@ -120,6 +119,8 @@ TEST_F(DefaultsWindow, ReadingWithoutLogoFillsTheDialogAndKeepsAHeatPumpFactor)
     ASSERT_EQ(writeOptionsFile(optionsPath(), storedOptions()), FileFault::None);
     form->Edit42->clear();
     form->Edit48->clear();
+    const QString efficiency = form->Edit67->text();
+    const double egwert = ws->egwert;
     form6->Button2Click();
 
     EXPECT_TRUE(boxes.shown().empty());
@@ -140,6 +141,8 @@ TEST_F(DefaultsWindow, ReadingWithoutLogoFillsTheDialogAndKeepsAHeatPumpFactor)
     // Only taking the values over writes the main window.
     EXPECT_TRUE(form->Edit42->text().isEmpty());
     EXPECT_TRUE(form->Edit48->text().isEmpty());
+    EXPECT_EQ(form->Edit67->text(), efficiency);
+    EXPECT_EQ(ws->egwert, egwert);
 }
 
 TEST_F(DefaultsWindow, ReadingMakesAFactorThatIsNoFactorOne)
@@ -375,6 +378,13 @@ TEST_F(DefaultsWindow, ASmallFloorAreaIsNoticedAndTheFactorStillComputed)
     EXPECT_EQ(ws->egwert, 0.27);
     EXPECT_EQ(form->Edit67->text(), QStringLiteral("0,27"));
     EXPECT_TRUE(form6->Edit10->isEnabled());
+
+    for (const char *noFactor : {"0", "-1,2", ""}) {
+        form6->Edit10->setText(QString::fromLatin1(noFactor));
+        form6->ComboBox3Change();
+        EXPECT_EQ(ws->egwert, 1.0) << noFactor;
+        EXPECT_EQ(form->Edit67->text(), QStringLiteral("1,00")) << noFactor;
+    }
 }
 
 // The factor follows a typed area once it is complete, so that its first digit raises no
