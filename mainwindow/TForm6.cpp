@@ -75,6 +75,14 @@ QComboBox *makeChoice(QWidget *parent, const char *name, const QStringList &entr
     return list;
 }
 
+// A row whose field takes the unit column as well.
+void addWideRow(QGridLayout *grid, const QString &caption, QWidget *field)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption, field->parentWidget()), row, 0);
+    grid->addWidget(field, row, 1, 1, 2);
+}
+
 void showEntry(QComboBox *list, int index)
 {
     const QSignalBlocker quiet(list);
@@ -195,8 +203,7 @@ QWidget *TForm6::buildEnergy()
     auto *grid = new QGridLayout(box);
     ComboBox1 = makeChoice(box, "ComboBox1",
                            listTexts(betriebszeiten, [](const Betriebszeit &e) { return e.text; }));
-    addRow(grid, QStringLiteral("Betriebszeit"), ComboBox1);
-    grid->addWidget(ComboBox1, grid->rowCount() - 1, 1, 1, 2);
+    addWideRow(grid, QStringLiteral("Betriebszeit"), ComboBox1);
     Edit54 = makeNumberEdit(box, "Edit54");
     Edit54->setText(QStringLiteral("0"));
     Edit54->setEnabled(false);
@@ -215,8 +222,7 @@ QWidget *TForm6::buildEnergy()
     ComboBox2 =
         makeChoice(box, "ComboBox2",
                    listTexts(energietraeger, [](const Energietraeger &e) { return e.text; }));
-    addRow(grid, QStringLiteral("Energieträger"), ComboBox2);
-    grid->addWidget(ComboBox2, grid->rowCount() - 1, 1, 1, 2);
+    addWideRow(grid, QStringLiteral("Energieträger"), ComboBox2);
     ComboBox4 = makeList(box, "ComboBox4",
                          listTexts(waehrungen, [](std::string_view code) { return code; }));
     ComboBox4->setMinimumContentsLength(4);
@@ -234,8 +240,7 @@ QWidget *TForm6::buildPlant()
     auto *grid = new QGridLayout(box);
     ComboBox3 = makeChoice(box, "ComboBox3",
                            listTexts(heizanlagen, [](const Heizanlage &e) { return e.text; }));
-    addRow(grid, QStringLiteral("Anlage"), ComboBox3);
-    grid->addWidget(ComboBox3, grid->rowCount() - 1, 1, 1, 2);
+    addWideRow(grid, QStringLiteral("Anlage"), ComboBox3);
     Edit11 = makeNumberEdit(box, "Edit11");
     Edit11->setText(QStringLiteral("100"));
     addRow(grid, QStringLiteral("Nutzfläche"), Edit11, QStringLiteral("m²"));
