@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace quilora {
@@ -345,6 +346,24 @@ void TForm1::Comboboxpruefung()
             ws.dRohr = size.steel / 1000.0;
     }
     Edit31->setText(QString::fromStdString(fixed(ws.dRohr * 1000.0, 3, 2)));
+}
+
+void TForm1::setPipeDimensionMode(int mode)
+{
+    nennweitenReihe = mode == 1 || mode == 2 ? mode : 0;
+    if (ComboBox15->count() == 0) {
+        const QSignalBlocker quiet(ComboBox15);
+        for (const NominalSize &size : nominalSizes)
+            ComboBox15->addItem(QString::fromLatin1(size.name));
+        ComboBox15->setCurrentIndex(-1);
+    }
+    const bool nominal = nennweitenReihe != 0;
+    Label9->setVisible(!nominal);
+    Label15->setVisible(nominal);
+    ComboBox15->setVisible(nominal);
+    Edit31->setEnabled(!nominal);
+    if (!nominal)
+        ComboBox15->setEditText(QString());
 }
 
 void TForm1::Combobox1Change()

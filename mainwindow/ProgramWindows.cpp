@@ -6,6 +6,7 @@
 #include "TForm20.h"
 #include "TForm21.h"
 #include "TForm3.h"
+#include "TForm6.h"
 
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
@@ -64,6 +65,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         QWidget *window = nullptr;
         if (name == QLatin1String("Form10"))
             window = Form10 = new TForm10(ws, form1);
+        else if (name == QLatin1String("Form6"))
+            window = form1.Form6 = new TForm6(ws, form1);
         else if (name == QLatin1String("Form12"))
             window = form1.Form12 = new TForm12(form1);
         else if (name == QLatin1String("Form13"))

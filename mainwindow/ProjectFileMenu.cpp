@@ -1,5 +1,6 @@
 // The project menu's file entries: open, save, save as.
 
+#include "FileFaultText.h"
 #include "ProjectFile.h"
 #include "TForm1.h"
 
@@ -44,15 +45,9 @@ QString projectFilter()
 enum FileMessage {
     openFailed = 384,
     saveFailed = 385,
-    noPermission = 386,
-    diskFull = 387,
     notAProjectFile = 388,
     damagedProjectFile = 389,
-    missingFile = 390,
-    unreadableFile = 391,
     workFileUnwritable = 392,
-    keepsFormerContent = 393,
-    noFileCreated = 394,
     openProjectUnchanged = 395,
 };
 
@@ -70,16 +65,7 @@ int causeMessage(ProjectFileError error, FileFault cause)
     default:
         break;
     }
-    switch (cause) {
-    case FileFault::NoPermission:
-        return noPermission;
-    case FileFault::DiskFull:
-        return diskFull;
-    case FileFault::Missing:
-        return missingFile;
-    default:
-        return unreadableFile;
-    }
+    return faultMessage(cause);
 }
 
 // What the user is told, in the interface language, when a project file cannot be opened

@@ -215,6 +215,7 @@ void TForm1::connectHandlers()
     connect(Oeffnen, &QAction::triggered, this, &TForm1::OeffnenClick);
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
     connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
+    connect(Einstellungen1, &QAction::triggered, this, &TForm1::Einstellungen1Click);
 
     connect(Hilfe1, &QAction::triggered, this, &TForm1::Hilfe1Click);
     connect(Kontakt1, &QAction::triggered, this, &TForm1::Kontakt1Click);
@@ -225,8 +226,8 @@ void TForm1::connectHandlers()
     connect(Updateprfung1, &QAction::triggered, this, &TForm1::Updateprfung1Click);
 
     // Commands whose windows do not exist yet say so instead of doing nothing.
-    for (QAction *action : {Komponente1, Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1,
-                            Druckereinstellung1, Einstellungen1})
+    for (QAction *action :
+         {Komponente1, Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1, Druckereinstellung1})
         connect(action, &QAction::triggered, this, [] {
             dialogs().showMessage(DialogKind::Information,
                                   QStringLiteral("Diese Funktion ist noch nicht verfügbar."));

@@ -34,6 +34,7 @@ namespace quilora {
 
 struct WorkingSet;
 class TForm3;
+class TForm6;
 class TForm10;
 class TForm12;
 class TForm13;
@@ -121,6 +122,9 @@ public:
     void Button4Click();
     // Nominal pipe size lookup in the chosen series.
     void Comboboxpruefung();
+    // Pipe-dimension mode of the default values: 0 the diameter in mm, 1 a nominal size of
+    // the copper series, 2 of the steel series, chosen in ComboBox15.
+    void setPipeDimensionMode(int mode);
     void Combobox1Change();
     // Either flow-kind radio group: empties the pipe flow field and re-runs the guidance.
     void RadioGroup2Click();
@@ -285,6 +289,7 @@ public:
     QComboBox *ComboBox15 = nullptr;
 
     QFrame *Panel5 = nullptr; // pipe geometry
+    QLabel *Label9 = nullptr;
     QLineEdit *Edit31 = nullptr;
     QLineEdit *Edit34 = nullptr;
     QLineEdit *Edit58 = nullptr;
@@ -436,6 +441,9 @@ public:
     TForm13 *Form13 = nullptr;
     TForm14 *Form14 = nullptr;
     TForm12 *Form12 = nullptr;
+    // The default-values dialog, shown by Einstellungen1Click.
+    TForm6 *Form6 = nullptr;
+    void Einstellungen1Click();
     // Opens the plant thermal-bridge window for a new row.
     void Button14Click();
 

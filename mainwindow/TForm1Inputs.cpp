@@ -182,8 +182,9 @@ void TForm1::buildPipeGeometry(QWidget *parent)
 {
     Panel5 = makePanel(parent, "Panel5");
     QGridLayout *grid = formGrid(Panel5, QStringLiteral("Rohr"));
+    Label9 = makeLabel(Panel5, "Label9", QStringLiteral("Außendurchmesser"));
     Edit31 = makeNumberEdit(Panel5, "Edit31");
-    addRow(grid, QStringLiteral("Außendurchmesser"), Edit31, QStringLiteral("mm"));
+    addRow(grid, Label9, Edit31, QStringLiteral("mm"));
     Edit34 = makeNumberEdit(Panel5, "Edit34");
     addRow(grid, QStringLiteral("Rohrlänge"), Edit34, QStringLiteral("m"));
     Edit58 = makeNumberEdit(Panel5, "Edit58");

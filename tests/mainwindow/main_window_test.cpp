@@ -25,7 +25,7 @@ TEST_F(MainWindow, CarriesEveryNamedControl)
         names << QStringLiteral("Button%1").arg(n);
     for (int n = 3; n <= 20; ++n)
         names << QStringLiteral("BitBtn%1").arg(n);
-    for (int n : {8, 14, 15, 23, 31, 37, 52, 58, 59, 64, 68, 71, 75, 76, 84, 91, 95, 96, 97})
+    for (int n : {8, 9, 14, 15, 23, 31, 37, 52, 58, 59, 64, 68, 71, 75, 76, 84, 91, 95, 96, 97})
         names << QStringLiteral("Label%1").arg(n);
     names << QStringLiteral("Combobox1") << QStringLiteral("ComboBox2")
           << QStringLiteral("ComboBox3") << QStringLiteral("ComboBox4")
