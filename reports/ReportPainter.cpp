@@ -1,0 +1,120 @@
+#include "ReportPainter.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <array>
+
+namespace quilora {
+
+namespace {
+
+// Debian installs the Liberation fonts under one of these folders (fonts-liberation,
+// fonts-liberation2).
+constexpr std::array<const char *, 2> liberationFolders = {
+    "/usr/share/fonts/truetype/liberation/", "/usr/share/fonts/truetype/liberation2/"};
+
+QString loadLiberationSans()
+{
+    QString family;
+    for (const char *folder : liberationFolders) {
+        for (const char *file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}) {
+            const QString path = QString::fromLatin1(folder) + QString::fromLatin1(file);
+            if (!QFile::exists(path))
+                continue;
+            const int id = QFontDatabase::addApplicationFont(path);
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                family = families.first();
+        }
+        if (!family.isEmpty())
+            return family;
+    }
+    // Without the font files the system's choice for Arial serves.
+    return QStringLiteral("Arial");
+}
+
+const QColor bannerDark(0x1f, 0x3a, 0x5f);
+const QColor bannerLight(0x3f, 0x6e, 0x9f);
+const QColor band(0xe0, 0x7a, 0x1f);
+const QColor headerBar(0xe8, 0xe8, 0xe8);
+const QColor rule(0xc8, 0xc8, 0xc8);
+const QColor variantTag(0xf5, 0xd0, 0x2a);
+const QColor resultsPanel(0xff, 0xf6, 0xc8);
+
+// The background of our own: banner with the product's name, bands, the bars behind the
+// header values and the rule under the header; page 1 adds the tag behind the variant
+// title and the panel behind the results.
+void paintBackground(QPainter &painter, int page)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    QLinearGradient banner(0, 0, pdfPageWidth, 0);
+    banner.setColorAt(0, bannerDark);
+    banner.setColorAt(1, bannerLight);
+    painter.fillRect(QRect(0, 0, pdfPageWidth, 140), banner);
+    painter.setPen(Qt::white);
+    QFont name(reportFontFamily());
+    name.setPixelSize(40);
+    name.setBold(true);
+    painter.setFont(name);
+    painter.drawText(QRect(40, 30, 500, 50), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Quilora"));
+    QFont tagline(reportFontFamily());
+    tagline.setPixelSize(14);
+    painter.setFont(tagline);
+    painter.drawText(QRect(40, 85, 600, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Wärmedämmung technischer Anlagen"));
+    painter.fillRect(QRect(0, 140, pdfPageWidth, 8), band);
+    painter.fillRect(QRect(0, 1080, pdfPageWidth, 6), band);
+
+    constexpr std::array<int, 11> barY = {162, 181, 199, 217, 235, 254, 273, 292, 311, 330, 348};
+    for (int y : barY)
+        painter.fillRect(QRect(117, y, 245, 17), headerBar);
+    painter.fillRect(QRect(38, 384, 719, 2), rule);
+    if (page == 1) {
+        painter.fillRect(QRect(38, 393, 132, 33), variantTag);
+        painter.fillRect(QRect(38, 569, 324, 146), resultsPanel);
+    }
+    painter.restore();
+}
+
+void paintLabel(QPainter &painter, const ReportLabelSpec &spec, const QString &caption)
+{
+    QFont font(reportFontFamily());
+    font.setPixelSize(spec.size);
+    font.setBold(spec.bold);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    // One line a caption; a result label that holds two lines shows the second below.
+    painter.drawText(QRect(spec.x, spec.y, spec.width, spec.height),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, caption);
+}
+
+} // namespace
+
+QString reportFontFamily()
+{
+    static const QString family = loadLiberationSans();
+    return family;
+}
+
+void paintReportPage(QPainter &painter, int page, const ReportLabels &labels,
+                     const ReportPictures &pictures)
+{
+    paintBackground(painter, page);
+    if (!pictures.logo.isNull())
+        painter.drawImage(QRect(QPoint(logoX, logoY), pictures.logo.size()), pictures.logo);
+    if (page == 1 && !pictures.sketch.isNull())
+        painter.drawImage(QRect(sketchX, sketchY, sketchWidth, sketchHeight), pictures.sketch);
+    for (const ReportLabelSpec &spec : reportLabelLayout()) {
+        const ReportLabelState &label = labels[spec.number];
+        if (spec.page == page && label.printable && !label.caption.isEmpty())
+            paintLabel(painter, spec, label.caption);
+    }
+}
+
+} // namespace quilora

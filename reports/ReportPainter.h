@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PdfLayout.h"
+
+#include <QImage>
+
+class QPainter;
+
+namespace quilora {
+
+// The pictures of the report: the construction sketch of page 1 (drawn into its box) and
+// the company logo of both pages (one unit per pixel; a null logo leaves its place empty).
+struct ReportPictures {
+    QImage sketch;
+    QImage logo;
+};
+
+// The family that stands for Arial in the report: Liberation Sans, metric-compatible,
+// loaded from its font files so that the report does not depend on which font the
+// system's font configuration would pick.
+QString reportFontFamily();
+
+// Paints page 1 or 2 in layout units: the page background, the pictures, then every
+// printable label with a caption, one left-aligned line each.
+void paintReportPage(QPainter &painter, int page, const ReportLabels &labels,
+                     const ReportPictures &pictures);
+
+} // namespace quilora
