@@ -56,6 +56,7 @@ void TForm1::Button1Click()
         clearRunResults();
         // The PDF report carries no results of an earlier run, only why there are none.
         if (Form14) {
+            Form14->resultsValid = false;
             Form14->clearResultLabels();
             Form14->showResultNotice(QString::fromStdString(ws.Hinweis));
         }
@@ -87,8 +88,11 @@ void TForm1::Button1Click()
 
     Datensatzablegen();
     apply(run.notices(), windows);
-    if (Form14 && ws.retcode != 0)
-        Form14->showResultNotice(QString::fromStdString(ws.Fehlerstring2));
+    if (Form14) {
+        Form14->resultsValid = ws.retcode == 0;
+        if (ws.retcode != 0)
+            Form14->showResultNotice(QString::fromStdString(ws.Fehlerstring2));
+    }
     Versionspracheauswahl();
     if (run.totalsDue())
         sumTotals(ws);

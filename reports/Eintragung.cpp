@@ -53,8 +53,9 @@ QString recordText(const Text256 &field)
 
 class Filler {
 public:
-    Filler(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws)
-        : labels(labels), window(window), ws(ws)
+    Filler(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws,
+           bool resultsValid)
+        : labels(labels), window(window), ws(ws), resultsValid(resultsValid)
     {
     }
 
@@ -83,10 +84,12 @@ private:
     void pageTwo();
     void fillStatement();
     void fillDifference();
+    void hideComponentResults();
 
     ReportLabels &labels;
     const ReportWindowValues &window;
     WorkingSet &ws;
+    bool resultsValid;
     int inner = 0;
     int walls = 0;
 };
@@ -109,6 +112,21 @@ void Filler::run()
     fillStatement();
     if (ws.Variante == 1)
         fillDifference();
+    if (!resultsValid)
+        hideComponentResults();
+}
+
+void Filler::hideComponentResults()
+{
+    using namespace pdf;
+    for (int row : temperatureRows)
+        hide(row);
+    for (const ResultRow &row : {perAreaRow, heatFlowRow, componentRow, differenceRow}) {
+        for (int label : {row.caption, row.without, row.with, row.unit})
+            hide(label);
+    }
+    hide(withHeader);
+    hide(bridgesHeader);
 }
 
 void Filler::countLayers()
@@ -373,9 +391,10 @@ void Filler::fillDifference()
 
 } // namespace
 
-void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws)
+void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws,
+                bool resultsValid)
 {
-    Filler(labels, window, ws).run();
+    Filler(labels, window, ws, resultsValid).run();
 }
 
 std::vector<TemperatureRow> temperatureColumn(int n, int i, int w,

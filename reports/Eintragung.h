@@ -49,8 +49,11 @@ struct ReportWindowValues {
 // United Kingdom data set, and last the difference row of a component of the Alternative
 // (which reads the Situation's record of the same slot through the working copy and
 // reloads the Alternative's record afterwards). The result labels 154..158 are the
-// calculation run's and stay as they are.
-void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws);
+// calculation run's and stay as they are. When the last calculation was refused or failed
+// (`resultsValid` false) page 1 shows none of the component's results: no temperature
+// column and no rows of values under the results title, only the run's notice there.
+void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws,
+                bool resultsValid);
 
 // The temperature column: the label row (0..14) and its text, for n layers of which i are
 // inner layers and w walls. Empty for an arrangement the column does not cover.

@@ -180,7 +180,7 @@ void TForm14::SpeedButton1Click()
         return;
     }
     ReportLabels states = labelStates();
-    Eintragung(states, window, ws);
+    Eintragung(states, window, ws, resultsValid);
     setLabelStates(states);
     if (!writeDocument(*chosen, states, window.situationHasComponents ? 2 : 1))
         return;

@@ -54,7 +54,7 @@ protected:
         }
     }
 
-    void fill() { Eintragung(labels, window, *ws); }
+    void fill(bool resultsValid = true) { Eintragung(labels, window, *ws, resultsValid); }
     bool printed(int label) const
     {
         return labels[label].printable && !labels[label].caption.isEmpty();
@@ -498,6 +498,32 @@ TEST_F(ReportFilling, CalculationTypeAndCaptionFollowTheGeometry)
         EXPECT_EQ(labels[pdf::calculationCaption].caption, message(c.message));
         EXPECT_EQ(labels[pdf::calculationType].caption, QString::fromLatin1(c.type));
     }
+}
+
+TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoComponentResultsOnPageOne)
+{
+    pipe(3);
+    ws->Flaeche = 10;
+    ws->Variante = 1;
+    ws->Datensatz.Waermestrom = 30;
+    ws->Datensatz.Waermeverlust = 33;
+    ws->aktuellerSlot() = ws->Datensatz;
+    fill(true);
+    EXPECT_TRUE(printed(pdf::temperatureRows[1]));
+    EXPECT_TRUE(printed(pdf::heatFlowRow.without));
+    fill(false);
+    for (int row : pdf::temperatureRows)
+        EXPECT_FALSE(printed(row)) << row;
+    for (const pdf::ResultRow &row :
+         {pdf::perAreaRow, pdf::heatFlowRow, pdf::componentRow, pdf::differenceRow}) {
+        for (int label : {row.caption, row.without, row.with, row.unit})
+            EXPECT_FALSE(printed(label)) << label;
+    }
+    EXPECT_FALSE(printed(pdf::withHeader));
+    // The inputs stay: title, layers and the temperatures of the surroundings.
+    EXPECT_TRUE(printed(pdf::resultsTitle));
+    EXPECT_TRUE(printed(pdf::layerNames[2]));
+    EXPECT_TRUE(printed(pdf::mediumTemperature));
 }
 
 TEST_F(ReportFilling, TheResultLinesStayTheCalculationRuns)

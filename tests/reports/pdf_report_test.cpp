@@ -197,6 +197,7 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
     ASSERT_TRUE(QFile::exists(file()));
     EXPECT_EQ(boxes.unanswered(), 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(report().resultsValid);
     EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("Calc Untitled.pdf"));
     ASSERT_EQ(desktop.calls().size(), 1u);
     EXPECT_EQ(desktop.calls()[0].target, file());
@@ -342,6 +343,14 @@ TEST_F(PdfReport, AnUnwritableFolderIsReportedAndTheFileIsNotOpened)
 TEST_F(PdfReport, AReportAfterARefusedCalculationCarriesNoEarlierResults)
 {
     fiveLayerPipe();
+    const QRegularExpression faceTemperature(QStringLiteral("-?\\d+: +-?\\d+,\\d°C"));
+    makeReport(file(QStringLiteral("before.pdf")));
+    const std::optional<QString> before =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), file(QStringLiteral("before.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->contains(faceTemperature));
+    EXPECT_TRUE(before->contains(QString::fromStdString(textstr[341])));
     // A result line of the earlier run.
     const QString earlier = QStringLiteral("Taupunkttemperatur 12.3 °C");
     report().PRLabel157->setText(earlier);
@@ -359,6 +368,9 @@ TEST_F(PdfReport, AReportAfterARefusedCalculationCarriesNoEarlierResults)
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(), QStringLiteral("-")});
     ASSERT_TRUE(text);
     EXPECT_FALSE(text->contains(earlier.simplified())) << earlier.toStdString();
+    // Neither the heat flows nor the face temperatures of the earlier run.
+    EXPECT_FALSE(text->contains(QString::fromStdString(textstr[341])));
+    EXPECT_FALSE(text->contains(faceTemperature));
     EXPECT_TRUE(text->simplified().contains(QString::fromStdString(ws->Hinweis).simplified()));
 }
 
