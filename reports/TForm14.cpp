@@ -92,6 +92,7 @@ TForm14::TForm14(WorkingSet &ws, QWidget *parent) : QWidget(parent, Qt::Window),
     resize(320, 60);
 
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 TPRLabel *TForm14::label(int number) const

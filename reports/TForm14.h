@@ -68,8 +68,6 @@ public:
     ReportLabels labelStates() const;
     void setLabelStates(const ReportLabels &states);
 
-    const ReportPictures &pictures() const { return pictureSet; }
-
     QFrame *Panel1 = nullptr;
     QPushButton *SpeedButton1 = nullptr;
     QPushButton *Button1 = nullptr; // hidden: loads the pictures
