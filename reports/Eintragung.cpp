@@ -305,13 +305,15 @@ void Filler::results()
         unit = QStringLiteral("W/m");
     else if (ws.Datengeometrie == GeoKugel)
         unit = QStringLiteral("W");
-    set(heatFlowRow.caption, message(340));
-    set(heatFlowRow.without, number(d.Waermestrom, 3, 2));
+    // Rows shown always; a report after a refused run had hidden them.
+    show(heatFlowRow.caption, message(340));
+    show(heatFlowRow.without, number(d.Waermestrom, 3, 2));
     set(heatFlowRow.with, number(d.Waermeverlust, 3, 2));
-    set(heatFlowRow.unit, unit);
-    set(componentRow.caption, message(341));
-    set(componentRow.without, number(d.Flaechewaermestrom, 3, 2));
+    show(heatFlowRow.unit, unit);
+    show(componentRow.caption, message(341));
+    show(componentRow.without, number(d.Flaechewaermestrom, 3, 2));
     set(componentRow.with, number(d.Flaechewaermeverlust, 3, 2));
+    labels[componentRow.unit].printable = true;
     if (withBridges) {
         for (int label : {heatFlowRow.with, componentRow.with, withHeader, bridgesHeader})
             labels[label].printable = true;

@@ -17,18 +17,25 @@ namespace {
 constexpr std::array<const char *, 2> liberationFolders = {
     "/usr/share/fonts/truetype/liberation/", "/usr/share/fonts/truetype/liberation2/"};
 
+// The fallback for the characters Liberation Sans lacks, Japanese among them
+// (fonts-droid-fallback).
+constexpr const char *fallbackFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+QString loadFont(const QString &path)
+{
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    return families.isEmpty() ? QString() : families.first();
+}
+
 QString loadLiberationSans()
 {
     QString family;
     for (const char *folder : liberationFolders) {
         for (const char *file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}) {
             const QString path = QString::fromLatin1(folder) + QString::fromLatin1(file);
-            if (!QFile::exists(path))
-                continue;
-            const int id = QFontDatabase::addApplicationFont(path);
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (!families.isEmpty())
-                family = families.first();
+            if (QFile::exists(path))
+                family = loadFont(path);
         }
         if (!family.isEmpty())
             return family;
@@ -57,15 +64,10 @@ void paintBackground(QPainter &painter, int page)
     banner.setColorAt(1, bannerLight);
     painter.fillRect(QRect(0, 0, pdfPageWidth, 140), banner);
     painter.setPen(Qt::white);
-    QFont name(reportFontFamily());
-    name.setPixelSize(40);
-    name.setBold(true);
-    painter.setFont(name);
+    painter.setFont(reportFont(40, true));
     painter.drawText(QRect(40, 30, 500, 50), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Quilora"));
-    QFont tagline(reportFontFamily());
-    tagline.setPixelSize(14);
-    painter.setFont(tagline);
+    painter.setFont(reportFont(14, false));
     painter.drawText(QRect(40, 85, 600, 24), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Wärmedämmung technischer Anlagen"));
     painter.fillRect(QRect(0, 140, pdfPageWidth, 8), band);
@@ -84,10 +86,7 @@ void paintBackground(QPainter &painter, int page)
 
 void paintLabel(QPainter &painter, const ReportLabelSpec &spec, const QString &caption)
 {
-    QFont font(reportFontFamily());
-    font.setPixelSize(spec.size);
-    font.setBold(spec.bold);
-    painter.setFont(font);
+    painter.setFont(reportFont(spec.size, spec.bold));
     painter.setPen(Qt::black);
     // One line a caption; a result label that holds two lines shows the second below.
     painter.drawText(QRect(spec.x, spec.y, spec.width, spec.height),
@@ -100,6 +99,19 @@ QString reportFontFamily()
 {
     static const QString family = loadLiberationSans();
     return family;
+}
+
+QFont reportFont(int size, bool bold)
+{
+    static const QString fallback = QFile::exists(QString::fromLatin1(fallbackFont))
+                                        ? loadFont(QString::fromLatin1(fallbackFont))
+                                        : QString();
+    QFont font(reportFontFamily());
+    if (!fallback.isEmpty())
+        font.setFamilies({reportFontFamily(), fallback});
+    font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
 }
 
 void paintReportPage(QPainter &painter, int page, const ReportLabels &labels,

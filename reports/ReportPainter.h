@@ -2,6 +2,7 @@
 
 #include "PdfLayout.h"
 
+#include <QFont>
 #include <QImage>
 
 class QPainter;
@@ -19,6 +20,9 @@ struct ReportPictures {
 // loaded from its font files so that the report does not depend on which font the
 // system's font configuration would pick.
 QString reportFontFamily();
+// That family in a size of layout units, with a fallback font for the characters it lacks
+// (Japanese output), loaded from its file as well.
+QFont reportFont(int size, bool bold);
 
 // Paints page 1 or 2 in layout units: the page background, the pictures, then every
 // printable label with a caption, one left-aligned line each.

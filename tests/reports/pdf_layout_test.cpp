@@ -524,6 +524,15 @@ TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoComponentResultsOnPageOne)
     EXPECT_TRUE(printed(pdf::resultsTitle));
     EXPECT_TRUE(printed(pdf::layerNames[2]));
     EXPECT_TRUE(printed(pdf::mediumTemperature));
+
+    // The next report with results shows its rows again, the layout's unit "W" too.
+    fill(true);
+    for (const pdf::ResultRow &row : {pdf::heatFlowRow, pdf::componentRow}) {
+        for (int label : {row.caption, row.without, row.with, row.unit})
+            EXPECT_TRUE(printed(label)) << label;
+    }
+    EXPECT_EQ(labels[pdf::componentRow.unit].caption, QStringLiteral("W"));
+    EXPECT_TRUE(printed(pdf::temperatureRows[1]));
 }
 
 TEST_F(ReportFilling, TheResultLinesStayTheCalculationRuns)

@@ -11,6 +11,7 @@
 #include "platform/RecordingShell.h"
 #include "platform/ScriptedDialogs.h"
 #include "reports/PdfLayout.h"
+#include "reports/ReportDocument.h"
 #include "reports/TForm14.h"
 
 #include <QCoreApplication>
@@ -393,6 +394,29 @@ TEST_F(PdfReport, TheProjectFilesNameIsProposed)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("/daten/Projekte/Anlage.qlp.pdf"));
     EXPECT_TRUE(boxes.shown()[0].request.confirmReplace);
+}
+
+// Japanese output: the characters Liberation Sans lacks come from the fallback font, so
+// the document carries them as text.
+TEST_F(PdfReport, JapaneseCaptionsAreWrittenAsText)
+{
+    ReportLabels labels = initialReportLabels();
+    labels[1] = {QStringLiteral("物件名"), true};
+    labels[13] = {QStringLiteral("Heizzentrale"), true};
+    const std::optional<QByteArray> document = reportDocument(labels, {}, 1);
+    ASSERT_TRUE(document);
+    QFile out(file());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(*document);
+    out.close();
+    const std::optional<QString> text =
+        run(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->contains(QStringLiteral("物件名"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("Heizzentrale")));
+    const std::optional<QString> fonts = run(QStringLiteral("pdffonts"), {file()});
+    ASSERT_TRUE(fonts);
+    EXPECT_TRUE(fonts->contains(QStringLiteral("LiberationSans")));
 }
 
 } // namespace
