@@ -118,10 +118,11 @@ void paintReportPage(QPainter &painter, int page, const ReportLabels &labels,
                      const ReportPictures &pictures)
 {
     paintBackground(painter, page);
-    if (!pictures.logo.isNull())
-        painter.drawImage(QRect(QPoint(logoX, logoY), pictures.logo.size()), pictures.logo);
-    if (page == 1 && !pictures.sketch.isNull())
-        painter.drawImage(QRect(sketchX, sketchY, sketchWidth, sketchHeight), pictures.sketch);
+    const QImage &logo = page == 1 ? pictures.PRJpegImage1 : pictures.PRJpegImage2;
+    if (!logo.isNull())
+        painter.drawImage(QRect(QPoint(logoX, logoY), logo.size()), logo);
+    if (page == 1 && !pictures.Image1.isNull())
+        painter.drawImage(QRect(sketchX, sketchY, sketchWidth, sketchHeight), pictures.Image1);
     for (const ReportLabelSpec &spec : reportLabelLayout()) {
         const ReportLabelState &label = labels[spec.number];
         if (spec.page == page && label.printable && !label.caption.isEmpty())

@@ -10,10 +10,11 @@ class QPainter;
 namespace quilora {
 
 // The pictures of the report: the construction sketch of page 1 (drawn into its box) and
-// the company logo of both pages (one unit per pixel; a null logo leaves its place empty).
+// the company logo of each page (one unit per pixel; a null logo leaves its place empty).
 struct ReportPictures {
-    QImage sketch;
-    QImage logo;
+    QImage Image1;       // the sketch
+    QImage PRJpegImage1; // logo of page 1
+    QImage PRJpegImage2; // logo of page 2
 };
 
 // The family that stands for Arial in the report: Liberation Sans, metric-compatible,

@@ -1,12 +1,12 @@
 #include "TForm14.h"
 
 #include "ReportDocument.h"
+#include "TextPicture.h"
 
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureNames.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 
 #include <QFile>
@@ -154,18 +154,17 @@ void TForm14::Komponente()
 
 bool TForm14::Button1Click()
 {
-    pictureSet.sketch =
-        QImage(Applicationfolder() +
-               QString::fromUtf8(emptySmallPictureFile.data(), emptySmallPictureFile.size()));
-    if (pictureSet.sketch.isNull()) {
-        pictureSet.sketch =
-            QImage(emptySmallPictureWidth, emptySmallPictureHeight, QImage::Format_RGB32);
-        pictureSet.sketch.fill(Qt::white);
-    }
-    if (!loadOptionalPicture(apppath() + sketchFile, pictureSet.sketch))
+    pictureSet.Image1 =
+        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight)
+            .toImage();
+    if (!loadOptionalPicture(apppath() + sketchFile, pictureSet.Image1))
         return false;
-    pictureSet.logo = QImage();
-    return loadOptionalPicture(apppath() + logoFile, pictureSet.logo);
+    // Both pages show the same logo.
+    pictureSet.PRJpegImage1 = pictureSet.PRJpegImage2 = QImage();
+    if (!loadOptionalPicture(apppath() + logoFile, pictureSet.PRJpegImage2))
+        return false;
+    pictureSet.PRJpegImage1 = pictureSet.PRJpegImage2;
+    return true;
 }
 
 void TForm14::SpeedButton1Click()
