@@ -265,14 +265,18 @@ TEST_F(PdfReport, AnEmptySituationGivesOnePageThatOpensOnItself)
     EXPECT_EQ(openingPage(file()), 1);
 }
 
-TEST_F(PdfReport, WithoutALogoTheReportIsWrittenAllTheSame)
+TEST_F(PdfReport, WithoutALogoOrASavedSketchTheReportIsWrittenAllTheSame)
 {
     fiveLayerPipe();
     QFile::remove(apppath() + QStringLiteral("Logo370x195.jpg"));
+    QFile::remove(apppath() + QStringLiteral("Ausgabebmp.bmp"));
     makeReport(file());
     ASSERT_TRUE(QFile::exists(file()));
+    EXPECT_EQ(boxes.shown().size(), 1u);
     const QImage page1 = rendered(file(), 1, folder.path());
     EXPECT_FALSE(near(page1.pixelColor(387 + 50, 165 + 25), QColor(220, 0, 0)));
+    // The blank picture of the program folder stands in the sketch's box.
+    EXPECT_TRUE(near(page1.pixelColor(437 + 160, 454 + 125), Qt::white));
 }
 
 TEST_F(PdfReport, AnUnreadableLogoIsReportedAndNothingIsAsked)
