@@ -13,6 +13,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
+#include "reports/TForm14.h"
 
 #include <QFile>
 #include <QFrame>
@@ -53,6 +54,12 @@ void TForm1::Button1Click()
         ws.Datensatz.Waermestrom = 0;
         ws.Datensatz.Waermeverlust = 0;
         clearRunResults();
+        // The PDF report carries no results of an earlier run, only why there are none.
+        if (Form14) {
+            Form14->resultsValid = false;
+            Form14->clearResultLabels();
+            Form14->showResultNotice(QString::fromStdString(ws.Hinweis));
+        }
         ws.Eingabefehler = false;
         QFile report(apppath() + QStringLiteral("Quilora.out"));
         if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -81,6 +88,11 @@ void TForm1::Button1Click()
 
     Datensatzablegen();
     apply(run.notices(), windows);
+    if (Form14) {
+        Form14->resultsValid = ws.retcode == 0;
+        if (ws.retcode != 0)
+            Form14->showResultNotice(QString::fromStdString(ws.Fehlerstring2));
+    }
     Versionspracheauswahl();
     if (run.totalsDue())
         sumTotals(ws);

@@ -1,5 +1,7 @@
 #include "ProgramWindows.h"
 
+#include "PdfReport.h"
+
 #include "TForm1.h"
 #include "TForm10.h"
 #include "TForm12.h"
@@ -23,6 +25,14 @@
 namespace quilora {
 
 namespace {
+
+// The PDF report window, reading the main window's values when it fills its pages.
+TForm14 *makeForm14(WorkingSet &ws, const TForm1 &form1)
+{
+    auto *form14 = new TForm14(ws);
+    form14->windowValues = [&form1] { return reportWindowValues(form1); };
+    return form14;
+}
 
 struct WindowName {
     const char *name;
@@ -72,7 +82,7 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         else if (name == QLatin1String("Form13"))
             window = Form13 = new TForm13;
         else if (name == QLatin1String("Form14"))
-            window = Form14 = new TForm14;
+            window = Form14 = makeForm14(ws, form1);
         else if (name == QLatin1String("DiagrammProduktformPD"))
             window = chart = new productdb::DiagrammProduktformPD;
         else if (name == QLatin1String("Form7"))

@@ -78,10 +78,8 @@ ResultWindows::ResultWindows(TForm1 &form, TForm13 *drawing, TForm14 *pdf)
     : form(form), drawing(drawing), pdf(pdf)
 {
     form.Memo2->clear();
-    if (pdf) {
-        for (int label = firstPdfLabel; label <= lastPdfLabel; ++label)
-            pdf->resultLabel(label)->clear();
-    }
+    if (pdf)
+        pdf->clearResultLabels();
     if (drawing)
         drawing->neuesBild(
             programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight));

@@ -176,6 +176,8 @@ void TForm1::connectHandlers()
     connect(Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     Image3->installEventFilter(this);
+    Memo2->viewport()->installEventFilter(this);
+    connect(Komponente1, &QAction::triggered, this, &TForm1::Komponente1Click);
     connect(Beenden1, &QAction::triggered, qApp, &QCoreApplication::quit);
     connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -227,7 +229,7 @@ void TForm1::connectHandlers()
 
     // Commands whose windows do not exist yet say so instead of doing nothing.
     for (QAction *action :
-         {Komponente1, Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1, Druckereinstellung1})
+         {Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1, Druckereinstellung1})
         connect(action, &QAction::triggered, this, [] {
             dialogs().showMessage(DialogKind::Information,
                                   QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
@@ -238,6 +240,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Image3 && event->type() == QEvent::MouseButtonPress) {
         Button5Click();
+        return true;
+    }
+    if (watched == Memo2->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        Memo2Click();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

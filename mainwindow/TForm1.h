@@ -446,6 +446,10 @@ public:
     void Einstellungen1Click();
     // Opens the plant thermal-bridge window for a new row.
     void Button14Click();
+    // The PDF report of the current component, from the menu and from a double-click on
+    // the result listing.
+    void Komponente1Click();
+    void Memo2Click();
 
     // --- the source dialogs of cladding, medium and climate, set once the program's windows
     // exist; each shows the values of the matching active fields of this window ---

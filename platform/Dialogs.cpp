@@ -2,6 +2,7 @@
 
 #include "QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quilora {
@@ -16,10 +17,23 @@ std::optional<QString> Dialogs::openFileName(const FileDialogRequest &request)
 
 std::optional<QString> Dialogs::saveFileName(const FileDialogRequest &request)
 {
-    const std::optional<QString> chosen = chooseFile(DialogKind::SaveFile, request);
-    if (!chosen)
-        return chosen;
-    return withDefaultSuffix(*chosen, request.defaultSuffix);
+    for (;;) {
+        const std::optional<QString> chosen = chooseFile(DialogKind::SaveFile, request);
+        if (!chosen)
+            return chosen;
+        const QString name = withDefaultSuffix(*chosen, request.defaultSuffix);
+        if (!request.confirmReplace || !QFileInfo::exists(name) ||
+            ask(DialogKind::YesNo, replaceQuestion(name)) == Answer::Yes)
+            return name;
+    }
+}
+
+QString replaceQuestion(const QString &file)
+{
+    // The file dialog's own question, in the language of Qt's translations.
+    return QCoreApplication::translate("QFileDialog",
+                                       "%1 already exists.\nDo you want to replace it?")
+        .arg(QFileInfo(file).fileName());
 }
 
 Answer escapeAnswer(DialogKind question)

@@ -23,14 +23,15 @@ enum class DialogKind {
 enum class Answer { Ok, Cancel, Yes, No };
 
 // What a file dialog shows. The filter is in the "description|pattern|..." form of the
-// message table. Files are never confirmed before being replaced, and the dialogs never
-// change the current folder.
+// message table. A save dialog asks before it replaces an existing file only when the
+// request says so; the dialogs never change the current folder.
 struct FileDialogRequest {
     QString title{};
     QString fileName{};      // proposed name or path; empty for none
     QString filter{};        // "Datendateien (*.qlp)|*.qlp"; empty for all files
     QString defaultSuffix{}; // added when the chosen name has none ("qlp" or ".pdf")
     bool mustExist = false;
+    bool confirmReplace = false; // save: ask before an existing file is replaced
     bool operator==(const FileDialogRequest &) const = default;
 };
 
@@ -46,7 +47,9 @@ public:
     // answers Cancel, or No where there is no Cancel.
     virtual Answer ask(DialogKind kind, const QString &text) = 0;
 
-    // The chosen file, with the default suffix added; nothing when cancelled.
+    // The chosen file, with the default suffix added; nothing when cancelled. A save that
+    // asks before replacing shows the dialog again when the user does not want an existing
+    // file replaced.
     std::optional<QString> openFileName(const FileDialogRequest &request);
     std::optional<QString> saveFileName(const FileDialogRequest &request);
 
@@ -55,6 +58,9 @@ protected:
     virtual std::optional<QString> chooseFile(DialogKind kind,
                                               const FileDialogRequest &request) = 0;
 };
+
+// The question a save dialog asks before it replaces `file`.
+QString replaceQuestion(const QString &file);
 
 // The answer of a box closed without pressing a button.
 Answer escapeAnswer(DialogKind question);

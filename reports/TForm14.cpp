@@ -1,39 +1,214 @@
 #include "TForm14.h"
 
+#include "ReportDocument.h"
+#include "TextPicture.h"
+
+#include "messages/MessageTable.h"
+#include "platform/DataFolder.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureNames.h"
+#include "platform/Shell.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace quilora {
 
-TForm14::TForm14(QWidget *parent) : QWidget(parent, Qt::Window)
+namespace {
+
+// The sketch with its legend that the component switch saves, and the company logo.
+const QString sketchFile = QStringLiteral("Ausgabebmp.bmp");
+const QString logoFile = QStringLiteral("Logo370x195.jpg");
+
+// "The file cannot be read or written." with the file's path.
+QString fileFault(const QString &file, const QString &reason = {})
+{
+    QString text = QString::fromStdString(textstr[391]) + QLatin1Char('\n') + file;
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    return text;
+}
+
+// A picture file that may be missing: a missing file gives a null picture and true; one
+// that is there but cannot be read is reported and gives false.
+bool loadOptionalPicture(const QString &file, QImage &picture)
+{
+    if (!QFile::exists(file))
+        return true;
+    QImageReader reader(file);
+    QImage loaded = reader.read();
+    if (loaded.isNull()) {
+        dialogs().showMessage(DialogKind::Error, fileFault(file, reader.errorString()));
+        return false;
+    }
+    picture = std::move(loaded);
+    return true;
+}
+
+} // namespace
+
+TForm14::TForm14(WorkingSet &ws, QWidget *parent) : QWidget(parent, Qt::Window), ws(ws)
 {
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral("PDF"));
     auto *layout = new QVBoxLayout(this);
-    for (TPRLabel **label : {&PRLabel154, &PRLabel155, &PRLabel156, &PRLabel157, &PRLabel158}) {
-        *label = new TPRLabel(this);
-        layout->addWidget(*label);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *bar = new QHBoxLayout(Panel1);
+    SpeedButton1 = new QPushButton(QStringLiteral("Show PDF"), Panel1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    Button1 = new QPushButton(Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->hide();
+    bar->addWidget(SpeedButton1);
+    bar->addStretch();
+    layout->addWidget(Panel1);
+
+    ScrollBox1 = new QWidget(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->hide();
+    PRPage1 = new QWidget(ScrollBox1);
+    PRPage1->setObjectName(QStringLiteral("PRPage1"));
+    PRPage2 = new QWidget(ScrollBox1);
+    PRPage2->setObjectName(QStringLiteral("PRPage2"));
+    const ReportLabels initial = initialReportLabels();
+    for (const ReportLabelPlace &place : reportLabelLayout()) {
+        auto *label = new TPRLabel(place.page == 1 ? PRPage1 : PRPage2);
+        label->setObjectName(QStringLiteral("PRLabel%1").arg(place.number));
+        label->setGeometry(place.x, place.y, place.width, place.height);
+        labels[static_cast<std::size_t>(place.number)] = label;
     }
-    int number = 154;
-    for (TPRLabel *label : {PRLabel154, PRLabel155, PRLabel156, PRLabel157, PRLabel158})
-        label->setObjectName(QStringLiteral("PRLabel%1").arg(number++));
+    setLabelStates(initial);
+    PRLabel154 = label(154);
+    PRLabel155 = label(155);
+    PRLabel156 = label(156);
+    PRLabel157 = label(157);
+    PRLabel158 = label(158);
+    resize(320, 60);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+TPRLabel *TForm14::label(int number) const
+{
+    if (number < firstReportLabel || number > lastReportLabel)
+        return nullptr;
+    return labels[static_cast<std::size_t>(number)];
 }
 
 TPRLabel *TForm14::resultLabel(int number) const
 {
-    switch (number) {
-    case 154:
-        return PRLabel154;
-    case 155:
-        return PRLabel155;
-    case 156:
-        return PRLabel156;
-    case 157:
-        return PRLabel157;
-    case 158:
-        return PRLabel158;
-    default:
-        return nullptr;
+    return number >= 154 && number <= 158 ? label(number) : nullptr;
+}
+
+void TForm14::clearResultLabels()
+{
+    for (int number = 154; number <= 158; ++number)
+        label(number)->clear();
+}
+
+void TForm14::showResultNotice(const QString &notice)
+{
+    for (int number = 154; number <= 158; ++number) {
+        TPRLabel *result = label(number);
+        if (result->text().isEmpty() || number == 158) {
+            result->setText(result->text().isEmpty() ? notice : result->text() + '\n' + notice);
+            result->Printable = true;
+            return;
+        }
     }
+}
+
+ReportLabels TForm14::labelStates() const
+{
+    ReportLabels states{};
+    for (int number = firstReportLabel; number <= lastReportLabel; ++number) {
+        if (const TPRLabel *l = label(number))
+            states[number] = {l->text(), l->Printable};
+    }
+    return states;
+}
+
+void TForm14::setLabelStates(const ReportLabels &states)
+{
+    for (int number = firstReportLabel; number <= lastReportLabel; ++number) {
+        if (TPRLabel *l = label(number)) {
+            l->setText(states[number].caption);
+            l->Printable = states[number].printable;
+        }
+    }
+}
+
+void TForm14::Komponente()
+{
+    show();
+    if (Button1Click())
+        SpeedButton1Click();
+}
+
+bool TForm14::Button1Click()
+{
+    pictureSet.Image1 =
+        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight)
+            .toImage();
+    if (!loadOptionalPicture(apppath() + sketchFile, pictureSet.Image1))
+        return false;
+    // Both pages show the same logo.
+    pictureSet.PRJpegImage1 = pictureSet.PRJpegImage2 = QImage();
+    if (!loadOptionalPicture(apppath() + logoFile, pictureSet.PRJpegImage2))
+        return false;
+    pictureSet.PRJpegImage1 = pictureSet.PRJpegImage2;
+    return true;
+}
+
+void TForm14::SpeedButton1Click()
+{
+    const ReportWindowValues window = windowValues ? windowValues() : ReportWindowValues{};
+    FileDialogRequest request;
+    request.fileName = reportFileProposal(window.projectFile);
+    request.defaultSuffix = QStringLiteral(".pdf");
+    request.confirmReplace = true;
+    const std::optional<QString> chosen = dialogs().saveFileName(request);
+    if (!chosen) {
+        hide();
+        return;
+    }
+    ReportLabels states = labelStates();
+    Eintragung(states, window, ws, resultsValid);
+    setLabelStates(states);
+    if (!writeDocument(*chosen, states, window.situationHasComponents ? 2 : 1))
+        return;
+    shell().openDocument(*chosen);
+    hide();
+}
+
+bool TForm14::writeDocument(const QString &file, const ReportLabels &states, int pageCount)
+{
+    const std::optional<QByteArray> document = reportDocument(states, pictureSet, pageCount);
+    if (!document) {
+        dialogs().showMessage(DialogKind::Error, fileFault(file));
+        return false;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(*document) != document->size() ||
+        !out.commit()) {
+        dialogs().showMessage(DialogKind::Error, fileFault(file, out.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString reportFileProposal(const QString &projectFile)
+{
+    const QString name =
+        projectFile.trimmed().isEmpty() ? QStringLiteral("Calc Untitled") : projectFile;
+    return name + QStringLiteral(".pdf");
 }
 
 } // namespace quilora

@@ -1,9 +1,20 @@
 #pragma once
 
+#include "Eintragung.h"
+#include "ReportPainter.h"
+
 #include <QLabel>
 #include <QWidget>
 
+#include <array>
+#include <functional>
+
+class QFrame;
+class QPushButton;
+
 namespace quilora {
+
+struct WorkingSet;
 
 // A label of the PDF report: its caption, and whether the report prints it.
 class TPRLabel : public QLabel {
@@ -14,21 +25,73 @@ public:
     bool Printable = false;
 };
 
-// The PDF report window. The calculation run fills its five result labels.
+// The PDF report window: a bar with its "Show PDF" button over the two report pages,
+// which are never shown on screen. The pages hold the labels PRLabel1..PRLabel188 (the
+// calculation run fills the five result labels 154..158) and the pictures. Making a
+// report loads the pictures, asks for the file, fills the labels, writes the PDF (opening
+// on its last page) and opens it with the desktop's viewer.
 class TForm14 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm14(QWidget *parent = nullptr);
+    explicit TForm14(WorkingSet &ws, QWidget *parent = nullptr);
 
+    // What the report reads of the main window; set by the program's window set.
+    std::function<ReportWindowValues()> windowValues;
+    // Set by the calculation run: its last run gave results (false after a refused or
+    // failed run, and before the first).
+    bool resultsValid = false;
+
+    // The menu entry "Druck Komponente PDF": shows the window, loads the pictures and, when
+    // they could be loaded, writes and opens the report.
+    void Komponente();
+
+    // Loads the sketch (the blank picture of the program folder, replaced by the saved
+    // sketch of the data folder when there is one) and the logo of the data folder, when
+    // there is one. A picture that is there but cannot be read is reported, naming the
+    // file; false then, with the pictures loaded so far kept.
+    bool Button1Click();
+    // "Show PDF": save dialog, filling, writing, opening with the desktop's viewer; the
+    // window is hidden unless the file could not be written.
+    void SpeedButton1Click();
+
+    // Label 1..188; nullptr for a number the layout does not use.
+    TPRLabel *label(int number) const;
     // Result label 154..158; nullptr for any other number.
     TPRLabel *resultLabel(int number) const;
+    // Empties the result labels' captions; their printable flags stay.
+    void clearResultLabels();
+    // A refused or failed calculation: its notice in the first result label that is free.
+    void showResultNotice(const QString &notice);
 
+    // The labels' captions and printable flags as they stand, and back.
+    ReportLabels labelStates() const;
+    void setLabelStates(const ReportLabels &states);
+
+    QFrame *Panel1 = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+    QPushButton *Button1 = nullptr; // hidden: loads the pictures
+    QWidget *ScrollBox1 = nullptr;  // the pages, never shown
+    QWidget *PRPage1 = nullptr;
+    QWidget *PRPage2 = nullptr;
     TPRLabel *PRLabel154 = nullptr;
     TPRLabel *PRLabel155 = nullptr;
     TPRLabel *PRLabel156 = nullptr;
     TPRLabel *PRLabel157 = nullptr;
     TPRLabel *PRLabel158 = nullptr;
+
+private:
+    // Writes the document to `file` in one piece; false (and the error shown) when the
+    // file could not be written.
+    bool writeDocument(const QString &file, const ReportLabels &labels, int pageCount);
+
+    WorkingSet &ws;
+    std::array<TPRLabel *, lastReportLabel + 1> labels{};
+    ReportPictures pictureSet;
 };
+
+// The file name the save dialog proposes: the project's file with ".pdf" appended, or
+// "Calc Untitled.pdf" for a project without a name.
+QString reportFileProposal(const QString &projectFile);
 
 } // namespace quilora

@@ -120,7 +120,9 @@ TEST_F(RunWindow, InvalidInputsEmptyTheReportAndTheHeatFlowsOnly)
     for (QLineEdit *edit : {form->Edit16, form->Edit17, form->Edit18, form->Edit19})
         EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(form->Memo2->toPlainText(), listing);
-    EXPECT_EQ(form->Form14->PRLabel154->text(), QStringLiteral("earlier"));
+    // The PDF report keeps no result of the earlier run, only why there is none.
+    EXPECT_EQ(form->Form14->PRLabel154->text(), QString::fromStdString(ws->Hinweis));
+    EXPECT_FALSE(ws->Hinweis.empty());
     ASSERT_EQ(form->Form13->geschriebeneTexte().size(), drawn.size());
     for (qsizetype i = 0; i < drawn.size(); ++i)
         EXPECT_EQ(form->Form13->geschriebeneTexte()[i].text, drawn[i].text);

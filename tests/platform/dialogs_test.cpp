@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <stdexcept>
+#include <vector>
 
 namespace quilora {
 namespace {
@@ -63,6 +67,60 @@ TEST(ScriptedDialogs, FileDialogsReturnTheQueuedNameWithTheDefaultSuffix)
     EXPECT_EQ(scripted.shown()[0].request, request);
     EXPECT_EQ(scripted.shown()[1].kind, DialogKind::OpenFile);
     EXPECT_EQ(scripted.unanswered(), 0);
+}
+
+// A save that asks before replacing: a question only for an existing file and only when
+// asked for; No shows the dialog again.
+TEST(SaveFileName, AsksBeforeReplacingOnlyWhenTheRequestSaysSo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = folder.filePath(QStringLiteral("bericht.pdf"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString fresh = folder.filePath(QStringLiteral("neu.pdf"));
+
+    const struct {
+        const char *name;
+        bool confirm;
+        QString chosen;
+        std::vector<Answer> answers;
+        std::optional<QString> result;
+        std::vector<DialogKind> shown;
+    } cases[] = {
+        {"new file", true, fresh, {}, fresh, {DialogKind::SaveFile}},
+        {"replace agreed",
+         true,
+         existing,
+         {Answer::Yes},
+         existing,
+         {DialogKind::SaveFile, DialogKind::YesNo}},
+        {"replace refused, then cancelled",
+         true,
+         existing,
+         {Answer::No},
+         std::nullopt,
+         {DialogKind::SaveFile, DialogKind::YesNo, DialogKind::SaveFile}},
+        {"not asked for", false, existing, {}, existing, {DialogKind::SaveFile}},
+    };
+    for (const auto &c : cases) {
+        ScriptedDialogs scripted;
+        scripted.queueFileName(c.chosen);
+        for (Answer answer : c.answers)
+            scripted.queueAnswer(answer);
+        const std::optional<QString> result = scripted.saveFileName(
+            {.defaultSuffix = QStringLiteral(".pdf"), .confirmReplace = c.confirm});
+        EXPECT_EQ(result, c.result) << c.name;
+        std::vector<DialogKind> shown;
+        for (const ScriptedDialogs::Shown &box : scripted.shown())
+            shown.push_back(box.kind);
+        EXPECT_EQ(shown, c.shown) << c.name;
+        if (shown.size() > 1) {
+            EXPECT_EQ(scripted.shown()[1].text, replaceQuestion(existing)) << c.name;
+            EXPECT_TRUE(scripted.shown()[1].text.contains(QStringLiteral("bericht.pdf")));
+        }
+    }
 }
 
 TEST(ScriptedDialogs, UnexpectedBoxesCloseAsByEscapeAndAreCounted)

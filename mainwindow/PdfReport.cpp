@@ -1,0 +1,127 @@
+// The PDF report from the main window: the menu entry, the double-click on the result
+// listing, and what the report reads of this window.
+
+#include "PdfReport.h"
+
+#include "RadioGroup.h"
+#include "TForm1.h"
+
+#include "reports/TForm14.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace quilora {
+
+namespace {
+
+QString captionOf(QLayoutItem *item)
+{
+    if (!item)
+        return {};
+    if (auto *label = qobject_cast<QLabel *>(item->widget()))
+        return label->text();
+    if (QLayout *captions = item->layout()) {
+        // One of several captions that take turns is shown.
+        for (int i = 0; i < captions->count(); ++i) {
+            auto *label = qobject_cast<QLabel *>(captions->itemAt(i)->widget());
+            if (label && !label->isHidden())
+                return label->text();
+        }
+    }
+    return {};
+}
+
+// The caption shown left of a field in its panel's form grid.
+QString captionBeside(const QWidget *field)
+{
+    auto *grid = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
+    if (!grid)
+        return {};
+    const int index = grid->indexOf(field);
+    if (index < 0)
+        return {};
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    return captionOf(grid->itemAtPosition(row, 0));
+}
+
+ReportField field(const QLineEdit *edit)
+{
+    return {captionBeside(edit), edit->text(), edit->isEnabled()};
+}
+
+// A flow field with the checked item of its radio group as caption.
+ReportField flowField(const RadioGroup *group, const QLineEdit *edit)
+{
+    QString caption;
+    for (const QRadioButton *item : group->findChildren<QRadioButton *>()) {
+        if (item->isChecked())
+            caption = item->text();
+    }
+    return {caption, edit->text(), edit->isEnabled()};
+}
+
+} // namespace
+
+ReportWindowValues reportWindowValues(const TForm1 &form)
+{
+    ReportWindowValues values;
+    values.object = form.Edit1->text();
+    values.order = form.Edit2->text();
+    values.engineer = form.Edit4->text();
+    values.company = form.Edit7->text();
+    values.contact = form.Edit6->text();
+    values.street = form.Edit5->text();
+    values.town = form.Edit8->text();
+    values.country = form.Edit66->text();
+    values.telephone = form.Edit3->text();
+    values.fax = form.Edit36->text();
+    values.email = form.Edit40->text();
+    values.situationTitle = form.PageControl1->tabText(0);
+    values.alternativeTitle = form.PageControl1->tabText(1);
+    values.pipeCalculation = form.Combobox1->currentText();
+    values.ductCalculation = form.ComboBox17->currentText();
+    values.otherCalculation = form.ComboBox14->currentText();
+    values.length = field(form.Edit10);
+    values.height = field(form.Edit56);
+    values.width = field(form.Edit57);
+    values.diameter = field(form.Edit62);
+    values.pipeDiameter = field(form.Edit31);
+    values.pipeOuter = field(form.Edit24);
+    values.pipeInner = field(form.Edit25);
+    values.otherOuter = field(form.Edit46);
+    values.otherInner = field(form.Edit47);
+    values.pipeLength = field(form.Edit34);
+    values.area = field(form.Edit39);
+    values.medium = {form.Button16->text(), form.Edit60->text(), true};
+    values.hours = field(form.Edit42);
+    values.price = field(form.Edit48);
+    values.priceUnit = form.Label75->text() + QStringLiteral("/kWh");
+    values.mass = field(form.Edit37);
+    values.otherFlow = flowField(form.RadioGroup4, form.Edit9);
+    values.pipeFlow = flowField(form.RadioGroup2, form.Edit33);
+    values.cladding = {form.Button15->text(), form.Edit59->text(), true};
+    values.situationHasComponents = form.TreeView1->topLevelItemCount() > 0;
+    values.projectFile = form.Dateiname;
+    return values;
+}
+
+void TForm1::Komponente1Click()
+{
+    if (Form14)
+        Form14->Komponente();
+}
+
+void TForm1::Memo2Click()
+{
+    Komponente1Click();
+}
+
+} // namespace quilora

@@ -1,0 +1,439 @@
+#include "Eintragung.h"
+
+#include "engine/NumberText.h"
+#include "engine/RecordText.h"
+#include "engine/ResultLines.h"
+#include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
+#include "messages/TVersionSprache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quilora {
+
+namespace {
+
+// The country data set whose reports carry the statement of the brand's UK company.
+constexpr int unitedKingdom = 10;
+
+const std::array<const char *, 8> statement = {
+    "Tavrik United Kingdom Limited trading as Corvell Mervola (“Mervola”) has provided the "
+    "above guidance,",
+    "based solely on the attached documents or drawings / information as supplied by or on "
+    "behalf of the recipient.",
+    "This is not intended to form a contractual relationship between Mervola and the "
+    "recipient.",
+    "It is the responsibility of the recipient to approve and co-ordinate the information "
+    "provided by Mervola before installation.",
+    "The guidance is not intended for any third parties and or other circumstance other than "
+    "those noted in this enquiry.",
+    "This guidance should also be read in conjunction with current literature which can be "
+    "found at either www.mervola.co.uk.",
+    "All materials, unless otherwise stated, shall be supplied",
+    "by Mervola and need to be installed in accordance with current manufacturers "
+    "recommendations and construction industry standards",
+};
+
+QString message(int n)
+{
+    return QString::fromStdString(textstr[n]);
+}
+
+// A result in w.d with a decimal comma; a value that is not finite has no text.
+QString number(double value, int width, int decimals)
+{
+    return QString::fromStdString(shownNumber(value, width, decimals).text);
+}
+
+QString recordText(const Text256 &field)
+{
+    return QString::fromStdU16String(readText(field));
+}
+
+class Filler {
+public:
+    Filler(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws,
+           bool resultsValid)
+        : labels(labels), window(window), ws(ws), resultsValid(resultsValid)
+    {
+    }
+
+    void run();
+
+private:
+    void set(int label, const QString &caption) { labels[label].caption = caption; }
+    void show(int label, const QString &caption)
+    {
+        set(label, caption);
+        labels[label].printable = true;
+    }
+    void hide(int label) { labels[label].printable = false; }
+
+    void countLayers();
+    void hideConditionalLabels();
+    void header();
+    void componentBlock();
+    void dimensions();
+    void coefficients();
+    void rightColumn();
+    void temperatures();
+    void layerTable();
+    void results();
+    void notices(const std::array<int, 3> &lines);
+    void pageTwo();
+    void fillStatement();
+    void fillDifference();
+    void hideComponentResults();
+
+    ReportLabels &labels;
+    const ReportWindowValues &window;
+    WorkingSet &ws;
+    bool resultsValid;
+    int inner = 0;
+    int walls = 0;
+};
+
+void Filler::run()
+{
+    countLayers();
+    set(pdf::release1, QString::fromStdString(readSettingsText(VersionSprache.Release)));
+    hideConditionalLabels();
+    header();
+    componentBlock();
+    dimensions();
+    coefficients();
+    rightColumn();
+    temperatures();
+    layerTable();
+    results();
+    notices(pdf::notices1);
+    pageTwo();
+    fillStatement();
+    if (ws.Variante == 1)
+        fillDifference();
+    if (!resultsValid)
+        hideComponentResults();
+}
+
+void Filler::hideComponentResults()
+{
+    using namespace pdf;
+    for (int row : temperatureRows)
+        hide(row);
+    for (const ResultRow &row : {perAreaRow, heatFlowRow, componentRow, differenceRow}) {
+        for (int label : {row.caption, row.without, row.with, row.unit})
+            hide(label);
+    }
+    hide(withHeader);
+    hide(bridgesHeader);
+}
+
+void Filler::countLayers()
+{
+    ws.Schichtanzahl = std::clamp(ws.Datensatz.Schichtanzahl, 0, 13);
+    for (int k = 1; k <= ws.Schichtanzahl; ++k) {
+        const std::uint8_t lage = ws.Datensatz.Schicht[k].LageSchicht;
+        ws.Datensatz.LageSchichten[k] = lage;
+        inner += lage == LageInnen ? 1 : 0;
+        walls += lage == LageTraeger ? 1 : 0;
+    }
+}
+
+void Filler::hideConditionalLabels()
+{
+    using namespace pdf;
+    for (int k = 0; k < 13; ++k) {
+        hide(layerNames[k]);
+        hide(layerThicknesses[k]);
+    }
+    for (int row : temperatureRows)
+        hide(row);
+    for (const ResultRow &row : {differenceRow, perAreaRow}) {
+        for (int label : {row.caption, row.without, row.with, row.unit})
+            hide(label);
+    }
+    for (int label : {withHeader, bridgesHeader, heatFlowRow.with, componentRow.with})
+        hide(label);
+    for (int i = 0; i < 4; ++i) {
+        hide(dimensionCaptions[i]);
+        hide(dimensionValues[i]);
+    }
+    for (int label :
+         {hoursCaption, hoursValue, priceCaption, priceValue, priceUnit, massCaption, massValue})
+        hide(label);
+    for (int label : {totalsBridgesHeader, totalsWithoutHeader, totalsWithHeader, situationRow.with,
+                      alternativeRow.with, comparisonRow.with})
+        hide(label);
+    for (int line : statementLines)
+        hide(line);
+}
+
+void Filler::header()
+{
+    constexpr std::array<int, pdf::headerRows> messages = {157, 158, 159, 160, 161, 162,
+                                                           163, 164, 375, 165, 166, 167};
+    const std::array<QString, pdf::headerRows> values = {
+        window.object,    window.order,   recordText(ws.Datensatz.Datum),
+        window.engineer,  window.company, window.contact,
+        window.street,    window.town,    window.country,
+        window.telephone, window.fax,     window.email};
+    for (int row = 0; row < pdf::headerRows; ++row) {
+        set(pdf::captions1[row], message(messages[row]));
+        set(pdf::values1[row], values[row]);
+    }
+}
+
+void Filler::componentBlock()
+{
+    using namespace pdf;
+    set(variantTitle, ws.Variante == 1 ? window.alternativeTitle : window.situationTitle);
+    set(componentCaption, message(336));
+    set(componentName, recordText(ws.Datensatz.Name));
+    set(calculationCaption, ws.Datengeometrie >= GeoRohr && ws.Datengeometrie <= GeoKugel
+                                ? message(168 + ws.Datengeometrie)
+                                : QString());
+    const QString calculation = ws.Datengeometrie == GeoRohr    ? window.pipeCalculation
+                                : ws.Datengeometrie == GeoKanal ? window.ductCalculation
+                                                                : window.otherCalculation;
+    set(calculationType, calculation);
+}
+
+void Filler::dimensions()
+{
+    using namespace pdf;
+    const auto pair = [&](int slot, const ReportField &field) {
+        set(dimensionCaptions[slot], field.caption);
+        set(dimensionValues[slot], field.text);
+        labels[dimensionCaptions[slot]].printable = field.enabled;
+        labels[dimensionValues[slot]].printable = field.enabled;
+    };
+    if (ws.Datengeometrie == GeoRohr) {
+        pair(3, window.pipeDiameter);
+        return;
+    }
+    pair(0, window.length);
+    pair(1, window.height);
+    pair(2, window.width);
+    pair(3, window.diameter);
+}
+
+void Filler::coefficients()
+{
+    using namespace pdf;
+    const bool pipe = ws.Datengeometrie == GeoRohr;
+    const QString unit = QStringLiteral(" W/(m²K)");
+    const std::array<const ReportField *, 4> fields = {
+        pipe ? &window.pipeOuter : &window.otherOuter,
+        pipe ? &window.pipeInner : &window.otherInner, pipe ? &window.pipeLength : &window.area,
+        &window.medium};
+    for (int row = 0; row < 4; ++row) {
+        set(coefficientCaptions[row], fields[row]->caption);
+        set(coefficientValues[row], row < 2 ? fields[row]->text + unit : fields[row]->text);
+    }
+}
+
+void Filler::rightColumn()
+{
+    using namespace pdf;
+    if (!window.hours.text.isEmpty()) {
+        show(hoursCaption, window.hours.caption);
+        show(hoursValue, window.hours.text);
+    }
+    if (!window.price.text.isEmpty()) {
+        show(priceCaption, window.price.caption);
+        show(priceValue, window.price.text);
+        show(priceUnit, window.priceUnit);
+    }
+    // A later rule that applies overwrites an earlier one.
+    const bool pipe = ws.Datengeometrie == GeoRohr;
+    const ReportField *massOrFlow = nullptr;
+    if (!window.mass.text.isEmpty())
+        massOrFlow = &window.mass;
+    if (!window.otherFlow.text.isEmpty() && !pipe)
+        massOrFlow = &window.otherFlow;
+    if (!window.pipeFlow.text.isEmpty() && pipe)
+        massOrFlow = &window.pipeFlow;
+    if (massOrFlow) {
+        show(massCaption, massOrFlow->caption);
+        show(massValue, massOrFlow->text);
+    }
+    set(claddingCaption, window.cladding.caption);
+    set(claddingValue, window.cladding.text);
+}
+
+void Filler::temperatures()
+{
+    using namespace pdf;
+    set(mediumTemperatureCaption, message(219));
+    set(mediumTemperature,
+        QString::fromStdString(shownNumberWithPoint(ws.Datensatz.TInnen, 3, 1).text));
+    set(ambientTemperatureCaption, message(222));
+    set(ambientTemperature,
+        QString::fromStdString(shownNumberWithPoint(ws.Datensatz.TAussen, 3, 1).text));
+}
+
+void Filler::layerTable()
+{
+    using namespace pdf;
+    set(layerHeadings[0], message(337));
+    set(layerHeadings[1], message(124));
+    set(layerHeadings[2], message(221));
+    for (int k = 1; k <= ws.Schichtanzahl; ++k) {
+        show(layerNames[k - 1], recordText(ws.Schicht[k].nam));
+        show(layerThicknesses[k - 1], layerThicknessText(ws.Schichtdicke[k]));
+    }
+    for (const TemperatureRow &row : temperatureColumn(ws.Schichtanzahl, inner, walls, ws.Temp))
+        show(temperatureRows[row.row], row.text);
+}
+
+void Filler::results()
+{
+    using namespace pdf;
+    set(resultsTitle, message(223));
+    const TDatensatz &d = ws.Datensatz;
+    const bool withBridges = d.Waermeverlust - d.Waermestrom > 0;
+    if ((ws.Datengeometrie == GeoRohr || ws.Datengeometrie == GeoKanal) && ws.Flaeche > 0) {
+        show(perAreaRow.caption, message(340));
+        show(perAreaRow.without, number(d.Flaechewaermestrom / ws.Flaeche, 3, 2));
+        show(perAreaRow.unit, QStringLiteral("W/m²"));
+        set(perAreaRow.with, number(d.Flaechewaermeverlust / ws.Flaeche, 3, 2));
+        labels[perAreaRow.with].printable = withBridges;
+    }
+    QString unit = QStringLiteral("W/m²");
+    if (ws.Datengeometrie == GeoRohr || ws.Datengeometrie == GeoKanal)
+        unit = QStringLiteral("W/m");
+    else if (ws.Datengeometrie == GeoKugel)
+        unit = QStringLiteral("W");
+    // Rows shown always; a report after a refused run had hidden them.
+    show(heatFlowRow.caption, message(340));
+    show(heatFlowRow.without, number(d.Waermestrom, 3, 2));
+    set(heatFlowRow.with, number(d.Waermeverlust, 3, 2));
+    show(heatFlowRow.unit, unit);
+    show(componentRow.caption, message(341));
+    show(componentRow.without, number(d.Flaechewaermestrom, 3, 2));
+    set(componentRow.with, number(d.Flaechewaermeverlust, 3, 2));
+    labels[componentRow.unit].printable = true;
+    if (withBridges) {
+        for (int label : {heatFlowRow.with, componentRow.with, withHeader, bridgesHeader})
+            labels[label].printable = true;
+    }
+    set(withHeader, message(339));
+    set(bridgesHeader, message(374));
+}
+
+void Filler::notices(const std::array<int, 3> &lines)
+{
+    set(lines[0], message(242));
+    set(lines[1], message(243) + QLatin1Char(' ') + message(244));
+    set(lines[2], message(245));
+}
+
+void Filler::pageTwo()
+{
+    using namespace pdf;
+    for (int row = 0; row < headerRows; ++row) {
+        set(captions2[row], labels[captions1[row]].caption);
+        set(values2[row], labels[values1[row]].caption);
+    }
+    set(values2[8], window.country);
+
+    set(totalsTitle, message(223));
+    set(totalsBridgesHeader, message(374));
+    set(totalsWithoutHeader, message(338));
+    set(totalsWithHeader, message(339));
+    set(situationTitle, message(331));
+    set(alternativeTitle, message(332));
+    set(differenceTitle, message(343));
+    const auto row = [&](const TotalsRow &labelsOfRow, double without, double with) {
+        set(labelsOfRow.caption, message(342));
+        set(labelsOfRow.without, number(without, 3, 2));
+        set(labelsOfRow.with, number(with, 3, 2));
+        const bool shown = with != without;
+        labels[labelsOfRow.with].printable = shown;
+        return shown;
+    };
+    const bool situation = row(situationRow, ws.Gesamtwaermestrom[0], ws.Gesamtwaermeverlust[0]);
+    const bool alternative =
+        row(alternativeRow, ws.Gesamtwaermestrom[1], ws.Gesamtwaermeverlust[1]);
+    const bool comparison = row(comparisonRow, ws.Vergleichwaermestrom, ws.Vergleichwaermeverlust);
+    labels[totalsBridgesHeader].printable = situation || alternative || comparison;
+    labels[totalsWithHeader].printable = situation || alternative || comparison;
+    labels[totalsWithoutHeader].printable = alternative || comparison;
+    notices(notices2);
+    set(release2, labels[release1].caption);
+}
+
+void Filler::fillStatement()
+{
+    if (VersionSprache.Spracheeinstellung != unitedKingdom)
+        return;
+    for (int line = 0; line < 8; ++line)
+        show(pdf::statementLines[line], QString::fromUtf8(statement[line]));
+}
+
+void Filler::fillDifference()
+{
+    using namespace pdf;
+    const double flow = ws.Datensatz.Flaechewaermestrom;
+    const double loss = ws.Datensatz.Flaechewaermeverlust;
+    ws.Datensatz = (*ws.Datavariantsdataset)[0][ws.Componente];
+    const ComponentDifference difference = componentDifference(
+        ws.Datensatz.Flaechewaermestrom, ws.Datensatz.Flaechewaermeverlust, flow, loss);
+    show(differenceRow.caption, labels[differenceTitle].caption);
+    show(differenceRow.without, number(difference.withoutBridges, 4, 2));
+    show(differenceRow.unit, QStringLiteral("W"));
+    if (difference.withBridges != difference.withoutBridges) {
+        show(differenceRow.with, number(difference.withBridges, 4, 2));
+        labels[withHeader].printable = true;
+        labels[bridgesHeader].printable = true;
+    }
+    ws.Datensatz = (*ws.Datavariantsdataset)[1][ws.Componente];
+}
+
+} // namespace
+
+void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws,
+                bool resultsValid)
+{
+    Filler(labels, window, ws, resultsValid).run();
+}
+
+std::vector<TemperatureRow> temperatureColumn(int n, int i, int w,
+                                              const IndexedArray<double, 0, 14> &temp)
+{
+    int highestRow = 0;
+    if (w == 0 && i == 0)
+        highestRow = std::min(n, 10) + 1;
+    else if (w == 1 && i == 0)
+        highestRow = std::min(n, 10) + 1;
+    else if (w == 1 && i == 1)
+        highestRow = std::min(n, 12) + 1;
+    else if (w == 1 && i == 2)
+        highestRow = std::min(n, 13) + 1;
+    const auto text = [](int face, double value) {
+        return QString::number(face) + QStringLiteral(": ") +
+               QString::fromStdString(shownNumber(value, 4, 1).text) + QStringLiteral("°C");
+    };
+    std::vector<TemperatureRow> rows;
+    if (highestRow > 0 && i == 0 && w == 0)
+        rows.push_back({0, text(-1, temp[1])});
+    for (int m = 1; m <= highestRow; ++m)
+        rows.push_back({m, text(m - 1 - i - w, temp[m])});
+    return rows;
+}
+
+QString layerThicknessText(double metres)
+{
+    return QString::fromStdString(shownNumber(metres * 1000, 4, 2).text) + QStringLiteral(" mm");
+}
+
+ComponentDifference componentDifference(double situationFlow, double situationLoss,
+                                        double alternativeFlow, double alternativeLoss)
+{
+    if (situationFlow - alternativeFlow > 0)
+        return {situationFlow - alternativeFlow, situationLoss - alternativeLoss};
+    return {};
+}
+
+} // namespace quilora

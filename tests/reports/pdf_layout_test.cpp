@@ -1,0 +1,550 @@
+// The PDF report's layout model without any window: the label table, and the filling of
+// both pages from a working set and the main window's values.
+
+#include "engine/RecordText.h"
+#include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
+#include "messages/TVersionSprache.h"
+#include "messages/Versionspracheauswahl.h"
+#include "reports/Eintragung.h"
+#include "reports/PdfLayout.h"
+#include "reports/TForm14.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace quilora {
+namespace {
+
+QString message(int n)
+{
+    return QString::fromStdString(textstr[n]);
+}
+
+class ReportFilling : public ::testing::Test {
+protected:
+    std::unique_ptr<WorkingSet> ws = std::make_unique<WorkingSet>();
+    ReportLabels labels = initialReportLabels();
+    ReportWindowValues window;
+
+    void SetUp() override
+    {
+        VersionSprache = {};
+        VersionSprache.Sprache = 1;
+        VersionSprache.AusgabeSprache = 1;
+        VersionSprache.Spracheeinstellung = 1;
+        writeSettingsText(VersionSprache.Release, "1.0.27");
+        Versionspracheauswahl();
+        window.situationTitle = QStringLiteral("Situation");
+        window.alternativeTitle = QStringLiteral("Alternative");
+    }
+
+    // A pipe of `count` layers without inner layer or wall, each 50 mm.
+    void pipe(int count)
+    {
+        ws->Datengeometrie = GeoRohr;
+        ws->Datensatz.Schichtanzahl = count;
+        for (int k = 1; k <= count; ++k) {
+            ws->Datensatz.Schicht[k].LageSchicht = LageAussen;
+            ws->Schicht[k] = ws->Datensatz.Schicht[k];
+            writeText(ws->Schicht[k].nam, u"Schicht " + std::u16string(1, u'0' + k));
+            ws->Schichtdicke[k] = 0.05;
+        }
+    }
+
+    void fill(bool resultsValid = true) { Eintragung(labels, window, *ws, resultsValid); }
+    bool printed(int label) const
+    {
+        return labels[label].printable && !labels[label].caption.isEmpty();
+    }
+};
+
+TEST(ReportLayout, EveryLabelHasItsOwnNumberAndLiesOnItsPage)
+{
+    std::set<int> numbers;
+    for (const ReportLabelPlace &place : reportLabelLayout()) {
+        EXPECT_TRUE(numbers.insert(place.number).second) << place.number;
+        EXPECT_GE(place.number, firstReportLabel);
+        EXPECT_LE(place.number, lastReportLabel);
+        EXPECT_TRUE(place.page == 1 || place.page == 2);
+        EXPECT_GE(place.x, 0);
+        EXPECT_LT(place.x + 1, pdfPageWidth) << place.number;
+        EXPECT_GE(place.y, 0);
+        EXPECT_LT(place.y + place.height, pdfPageHeight) << place.number;
+    }
+    // A4 in points: 793 x 1122 units of 0.75 pt.
+    EXPECT_NEAR(pdfPageWidth * pdfPointsPerUnit, 595.3, 0.6);
+    EXPECT_NEAR(pdfPageHeight * pdfPointsPerUnit, 841.9, 0.6);
+}
+
+TEST(ReportLayout, LayerAndTemperatureRowsInterleave)
+{
+    for (int k = 1; k <= 13; ++k) {
+        const ReportLabelPlace *name = reportLabelSpec(pdf::layerNames[k - 1]);
+        const ReportLabelPlace *thickness = reportLabelSpec(pdf::layerThicknesses[k - 1]);
+        ASSERT_TRUE(name && thickness);
+        EXPECT_EQ(name->y, 762 + 20 * k);
+        EXPECT_EQ(thickness->y, name->y);
+        EXPECT_EQ(name->x, 40);
+        EXPECT_EQ(thickness->x, 437);
+        EXPECT_EQ(name->size, 12);
+    }
+    for (int j = 0; j <= 14; ++j) {
+        const ReportLabelPlace *row = reportLabelSpec(pdf::temperatureRows[j]);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->y, 752 + 20 * j);
+        EXPECT_EQ(row->x, 600);
+    }
+    const ReportLabelPlace *first = reportLabelSpec(pdf::captions1[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->x, 40);
+    EXPECT_EQ(first->y, 165);
+}
+
+struct ColumnCase {
+    const char *arrangement;
+    int n, i, w;
+    std::vector<int> rows;   // label rows shown, in order
+    const char *firstPrefix; // text of the first row shown up to ": "
+    const char *lastPrefix;
+};
+
+class TemperatureColumn : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(TemperatureColumn, ShowsTheFacesOfItsArrangement)
+{
+    const ColumnCase &c = GetParam();
+    IndexedArray<double, 0, 14> temp{};
+    for (int m = 0; m <= 14; ++m)
+        temp[m] = 100 - 5 * m;
+    const std::vector<TemperatureRow> rows = temperatureColumn(c.n, c.i, c.w, temp);
+    std::vector<int> shown;
+    for (const TemperatureRow &row : rows)
+        shown.push_back(row.row);
+    EXPECT_EQ(shown, c.rows);
+    if (rows.empty())
+        return;
+    EXPECT_TRUE(rows.front().text.startsWith(QString::fromLatin1(c.firstPrefix)))
+        << rows.front().text.toStdString();
+    EXPECT_TRUE(rows.back().text.startsWith(QString::fromLatin1(c.lastPrefix)))
+        << rows.back().text.toStdString();
+    // Row m shows Temp[m]; row 0 repeats the inner surface.
+    for (const TemperatureRow &row : rows) {
+        const int slot = row.row == 0 ? 1 : row.row;
+        const QString value = QString::number(100 - 5 * slot) + QStringLiteral(",0°C");
+        EXPECT_TRUE(row.text.endsWith(value)) << row.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements, TemperatureColumn,
+    ::testing::Values(
+        ColumnCase{"outer layers only", 5, 0, 0, {0, 1, 2, 3, 4, 5, 6}, "-1: ", "5: "},
+        ColumnCase{"wall and outer layers", 3, 0, 1, {1, 2, 3, 4}, "-1: ", "2: "},
+        ColumnCase{"inner layer, wall", 4, 1, 1, {1, 2, 3, 4, 5}, "-2: ", "2: "},
+        ColumnCase{"two inner layers, wall", 5, 2, 1, {1, 2, 3, 4, 5, 6}, "-3: ", "2: "},
+        ColumnCase{"many outer layers stop at face 10",
+                   13,
+                   0,
+                   0,
+                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                   "-1: ",
+                   "10: "},
+        ColumnCase{"two inner layers and wall stop at face 10",
+                   13,
+                   2,
+                   1,
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+                   "-3: ",
+                   "10: "},
+        ColumnCase{"two walls", 3, 0, 2, {}, "", ""},
+        ColumnCase{"inner layer without wall", 3, 1, 0, {}, "", ""}),
+    [](const ::testing::TestParamInfo<ColumnCase> &info) {
+        std::string name = info.param.arrangement;
+        for (char &c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(TemperatureText, PadsTheNumberToFourCharactersWithAComma)
+{
+    IndexedArray<double, 0, 14> temp{};
+    temp[1] = 80;
+    temp[2] = 5.04;
+    const std::vector<TemperatureRow> rows = temperatureColumn(1, 0, 0, temp);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].text, QStringLiteral("1:  5,0°C"));
+    EXPECT_EQ(rows[0].text, QStringLiteral("-1: 80,0°C"));
+    EXPECT_EQ(rows[1].text, QStringLiteral("0: 80,0°C"));
+}
+
+TEST(LayerThickness, MillimetresWithTwoDecimalsAndAComma)
+{
+    EXPECT_EQ(layerThicknessText(0.05), QStringLiteral("50,00 mm"));
+    EXPECT_EQ(layerThicknessText(0.005), QStringLiteral("5,00 mm"));
+    EXPECT_EQ(layerThicknessText(0.12345), QStringLiteral("123,45 mm"));
+}
+
+TEST(ComponentDifferenceRule, OnlyALowerAlternativeGivesADifference)
+{
+    struct Case {
+        double situationFlow, situationLoss, alternativeFlow, alternativeLoss;
+        double without, with;
+    };
+    const Case cases[] = {
+        {100, 110, 80, 85, 20, 25}, // lower Alternative
+        {100, 100, 80, 80, 20, 20}, // without thermal bridges
+        {80, 85, 100, 110, 0, 0},   // higher Alternative
+        {100, 110, 100, 90, 0, 0},  // equal flows: no difference, whatever the losses
+        {0, 0, 50, 55, 0, 0},       // empty Situation slot
+    };
+    for (const Case &c : cases) {
+        const ComponentDifference d = componentDifference(c.situationFlow, c.situationLoss,
+                                                          c.alternativeFlow, c.alternativeLoss);
+        EXPECT_DOUBLE_EQ(d.withoutBridges, c.without);
+        EXPECT_DOUBLE_EQ(d.withBridges, c.with);
+    }
+}
+
+TEST(ReportFileName, TheProjectFileWithPdfAppended)
+{
+    EXPECT_EQ(reportFileProposal(QString()), QStringLiteral("Calc Untitled.pdf"));
+    EXPECT_EQ(reportFileProposal(QStringLiteral("  ")), QStringLiteral("Calc Untitled.pdf"));
+    EXPECT_EQ(reportFileProposal(QStringLiteral("Calc Untitled")),
+              QStringLiteral("Calc Untitled.pdf"));
+    EXPECT_EQ(reportFileProposal(QStringLiteral("/home/a/Projekte/Anlage.qlp")),
+              QStringLiteral("/home/a/Projekte/Anlage.qlp.pdf"));
+}
+
+TEST_F(ReportFilling, FiveLayersFillTheirRowsAndTheTemperatureColumn)
+{
+    pipe(5);
+    for (int m = 0; m <= 14; ++m)
+        ws->Temp[m] = 100 - m;
+    fill();
+    EXPECT_EQ(ws->Schichtanzahl, 5);
+    for (int k = 1; k <= 13; ++k) {
+        EXPECT_EQ(printed(pdf::layerNames[k - 1]), k <= 5) << k;
+        EXPECT_EQ(printed(pdf::layerThicknesses[k - 1]), k <= 5) << k;
+        EXPECT_EQ(ws->Datensatz.LageSchichten[k], k <= 5 ? LageAussen : LageKeine);
+    }
+    EXPECT_EQ(labels[pdf::layerNames[0]].caption, QStringLiteral("Schicht 1"));
+    EXPECT_EQ(labels[pdf::layerThicknesses[4]].caption, QStringLiteral("50,00 mm"));
+    for (int j = 0; j <= 14; ++j)
+        EXPECT_EQ(printed(pdf::temperatureRows[j]), j <= 6) << j;
+    EXPECT_EQ(labels[pdf::temperatureRows[6]].caption, QStringLiteral("5: 94,0°C"));
+}
+
+TEST_F(ReportFilling, FewerLayersLaterLeaveNoRowsOfTheEarlierReport)
+{
+    pipe(5);
+    fill();
+    pipe(2);
+    fill();
+    EXPECT_TRUE(printed(pdf::layerNames[1]));
+    EXPECT_FALSE(printed(pdf::layerNames[2]));
+    EXPECT_FALSE(printed(pdf::temperatureRows[4]));
+}
+
+TEST_F(ReportFilling, TemperaturesOfTheSurroundingsKeepTheirDecimalPoint)
+{
+    pipe(1);
+    ws->Datensatz.TInnen = 20;
+    ws->Datensatz.TAussen = -5;
+    fill();
+    EXPECT_EQ(labels[pdf::mediumTemperature].caption, QStringLiteral("20.0"));
+    EXPECT_EQ(labels[pdf::ambientTemperature].caption, QStringLiteral("-5.0"));
+    EXPECT_EQ(labels[pdf::mediumTemperatureCaption].caption, message(219));
+}
+
+TEST_F(ReportFilling, HeaderOfPageTwoCopiesPageOneAndReadsTheCountryAgain)
+{
+    pipe(1);
+    window.object = QStringLiteral("Heizzentrale");
+    window.telephone = QStringLiteral("0123 456");
+    window.country = QStringLiteral("Deutschland");
+    writeText(ws->Datensatz.Datum, u"12.12.2026");
+    fill();
+    EXPECT_EQ(labels[pdf::captions1[0]].caption, message(157));
+    EXPECT_EQ(labels[pdf::values1[0]].caption, QStringLiteral("Heizzentrale"));
+    EXPECT_EQ(labels[pdf::values1[2]].caption, QStringLiteral("12.12.2026"));
+    for (int row = 0; row < pdf::headerRows; ++row) {
+        EXPECT_EQ(labels[pdf::captions2[row]].caption, labels[pdf::captions1[row]].caption);
+        EXPECT_EQ(labels[pdf::values2[row]].caption, labels[pdf::values1[row]].caption);
+    }
+    EXPECT_EQ(labels[pdf::values2[8]].caption, QStringLiteral("Deutschland"));
+    EXPECT_EQ(labels[pdf::release1].caption, QStringLiteral("1.0.27"));
+    EXPECT_EQ(labels[pdf::release2].caption, QStringLiteral("1.0.27"));
+}
+
+struct TotalsCase {
+    const char *name;
+    double situation, situationWith, alternative, alternativeWith, comparison, comparisonWith;
+    bool bridges, without, with;                            // page 2's three column headers
+    bool situationShown, alternativeShown, comparisonShown; // the with-values
+};
+
+class PageTwoHeaders : public ReportFilling, public ::testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(PageTwoHeaders, FollowTheWithBridgesTotalsShown)
+{
+    const TotalsCase &c = GetParam();
+    pipe(1);
+    ws->Gesamtwaermestrom[0] = c.situation;
+    ws->Gesamtwaermeverlust[0] = c.situationWith;
+    ws->Gesamtwaermestrom[1] = c.alternative;
+    ws->Gesamtwaermeverlust[1] = c.alternativeWith;
+    ws->Vergleichwaermestrom = c.comparison;
+    ws->Vergleichwaermeverlust = c.comparisonWith;
+    fill();
+    EXPECT_EQ(printed(pdf::totalsBridgesHeader), c.bridges);
+    EXPECT_EQ(printed(pdf::totalsWithoutHeader), c.without);
+    EXPECT_EQ(printed(pdf::totalsWithHeader), c.with);
+    EXPECT_EQ(printed(pdf::situationRow.with), c.situationShown);
+    EXPECT_EQ(printed(pdf::alternativeRow.with), c.alternativeShown);
+    EXPECT_EQ(printed(pdf::comparisonRow.with), c.comparisonShown);
+    EXPECT_TRUE(printed(pdf::situationRow.without));
+    EXPECT_EQ(labels[pdf::situationRow.without].caption.trimmed(),
+              QString::number(c.situation, 'f', 2).replace('.', ','));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, PageTwoHeaders,
+    ::testing::Values(TotalsCase{"none", 500, 500, 400, 400, 100, 100, false, false, false, false,
+                                 false, false},
+                      TotalsCase{"situation", 500, 550, 400, 400, 100, 100, true, false, true, true,
+                                 false, false},
+                      TotalsCase{"alternative_smaller", 500, 500, 400, 380, 100, 100, true, true,
+                                 true, false, true, false},
+                      TotalsCase{"comparison", 500, 500, 400, 400, 100, 130, true, true, true,
+                                 false, false, true}),
+    [](const ::testing::TestParamInfo<TotalsCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ReportFilling, TheStatementOnlyForTheUnitedKingdomDataSet)
+{
+    pipe(1);
+    VersionSprache.Spracheeinstellung = 10;
+    fill();
+    for (int line : pdf::statementLines)
+        EXPECT_TRUE(printed(line)) << line;
+    EXPECT_TRUE(labels[pdf::statementLines[0]].caption.startsWith(
+        QStringLiteral("Tavrik United Kingdom Limited")));
+    for (int other : {1, 2, 9, 11}) {
+        VersionSprache.Spracheeinstellung = other;
+        fill();
+        for (int line : pdf::statementLines)
+            EXPECT_FALSE(printed(line)) << other << " " << line;
+    }
+}
+
+TEST_F(ReportFilling, APerAreaRowOnlyForAPipeOrDuctWithAnArea)
+{
+    pipe(1);
+    ws->Flaeche = 10;
+    ws->Datensatz.Flaechewaermestrom = 250;
+    ws->Datensatz.Flaechewaermeverlust = 250;
+    fill();
+    EXPECT_TRUE(printed(pdf::perAreaRow.caption));
+    EXPECT_EQ(labels[pdf::perAreaRow.without].caption, QStringLiteral("25,00"));
+    EXPECT_FALSE(printed(pdf::perAreaRow.with));
+    ws->Datengeometrie = GeoWand;
+    fill();
+    for (int label : {pdf::perAreaRow.caption, pdf::perAreaRow.without, pdf::perAreaRow.unit})
+        EXPECT_FALSE(printed(label));
+    EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QStringLiteral("W/m²"));
+}
+
+TEST_F(ReportFilling, WithBridgesValuesAndHeadersOnlyWhenTheLossIsHigher)
+{
+    pipe(1);
+    ws->Datensatz.Waermestrom = 30;
+    ws->Datensatz.Waermeverlust = 30;
+    fill();
+    for (int label :
+         {pdf::withHeader, pdf::bridgesHeader, pdf::heatFlowRow.with, pdf::componentRow.with})
+        EXPECT_FALSE(printed(label)) << label;
+    ws->Datensatz.Waermeverlust = 33;
+    fill();
+    for (int label :
+         {pdf::withHeader, pdf::bridgesHeader, pdf::heatFlowRow.with, pdf::componentRow.with})
+        EXPECT_TRUE(printed(label)) << label;
+    EXPECT_EQ(labels[pdf::heatFlowRow.with].caption, QStringLiteral("33,00"));
+    EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QStringLiteral("W/m"));
+}
+
+TEST_F(ReportFilling, TheDifferenceRowComparesWithTheSituationsComponentOfTheSameSlot)
+{
+    pipe(1);
+    ws->Variante = 1;
+    ws->Componente = 2;
+    TDatensatz &situation = (*ws->Datavariantsdataset)[0][2];
+    situation.Flaechewaermestrom = 100;
+    situation.Flaechewaermeverlust = 110;
+    TDatensatz &alternative = (*ws->Datavariantsdataset)[1][2];
+    alternative.Flaechewaermestrom = 80;
+    alternative.Flaechewaermeverlust = 85;
+    writeText(alternative.Name, u"Alternative Leitung");
+    ws->Datensatz = alternative;
+    fill();
+    EXPECT_TRUE(printed(pdf::differenceRow.caption));
+    EXPECT_EQ(labels[pdf::differenceRow.caption].caption, message(343));
+    EXPECT_EQ(labels[pdf::differenceRow.without].caption, QStringLiteral("20,00"));
+    EXPECT_EQ(labels[pdf::differenceRow.with].caption, QStringLiteral("25,00"));
+    EXPECT_EQ(labels[pdf::differenceRow.unit].caption, QStringLiteral("W"));
+    EXPECT_TRUE(printed(pdf::withHeader));
+    EXPECT_EQ(labels[pdf::variantTitle].caption, QStringLiteral("Alternative"));
+    // The working copy is the Alternative's record again.
+    EXPECT_EQ(readText(ws->Datensatz.Name), u"Alternative Leitung");
+    EXPECT_EQ(ws->Datensatz.Flaechewaermestrom, 80);
+}
+
+TEST_F(ReportFilling, AHigherAlternativeShowsAZeroDifferenceWithoutTheWithValue)
+{
+    pipe(1);
+    ws->Variante = 1;
+    (*ws->Datavariantsdataset)[0][0].Flaechewaermestrom = 50;
+    TDatensatz &alternative = (*ws->Datavariantsdataset)[1][0];
+    alternative.Flaechewaermestrom = 80;
+    alternative.Flaechewaermeverlust = 90;
+    ws->Datensatz = alternative;
+    fill();
+    EXPECT_EQ(labels[pdf::differenceRow.without].caption, QStringLiteral("0,00"));
+    EXPECT_FALSE(printed(pdf::differenceRow.with));
+    EXPECT_TRUE(printed(pdf::differenceRow.unit));
+}
+
+TEST_F(ReportFilling, TheSituationHasNoDifferenceRow)
+{
+    pipe(1);
+    ws->Variante = 1;
+    fill();
+    ws->Variante = 0;
+    fill();
+    for (int label : {pdf::differenceRow.caption, pdf::differenceRow.without,
+                      pdf::differenceRow.with, pdf::differenceRow.unit})
+        EXPECT_FALSE(printed(label));
+    EXPECT_EQ(labels[pdf::variantTitle].caption, QStringLiteral("Situation"));
+}
+
+TEST_F(ReportFilling, DimensionsFollowTheEnabledFieldsAndThePipeUsesOnePair)
+{
+    ws->Datengeometrie = GeoWand;
+    window.length = {QStringLiteral("Länge"), QStringLiteral("2,0"), true};
+    window.height = {QStringLiteral("Höhe"), QStringLiteral("1,0"), false};
+    window.width = {QStringLiteral("Breite"), QStringLiteral("3,0"), true};
+    window.diameter = {QStringLiteral("Durchmesser"), QString(), false};
+    window.pipeDiameter = {QStringLiteral("Außendurchmesser"), QStringLiteral("88,9"), true};
+    fill();
+    EXPECT_TRUE(printed(pdf::dimensionCaptions[0]));
+    EXPECT_EQ(labels[pdf::dimensionValues[0]].caption, QStringLiteral("2,0"));
+    EXPECT_FALSE(printed(pdf::dimensionCaptions[1]));
+    EXPECT_TRUE(printed(pdf::dimensionValues[2]));
+    EXPECT_FALSE(printed(pdf::dimensionCaptions[3]));
+    ws->Datengeometrie = GeoRohr;
+    fill();
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_FALSE(printed(pdf::dimensionCaptions[slot])) << slot;
+    EXPECT_EQ(labels[pdf::dimensionCaptions[3]].caption, QStringLiteral("Außendurchmesser"));
+    EXPECT_EQ(labels[pdf::dimensionValues[3]].caption, QStringLiteral("88,9"));
+    EXPECT_TRUE(printed(pdf::dimensionValues[3]));
+}
+
+TEST_F(ReportFilling, MassOrFlowTakesTheLastRuleThatApplies)
+{
+    struct Case {
+        int geometry;
+        const char *mass, *otherFlow, *pipeFlow;
+        const char *expected; // empty: nothing shown
+    };
+    const Case cases[] = {
+        {GeoRohr, "", "", "", ""},
+        {GeoZylinder, "500", "", "", "500"},
+        {GeoKanal, "500", "1200", "", "1200"},
+        {GeoRohr, "500", "1200", "", "500"},
+        {GeoRohr, "500", "1200", "3000", "3000"},
+        {GeoKanal, "", "", "3000", ""},
+    };
+    for (const Case &c : cases) {
+        ws->Datengeometrie = c.geometry;
+        window.mass = {QStringLiteral("Masse"), QString::fromLatin1(c.mass), true};
+        window.otherFlow = {QStringLiteral("Massenstrom"), QString::fromLatin1(c.otherFlow), true};
+        window.pipeFlow = {QStringLiteral("Volumenstrom"), QString::fromLatin1(c.pipeFlow), true};
+        fill();
+        const QString expected = QString::fromLatin1(c.expected);
+        EXPECT_EQ(printed(pdf::massValue), !expected.isEmpty()) << c.geometry << c.mass;
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(labels[pdf::massValue].caption, expected);
+        }
+    }
+}
+
+TEST_F(ReportFilling, CalculationTypeAndCaptionFollowTheGeometry)
+{
+    window.pipeCalculation = QStringLiteral("Rohr-Art");
+    window.ductCalculation = QStringLiteral("Kanal-Art");
+    window.otherCalculation = QStringLiteral("Wand-Art");
+    const struct {
+        int geometry;
+        int message;
+        const char *type;
+    } cases[] = {{GeoRohr, 169, "Rohr-Art"},   {GeoWand, 170, "Wand-Art"},
+                 {GeoKanal, 171, "Kanal-Art"}, {GeoZylinder, 172, "Wand-Art"},
+                 {GeoQuader, 173, "Wand-Art"}, {GeoKugel, 174, "Wand-Art"}};
+    for (const auto &c : cases) {
+        ws->Datengeometrie = c.geometry;
+        fill();
+        EXPECT_EQ(labels[pdf::calculationCaption].caption, message(c.message));
+        EXPECT_EQ(labels[pdf::calculationType].caption, QString::fromLatin1(c.type));
+    }
+}
+
+TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoComponentResultsOnPageOne)
+{
+    pipe(3);
+    ws->Flaeche = 10;
+    ws->Variante = 1;
+    ws->Datensatz.Waermestrom = 30;
+    ws->Datensatz.Waermeverlust = 33;
+    ws->aktuellerSlot() = ws->Datensatz;
+    fill(true);
+    EXPECT_TRUE(printed(pdf::temperatureRows[1]));
+    EXPECT_TRUE(printed(pdf::heatFlowRow.without));
+    fill(false);
+    for (int row : pdf::temperatureRows)
+        EXPECT_FALSE(printed(row)) << row;
+    for (const pdf::ResultRow &row :
+         {pdf::perAreaRow, pdf::heatFlowRow, pdf::componentRow, pdf::differenceRow}) {
+        for (int label : {row.caption, row.without, row.with, row.unit})
+            EXPECT_FALSE(printed(label)) << label;
+    }
+    EXPECT_FALSE(printed(pdf::withHeader));
+    // The inputs stay: title, layers and the temperatures of the surroundings.
+    EXPECT_TRUE(printed(pdf::resultsTitle));
+    EXPECT_TRUE(printed(pdf::layerNames[2]));
+    EXPECT_TRUE(printed(pdf::mediumTemperature));
+
+    // The next report with results shows its rows again, the layout's unit "W" too.
+    fill(true);
+    for (const pdf::ResultRow &row : {pdf::heatFlowRow, pdf::componentRow}) {
+        for (int label : {row.caption, row.without, row.with, row.unit})
+            EXPECT_TRUE(printed(label)) << label;
+    }
+    EXPECT_EQ(labels[pdf::componentRow.unit].caption, QStringLiteral("W"));
+    EXPECT_TRUE(printed(pdf::temperatureRows[1]));
+}
+
+TEST_F(ReportFilling, TheResultLinesStayTheCalculationRuns)
+{
+    pipe(1);
+    labels[154] = {QStringLiteral("Wärmestrom 12,00 W/m"), true};
+    labels[155] = {QString(), false};
+    fill();
+    EXPECT_EQ(labels[154].caption, QStringLiteral("Wärmestrom 12,00 W/m"));
+    EXPECT_TRUE(labels[154].printable);
+    EXPECT_FALSE(labels[155].printable);
+}
+
+} // namespace
+} // namespace quilora

@@ -1,0 +1,427 @@
+// The PDF report written from the real windows, offscreen, and read back with the tools of
+// poppler-utils and with qpdf: pages and paper size, text at its place, pictures in their
+// boxes, a valid file that opens on its last page.
+
+#include "MainWindowFixture.h"
+
+#include "engine/RecordText.h"
+#include "mainwindow/ProgramWindows.h"
+#include "messages/MessageTable.h"
+#include "platform/DataFolder.h"
+#include "platform/RecordingShell.h"
+#include "platform/ScriptedDialogs.h"
+#include "reports/PdfLayout.h"
+#include "reports/ReportDocument.h"
+#include "reports/TForm14.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+namespace quilora {
+namespace {
+
+struct Word {
+    int page;
+    double xMin, yMin;
+    QString text;
+};
+
+// Runs a tool of poppler-utils or qpdf; its standard output, or nothing when it failed.
+std::optional<QString> run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of the document with their boxes in points, as pdftotext -bbox finds them.
+std::vector<Word> wordsOf(const QString &file)
+{
+    const std::optional<QString> html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    std::vector<Word> words;
+    if (!html)
+        return words;
+    static const QRegularExpression item(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    int page = 0;
+    for (const QRegularExpressionMatch &m : item.globalMatch(*html)) {
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return words;
+}
+
+const Word *findWord(const std::vector<Word> &words, int page, const QString &text)
+{
+    for (const Word &word : words) {
+        if (word.page == page && word.text == text)
+            return &word;
+    }
+    return nullptr;
+}
+
+// Page `page` rendered at 96 dots per inch, one pixel a layout unit.
+QImage rendered(const QString &file, int page, const QString &folder)
+{
+    const QString stem = folder + QStringLiteral("/page");
+    const QString number = QString::number(page);
+    if (!run(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+              QStringLiteral("-singlefile"), QStringLiteral("-f"), number, QStringLiteral("-l"),
+              number, file, stem}))
+        return {};
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+bool near(QColor seen, QColor wanted)
+{
+    return std::abs(seen.red() - wanted.red()) < 40 &&
+           std::abs(seen.green() - wanted.green()) < 40 &&
+           std::abs(seen.blue() - wanted.blue()) < 40;
+}
+
+// The page the document's open action shows, counted from 1; 0 when there is none.
+int openingPage(const QString &file)
+{
+    QPDF pdf;
+    pdf.processFile(file.toLocal8Bit().constData());
+    QPDFObjectHandle action = pdf.getRoot().getKey("/OpenAction");
+    if (!action.isArray() || action.getArrayNItems() < 2)
+        return 0;
+    if (action.getArrayItem(1).getName() != "/XYZ")
+        return 0;
+    const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].getObjectHandle().getObjGen() == action.getArrayItem(0).getObjGen())
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+class PdfReport : public testing::StartedMainWindow {
+protected:
+    std::unique_ptr<ProgramWindows> windows;
+    QTemporaryDir folder;
+    ScriptedDialogs boxes;
+    RecordingShell desktop;
+    std::optional<ScopedDialogs> dialogScope;
+    std::optional<ScopedShell> shellScope;
+
+    void SetUp() override
+    {
+        StartedMainWindow::SetUp();
+        windows = std::make_unique<ProgramWindows>(*ws, *form);
+        dialogScope.emplace(boxes);
+        shellScope.emplace(desktop);
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    TForm14 &report() { return *form->Form14; }
+    QString file(const QString &name = QStringLiteral("report.pdf")) const
+    {
+        return folder.filePath(name);
+    }
+
+    // A warm pipe of five layers of 20 mm, calculated.
+    void fiveLayerPipe()
+    {
+        form->newComponent(0);
+        sourcesChosen();
+        form->Edit1->setText(QStringLiteral("Heizzentrale Nord"));
+        form->Edit14->setText(QStringLiteral("150"));
+        form->Edit15->setText(QStringLiteral("20"));
+        for (int k = 1; k <= 5; ++k) {
+            Daemmstoff &layer = ws->Datensatz.Schicht[k];
+            layer.Fkt = FktKonstant;
+            layer.koeff1 = 0.035 + 0.001 * k;
+            layer.maxTempInnen = 1000;
+            layer.maxTempAussen = 1000;
+            layer.fgesWB.fges = 1;
+            layer.LageSchicht = LageAussen;
+            const std::u16string name = u"Mineralwolle " + std::u16string(1, u'0' + k);
+            writeText(layer.nam, name);
+            ws->Datensatz.Schichtdicke[k] = 0.02;
+            form->ListBox1->addItem(QString::fromStdU16String(name));
+            form->ListBox2->addItem(QStringLiteral("20,00"));
+        }
+        ws->Datensatz.Schichtanzahl = 5;
+        ws->Schichtanzahl = 5;
+        form->Button1Click();
+        ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+        ASSERT_GT(ws->Waermestrom, 0);
+    }
+
+    // A small logo and a sketch of their own in the data folder.
+    static void writePictures()
+    {
+        QImage logo(100, 50, QImage::Format_RGB32);
+        logo.fill(QColor(220, 0, 0));
+        ASSERT_TRUE(logo.save(apppath() + QStringLiteral("Logo370x195.jpg"), "JPG", 100));
+        QImage sketch(320, 250, QImage::Format_RGB32);
+        sketch.fill(QColor(0, 160, 0));
+        ASSERT_TRUE(sketch.save(apppath() + QStringLiteral("Ausgabebmp.bmp"), "BMP"));
+    }
+
+    void makeReport(const QString &name)
+    {
+        boxes.queueFileName(name);
+        form->Komponente1Click();
+    }
+};
+
+TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
+{
+    fiveLayerPipe();
+    writePictures();
+    makeReport(file());
+    ASSERT_TRUE(QFile::exists(file()));
+    EXPECT_EQ(boxes.unanswered(), 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(report().resultsValid);
+    EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("Calc Untitled.pdf"));
+    ASSERT_EQ(desktop.calls().size(), 1u);
+    EXPECT_EQ(desktop.calls()[0].target, file());
+    EXPECT_FALSE(report().isVisible());
+
+    const std::optional<QString> info = run(QStringLiteral("pdfinfo"), {file()});
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+    EXPECT_TRUE(info->contains(QStringLiteral("(A4)"))) << info->toStdString();
+
+    const std::vector<Word> words = wordsOf(file());
+    const struct {
+        int page;
+        QString text;
+        int x, y;
+    } places[] = {
+        {1, QString::fromStdString(textstr[157]), 40, 165},
+        {2, QString::fromStdString(textstr[157]), 40, 165},
+        {1, QStringLiteral("Seite"), 710, 1100},
+        {2, QStringLiteral("Seite"), 710, 1100},
+        {1, QStringLiteral("Heizzentrale"), 116, 165},
+        {1, QStringLiteral("Mineralwolle"), 40, 782},
+    };
+    for (const auto &place : places) {
+        const Word *word = findWord(words, place.page, place.text);
+        ASSERT_TRUE(word) << place.text.toStdString() << " on page " << place.page;
+        EXPECT_NEAR(word->xMin, place.x * pdfPointsPerUnit, 2) << place.text.toStdString();
+        EXPECT_NEAR(word->yMin, place.y * pdfPointsPerUnit, 2) << place.text.toStdString();
+    }
+    // Layer rows 1 to 5 and temperature rows 0 to 6 ("-1: " .. "5: ").
+    int layerRows = 0;
+    for (const Word &word : words)
+        layerRows += word.page == 1 && word.text == QStringLiteral("Mineralwolle");
+    EXPECT_EQ(layerRows, 5);
+    EXPECT_TRUE(findWord(words, 1, QStringLiteral("-1:")));
+    EXPECT_TRUE(findWord(words, 1, QStringLiteral("5:")));
+    EXPECT_FALSE(findWord(words, 1, QStringLiteral("6:")));
+
+    const QImage page1 = rendered(file(), 1, folder.path());
+    ASSERT_FALSE(page1.isNull());
+    EXPECT_NEAR(page1.width(), 794, 1);
+    // The sketch fills its box, the logo its pixel size at its place.
+    EXPECT_TRUE(near(page1.pixelColor(437 + 160, 454 + 125), QColor(0, 160, 0)));
+    EXPECT_TRUE(near(page1.pixelColor(437 + 5, 454 + 245), QColor(0, 160, 0)));
+    EXPECT_FALSE(near(page1.pixelColor(437 - 6, 454 + 125), QColor(0, 160, 0)));
+    EXPECT_TRUE(near(page1.pixelColor(387 + 50, 165 + 25), QColor(220, 0, 0)));
+    EXPECT_FALSE(near(page1.pixelColor(387 + 110, 165 + 25), QColor(220, 0, 0)));
+    const QImage page2 = rendered(file(), 2, folder.path());
+    ASSERT_FALSE(page2.isNull());
+    EXPECT_TRUE(near(page2.pixelColor(387 + 50, 165 + 25), QColor(220, 0, 0)));
+
+    EXPECT_TRUE(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file()}));
+    EXPECT_EQ(openingPage(file()), 2);
+}
+
+TEST_F(PdfReport, AnEmptySituationGivesOnePageThatOpensOnItself)
+{
+    makeReport(file());
+    ASSERT_TRUE(QFile::exists(file()));
+    const std::optional<QString> info = run(QStringLiteral("pdfinfo"), {file()});
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file()}));
+    EXPECT_EQ(openingPage(file()), 1);
+}
+
+TEST_F(PdfReport, WithoutALogoOrASavedSketchTheReportIsWrittenAllTheSame)
+{
+    fiveLayerPipe();
+    QFile::remove(apppath() + QStringLiteral("Logo370x195.jpg"));
+    QFile::remove(apppath() + QStringLiteral("Ausgabebmp.bmp"));
+    makeReport(file());
+    ASSERT_TRUE(QFile::exists(file()));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    const QImage page1 = rendered(file(), 1, folder.path());
+    EXPECT_FALSE(near(page1.pixelColor(387 + 50, 165 + 25), QColor(220, 0, 0)));
+    // The blank picture of the program folder stands in the sketch's box.
+    EXPECT_TRUE(near(page1.pixelColor(437 + 160, 454 + 125), Qt::white));
+}
+
+TEST_F(PdfReport, AnUnreadableLogoIsReportedAndNothingIsAsked)
+{
+    fiveLayerPipe();
+    QFile logo(apppath() + QStringLiteral("Logo370x195.jpg"));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("not a picture");
+    logo.close();
+    form->Komponente1Click();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, DialogKind::Error);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Logo370x195.jpg")));
+    EXPECT_TRUE(report().isVisible());
+    EXPECT_TRUE(desktop.calls().empty());
+}
+
+TEST_F(PdfReport, ACancelledDialogWritesNothing)
+{
+    fiveLayerPipe();
+    boxes.queueFileCancel();
+    form->Komponente1Click();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(desktop.calls().empty());
+    EXPECT_FALSE(report().isVisible());
+}
+
+TEST_F(PdfReport, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    fiveLayerPipe();
+    QFile existing(file());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep me");
+    existing.close();
+
+    boxes.queueFileName(file());
+    boxes.queueAnswer(Answer::No);
+    boxes.queueFileCancel();
+    form->Komponente1Click();
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[1].kind, DialogKind::YesNo);
+    EXPECT_TRUE(boxes.shown()[1].text.contains(QStringLiteral("report.pdf")));
+    EXPECT_EQ(boxes.shown()[2].kind, DialogKind::SaveFile);
+    QFile kept(file());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    kept.close();
+
+    boxes.queueFileName(file());
+    boxes.queueAnswer(Answer::Yes);
+    form->Komponente1Click();
+    QFile replaced(file());
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(replaced.readAll().startsWith("%PDF"));
+}
+
+TEST_F(PdfReport, AnUnwritableFolderIsReportedAndTheFileIsNotOpened)
+{
+    fiveLayerPipe();
+    const QString missing = folder.filePath(QStringLiteral("no such folder/report.pdf"));
+    makeReport(missing);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].kind, DialogKind::Error);
+    EXPECT_TRUE(boxes.shown()[1].text.contains(missing));
+    EXPECT_TRUE(desktop.calls().empty());
+    EXPECT_TRUE(report().isVisible());
+}
+
+TEST_F(PdfReport, AReportAfterARefusedCalculationCarriesNoEarlierResults)
+{
+    fiveLayerPipe();
+    const QRegularExpression faceTemperature(QStringLiteral("-?\\d+: +-?\\d+,\\d°C"));
+    makeReport(file(QStringLiteral("before.pdf")));
+    const std::optional<QString> before =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), file(QStringLiteral("before.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->contains(faceTemperature));
+    EXPECT_TRUE(before->contains(QString::fromStdString(textstr[341])));
+    // A result line of the earlier run.
+    const QString earlier = QStringLiteral("Taupunkttemperatur 12.3 °C");
+    report().PRLabel157->setText(earlier);
+    report().PRLabel157->Printable = true;
+    form->Edit14->setText(QStringLiteral("5000"));
+    form->Button1Click();
+    ASSERT_FALSE(ws->Hinweis.empty());
+    EXPECT_EQ(report().PRLabel154->text(), QString::fromStdString(ws->Hinweis));
+    for (TPRLabel *label :
+         {report().PRLabel155, report().PRLabel156, report().PRLabel157, report().PRLabel158})
+        EXPECT_TRUE(label->text().isEmpty());
+
+    makeReport(file());
+    const std::optional<QString> text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(), QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->contains(earlier.simplified())) << earlier.toStdString();
+    // Neither the heat flows nor the face temperatures of the earlier run.
+    EXPECT_FALSE(text->contains(QString::fromStdString(textstr[341])));
+    EXPECT_FALSE(text->contains(faceTemperature));
+    EXPECT_TRUE(text->simplified().contains(QString::fromStdString(ws->Hinweis).simplified()));
+}
+
+TEST_F(PdfReport, ADoubleClickOnTheResultListingMakesTheReport)
+{
+    fiveLayerPipe();
+    boxes.queueFileName(file());
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->Memo2->viewport(), &click);
+    EXPECT_TRUE(QFile::exists(file()));
+    ASSERT_EQ(desktop.calls().size(), 1u);
+}
+
+TEST_F(PdfReport, TheProjectFilesNameIsProposed)
+{
+    form->Dateiname = QStringLiteral("/daten/Projekte/Anlage.qlp");
+    boxes.queueFileCancel();
+    form->Komponente1Click();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("/daten/Projekte/Anlage.qlp.pdf"));
+    EXPECT_TRUE(boxes.shown()[0].request.confirmReplace);
+}
+
+// Japanese output: the characters Liberation Sans lacks come from the fallback font, so
+// the document carries them as text.
+TEST_F(PdfReport, JapaneseCaptionsAreWrittenAsText)
+{
+    ReportLabels labels = initialReportLabels();
+    labels[1] = {QStringLiteral("物件名"), true};
+    labels[13] = {QStringLiteral("Heizzentrale"), true};
+    const std::optional<QByteArray> document = reportDocument(labels, {}, 1);
+    ASSERT_TRUE(document);
+    QFile out(file());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(*document);
+    out.close();
+    const std::optional<QString> text =
+        run(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->contains(QStringLiteral("物件名"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("Heizzentrale")));
+    const std::optional<QString> fonts = run(QStringLiteral("pdffonts"), {file()});
+    ASSERT_TRUE(fonts);
+    EXPECT_TRUE(fonts->contains(QStringLiteral("LiberationSans")));
+}
+
+} // namespace
+} // namespace quilora
