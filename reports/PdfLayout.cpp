@@ -205,7 +205,7 @@ std::span<const ReportLabelPlace> reportLabelLayout()
     return layout;
 }
 
-const ReportLabelPlace *reportLabelSpec(int number)
+const ReportLabelPlace *reportLabelPlace(int number)
 {
     const auto layout = reportLabelLayout();
     const auto found = std::lower_bound(

@@ -37,7 +37,7 @@ struct ReportLabelPlace {
 // The labels of both pages, in label-number order.
 std::span<const ReportLabelPlace> reportLabelLayout();
 // The label of that number, or nullptr for a number the layout does not use.
-const ReportLabelPlace *reportLabelSpec(int number);
+const ReportLabelPlace *reportLabelPlace(int number);
 
 // What a label prints: its caption, when it is printable and not empty.
 struct ReportLabelState {

@@ -82,8 +82,8 @@ TEST(ReportLayout, EveryLabelHasItsOwnNumberAndLiesOnItsPage)
 TEST(ReportLayout, LayerAndTemperatureRowsInterleave)
 {
     for (int k = 1; k <= 13; ++k) {
-        const ReportLabelPlace *name = reportLabelSpec(pdf::layerNames[k - 1]);
-        const ReportLabelPlace *thickness = reportLabelSpec(pdf::layerThicknesses[k - 1]);
+        const ReportLabelPlace *name = reportLabelPlace(pdf::layerNames[k - 1]);
+        const ReportLabelPlace *thickness = reportLabelPlace(pdf::layerThicknesses[k - 1]);
         ASSERT_TRUE(name && thickness);
         EXPECT_EQ(name->y, 762 + 20 * k);
         EXPECT_EQ(thickness->y, name->y);
@@ -92,12 +92,12 @@ TEST(ReportLayout, LayerAndTemperatureRowsInterleave)
         EXPECT_EQ(name->size, 12);
     }
     for (int j = 0; j <= 14; ++j) {
-        const ReportLabelPlace *row = reportLabelSpec(pdf::temperatureRows[j]);
+        const ReportLabelPlace *row = reportLabelPlace(pdf::temperatureRows[j]);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->y, 752 + 20 * j);
         EXPECT_EQ(row->x, 600);
     }
-    const ReportLabelPlace *first = reportLabelSpec(pdf::captions1[0]);
+    const ReportLabelPlace *first = reportLabelPlace(pdf::captions1[0]);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->x, 40);
     EXPECT_EQ(first->y, 165);
