@@ -286,8 +286,10 @@ void drawBox(QPainter &painter, const SketchLayers &layers, const Areas &areas,
     const QPointF depth = deep ? QPointF(area.width() * 0.14, -area.height() * 0.14) : QPointF();
     const QRectF room(area.left() + 4 * s, area.top() - depth.y(),
                       area.width() - depth.x() - 30 * s, area.height() + depth.y() - 30 * s);
-    const double size = std::min(room.width(), room.height() * 1.5);
-    const QRectF front(room.left(), room.top(), size, std::min(room.height(), size));
+    // A duct or cuboid lies wider than high; a cylinder stands upright.
+    const double size = std::min(room.width(), room.height() * (deep ? 1.5 : 0.75));
+    const QRectF front(room.left(), room.top(), size,
+                       deep ? std::min(room.height(), size) : room.height());
     const std::vector<Band> bands = bandsOf(layers, std::min(front.width(), front.height()) * 0.32);
     if (deep && !bands.empty())
         drawDepth(painter, front, depth, bands.back().fill);

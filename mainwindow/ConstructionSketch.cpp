@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace quilora {
 
 namespace {
@@ -28,8 +30,20 @@ constexpr std::uintmax_t sketchUnpackLimit = 16u * 1024 * 1024;
 
 const char *const noSketchNotice =
     "Für diese Schichtfolge gibt es keine Konstruktionsskizze: von innen nach außen höchstens "
-    "zwei innere Schichten, eine Wandung, dann die äußeren Schichten, jede Schicht mit ihrer "
-    "Lage. Die Schichten bleiben, wie sie sind.";
+    "zwei innere Schichten, eine Wandung, dann die äußeren Schichten. Die Schichten bleiben, "
+    "wie sie sind.";
+const char *const positionPendingNotice =
+    "Die Konstruktionsskizze folgt, sobald jede Schicht ihre Lage (innen, außen, Wandung) hat.";
+
+// True when a layer of the component has no position class yet (a layer just added).
+bool positionPending(const TDatensatz &record)
+{
+    for (int k = 1; k <= std::clamp(record.Schichtanzahl, 0, maxSchichten); ++k) {
+        if (record.LageSchichten[k] == LageKeine)
+            return true;
+    }
+    return false;
+}
 
 QString dataFile(const char *name)
 {
@@ -95,7 +109,8 @@ void TForm1::Konstruktionsskizze(int r)
                     !large.isNull())
                     sketchLarge = large;
             } else {
-                Schichterror(noSketchNotice);
+                Schichterror(positionPending(ws.Datensatz) ? positionPendingNotice
+                                                           : noSketchNotice);
             }
         }
         sketchSmall = drawTexts(sketchSmall, legendTexts(geometrie));
