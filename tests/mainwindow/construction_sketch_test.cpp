@@ -221,6 +221,23 @@ TEST_F(ConstructionSketch, ArrangementsFindTheirPicturesAndLayerCount)
     }
 }
 
+// A new component starts without layers, whatever the component shown before had: it takes
+// neither their count nor the rows of the layer table, and its sketch is the bare one.
+TEST_F(ConstructionSketch, ANewComponentTakesNoLayersOfTheOneShownBefore)
+{
+    componentWithLayers(0, {1, 2, 3, 3});
+    ASSERT_EQ(form->ListBox1->count(), 4);
+    form->newComponent(1);
+    const TDatensatz &wall = (*ws->Datavariantsdataset)[0][ws->Componente];
+    EXPECT_EQ(wall.Schichtanzahl, 0);
+    EXPECT_EQ(ws->Schichtanzahl, 0);
+    EXPECT_EQ(form->ListBox1->count(), 0);
+    EXPECT_EQ(readText(wall.Schicht[1].nam), u"");
+    EXPECT_EQ(ws->Grafikkennung, 0);
+    EXPECT_EQ(argb(form->sketchLarge),
+              programImage(sketchFile(2, SketchSize::Large, "AD00_ID00_V")));
+}
+
 TEST_F(ConstructionSketch, LegendLinesPerGeometry)
 {
     const std::vector<std::pair<const char *, int>> legends[] = {
