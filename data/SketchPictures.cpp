@@ -197,7 +197,8 @@ QRectF centred(const QRectF &area, double width, double height)
 
 // The drawing areas of a picture size: the main view, and on the large picture a second view
 // (the cross-section of a pipe). Both keep clear of the legend at the top left and of the
-// result lines that the program writes at the left and the right.
+// result lines that the program writes: on the large picture the inputs and face temperatures
+// at the left (x from 5), the results at the right (x from 650).
 struct Areas {
     QRectF main;
     QRectF second;
@@ -208,7 +209,7 @@ Areas areasOf(int width, int height)
 {
     if (width >= 1000) {
         const double sx = width / 1000.0, sy = height / 700.0;
-        return {QRectF(70 * sx, 160 * sy, 540 * sx, 290 * sy),
+        return {QRectF(165 * sx, 170 * sy, 455 * sx, 285 * sy),
                 QRectF(690 * sx, 520 * sy, 280 * sx, 165 * sy), 1.6};
     }
     const double sx = width / 320.0, sy = height / 250.0;
