@@ -15,6 +15,8 @@ struct WorkingValues {
     std::int32_t Componente = 0;
     TDatensatz Datensatz{};
     std::int32_t Datengeometrie = 0;
+    // The layer code of the last construction sketch: the layer classes as base-4 digits.
+    double Grafikkennung = 0;
     std::int32_t Geometrie = 0;  // the stored component's geometry code
     std::int32_t Berechnung = 0; // the stored component's calculation type
     std::int32_t Datenberechnung = 0;

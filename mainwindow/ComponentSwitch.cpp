@@ -4,14 +4,10 @@
 
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
-#include "platform/PictureNames.h"
-#include "platform/ProgramFolder.h"
 #include "platform/WaitCursor.h"
-#include "reports/TForm13.h"
 #include "reports/TextPicture.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -38,19 +34,18 @@ void TForm1::Button6Click()
 
     QTreeWidget *tree = activeTree();
     ws.Variante = tree == TreeView1 ? 0 : 1;
+    int taken = 0;
     // A tree without a selected node is treated like an empty one: the slot stays.
     if (QTreeWidgetItem *node = tree->currentItem()) {
+        taken = tree->indexOfTopLevelItem(node);
         const int typeIndex = node->data(0, Qt::UserRole).toInt();
         if (typeIndex >= 0 && typeIndex <= 5) {
             arrangeFor(typeIndex + 1);
-            ws.Componente = tree->indexOfTopLevelItem(node);
+            ws.Componente = taken;
         }
     }
     Datensatzeinlesen();
-
-    // Until construction sketches exist every component shows the empty pictures; the
-    // layer count stays the record's.
-    showEmptySketches();
+    Konstruktionsskizze(taken);
     restoreCursor();
 }
 
@@ -68,17 +63,6 @@ void TForm1::arrangeFor(std::int32_t geometrie)
 PictureText TForm1::sketchNotePicture() const
 {
     return {sketchNote, QPoint(5, 200), resultFont(8, false), Qt::black};
-}
-
-void TForm1::showEmptySketches()
-{
-    sketchNote.clear();
-    showProgramPicture(Image1, emptySmallPictureFile);
-    if (Form13) {
-        Form13->neuesBild(
-            programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight));
-        Form13->zeichnen();
-    }
 }
 
 void TForm1::Button4Click()

@@ -62,6 +62,11 @@ void TForm1::newComponent(int typeIndex)
     ws.Componente = TreeView1->indexOfTopLevelItem(node);
     DatensatzloeschenKomponente();
     Variable_Oberflaeche_loeschen();
+    // The new component starts without layers: the refresh must not store the layer count
+    // and the layer table of the component shown before into its slot.
+    ws.Schichtanzahl = 0;
+    for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
+        list->clear();
     writeText(ws.Datensatz.Komponente, komponentenSchluessel(typeIndex + 1));
     writeText(ws.Datensatz.Name, name.toStdU16String());
     // The first calculation type of the geometry, then the refresh, which stores the new

@@ -6,15 +6,11 @@
 
 #include "engine/RecordReset.h"
 #include "engine/WorkingSet.h"
-#include "platform/PictureNames.h"
-#include "platform/ProgramFolder.h"
-#include "reports/TForm13.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -74,12 +70,7 @@ void TForm1::Datensatzloeschen()
     Dateiname.clear();
     Comboboxwert.clear();
 
-    showProgramPicture(Image1, emptySmallPictureFile);
-    if (Form13) {
-        Form13->neuesBild(
-            programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight));
-        Form13->zeichnen();
-    }
+    showEmptySketches();
 }
 
 void TForm1::DatensatzloeschenKomponente()

@@ -2,7 +2,6 @@
 
 #include "TForm1.h"
 
-#include "platform/PictureNames.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -81,8 +80,7 @@ ResultWindows::ResultWindows(TForm1 &form, TForm13 *drawing, TForm14 *pdf)
     if (pdf)
         pdf->clearResultLabels();
     if (drawing)
-        drawing->neuesBild(
-            programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight));
+        drawing->neuesBild(form.sketchLarge);
 }
 
 void ResultWindows::write(const ResultLine &line)
@@ -121,12 +119,10 @@ void ResultWindows::drawPictures()
 {
     if (drawing)
         drawing->zeichnen();
-    const QPixmap sketch =
-        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
     QList<PictureText> texts;
     if (!form.sketchNote.isEmpty())
         texts.append(form.sketchNotePicture());
-    form.Image1->setPixmap(drawTexts(sketch, texts + pictureTexts));
+    form.Image1->setPixmap(drawTexts(form.sketchSmall, texts + pictureTexts));
 }
 
 } // namespace quilora

@@ -73,7 +73,13 @@ void TForm1::showProgramPicture(QLabel *field, std::string_view file)
     const QString path = pictureFile(file);
     const QPixmap picture(path);
     field->setPixmap(picture);
-    if (picture.isNull() && !missingPictures.contains(path)) {
+    if (picture.isNull())
+        noteMissingPicture(path);
+}
+
+void TForm1::noteMissingPicture(const QString &path)
+{
+    if (!missingPictures.contains(path)) {
         missingPictures.append(path);
         Eingabehinweis("Bild nicht gefunden: " + path.toStdString());
     }

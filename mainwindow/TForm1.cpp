@@ -4,6 +4,8 @@
 #include "RadioGroup.h"
 
 #include "platform/Dialogs.h"
+#include "platform/PictureNames.h"
+#include "reports/TextPicture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,6 +169,12 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     Panel3->hide();
     Panel2->hide();
 
+    // Until the first component switch the pictures of a calculation start from the empty
+    // sketches.
+    sketchSmall =
+        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
+    sketchLarge =
+        programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight);
     connectHandlers();
 }
 
@@ -178,6 +186,7 @@ void TForm1::connectHandlers()
     Image3->installEventFilter(this);
     Memo2->viewport()->installEventFilter(this);
     connect(Komponente1, &QAction::triggered, this, &TForm1::Komponente1Click);
+    Image1->installEventFilter(this);
     connect(Beenden1, &QAction::triggered, qApp, &QCoreApplication::quit);
     connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -227,9 +236,14 @@ void TForm1::connectHandlers()
     connect(ChangeLog1, &QAction::triggered, this, &TForm1::ChangeLog1Click);
     connect(Updateprfung1, &QAction::triggered, this, &TForm1::Updateprfung1Click);
 
+    connect(Grafik1, &QAction::triggered, this, &TForm1::Grafik1Click);
+    connect(Grafikspeichern1, &QAction::triggered, this, &TForm1::Grafikspeichern1Click);
+    connect(Grafikdrucken1, &QAction::triggered, this, &TForm1::Grafikdrucken1Click);
+    connect(Druckereinstellung1, &QAction::triggered, this, &TForm1::Druckereinstellung1Click);
+    updatePictureCommands();
+
     // Commands whose windows do not exist yet say so instead of doing nothing.
-    for (QAction *action :
-         {Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1, Druckereinstellung1})
+    for (QAction *action : {Editieren1})
         connect(action, &QAction::triggered, this, [] {
             dialogs().showMessage(DialogKind::Information,
                                   QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
@@ -244,6 +258,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == Memo2->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         Memo2Click();
+        return true;
+    }
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
+        Image1Click();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include "messages/dialog/Sprache.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 #include <functional>
 #include <string>
@@ -44,6 +45,7 @@ class TForm17;
 class TForm18;
 class TForm21;
 struct PictureText;
+enum class SketchSize;
 struct SourceDialogLink;
 struct TransferLink;
 
@@ -132,8 +134,17 @@ public:
     // Component switch: stores the window into the current slot, makes the selected node of
     // the active tab current and loads it.
     void Button6Click();
+    // The construction sketch of the current component (Datengeometrie, the record's layer
+    // classes), `r` the index of the switched-to node: both sketches, the legend on the small
+    // one, "Ausgabebmp.bmp" in the data folder. An arrangement without a drawing shows the
+    // empty pictures with a notice and leaves the layer count as it is.
+    void Konstruktionsskizze(int r);
     // The empty pictures in the sketch area and the drawing window, without a note.
     void showEmptySketches();
+    // The small sketch with its legend and the large sketch of the current component, from
+    // which every calculation's pictures start.
+    QPixmap sketchSmall;
+    QPixmap sketchLarge;
     // The note that the refresh writes onto the sketch, placed for drawing.
     PictureText sketchNotePicture() const;
 
@@ -451,6 +462,17 @@ public:
     void Komponente1Click();
     void Memo2Click();
 
+    // Picture output of the drawing window's picture: a click on the small sketch shows the
+    // drawing window; copy, save as a bitmap, print into its fixed rectangle, and the
+    // printer set-up shared by every print of the program. Copy, save and print are enabled
+    // only while the drawing window shows the picture of a component.
+    void Image1Click();
+    void Grafik1Click();
+    void Grafikspeichern1Click();
+    void Grafikdrucken1Click();
+    void Druckereinstellung1Click();
+    void updatePictureCommands();
+
     // --- the source dialogs of cladding, medium and climate, set once the program's windows
     // exist; each shows the values of the matching active fields of this window ---
     TForm16 *Form16 = nullptr;
@@ -541,6 +563,13 @@ private:
     void buildMenu();
     void collectNumericEdits();
     void saveUnderChosenName();
+    // Shows sketchSmall and sketchLarge without a note.
+    void showSketches();
+    // The sketch picture of a size unpacked through the work file "graphic.bmp"; a null
+    // picture (and a notice) when it is missing or damaged.
+    QPixmap unpackedSketch(int geometrie, SketchSize size, std::string_view stem);
+    // Tells once per file that a picture of the program folder is missing.
+    void noteMissingPicture(const QString &path);
     // Writes the project to `file` and names the project after it; false (and a message)
     // when it could not be written.
     bool saveProjectTo(const QString &file);

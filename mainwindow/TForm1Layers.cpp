@@ -136,6 +136,7 @@ void TForm1::buildResults(QWidget *parent)
     Image1->setMaximumSize(320, 250);
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setCursor(Qt::PointingHandCursor);
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
 
     const auto resultPanel = [&](const char *name) {

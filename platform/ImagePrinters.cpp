@@ -27,9 +27,14 @@ bool ImagePrinters::confirmPrint()
 
 bool ImagePrinters::printPage(const QImage &picture)
 {
+    return printPicture(picture, QRect(QPoint(0, 0), pageSize_));
+}
+
+bool ImagePrinters::printPicture(const QImage &picture, const QRect &area)
+{
     QImage page(pageSize_, QImage::Format_RGB32);
     page.fill(Qt::white);
-    if (!paintStretched(page, picture))
+    if (!paintInto(page, picture, area))
         return false;
     pages_.push_back(std::move(page));
     return true;

@@ -28,6 +28,7 @@ public:
     bool setUpPrinter() override;
     bool confirmPrint() override;
     bool printPage(const QImage &picture) override;
+    bool printPicture(const QImage &picture, const QRect &area) override;
 
 private:
     bool answer(std::deque<bool> &answers);

@@ -20,10 +20,15 @@ Printers *&installedPrinters()
 
 bool paintStretched(QPaintDevice &page, const QImage &picture)
 {
+    return paintInto(page, picture, QRect(0, 0, page.width(), page.height()));
+}
+
+bool paintInto(QPaintDevice &page, const QImage &picture, const QRect &area)
+{
     QPainter painter;
     if (!painter.begin(&page))
         return false;
-    painter.drawImage(QRect(0, 0, page.width(), page.height()), picture);
+    painter.drawImage(area, picture);
     return painter.end();
 }
 

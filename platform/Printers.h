@@ -4,6 +4,7 @@
 
 class QImage;
 class QPaintDevice;
+class QRect;
 
 namespace quilora {
 
@@ -23,11 +24,19 @@ public:
     // One print job of one page: the picture stretched over the whole printable page, its
     // aspect ratio not kept. False when the job could not be started.
     virtual bool printPage(const QImage &picture) = 0;
+
+    // One print job of one page: the picture stretched into `area`, given in device pixels
+    // from the top left corner of the printable area, whatever the device's resolution.
+    // False when the job could not be started.
+    virtual bool printPicture(const QImage &picture, const QRect &area) = 0;
 };
 
 // Paints the picture stretched from (0, 0) to the device's full width and height, copied
 // as it is. False when painting on the device could not begin (for a printer: no job).
 bool paintStretched(QPaintDevice &page, const QImage &picture);
+
+// Paints the picture stretched into `area` of the device, copied as it is.
+bool paintInto(QPaintDevice &page, const QImage &picture, const QRect &area);
 
 // The printers in use: Qt's, unless a replacement is installed.
 Printers &printers();

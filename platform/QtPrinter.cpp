@@ -31,4 +31,9 @@ bool QtPrinter::printPage(const QImage &picture)
     return printer_->isValid() && paintStretched(*printer_, picture);
 }
 
+bool QtPrinter::printPicture(const QImage &picture, const QRect &area)
+{
+    return printer_->isValid() && paintInto(*printer_, picture, area);
+}
+
 } // namespace quilora

@@ -1,24 +1,39 @@
 #include "TForm13.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quilora {
 
-TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window)
+TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Grafik"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    // On a screen smaller than the picture the window scrolls; the picture is never scaled.
     auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
     Image1 = new QLabel(scroll);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setFixedSize(1000, 700);
     scroll->setWidget(Image1);
-    scroll->setWidgetResizable(true);
-    layout->addWidget(scroll);
-    resize(1020, 720);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(scroll, 1);
+    Button1 = new QPushButton(QStringLiteral("Schließen"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
+    resize(1019, 758);
+    move(0, 0);
+}
+
+void TForm13::Button1Click()
+{
+    hide();
 }
 
 void TForm13::neuesBild(const QPixmap &newSketch)
@@ -30,6 +45,11 @@ void TForm13::neuesBild(const QPixmap &newSketch)
 void TForm13::zeichnen()
 {
     Image1->setPixmap(drawTexts(sketch, texts));
+}
+
+QImage TForm13::bild() const
+{
+    return Image1->pixmap().toImage();
 }
 
 } // namespace quilora

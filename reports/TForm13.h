@@ -5,11 +5,13 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 namespace quilora {
 
-// The drawing window "Grafik": the picture of the results. Each calculation run draws its
-// lines onto a fresh copy of the construction sketch, so nothing of an earlier run stays.
+// The drawing window "Grafik": the picture of the results, 1000 x 700 pixels, shown unscaled
+// and on top of the main window. Each calculation run draws its lines onto a fresh copy of
+// the construction sketch, so nothing of an earlier run stays.
 class TForm13 : public QWidget {
     Q_OBJECT
 
@@ -23,8 +25,14 @@ public:
     void zeichnen();
 
     const QList<PictureText> &geschriebeneTexte() const { return texts; }
+    // The picture as shown; a null picture before the first one was drawn.
+    QImage bild() const;
+
+    // "Schließen" hides the window.
+    void Button1Click();
 
     QLabel *Image1 = nullptr;
+    QPushButton *Button1 = nullptr;
 
 private:
     QPixmap sketch;

@@ -54,9 +54,14 @@ QValueAxis *newAxis(const QString &title, Qt::Alignment alignment, QChart &chart
 
 void applyScale(QValueAxis &axis, const AxisScale &scale)
 {
+    // With dynamic ticks every change lays the axis out at once: a new range under the old
+    // interval (a wide range after the tiny step of a constant conductivity) would create
+    // millions of ticks. The axis is laid out with a few fixed ticks until all three are set.
+    axis.setTickType(QValueAxis::TicksFixed);
     axis.setRange(scale.from, scale.to);
     axis.setTickAnchor(scale.from);
     axis.setTickInterval(scale.step);
+    axis.setTickType(QValueAxis::TicksDynamic);
 }
 
 // The range both series cover; 0..1 when they are empty.

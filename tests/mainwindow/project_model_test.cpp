@@ -367,8 +367,9 @@ TEST_F(ProjectModel, ProductThicknessLimitsFollowTheirComponent)
     EXPECT_EQ(slot(0, 0).ExistDicke[1][0].d, 0.0);
 }
 
-// Without construction sketches the switch shows the empty picture and keeps the layers
-// that the record holds, also through the stores of later switches.
+// Layers without a position class have no construction sketch: the switch shows the empty
+// picture and keeps the layers that the record holds, also through the stores of later
+// switches.
 TEST_F(ProjectModel, TheSwitchKeepsTheLayerCountOfTheRecord)
 {
     const ProgramPictures pictures;
@@ -394,7 +395,7 @@ TEST_F(ProjectModel, TheSwitchKeepsTheLayerCountOfTheRecord)
 }
 
 // The refresh notes on the sketch that the results can be clicked; the next switch starts
-// from the empty picture again.
+// from the component's sketch again.
 TEST_F(ProjectModel, TheRefreshNotesOnTheSketchThatTheResultsCanBeClicked)
 {
     const ProgramPictures pictures;
@@ -403,11 +404,12 @@ TEST_F(ProjectModel, TheRefreshNotesOnTheSketchThatTheResultsCanBeClicked)
     EXPECT_NE(shownImage(form->Image1), programImage(emptySmallPictureFile));
     form->Button6Click();
     EXPECT_TRUE(form->sketchNote.isEmpty());
-    EXPECT_EQ(shownImage(form->Image1), programImage(emptySmallPictureFile));
+    EXPECT_EQ(shownImage(form->Image1),
+              form->sketchSmall.toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 // Switching to a component whose inputs are refused leaves no drawing of the component
-// shown before: both sketch places start from the empty pictures.
+// shown before: both sketch places start from the component's sketches.
 TEST_F(ProjectModel, TheSwitchClearsTheDrawingOfTheComponentBefore)
 {
     const ProgramPictures pictures;
@@ -418,8 +420,11 @@ TEST_F(ProjectModel, TheSwitchClearsTheDrawingOfTheComponentBefore)
     form->Form13->zeichnen();
     form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0));
     form->Button6Click();
-    EXPECT_EQ(shownImage(form->Form13->Image1), programImage(emptyLargePictureFile));
-    EXPECT_EQ(shownImage(form->Image1), programImage(emptySmallPictureFile));
+    EXPECT_EQ(shownImage(form->Form13->Image1),
+              form->sketchLarge.toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(shownImage(form->Image1),
+              form->sketchSmall.toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(form->sketchLarge.size(), QSize(1000, 700));
 }
 
 // The refresh chain as the user drives it: the new-component buttons, the first calculation

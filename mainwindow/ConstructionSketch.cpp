@@ -1,0 +1,144 @@
+// The construction sketch at the end of every component switch: the drawing of the current
+// component's layer arrangement in both sketch places, its legend, and the small picture with
+// the legend saved for the PDF report.
+
+#include "TForm1.h"
+#include "ZlibFiles.h"
+
+#include "engine/LayerEditing.h"
+#include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
+#include "platform/DataFolder.h"
+#include "platform/PictureNames.h"
+#include "platform/ProgramFolder.h"
+#include "reports/SketchTable.h"
+#include "reports/TForm13.h"
+#include "reports/TextPicture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace quilora {
+
+namespace {
+
+// A sketch bitmap unpacks to about 2.8 MB; anything much larger is not one of ours.
+constexpr std::uintmax_t sketchUnpackLimit = 16u * 1024 * 1024;
+
+const char *const noSketchNotice =
+    "Für diese Schichtfolge gibt es keine Konstruktionsskizze: von innen nach außen höchstens "
+    "zwei innere Schichten, eine Wandung, dann die äußeren Schichten. Die Schichten bleiben, "
+    "wie sie sind.";
+const char *const positionPendingNotice =
+    "Die Konstruktionsskizze folgt, sobald jede Schicht ihre Lage (innen, außen, Wandung) hat.";
+
+// True when a layer of the component has no position class yet (a layer just added).
+bool positionPending(const TDatensatz &record)
+{
+    for (int k = 1; k <= std::clamp(record.Schichtanzahl, 0, maxSchichten); ++k) {
+        if (record.LageSchichten[k] == LageKeine)
+            return true;
+    }
+    return false;
+}
+
+QString dataFile(const char *name)
+{
+    return apppath() + QString::fromLatin1(name);
+}
+
+// The legend lines of a geometry as they are written onto the small picture.
+QList<PictureText> legendTexts(int geometrie)
+{
+    QList<PictureText> legend;
+    for (const LegendLine &line : sketchLegend(geometrie)) {
+        const QString text =
+            QString::fromLatin1(line.letter.data(), qsizetype(line.letter.size())) +
+            QString::fromStdString(textstr[line.message]);
+        legend.append({text, QPoint(legendX, line.y), resultFont(8, false), Qt::black});
+    }
+    return legend;
+}
+
+} // namespace
+
+QPixmap TForm1::unpackedSketch(int geometrie, SketchSize size, std::string_view stem)
+{
+    const QString packed =
+        Applicationfolder() + QString::fromStdString(sketchFile(geometrie, size, stem));
+    const QString work = dataFile("graphic.bmp");
+    QPixmap picture;
+    // Read through QImage: QPixmap::load would answer from its cache, which knows the work
+    // file only by name, size and a time in whole seconds.
+    if (Decompress(packed.toStdString(), work.toStdString(), sketchUnpackLimit) == ZlibStatus::Ok)
+        picture = QPixmap::fromImage(QImage(work, "BMP"));
+    if (picture.isNull())
+        noteMissingPicture(packed);
+    return picture;
+}
+
+void TForm1::Konstruktionsskizze(int r)
+{
+    sketchSmall =
+        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
+    sketchLarge =
+        programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight);
+    ensureDataFolder(apppath());
+
+    const int geometrie = ws.Datengeometrie;
+    if (geometrie >= GeoRohr && geometrie <= GeoKugel) {
+        // The node of the component in the Situation tree must be of the current geometry;
+        // the Alternative tree lists the same components.
+        const QTreeWidgetItem *node = TreeView1->topLevelItem(r);
+        if (node && node->data(0, Qt::UserRole).toInt() == geometrie - 1) {
+            if (geometrie == GeoRohr)
+                refreshLageSchichten(ws.Datensatz);
+            ws.Grafikkennung = grafikkennung(ws.Datensatz.LageSchichten);
+            const std::optional<SketchRow> row = sketchRow(ws.Grafikkennung);
+            // A row whose layer count is not the component's would drop layers or bring back
+            // old ones: such an arrangement has no drawing, and the layers stay as they are.
+            if (row && row->count == ws.Datensatz.Schichtanzahl) {
+                ws.Schichtanzahl = row->count;
+                if (QPixmap small = unpackedSketch(geometrie, SketchSize::Small, row->stem);
+                    !small.isNull())
+                    sketchSmall = small;
+                if (QPixmap large = unpackedSketch(geometrie, SketchSize::Large, row->stem);
+                    !large.isNull())
+                    sketchLarge = large;
+            } else {
+                Schichterror(positionPending(ws.Datensatz) ? positionPendingNotice
+                                                           : noSketchNotice);
+            }
+        }
+        sketchSmall = drawTexts(sketchSmall, legendTexts(geometrie));
+    }
+    const QString saved = dataFile("Ausgabebmp.bmp");
+    if (!sketchSmall.save(saved, "BMP"))
+        Eingabehinweis("Bild nicht gespeichert: " + saved.toStdString());
+    showSketches();
+}
+
+void TForm1::showEmptySketches()
+{
+    sketchSmall =
+        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
+    sketchLarge =
+        programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight);
+    showSketches();
+}
+
+void TForm1::showSketches()
+{
+    sketchNote.clear();
+    Image1->setPixmap(sketchSmall);
+    if (Form13) {
+        Form13->neuesBild(sketchLarge);
+        Form13->zeichnen();
+    }
+    updatePictureCommands();
+}
+
+} // namespace quilora

@@ -1,0 +1,96 @@
+// The drawing window's picture: shown by a click on the small sketch, copied, saved and
+// printed from the results menu, and the printer set-up that every print of the program uses.
+
+#include "TForm1.h"
+
+#include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
+#include "platform/DataFolder.h"
+#include "platform/Dialogs.h"
+#include "platform/Printers.h"
+#include "reports/PictureOutput.h"
+#include "reports/TForm13.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+
+namespace quilora {
+
+namespace {
+
+constexpr int pictureFilterMessage = 96;
+
+void cannotWrite(const QString &file)
+{
+    dialogs().showMessage(DialogKind::Error,
+                          QStringLiteral("Die Grafik kann nicht gespeichert werden:\n") + file);
+}
+
+} // namespace
+
+void TForm1::updatePictureCommands()
+{
+    // Before the first component switch, and while no component is current, the drawing
+    // window holds no picture of a component: nothing to copy, save or print.
+    const bool shown = Form13 && !Form13->Image1->pixmap().isNull() &&
+                       ws.Datengeometrie >= GeoRohr && ws.Datengeometrie <= GeoKugel;
+    for (QAction *command : {Grafik1, Grafikspeichern1, Grafikdrucken1})
+        command->setEnabled(shown);
+}
+
+void TForm1::Image1Click()
+{
+    if (!Form13)
+        return;
+    Form13->show();
+    Form13->raise();
+    Form13->activateWindow();
+}
+
+void TForm1::Grafik1Click()
+{
+    if (Grafik1->isEnabled())
+        copyPicture(Form13->bild());
+}
+
+void TForm1::Grafikspeichern1Click()
+{
+    if (!Grafikspeichern1->isEnabled())
+        return;
+    FileDialogRequest request;
+    request.filter = QString::fromStdString(textstr[pictureFilterMessage]);
+    request.defaultSuffix = QStringLiteral("bmp");
+    const std::optional<QString> chosen = dialogs().saveFileName(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    if (!savePicture(Form13->bild(), *chosen))
+        cannotWrite(withDefaultSuffix(*chosen, request.defaultSuffix));
+}
+
+void TForm1::Grafikdrucken1Click()
+{
+    if (!Grafikdrucken1->isEnabled())
+        return;
+    // The picture goes to paper the way it was saved: through the work file in the data
+    // folder, which stays there until the next print.
+    const QString work = apppath() + QStringLiteral("Quilora_Grafic.bmp");
+    if (!savePicture(Form13->bild(), work)) {
+        cannotWrite(work);
+        return;
+    }
+    const QImage bitmap(work, "BMP");
+    const QRect area = printedPictureArea;
+    if (bitmap.isNull() ||
+        !TDBDruckDialogPBitmap(printers(), bitmap, area.x(), area.y(), area.width(), area.height()))
+        dialogs().showMessage(DialogKind::Error,
+                              QStringLiteral("Die Grafik kann nicht gedruckt werden: "
+                                             "es ist kein Drucker bereit."));
+}
+
+void TForm1::Druckereinstellung1Click()
+{
+    printers().setUpPrinter();
+}
+
+} // namespace quilora
