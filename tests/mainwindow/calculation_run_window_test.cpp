@@ -6,13 +6,19 @@
 #include "engine/NumberText.h"
 #include "engine/PlantThermalBridges.h"
 #include "engine/ResultLines.h"
+#include "engine/ThermalBridgeCatalogue.h"
 #include "engine/Utf8Text.h"
 #include "engine/windows/TForm10.h"
+#include "engine/windows/TForm15.h"
 #include "engine/windows/TForm20.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
 #include "platform/RadioGroup.h"
+#include "productdb/DatabaseOpening.h"
+#include "productdb/DatabaseStartup.h"
+#include "productdb/ProductDatabase.h"
+#include "productdb/Schema.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -22,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 namespace quilora {
@@ -445,6 +452,125 @@ TEST_F(RunWindow, ReferenceOfEquivalentLengthsOpensAndCloses)
     EXPECT_TRUE(found);
     reference.Button1Click();
     EXPECT_FALSE(reference.isVisible());
+}
+
+// The plant thermal-bridge dialog with the catalogue over a product database of one
+// catalogue: a plant bridge of 0,5 W/K and a regular one.
+class CatalogueRun : public RunWindow {
+protected:
+    void SetUp() override
+    {
+        RunWindow::SetUp();
+        windows.reset();
+        productdb::ProductDatabase fixture;
+        QString error;
+        const QString file = apppath() + QLatin1String(productdb::productDatabaseFile);
+        ASSERT_TRUE(fixture.open(file, productdb::ProductDatabase::OpenMode::Create, &error))
+            << error.toStdString();
+        ASSERT_TRUE(productdb::createSchema(fixture.db(), &error)) << error.toStdString();
+        QSqlQuery query(fixture.db());
+        for (const char *sql :
+             {"INSERT INTO Sprache_WBkatalog (WBkatalogname, Katalog_ID, Sprache_ID, Kennung) "
+              "VALUES ('Armaturen', 3, 1, 500)",
+              "INSERT INTO Zuordung_Produkt_Katalog (Katalog_ID, Produkt_ID) VALUES (3, 30)",
+              "INSERT INTO Zuordung_Produkt_Katalog (Katalog_ID, Produkt_ID) VALUES (3, 31)",
+              "INSERT INTO Sprache_WB (WBname, Produkt_ID, Sprache_ID, Kennung, Auswahl) "
+              "VALUES ('Flansch', 30, 1, 500, 1)",
+              "INSERT INTO Sprache_WB (WBname, Produkt_ID, Sprache_ID, Kennung, Auswahl) "
+              "VALUES ('Abstandhalter', 31, 1, 500, 0)",
+              "INSERT INTO WBwerte (Produkt_ID, Auswahl, Zuschlaglambda, kWBAWB) "
+              "VALUES (30, 1, 0, 0.5)",
+              "INSERT INTO WBwerte (Produkt_ID, Auswahl, Zuschlaglambda, kWBAWB) "
+              "VALUES (31, 0, 0.003, 0)"})
+            ASSERT_TRUE(query.exec(QString::fromLatin1(sql))) << sql;
+        fixture.close();
+        windows = std::make_unique<ProgramWindows>(*ws, *form,
+                                                   productdb::DatabasePlaces{apppath(), apppath()});
+        ASSERT_TRUE(windows->productDatabase().isOpen());
+    }
+
+    // "Wärmebrücke Datenbank" in the plant dialog, then the catalogue's transfer with a
+    // count and an extent.
+    void catalogueRow(const QString &count, const QString &extent)
+    {
+        TForm10 &dialog = *windows->form10();
+        TForm15 &catalogue = *windows->form15();
+        dialog.Button3Click();
+        RadioGroup *kinds =
+            dialog.RadioGroup5->isHidden() ? dialog.RadioGroup2 : dialog.RadioGroup5;
+        kinds->setItemIndex(kinds == dialog.RadioGroup5 ? 2 : 1);
+        kinds == dialog.RadioGroup5 ? dialog.RadioGroup5Click() : dialog.RadioGroup2Click();
+        ASSERT_TRUE(catalogue.isVisible());
+        ASSERT_EQ(catalogue.Edit35->text(), QStringLiteral("Flansch"));
+        catalogue.Edit2->setText(count);
+        catalogue.Edit4->setText(extent);
+        catalogue.Button17Click();
+        EXPECT_FALSE(catalogue.isVisible());
+    }
+};
+
+// Two flanges of 0,5 W/K on 10 m of pipe at ΔT = 80 K add 2 · 0,5 · 80 / 10 = 8 W/m to the
+// heat loss per metre.
+TEST_F(CatalogueRun, PipeWithTwoCatalogueBridgesAddsTheirLossPerMetre)
+{
+    warmPipe();
+    form->Button14Click();
+    // The catalogue opens with the pipe's length in its length field.
+    form->Edit34->setText(QStringLiteral("10"));
+    catalogueRow(QStringLiteral("1"), QStringLiteral("10"));
+    EXPECT_EQ(windows->form15()->Edit4->text(), QStringLiteral("10"));
+    catalogueRow(QStringLiteral("1"), QStringLiteral("10"));
+    TForm10 &dialog = *windows->form10();
+    ASSERT_EQ(dialog.ListBox3->count(), 2);
+    EXPECT_EQ(dialog.ListBox3->item(1)->text(), QStringLiteral("Flansch"));
+    EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("0,5000"));
+    EXPECT_EQ(dialog.ListBox2->item(1)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(form->Edit34->text(), QStringLiteral("10"));
+
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_NEAR(ws->Datensatz.ZSternSummeohneU, 1.0, 1e-12);
+    EXPECT_NEAR(ws->Waermeverlust - ws->Waermestrom * (1 + ws->ZSumme + ws->ZSternSumme),
+                2 * 0.5 * 80 / 10, 1e-9);
+}
+
+// A wall's catalogue bridge takes the area typed in the catalogue into the main window.
+TEST_F(CatalogueRun, WallTransferSetsTheMainWindowsArea)
+{
+    form->newComponent(1);
+    form->Button14Click();
+    catalogueRow(QStringLiteral("2,5"), QStringLiteral("12"));
+    EXPECT_EQ(form->Edit39->text(), QStringLiteral("12"));
+    const TanlageWB &entry = ws->Datensatz.AnlageWB[1];
+    EXPECT_EQ(entry.anlageWBAnzahl, 2);
+    EXPECT_DOUBLE_EQ(entry.anlageWBWert, 0.5);
+}
+
+// A double-click on a catalogue row chooses it anew, in its own entry.
+TEST_F(CatalogueRun, DoubleClickOnACatalogueRowReopensTheCatalogue)
+{
+    warmPipe();
+    form->Button14Click();
+    catalogueRow(QStringLiteral("1"), QStringLiteral("10"));
+    TForm10 &dialog = *windows->form10();
+    dialog.RadioGroup5->setItemIndex(1);
+    dialog.RadioGroup5Click();
+    dialog.RadioGroup1->setItemIndex(0);
+    dialog.RadioGroup1Click();
+    dialog.Button5Click();
+    ASSERT_EQ(dialog.ListBox3->count(), 2);
+
+    dialog.selectRow(0);
+    dialog.ListBox3DblClick();
+    TForm15 &catalogue = *windows->form15();
+    ASSERT_TRUE(catalogue.isVisible());
+    EXPECT_EQ(ws->WB2Platz, 1);
+    catalogue.Edit2->setText(QStringLiteral("4"));
+    catalogue.Button17Click();
+    EXPECT_EQ(ws->Datensatz.AnlageWB[1].anlageWBAnzahl, 4);
+    EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral(" 4"));
+    EXPECT_EQ(toUtf8(readText(ws->Datensatz.AnlageWB[2].anlageWBname)), textstr[110]);
+    EXPECT_EQ(dialog.ListBox3->count(), 2);
 }
 
 } // namespace
