@@ -1,6 +1,6 @@
 #include "TForm20.h"
 
-#include "engine/LayerArrays.h"
+#include "engine/FittingSurfaces.h"
 #include "engine/NumberText.h"
 
 #include <QHeaderView>
@@ -12,23 +12,6 @@
 namespace quilora {
 
 namespace {
-
-// Bare valves of a pipe size: the outside diameter of the steel pipe (the EN 10220 /
-// ISO 4200 series) and the valve body's external surface as published in the
-// industrialmonitordirect.com knowledge base, "Valve heat loss multiplication factors:
-// calculation guide", reference table of external surfaces. The equivalent length is
-// derived here: the length of bare pipe with the same surface, A / (pi * D).
-struct Fitting {
-    const char *size;
-    double outsideDiameterMm;
-    double valveSurface; // m²
-};
-constexpr Fitting fittings[] = {
-    {"DN 15", 21.3, 0.025},   {"DN 20", 26.9, 0.035},   {"DN 25", 33.7, 0.050},
-    {"DN 40", 48.3, 0.085},   {"DN 50", 60.3, 0.120},   {"DN 80", 88.9, 0.210},
-    {"DN 100", 114.3, 0.300}, {"DN 150", 168.3, 0.620}, {"DN 200", 219.1, 0.920},
-    {"DN 250", 273.0, 1.320}, {"DN 300", 323.9, 1.720},
-};
 
 QString shown(double value, int decimals)
 {
@@ -42,37 +25,62 @@ TForm20::TForm20(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     setObjectName(QStringLiteral("Form20"));
     setWindowTitle(QStringLiteral("Table A.1 ISO 12241"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Äquivalente Länge ungedämmter Armaturen als Länge ungedämmten Rohres "
-                       "gleicher Oberfläche. Für eine ungedämmte Armatur an gedämmtem Rohr "
-                       "mit dem Verhältnis der Wärmeverluste je Meter ungedämmt/gedämmt "
-                       "multiplizieren.\nQuelle der Oberflächen: industrialmonitordirect.com, "
-                       "Valve heat loss multiplication factors; Außendurchmesser nach EN 10220."),
-        this));
-    Table = new QTableWidget(static_cast<int>(std::size(fittings)), 4, this);
+    auto *note = new QLabel(
+        QStringLiteral(
+            "Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die "
+            "Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge "
+            "am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu "
+            "gedämmt.\n"
+            "Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), "
+            "Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch "
+            "Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).\n"
+            "Flanschpaar: A = 2·π·D·C + 2·π/4·(D² − d²), ohne Schrauben und Vorschweißbund. "
+            "Armatur mit Gegenflanschen: A = 2·A(Flanschpaar) + π·D·(FTF − 2·C), das Gehäuse als "
+            "Zylinder vom Flanschdurchmesser gerechnet (eher zu viel Verlust)."),
+        this);
+    note->setObjectName(QStringLiteral("Label1"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    const std::span<const FittingSize> sizes = fittingSizes();
+    Table = new QTableWidget(static_cast<int>(sizes.size()), 9, this);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setHorizontalHeaderLabels({QStringLiteral("Nennweite"), QStringLiteral("Rohr-Ø in mm"),
-                                      QStringLiteral("Armatur-Oberfläche in m²"),
-                                      QStringLiteral("äquivalente Länge in m")});
+    Table->setHorizontalHeaderLabels(
+        {QStringLiteral("Nennweite"), QStringLiteral("d in mm"), QStringLiteral("D in mm"),
+         QStringLiteral("C in mm"), QStringLiteral("FTF in mm"),
+         QStringLiteral("Flanschpaar\nA in m²"), QStringLiteral("Flanschpaar\nL in m"),
+         QStringLiteral("Armatur\nA in m²"), QStringLiteral("Armatur\nL in m")});
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     int row = 0;
-    for (const Fitting &fitting : fittings) {
-        const double length = fitting.valveSurface / (pi * fitting.outsideDiameterMm / 1000);
-        const QString cells[] = {QString::fromLatin1(fitting.size),
-                                 shown(fitting.outsideDiameterMm, 1),
-                                 shown(fitting.valveSurface, 3), shown(length, 2)};
-        for (int column = 0; column < 4; ++column)
-            Table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    for (const FittingSize &size : sizes) {
+        const double flanges = flangePairSurface(size);
+        const double valve = valveSurface(size);
+        const QString cells[] = {QString::fromLatin1(size.size),
+                                 shown(size.pipeDiameterMm, 1),
+                                 shown(size.flangeDiameterMm, 0),
+                                 shown(size.flangeThicknessMm, 0),
+                                 shown(size.faceToFaceMm, 0),
+                                 shown(flanges, 3),
+                                 shown(bareEquivalentLength(flanges, size), 2),
+                                 shown(valve, 3),
+                                 shown(bareEquivalentLength(valve, size), 2)};
+        int column = 0;
+        for (const QString &cell : cells) {
+            auto *item = new QTableWidgetItem(cell);
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(row, column++, item);
+        }
         ++row;
     }
     Table->resizeColumnsToContents();
-    layout->addWidget(Table);
+    layout->addWidget(Table, 1);
     Button1 = new QPushButton(QStringLiteral("Schließen"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     layout->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, &TForm20::Button1Click);
-    resize(560, 420);
+    resize(820, 560);
 }
 
 void TForm20::Button1Click()

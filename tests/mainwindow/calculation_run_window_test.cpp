@@ -433,8 +433,8 @@ INSTANTIATE_TEST_SUITE_P(WallDuctSphere, OtherGeometryRun, ::testing::Values(1, 
                          });
 
 // The reference of equivalent lengths opens from the equivalent-length input, stays on top
-// and closes with its button. A DN 150 valve of 0,62 m² equals 0,62 / (π · 0,1683 m) =
-// 1,17 m of bare pipe.
+// and closes with its button. A bare DN 100 PN 16 flange pair has 0,083 m², the surface of
+// 0,23 m of bare pipe; a flanged valve with its counter-flanges 0,381 m², 1,06 m.
 TEST_F(RunWindow, ReferenceOfEquivalentLengthsOpensAndCloses)
 {
     TForm10 &dialog = *windows->form10();
@@ -444,10 +444,13 @@ TEST_F(RunWindow, ReferenceOfEquivalentLengthsOpensAndCloses)
     EXPECT_TRUE(reference.windowFlags() & Qt::WindowStaysOnTopHint);
     bool found = false;
     for (int row = 0; row < reference.Table->rowCount(); ++row) {
-        if (reference.Table->item(row, 0)->text() != QStringLiteral("DN 150"))
+        if (reference.Table->item(row, 0)->text() != QStringLiteral("DN 100"))
             continue;
         found = true;
-        EXPECT_EQ(reference.Table->item(row, 3)->text(), QStringLiteral("1,17"));
+        EXPECT_EQ(reference.Table->item(row, 5)->text(), QStringLiteral("0,083"));
+        EXPECT_EQ(reference.Table->item(row, 6)->text(), QStringLiteral("0,23"));
+        EXPECT_EQ(reference.Table->item(row, 7)->text(), QStringLiteral("0,381"));
+        EXPECT_EQ(reference.Table->item(row, 8)->text(), QStringLiteral("1,06"));
     }
     EXPECT_TRUE(found);
     reference.Button1Click();
