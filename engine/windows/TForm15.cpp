@@ -76,6 +76,7 @@ QTableView *makeGrid(QWidget *parent, const char *name, QAbstractItemModel *mode
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionsClickable(true);
     for (int column = 0; column < model->columnCount(); ++column) {
         const std::string_view columnName = table.columns[column].name;
         grid->setColumnHidden(column,
@@ -161,6 +162,11 @@ QWidget *TForm15::buildLists()
     // The database window reads the values of its entry anew whenever its entry changes.
     connect(lists.values, &QAbstractItemModel::modelReset, this, &TForm15::showEntry);
 
+    connect(DBGrid15->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TForm15::DBGrid15TitelClick);
+    connect(DBGrid16->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TForm15::DBGrid16TitelClick);
+
     DBGrid17 = makeGrid(area, "DBGrid17", lists.values, lists.values->table(), nullptr,
                         {"Produkt_ID", "Auswahl", "Zuschlaglambda", "kWBAWB"});
     DBGrid17->hide();
@@ -208,6 +214,27 @@ void TForm15::openFor(int kind)
     raise();
     moveEntryTo(0);
     showEntry();
+}
+
+void TForm15::DBGrid15TitelClick(int column)
+{
+    const QModelIndex current = lists.catalogueSelection->currentIndex();
+    const Row *before = lists.catalogues->rowAt(current.row());
+    const qint64 satz = before ? before->satz() : 0;
+    lists.catalogues->sortBy(column);
+    const int row = lists.catalogues->positionOf(satz);
+    lists.catalogueSelection->setCurrentIndex(lists.catalogues->index(std::max(0, row), 0),
+                                              rowSelection);
+}
+
+void TForm15::DBGrid16TitelClick(int column)
+{
+    const Row *before = currentEntry();
+    const qint64 satz = before ? before->satz() : 0;
+    lists.entries->sortBy(column);
+    const QModelIndex shown =
+        filter->mapFromSource(lists.entries->index(lists.entries->positionOf(satz), 0));
+    moveEntryTo(shown.isValid() ? shown.row() : 0);
 }
 
 void TForm15::presetAreaOrLength(const QString &text)

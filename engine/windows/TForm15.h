@@ -49,6 +49,9 @@ public:
     // Stores the shown values into the entry's value row; a factory entry is refused with
     // message 13. True when written.
     bool WB2einlesen();
+    // A click on a column title sorts the list by that column; the current row stays.
+    void DBGrid15TitelClick(int column);
+    void DBGrid16TitelClick(int column);
     void DBNavigator1Click(productdb::NavigatorButton button);
     void DBNavigator2Click(productdb::NavigatorButton button);
 

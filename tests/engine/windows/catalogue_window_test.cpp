@@ -342,5 +342,50 @@ TEST_F(CatalogueWindow, TransferOfAnotherKindChangesNothing)
     EXPECT_TRUE(area.isEmpty());
 }
 
+// A click on a column title sorts the list; the entry shown stays, in both windows.
+TEST_F(CatalogueWindow, SortingKeepsTheEntryShown)
+{
+    mixedCatalogue();
+    openCatalogue();
+    openFor(WBRegelmaessig);
+    chooseHere(QStringLiteral("Stützring"));
+    const int produktIdColumn = 1;
+    catalogue->DBGrid16TitelClick(produktIdColumn);
+    EXPECT_EQ(catalogue->currentEntry()->text(0), QStringLiteral("Stützring"));
+    EXPECT_EQ(form->currentEntry(Kind::ThermalBridges)->text(0), QStringLiteral("Stützring"));
+    EXPECT_EQ(listed(),
+              (QStringList{QStringLiteral("Abstandhalter"), QStringLiteral("Stützring")}));
+    catalogue->DBGrid15TitelClick(0);
+    EXPECT_EQ(catalogue->DBGrid15->currentIndex().data().toString(), QStringLiteral("Gemischt"));
+    EXPECT_EQ(listed().size(), 2);
+}
+
+// The navigators keep the database window's rules; a new entry is of the kind served.
+TEST_F(CatalogueWindow, NavigatorsAddEntriesOfTheKindServedToUserCatalogues)
+{
+    mixedCatalogue();
+    addCatalogue(Kind::ThermalBridges, QStringLiteral("Werk"), 4, 500);
+    addBridge(QStringLiteral("Werksflansch"), 4, 40, 500, WBAnlage, 0.7);
+    openCatalogue();
+    openFor(WBAnlage);
+    catalogue->DBNavigator2Click(NavigatorButton::Insert);
+    QApplication::processEvents();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sprache_WB WHERE Auswahl = 1")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WBwerte WHERE Auswahl = 1")), 4);
+    EXPECT_EQ(listed().size(), 3);
+    EXPECT_TRUE(messagesShown().empty());
+
+    catalogue->DBNavigator2Click(NavigatorButton::Last);
+    catalogue->DBNavigator2Click(NavigatorButton::First);
+    EXPECT_EQ(catalogue->currentEntry()->text(0), listed().first());
+    EXPECT_EQ(form->currentEntry(Kind::ThermalBridges)->integer("Auswahl"), WBAnlage);
+
+    // A factory catalogue takes no entries of the user's: message 15.
+    choose("DBGrid15", QStringLiteral("Werk"));
+    catalogue->DBNavigator2Click(NavigatorButton::Insert);
+    EXPECT_EQ(messagesShown(), std::vector<int>{15});
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Werksflansch")});
+}
+
 } // namespace
 } // namespace quilora
