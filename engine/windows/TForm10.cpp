@@ -420,6 +420,11 @@ void TForm10::Button10Click()
     anlageZeileEntfernen(ws.Datensatz.AnlageWB, rows(), row);
     for (QListWidget *list : {ListBox3, ListBox2, ListBox1})
         delete list->takeItem(row);
+    // The entry the catalogue fills moves with its row; a removed one is filled no more.
+    if (ws.WB2Platz == row + 1)
+        ws.WB2Platz = 0;
+    else if (ws.WB2Platz > row + 1)
+        --ws.WB2Platz;
     selectRow(0);
 }
 

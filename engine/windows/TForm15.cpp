@@ -312,8 +312,9 @@ void TForm15::Button17Click()
         if (regularRowChosen)
             regularRowChosen(ws.WBPlatz, name, withPoint(Edit39->text()), Edit1->text());
     } else if (shownKind == WBAnlage && ws.WBAuswahlnummer == WBAnlage) {
+        // Only a row of the plant dialog is filled, never an entry behind its rows.
         const int e = ws.WB2Platz;
-        if (e < 1 || e > maxAnlageZeilen)
+        if (e < 1 || e > anlageZeilen(ws.Datensatz.AnlageWB))
             return;
         const std::int32_t count = katalogAnzahl(fieldNumber(Edit2->text()));
         Edit2->setText(countText(count));

@@ -31,6 +31,8 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 
+#include <cstring>
+
 namespace quilora {
 namespace {
 
@@ -574,6 +576,42 @@ TEST_F(CatalogueRun, DoubleClickOnACatalogueRowReopensTheCatalogue)
     EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral(" 4"));
     EXPECT_EQ(toUtf8(readText(ws->Datensatz.AnlageWB[2].anlageWBname)), textstr[110]);
     EXPECT_EQ(dialog.ListBox3->count(), 2);
+}
+
+// A row removed while the catalogue is open: the catalogue fills its waiting row where that
+// row moved, and a removed waiting row is filled no more.
+TEST_F(CatalogueRun, RemovingARowKeepsTheCatalogueOnItsRow)
+{
+    warmPipe();
+    form->Button14Click();
+    TForm10 &dialog = *windows->form10();
+    TForm15 &catalogue = *windows->form15();
+    dialog.RadioGroup5->setItemIndex(1);
+    dialog.RadioGroup5Click();
+    dialog.RadioGroup1->setItemIndex(0);
+    dialog.RadioGroup1Click();
+    dialog.Button5Click();
+    dialog.RadioGroup5->setItemIndex(2);
+    dialog.RadioGroup5Click();
+    ASSERT_TRUE(catalogue.isVisible());
+    ASSERT_EQ(ws->WB2Platz, 2);
+
+    dialog.selectRow(0);
+    dialog.Button10Click();
+    catalogue.Button17Click();
+    ASSERT_EQ(dialog.ListBox3->count(), 1);
+    EXPECT_EQ(readText(ws->Datensatz.AnlageWB[1].anlageWBname), u"Flansch");
+    EXPECT_EQ(dialog.ListBox3->item(0)->text(), QStringLiteral("Flansch"));
+    EXPECT_EQ(anlageZeilen(ws->Datensatz.AnlageWB), 1);
+
+    dialog.RadioGroup5->setItemIndex(2);
+    dialog.RadioGroup5Click();
+    dialog.selectRow(1);
+    dialog.Button10Click();
+    const TDatensatz before = ws->Datensatz;
+    catalogue.Button17Click();
+    EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0);
+    EXPECT_EQ(dialog.ListBox3->count(), 1);
 }
 
 } // namespace
