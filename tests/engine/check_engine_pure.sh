@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fails when the engine's sources include Qt, the engine library refers to a Qt symbol, or a
-# binary built from it links Qt. The symbol check covers every object of the library, also
-# those that no test binary pulls in. The windows/ folder is a Qt target of its own.
+# Fails when the engine's sources include Qt (its windows/ folder, a Qt target of its own,
+# aside), the engine library refers to a Qt symbol, or a binary built from it links Qt. The
+# symbol check covers every object of the library, also those that no test binary pulls in.
 set -u
 sources=$1
 library=$2
