@@ -387,5 +387,54 @@ TEST_F(CatalogueWindow, NavigatorsAddEntriesOfTheKindServedToUserCatalogues)
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Werksflansch")});
 }
 
+// A catalogue made from the catalogue window starts with an entry of the kind it serves,
+// and its name is typed here.
+TEST_F(CatalogueWindow, NewCatalogueStartsWithAnEntryOfTheKindServed)
+{
+    mixedCatalogue();
+    openCatalogue();
+    openFor(WBAnlage);
+    catalogue->DBNavigator1Click(NavigatorButton::Insert);
+    QApplication::processEvents();
+    EXPECT_TRUE(messagesShown().empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sprache_WBkatalog")), 2);
+    ASSERT_EQ(listed().size(), 1);
+    EXPECT_EQ(catalogue->currentEntry()->integer("Auswahl"), WBAnlage);
+    EXPECT_EQ(count(QStringLiteral("SELECT Auswahl FROM WBwerte WHERE Produkt_ID = %1")
+                        .arg(catalogue->currentEntry()->integer("Produkt_ID"))),
+              WBAnlage);
+
+    auto *editor = catalogue->DBGrid15->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Eigene Flansche"));
+    catalogue->DBNavigator1Click(NavigatorButton::Post);
+    QApplication::processEvents();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sprache_WBkatalog WHERE "
+                                   "WBkatalogname = 'Eigene Flansche' AND Kennung = 1001")),
+              1);
+    // The database window's own editor was dropped: closing it stores nothing over the name.
+    form->Button2Click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sprache_WBkatalog WHERE "
+                                   "WBkatalogname = 'Eigene Flansche'")),
+              1);
+}
+
+// The database window shows a regular bridge while the catalogue serves plant ones: an
+// entry added from the catalogue is still a plant one.
+TEST_F(CatalogueWindow, EntryAddedBesideAnotherKindIsOfTheKindServed)
+{
+    addCatalogue(Kind::ThermalBridges, QStringLiteral("Nur regelmäßig"), 6, 1001);
+    addBridge(QStringLiteral("Abstandhalter"), 6, 60, 1001, WBRegelmaessig, 0.003);
+    openCatalogue();
+    openFor(WBAnlage);
+    ASSERT_TRUE(listed().isEmpty());
+    ASSERT_EQ(form->currentEntry(Kind::ThermalBridges)->text(0), QStringLiteral("Abstandhalter"));
+    catalogue->DBNavigator2Click(NavigatorButton::Insert);
+    QApplication::processEvents();
+    ASSERT_EQ(listed().size(), 1);
+    EXPECT_EQ(catalogue->currentEntry()->integer("Auswahl"), WBAnlage);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WBwerte WHERE Auswahl = 1")), 1);
+}
+
 } // namespace
 } // namespace quilora
