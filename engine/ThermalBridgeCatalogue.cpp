@@ -23,10 +23,11 @@ std::int32_t katalogAnzahl(double typed)
 
 bool regelWBKatalogwertAblegen(TDatensatz &record, int sPlatz, int wbPlatz, double value)
 {
-    if (sPlatz < 0 || !decltype(record.Schicht)::contains(sPlatz + 1) || wbPlatz < 0 ||
-        wbPlatz >= maxRegelWBZeilen)
+    const int layer = sPlatz + 1;
+    if (layer < 1 || layer > record.Schichtanzahl || !decltype(record.Schicht)::contains(layer) ||
+        wbPlatz < 0 || wbPlatz >= maxRegelWBZeilen)
         return false;
-    record.Schicht[sPlatz + 1].RegelWB[wbPlatz + 1].StegWBWert = value;
+    record.Schicht[layer].RegelWB[wbPlatz + 1].StegWBWert = value;
     return true;
 }
 

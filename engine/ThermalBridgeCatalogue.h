@@ -17,7 +17,8 @@ std::int32_t katalogAnzahl(double typed);
 
 // The surcharge of a regular thermal bridge, W/(m·K), into entry wbPlatz + 1 of the regular
 // thermal bridges of layer sPlatz + 1 (both places counted from 0, as the dialogs hold
-// them). False, and nothing written, when either place lies outside its list.
+// them). False, and nothing written, when the component has no such layer or the entry lies
+// outside the surcharge dialog's nine rows.
 bool regelWBKatalogwertAblegen(TDatensatz &record, int sPlatz, int wbPlatz, double value);
 
 } // namespace quilora

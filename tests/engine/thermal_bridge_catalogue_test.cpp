@@ -29,14 +29,15 @@ TEST(ThermalBridgeCatalogue, RegularValueGoesToItsLayerAndEntryOnly)
 {
     auto record = std::make_unique<TDatensatz>();
     std::memset(record.get(), 0, sizeof *record);
+    record->Schichtanzahl = 2;
     auto before = std::make_unique<TDatensatz>(*record);
     EXPECT_TRUE(regelWBKatalogwertAblegen(*record, 1, 0, 0.003));
     EXPECT_DOUBLE_EQ(record->Schicht[2].RegelWB[1].StegWBWert, 0.003);
     before->Schicht[2].RegelWB[1].StegWBWert = 0.003;
     EXPECT_EQ(std::memcmp(before.get(), record.get(), sizeof *record), 0);
 
-    // No place below the first slot, none past the nine rows or the thirteen layers.
-    for (const auto &[layer, row] : {std::pair{-1, 0}, {0, -1}, {13, 0}, {0, 9}}) {
+    // No place below the first slot, none past the nine rows or the component's layers.
+    for (const auto &[layer, row] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {13, 0}, {0, 9}}) {
         EXPECT_FALSE(regelWBKatalogwertAblegen(*record, layer, row, 1.0)) << layer << ' ' << row;
         EXPECT_EQ(std::memcmp(before.get(), record.get(), sizeof *record), 0);
     }

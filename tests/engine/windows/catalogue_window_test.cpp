@@ -222,6 +222,7 @@ TEST_F(CatalogueWindow, CountsAreRoundedHalfToEven)
     mixedCatalogue();
     openCatalogue();
     writeText(ws->Datensatz.Komponente, u"Pipe");
+    ws->Datensatz.Schichtanzahl = 1;
     ws->SPlatz = 0;
     ws->WBPlatz = 1;
     const std::array<std::pair<const char *, const char *>, 4> cases{
@@ -247,6 +248,7 @@ TEST_F(CatalogueWindow, RegularTransferWritesTheLayersEntryAndTheDialogRow)
 {
     mixedCatalogue();
     openCatalogue();
+    ws->Datensatz.Schichtanzahl = 3;
     ws->SPlatz = 2;
     ws->WBPlatz = 3;
     openFor(WBRegelmaessig);
@@ -262,11 +264,13 @@ TEST_F(CatalogueWindow, RegularTransferWritesTheLayersEntryAndTheDialogRow)
     EXPECT_FALSE(catalogue->isVisible());
 }
 
-// A place outside the lists writes nothing, below the first slot least of all.
+// A place outside the lists writes nothing, below the first slot least of all, nor into a
+// layer the component does not have.
 TEST_F(CatalogueWindow, TransferWithoutAPlaceWritesNothing)
 {
     mixedCatalogue();
     openCatalogue();
+    ws->Datensatz.Schichtanzahl = 1;
     const auto unchanged = [this, before = ws->Datensatz](const char *what) {
         EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0) << what;
     };
@@ -278,6 +282,9 @@ TEST_F(CatalogueWindow, TransferWithoutAPlaceWritesNothing)
     ws->SPlatz = -1;
     catalogue->Button17Click();
     unchanged("layer -1");
+    ws->SPlatz = 1;
+    catalogue->Button17Click();
+    unchanged("layer 2 of a component of one layer");
     ws->WB2Platz = 0;
     openFor(WBAnlage);
     catalogue->Button17Click();
