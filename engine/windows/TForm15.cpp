@@ -312,9 +312,11 @@ void TForm15::Button17Click()
         if (regularRowChosen)
             regularRowChosen(ws.WBPlatz, name, withPoint(Edit39->text()), Edit1->text());
     } else if (shownKind == WBAnlage && ws.WBAuswahlnummer == WBAnlage) {
-        // Only a row of the plant dialog is filled, never an entry behind its rows.
+        // Only a catalogue row of the plant dialog is filled: never an entry behind its rows,
+        // nor a row of another kind that took its place (another component, say).
         const int e = ws.WB2Platz;
-        if (e < 1 || e > anlageZeilen(ws.Datensatz.AnlageWB))
+        if (e < 1 || e > anlageZeilen(ws.Datensatz.AnlageWB) ||
+            !istKatalogZeile(ws.Datensatz.AnlageWB[e]))
             return;
         const std::int32_t count = katalogAnzahl(fieldNumber(Edit2->text()));
         Edit2->setText(countText(count));

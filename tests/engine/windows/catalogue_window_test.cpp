@@ -265,12 +265,14 @@ TEST_F(CatalogueWindow, RegularTransferWritesTheLayersEntryAndTheDialogRow)
 }
 
 // A place outside the lists writes nothing, below the first slot least of all, nor into a
-// layer the component does not have.
+// layer the component does not have or over a plant row that is no catalogue row.
 TEST_F(CatalogueWindow, TransferWithoutAPlaceWritesNothing)
 {
     mixedCatalogue();
     openCatalogue();
     ws->Datensatz.Schichtanzahl = 1;
+    writeText(ws->Datensatz.Komponente, u"Pipe");
+    wertAblegen(ws->Datensatz.AnlageWB[1], u"Rohraufhängung im Freien", 0.25, WBImFreien);
     const auto unchanged = [this, before = ws->Datensatz](const char *what) {
         EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0) << what;
     };
@@ -292,6 +294,14 @@ TEST_F(CatalogueWindow, TransferWithoutAPlaceWritesNothing)
     ws->WB2Platz = maxAnlageZeilen + 1;
     catalogue->Button17Click();
     unchanged("plant entry 10");
+    ws->WB2Platz = 2;
+    catalogue->Button17Click();
+    unchanged("plant entry behind the rows");
+    ws->WB2Platz = 1;
+    catalogue->Edit4->setText(QStringLiteral("30"));
+    catalogue->Button17Click();
+    unchanged("a hanger row");
+    EXPECT_TRUE(pipeLength.isEmpty());
     EXPECT_TRUE(regular.empty());
     EXPECT_TRUE(plant.empty());
 }
