@@ -2,11 +2,11 @@
 
 #include "TForm1.h"
 #include "TForm12.h"
+
 #include "engine/ThermalBridgeCatalogue.h"
 #include "engine/windows/TForm10.h"
 #include "engine/windows/TForm15.h"
 #include "engine/windows/TForm20.h"
-
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
 #include "productdb/windows/DiagrammProduktformPD.h"
@@ -18,6 +18,7 @@
 #include "productdb/windows/TransferLink.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
+
 #include <QLineEdit>
 
 namespace quilora {
