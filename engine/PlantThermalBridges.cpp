@@ -22,7 +22,7 @@ AnlageSummen anlageSummen(const AnlageWBArray &entries, int rows)
         const TanlageWB &entry = entries[k];
         if (entry.anlageWBTyp == WBAequivalenteLaenge)
             sums.ZSternSumme += entry.anlageWBWert;
-        else if (entry.anlageWBTyp == WBWert && entry.anlagepauschalwahl == WBKeinePauschale)
+        else if (entry.anlageWBTyp == WBWert && istKatalogZeile(entry))
             sums.ZSternSummeohneU += entry.anlageWBAnzahl * entry.anlageWBWert;
         else if (entry.anlageWBTyp == WBWert)
             sums.ZSternSumme += entry.anlageWBAnzahl * entry.anlageWBWert;
@@ -76,6 +76,22 @@ void katalogZeileAblegen(TanlageWB &entry, const std::u16string &placeholderName
     anlageEintragLeeren(entry);
     writeText(entry.anlageWBname, placeholderName);
     entry.anlageWBTyp = WBKatalogOffen;
+}
+
+bool istKatalogZeile(const TanlageWB &entry)
+{
+    return entry.anlageWBTyp == WBKatalogOffen ||
+           (entry.anlageWBTyp == WBWert && entry.anlagepauschalwahl == WBKeinePauschale);
+}
+
+void katalogWertAblegen(TanlageWB &entry, const std::u16string &name, double value,
+                        std::int32_t count)
+{
+    anlageEintragLeeren(entry);
+    writeText(entry.anlageWBname, name);
+    entry.anlageWBTyp = WBWert;
+    entry.anlageWBAnzahl = count;
+    entry.anlageWBWert = value;
 }
 
 void anlageZeileEntfernen(AnlageWBArray &entries, int rows, int row)

@@ -46,6 +46,13 @@ void aequivalenteLaengeAblegen(TanlageWB &entry, const std::u16string &name, int
 void wertAblegen(TanlageWB &entry, const std::u16string &name, double factor,
                  std::int32_t pauschalwahl);
 void katalogZeileAblegen(TanlageWB &entry, const std::u16string &placeholderName);
+// Whether a row comes from the thermal-bridge catalogue: chosen there (a value in W/K
+// without a hanger item) or still waiting for its choice.
+bool istKatalogZeile(const TanlageWB &entry);
+
+// A row chosen in the thermal-bridge catalogue: `count` pieces of `value` W/K each.
+void katalogWertAblegen(TanlageWB &entry, const std::u16string &name, double value,
+                        std::int32_t count);
 
 // An entry as a reset leaves it: empty texts, numbers 0, no hanger item.
 void anlageEintragLeeren(TanlageWB &entry);

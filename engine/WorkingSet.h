@@ -23,10 +23,19 @@ struct WorkingValues {
     std::int32_t Datenverlegung = 0;
     Ummantelung Datenmantel{};
     Stuetzkonstruktion Datenstuetze{};
+    // The kind of thermal bridge the catalogue serves: 0 regular (the surcharge dialog),
+    // 1 plant (the plant thermal-bridge dialog).
+    std::int32_t WBAuswahlnummer = 0;
+    // The entry, from 1, of the plant thermal bridges that an input step or the catalogue
+    // fills.
+    std::int32_t WB2Platz = 0;
     bool Eingabefehler = false;
     // The 0-based row of the layer table whose layer, Schicht[SPlatz + 1], the database
     // window, the correction windows and the thickness dialog work on.
     std::int32_t SPlatz = 0;
+    // The 0-based row of the surcharge window's list of regular thermal bridges that a
+    // direct entry or the thermal-bridge catalogue fills; its entry is RegelWB[WBPlatz + 1].
+    std::int32_t WBPlatz = 0;
 
     // --- inputs of a calculation ---
     std::int32_t Schichtanzahl = 0;

@@ -1,10 +1,10 @@
 // Moving the inputs of the current component between the main window and the working
 // record, its project slot and the calculation inputs.
 
-#include "RadioGroup.h"
 #include "SelectionCodes.h"
 #include "TForm1.h"
-#include "TForm10.h"
+#include "engine/windows/TForm10.h"
+#include "platform/RadioGroup.h"
 
 #include "engine/FaceDimensions.h"
 #include "engine/NumberText.h"

@@ -5,7 +5,7 @@
 #include "MessageTableTexts.h"
 #include "ResultWindows.h"
 #include "TForm1.h"
-#include "TForm10.h"
+#include "engine/windows/TForm10.h"
 
 #include "engine/CalculationRun.h"
 #include "engine/WorkingSet.h"

@@ -1,9 +1,9 @@
 // Input guidance: which inputs of the main window the current component needs.
 
 #include "CalculationKinds.h"
-#include "RadioGroup.h"
 #include "SelectionCodes.h"
 #include "TForm1.h"
+#include "platform/RadioGroup.h"
 
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"

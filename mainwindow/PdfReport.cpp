@@ -3,8 +3,8 @@
 
 #include "PdfReport.h"
 
-#include "RadioGroup.h"
 #include "TForm1.h"
+#include "platform/RadioGroup.h"
 
 #include "reports/TForm14.h"
 

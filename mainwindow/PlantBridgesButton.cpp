@@ -1,8 +1,8 @@
 // The main window's button of the plant thermal bridges.
 
-#include "RadioGroup.h"
 #include "TForm1.h"
-#include "TForm10.h"
+#include "engine/windows/TForm10.h"
+#include "platform/RadioGroup.h"
 
 #include "engine/WorkingSet.h"
 

@@ -3,13 +3,15 @@
 #include "PdfReport.h"
 
 #include "TForm1.h"
-#include "TForm10.h"
 #include "TForm12.h"
-#include "TForm20.h"
 #include "TForm21.h"
 #include "TForm3.h"
 #include "TForm6.h"
 
+#include "engine/ThermalBridgeCatalogue.h"
+#include "engine/windows/TForm10.h"
+#include "engine/windows/TForm15.h"
+#include "engine/windows/TForm20.h"
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
 #include "productdb/windows/DiagrammProduktformPD.h"
@@ -22,6 +24,8 @@
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
+#include <QLineEdit>
+
 namespace quilora {
 
 namespace {
@@ -32,6 +36,16 @@ TForm14 *makeForm14(WorkingSet &ws, const TForm1 &form1)
     auto *form14 = new TForm14(ws);
     form14->windowValues = [&form1] { return reportWindowValues(form1); };
     return form14;
+}
+
+// The main window's fields that the thermal-bridge windows read and fill.
+MainWindowFields mainWindowFields(TForm1 &form1)
+{
+    return {[&form1] { return form1.Edit34->text(); },
+            [&form1](const QString &text) { form1.Edit34->setText(text); },
+            [&form1] { return form1.Edit39->text(); },
+            [&form1](const QString &text) { form1.Edit39->setText(text); },
+            [&form1](const std::string &text) { form1.Schichterror(text); }};
 }
 
 struct WindowName {
@@ -51,7 +65,7 @@ constexpr WindowName programWindows[] = {
     {"Form13", "Grafik"},
     {"DiagrammProduktformPD", "Wärmeleitfähigkeit"},
     {"Form7", "Datenbank"},
-    {"Form15", "Wärmebrückenkatalog"},
+    {"Form15", "Datenbank"},
     {"Form17", "Medium"},
     {"AusgabeForm", "Ausgabe"},
     {"Form20", "Table A.1 ISO 12241"},
@@ -74,7 +88,7 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
             productdb::openAtStartup(*database, *productPlaces, dialogs(), VersionSprache.Sprache);
         QWidget *window = nullptr;
         if (name == QLatin1String("Form10"))
-            window = Form10 = new TForm10(ws, form1);
+            window = Form10 = new TForm10(ws);
         else if (name == QLatin1String("Form6"))
             window = form1.Form6 = new TForm6(ws, form1);
         else if (name == QLatin1String("Form12"))
@@ -91,6 +105,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
             window = form1.Form3 = new TForm3;
         else if (name == QLatin1String("Form21"))
             window = form1.Form21 = new TForm21;
+        else if (name == QLatin1String("Form15"))
+            window = Form15 = makeForm15(ws, form1);
         else if (name == QLatin1String("Form20"))
             window = Form20 = new TForm20;
         else if (name == QLatin1String("Form16"))
@@ -108,6 +124,19 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
     QObject::connect(Form7, &productdb::TForm7::chartRequested, chart,
                      &productdb::DiagrammProduktformPD::DiagrammProduktdarstellungPD);
     Form10->Form20 = Form20;
+    Form10->mainWindow = mainWindowFields(form1);
+    if (database->isOpen()) {
+        TForm15 *catalogue = Form15;
+        Form10->openCatalogue = [catalogue](const QString &areaOrLength) {
+            catalogue->presetAreaOrLength(areaOrLength);
+            catalogue->openFor(WBAnlage);
+        };
+    }
+    TForm10 *plantDialog = Form10;
+    Form15->plantRowChosen = [plantDialog](int row, const QString &name, const QString &value,
+                                           const QString &count) {
+        plantDialog->setCatalogueRow(row, name, value, count);
+    };
     form1.Form10 = Form10;
     form1.Form13 = Form13;
     form1.Form14 = Form14;
@@ -133,6 +162,13 @@ productdb::TForm7 *ProgramWindows::makeForm7(TForm1 &form1)
     };
     form1.openDatabaseWindow = [selection] { selection->openForBrowsing(); };
     return form7;
+}
+
+TForm15 *ProgramWindows::makeForm15(WorkingSet &ws, TForm1 &form1)
+{
+    auto *form15 = new TForm15(ws, Form7->sharedLists(productdb::Kind::ThermalBridges));
+    form15->mainWindow = mainWindowFields(form1);
+    return form15;
 }
 
 SourceDialogLink ProgramWindows::sourceLink(TForm1 &form1) const

@@ -16,6 +16,7 @@ class TForm1;
 class TForm10;
 class TForm13;
 class TForm14;
+class TForm15;
 class TForm20;
 namespace productdb {
 class SelectionTransfers;
@@ -43,6 +44,7 @@ public:
     TForm10 *form10() const { return Form10; }
     TForm13 *form13() const { return Form13; }
     TForm14 *form14() const { return Form14; }
+    TForm15 *form15() const { return Form15; }
     TForm20 *form20() const { return Form20; }
 
     // The program's one product database connection; the product features are on only
@@ -52,6 +54,9 @@ public:
 private:
     // The database window with its transfers, connected to the main window's openers.
     productdb::TForm7 *makeForm7(TForm1 &form1);
+    // The thermal-bridge catalogue over the database window's lists, writing into the plant
+    // thermal-bridge dialog and the main window.
+    TForm15 *makeForm15(WorkingSet &ws, TForm1 &form1);
     // The source dialogs' link, with the database selection while the database is open.
     SourceDialogLink sourceLink(TForm1 &form1) const;
 
@@ -62,6 +67,7 @@ private:
     TForm10 *Form10 = nullptr;
     TForm13 *Form13 = nullptr;
     TForm14 *Form14 = nullptr;
+    TForm15 *Form15 = nullptr;
     TForm20 *Form20 = nullptr;
 };
 

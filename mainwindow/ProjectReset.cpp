@@ -2,7 +2,7 @@
 // their empty state.
 
 #include "TForm1.h"
-#include "TForm10.h"
+#include "engine/windows/TForm10.h"
 
 #include "engine/RecordReset.h"
 #include "engine/WorkingSet.h"

@@ -1,7 +1,7 @@
 #include "TForm1.h"
 
-#include "FormParts.h"
-#include "RadioGroup.h"
+#include "platform/FormParts.h"
+#include "platform/RadioGroup.h"
 
 #include "platform/Dialogs.h"
 #include "platform/PictureNames.h"

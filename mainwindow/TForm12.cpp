@@ -1,7 +1,7 @@
 #include "TForm12.h"
 
-#include "FormParts.h"
 #include "TForm1.h"
+#include "platform/FormParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 // The input panels of the main window: component trees, surroundings, geometry of the
 // pipe and of the other components, economics and buried pipe.
 
-#include "FormParts.h"
-#include "RadioGroup.h"
 #include "TForm1.h"
+#include "platform/FormParts.h"
+#include "platform/RadioGroup.h"
 
 #include "platform/ComponentImageList.h"
 #include "platform/PictureNames.h"

@@ -1,8 +1,8 @@
 // The layer panel with the temperatures, the medium data and the result panel of the
 // main window.
 
-#include "FormParts.h"
 #include "TForm1.h"
+#include "platform/FormParts.h"
 
 #include <QFrame>
 #include <QGridLayout>

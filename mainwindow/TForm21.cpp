@@ -1,6 +1,6 @@
 #include "TForm21.h"
 
-#include "FormParts.h"
+#include "platform/FormParts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

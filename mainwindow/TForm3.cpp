@@ -1,6 +1,6 @@
 #include "TForm3.h"
 
-#include "FormParts.h"
+#include "platform/FormParts.h"
 
 #include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"

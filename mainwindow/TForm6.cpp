@@ -2,11 +2,11 @@
 
 #include "DefaultValueTables.h"
 #include "FileFaultText.h"
-#include "FormParts.h"
 #include "LogoFile.h"
 #include "OptionsFile.h"
-#include "RadioGroup.h"
 #include "TForm1.h"
+#include "platform/FormParts.h"
+#include "platform/RadioGroup.h"
 
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"

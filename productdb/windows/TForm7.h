@@ -2,6 +2,7 @@
 
 #include "DetailPanel.h"
 #include "ProductList.h"
+#include "SharedLists.h"
 
 #include "productdb/ConductivityFit.h"
 #include "productdb/Kinds.h"
@@ -95,6 +96,9 @@ public:
     const Row *currentCatalogue(Kind kind) const { return lists(kind).catalogues.current(); }
     const Row *currentEntry(Kind kind) const { return lists(kind).entries.current(); }
     const Row *currentThickness() const { return thicknesses_.current(); }
+
+    // A category's lists for a second window that shows and moves them too.
+    SharedLists sharedLists(Kind kind);
 
     // The detail panel of a category (Panel1, Panel8, Panel9, Panel11, Panel13).
     DetailPanel *detailPanel(Kind kind) const { return lists(kind).detailPanel; }

@@ -3,6 +3,8 @@
 #include "TForm7.h"
 
 #include "CategoryNames.h"
+#include "PanelRadioGroup.h"
+#include "ThermalBridgePanel.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -133,6 +135,30 @@ void TForm7::presetPosition(int item, bool enabled)
     if (QAbstractButton *chosen = positionItems_->button(item))
         chosen->setChecked(true);
     radioGroup4_->setEnabled(enabled);
+}
+
+SharedLists TForm7::sharedLists(Kind kind)
+{
+    CategoryLists &category = lists(kind);
+    SharedLists shared{
+        db_,
+        category.catalogues.model,
+        category.entries.model,
+        category.values.model,
+        catalogueSelection(kind),
+        entrySelection(kind),
+        [this, kind](NavigatorButton button) { catalogueNavigatorClick(kind, button); },
+        [this, kind](NavigatorButton button) { entryNavigatorClick(kind, button); },
+        {},
+        [catalogues = category.catalogues, entries = category.entries] {
+            catalogues.cancelName();
+            entries.cancelName();
+        }};
+    if (kind == Kind::ThermalBridges) {
+        auto *panel = static_cast<ThermalBridgePanel *>(category.detailPanel);
+        shared.newEntryKind = [panel](int auswahl) { panel->RadioGroup3->setItemIndex(auswahl); };
+    }
+    return shared;
 }
 
 } // namespace quilora::productdb

@@ -33,16 +33,22 @@ TEST(PlantThermalBridgesTest, HangersAndDirectValuesAreFactorsCatalogueRowsWatts
     wertAblegen(rows[1], u"Rohraufhängung in Gebäuden", 0.15, WBInGebaeuden);
     wertAblegen(rows[2], u"Rohraufhängung im Freien", 0.25, WBImFreien);
     wertAblegen(rows[3], u"direkt", 0.05, WBDirekt);
-    anlageEintragLeeren(rows[4]);
-    writeText(rows[4].anlageWBname, u"Flansch DN 100");
-    rows[4].anlageWBTyp = WBWert;
-    rows[4].anlageWBAnzahl = 3;
-    rows[4].anlageWBWert = 0.5; // W/K per flange
+    katalogWertAblegen(rows[4], u"Flansch DN 100", 0.5, 3); // W/K per flange
     katalogZeileAblegen(rows[5], u"keine Wärmebrücke");
     ASSERT_EQ(anlageZeilen(rows), 5);
     const AnlageSummen sums = anlageSummen(rows, 5);
     EXPECT_NEAR(sums.ZSternSumme, 0.15 + 0.25 + 0.05, 1e-12);
     EXPECT_NEAR(sums.ZSternSummeohneU, 1.5, 1e-12);
+
+    // The catalogue's rows, chosen or waiting, are told from the others.
+    for (int k : {1, 2, 3})
+        EXPECT_FALSE(istKatalogZeile(rows[k])) << k;
+    EXPECT_TRUE(istKatalogZeile(rows[4]));
+    EXPECT_TRUE(istKatalogZeile(rows[5]));
+    EXPECT_EQ(rows[4].anlageWBTyp, WBWert);
+    EXPECT_EQ(rows[4].anlagepauschalwahl, WBKeinePauschale);
+    EXPECT_EQ(rows[4].anlageeqlaenge, 0);
+    EXPECT_EQ(rows[4].anlagerohrlaenge, 0);
 }
 
 // What the sums do to a pipe's heat loss: a factor raises it by its share, a coefficient

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "engine/RecordText.h"
-#include "mainwindow/RadioGroup.h"
 #include "platform/InputState.h"
+#include "platform/RadioGroup.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,18 +1,23 @@
 // The calculation run in the real windows, offscreen: a pipe calculated end to end, the
-// input-error path, and the plant thermal-bridge window.
+// input-error path, and the plant thermal-bridge window with its catalogue in the run.
 
 #include "MainWindowFixture.h"
 
 #include "engine/NumberText.h"
 #include "engine/PlantThermalBridges.h"
 #include "engine/ResultLines.h"
+#include "engine/ThermalBridgeCatalogue.h"
 #include "engine/Utf8Text.h"
+#include "engine/windows/TForm10.h"
+#include "engine/windows/TForm15.h"
 #include "mainwindow/ProgramWindows.h"
-#include "mainwindow/RadioGroup.h"
-#include "mainwindow/TForm10.h"
-#include "mainwindow/TForm20.h"
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
+#include "platform/RadioGroup.h"
+#include "productdb/DatabaseOpening.h"
+#include "productdb/DatabaseStartup.h"
+#include "productdb/ProductDatabase.h"
+#include "productdb/Schema.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -22,7 +27,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QSqlQuery>
+
+#include <cstring>
 
 namespace quilora {
 namespace {
@@ -240,90 +247,6 @@ TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)
     EXPECT_NEAR(ws->Datensatz.Flaechewaermeverlust, ws->Datensatz.Flaechewaermestrom * 1.10, 1e-6);
 }
 
-// A row without a name stores the placeholder it shows, so it survives a reload and the
-// rows stay with their entries. A count with a fraction is shown as the whole count used.
-TEST_F(RunWindow, UnnamedRowStoresThePlaceholderItShows)
-{
-    TForm10 &dialog = *windows->form10();
-    dialog.Button3Click();
-    dialog.RadioGroup5->setItemIndex(0);
-    dialog.RadioGroup5Click();
-    dialog.Edit3->clear();
-    dialog.Edit1->setText(QStringLiteral("1,5"));
-    dialog.Edit4->setText(QStringLiteral("2,7"));
-    dialog.Edit2->setText(QStringLiteral("12,5"));
-    dialog.Button4Click();
-    dialog.RadioGroup5->setItemIndex(1);
-    dialog.RadioGroup5Click();
-    dialog.RadioGroup1->setItemIndex(0);
-    dialog.RadioGroup1Click();
-    dialog.Button5Click();
-
-    const TanlageWB &first = ws->Datensatz.AnlageWB[1];
-    EXPECT_EQ(toUtf8(readText(first.anlageWBname)), textstr[109]);
-    EXPECT_EQ(first.anlageWBAnzahl, 2);
-    EXPECT_NEAR(first.anlageWBWert, 2 * 1.5 / 12.5, 1e-12);
-    EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral("2"));
-    EXPECT_EQ(dialog.ListBox1->item(0)->text(), QStringLiteral("0,24"));
-
-    dialog.laden();
-    ASSERT_EQ(dialog.ListBox3->count(), 2);
-    EXPECT_EQ(dialog.ListBox3->item(0)->text().toStdString(), textstr[109]);
-    EXPECT_EQ(dialog.ListBox3->item(1)->text().toStdString(), textstr[110]);
-    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.24 + 0.15, 1e-12);
-}
-
-// Older files hold rows stored without a name: they are listed with the placeholder and
-// counted, and the rows behind them keep their entries.
-TEST_F(RunWindow, RowOfAnOlderFileWithoutANameIsListedAndCounted)
-{
-    AnlageWBArray &entries = ws->Datensatz.AnlageWB;
-    aequivalenteLaengeAblegen(entries[1], u"", 2, 1.5, 30);
-    wertAblegen(entries[2], u"Rohraufhängung im Freien", 0.25, WBImFreien);
-    TForm10 &dialog = *windows->form10();
-    dialog.laden();
-    ASSERT_EQ(dialog.ListBox3->count(), 2);
-    EXPECT_EQ(dialog.ListBox3->item(0)->text().toStdString(), textstr[109]);
-    EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("0,250"));
-    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.10 + 0.25, 1e-12);
-
-    dialog.selectRow(0);
-    dialog.Button10Click();
-    EXPECT_EQ(readText(entries[1].anlageWBname), u"Rohraufhängung im Freien");
-    EXPECT_EQ(anlageZeilen(entries), 1);
-}
-
-TEST_F(RunWindow, HangersRemovalAndReloadKeepExactlyTheRemainingRows)
-{
-    TForm10 &dialog = *windows->form10();
-    dialog.Button3Click();
-    for (int hanger : {0, 1, 0}) {
-        dialog.RadioGroup5->setItemIndex(1);
-        dialog.RadioGroup5Click();
-        dialog.RadioGroup1->setItemIndex(hanger);
-        dialog.RadioGroup1Click();
-        dialog.Button5Click();
-    }
-    ASSERT_EQ(dialog.ListBox3->count(), 3);
-    EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("0,25"));
-    EXPECT_EQ(dialog.ListBox3->item(0)->text().toStdString(), textstr[110]);
-
-    dialog.Button10Click(); // nothing selected: nothing happens
-    EXPECT_EQ(dialog.ListBox3->count(), 3);
-    dialog.selectRow(1);
-    dialog.Button10Click();
-    ASSERT_EQ(dialog.ListBox3->count(), 2);
-    dialog.Button1Click();
-    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.30, 1e-12);
-
-    dialog.laden();
-    ASSERT_EQ(dialog.ListBox3->count(), 2);
-    EXPECT_EQ(dialog.ListBox1->item(0)->text(), QStringLiteral("0,150"));
-    EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("0,150"));
-    EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral("  1"));
-    EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.30, 1e-12);
-}
-
 // Loading a component fills the thermal-bridge rows and sums them, count times value,
 // into its record and the calculation inputs, whatever sums the record held before.
 TEST_F(RunWindow, LoadingAComponentSumsItsPlantThermalBridges)
@@ -342,21 +265,6 @@ TEST_F(RunWindow, LoadingAComponentSumsItsPlantThermalBridges)
     EXPECT_NEAR(ws->Datensatz.ZSternSummeohneU, 1.20, 1e-12);
     EXPECT_NEAR(ws->ZSternSumme, 0.30, 1e-12);
     EXPECT_NEAR(ws->ZSternSummeohneU, 1.20, 1e-12);
-}
-
-TEST_F(RunWindow, TenthRowIsRefused)
-{
-    TForm10 &dialog = *windows->form10();
-    dialog.Button3Click();
-    for (int row = 0; row < 10; ++row) {
-        dialog.RadioGroup5->setItemIndex(1);
-        dialog.RadioGroup5Click();
-        dialog.RadioGroup1->setItemIndex(1);
-        dialog.RadioGroup1Click();
-        dialog.Button5Click();
-    }
-    EXPECT_EQ(dialog.ListBox3->count(), maxAnlageZeilen);
-    EXPECT_TRUE(form->Memo1->toPlainText().contains(QString::fromStdString(textstr[107])));
 }
 
 TEST_F(RunWindow, ThermalBridgeButtonOffersThePipeKindsAndItsLength)
@@ -427,26 +335,159 @@ INSTANTIATE_TEST_SUITE_P(WallDuctSphere, OtherGeometryRun, ::testing::Values(1, 
                              return info.param == 1 ? "Wall" : info.param == 2 ? "Duct" : "Sphere";
                          });
 
-// The reference of equivalent lengths opens from the equivalent-length input, stays on top
-// and closes with its button. A DN 150 valve of 0,62 m² equals 0,62 / (π · 0,1683 m) =
-// 1,17 m of bare pipe.
-TEST_F(RunWindow, ReferenceOfEquivalentLengthsOpensAndCloses)
-{
-    TForm10 &dialog = *windows->form10();
-    TForm20 &reference = *windows->form20();
-    dialog.Button6Click();
-    EXPECT_TRUE(reference.isVisible());
-    EXPECT_TRUE(reference.windowFlags() & Qt::WindowStaysOnTopHint);
-    bool found = false;
-    for (int row = 0; row < reference.Table->rowCount(); ++row) {
-        if (reference.Table->item(row, 0)->text() != QStringLiteral("DN 150"))
-            continue;
-        found = true;
-        EXPECT_EQ(reference.Table->item(row, 3)->text(), QStringLiteral("1,17"));
+// The plant thermal-bridge dialog with the catalogue over a product database of one
+// catalogue: a plant bridge of 0,5 W/K and a regular one.
+class CatalogueRun : public RunWindow {
+protected:
+    void SetUp() override
+    {
+        RunWindow::SetUp();
+        windows.reset();
+        productdb::ProductDatabase fixture;
+        QString error;
+        const QString file = apppath() + QLatin1String(productdb::productDatabaseFile);
+        ASSERT_TRUE(fixture.open(file, productdb::ProductDatabase::OpenMode::Create, &error))
+            << error.toStdString();
+        ASSERT_TRUE(productdb::createSchema(fixture.db(), &error)) << error.toStdString();
+        QSqlQuery query(fixture.db());
+        for (const char *sql :
+             {"INSERT INTO Sprache_WBkatalog (WBkatalogname, Katalog_ID, Sprache_ID, Kennung) "
+              "VALUES ('Armaturen', 3, 1, 500)",
+              "INSERT INTO Zuordung_Produkt_Katalog (Katalog_ID, Produkt_ID) VALUES (3, 30)",
+              "INSERT INTO Zuordung_Produkt_Katalog (Katalog_ID, Produkt_ID) VALUES (3, 31)",
+              "INSERT INTO Sprache_WB (WBname, Produkt_ID, Sprache_ID, Kennung, Auswahl) "
+              "VALUES ('Flansch', 30, 1, 500, 1)",
+              "INSERT INTO Sprache_WB (WBname, Produkt_ID, Sprache_ID, Kennung, Auswahl) "
+              "VALUES ('Abstandhalter', 31, 1, 500, 0)",
+              "INSERT INTO WBwerte (Produkt_ID, Auswahl, Zuschlaglambda, kWBAWB) "
+              "VALUES (30, 1, 0, 0.5)",
+              "INSERT INTO WBwerte (Produkt_ID, Auswahl, Zuschlaglambda, kWBAWB) "
+              "VALUES (31, 0, 0.003, 0)"})
+            ASSERT_TRUE(query.exec(QString::fromLatin1(sql))) << sql;
+        fixture.close();
+        windows = std::make_unique<ProgramWindows>(*ws, *form,
+                                                   productdb::DatabasePlaces{apppath(), apppath()});
+        ASSERT_TRUE(windows->productDatabase().isOpen());
     }
-    EXPECT_TRUE(found);
-    reference.Button1Click();
-    EXPECT_FALSE(reference.isVisible());
+
+    // "Wärmebrücke Datenbank" in the plant dialog, then the catalogue's transfer with a
+    // count and an extent.
+    void catalogueRow(const QString &count, const QString &extent)
+    {
+        TForm10 &dialog = *windows->form10();
+        TForm15 &catalogue = *windows->form15();
+        dialog.Button3Click();
+        RadioGroup *kinds =
+            dialog.RadioGroup5->isHidden() ? dialog.RadioGroup2 : dialog.RadioGroup5;
+        kinds->setItemIndex(kinds == dialog.RadioGroup5 ? 2 : 1);
+        kinds == dialog.RadioGroup5 ? dialog.RadioGroup5Click() : dialog.RadioGroup2Click();
+        ASSERT_TRUE(catalogue.isVisible());
+        ASSERT_EQ(catalogue.Edit35->text(), QStringLiteral("Flansch"));
+        catalogue.Edit2->setText(count);
+        catalogue.Edit4->setText(extent);
+        catalogue.Button17Click();
+        EXPECT_FALSE(catalogue.isVisible());
+    }
+};
+
+// Two flanges of 0,5 W/K on 10 m of pipe at ΔT = 80 K add 2 · 0,5 · 80 / 10 = 8 W/m to the
+// heat loss per metre.
+TEST_F(CatalogueRun, PipeWithTwoCatalogueBridgesAddsTheirLossPerMetre)
+{
+    warmPipe();
+    form->Button14Click();
+    // The catalogue opens with the pipe's length in its length field.
+    form->Edit34->setText(QStringLiteral("10"));
+    catalogueRow(QStringLiteral("1"), QStringLiteral("10"));
+    EXPECT_EQ(windows->form15()->Edit4->text(), QStringLiteral("10"));
+    catalogueRow(QStringLiteral("1"), QStringLiteral("10"));
+    TForm10 &dialog = *windows->form10();
+    ASSERT_EQ(dialog.ListBox3->count(), 2);
+    EXPECT_EQ(dialog.ListBox3->item(1)->text(), QStringLiteral("Flansch"));
+    EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("0,5000"));
+    EXPECT_EQ(dialog.ListBox2->item(1)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(form->Edit34->text(), QStringLiteral("10"));
+
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_NEAR(ws->Datensatz.ZSternSummeohneU, 1.0, 1e-12);
+    EXPECT_NEAR(ws->Waermeverlust - ws->Waermestrom * (1 + ws->ZSumme + ws->ZSternSumme),
+                2 * 0.5 * 80 / 10, 1e-9);
+}
+
+// A wall's catalogue bridge takes the area typed in the catalogue into the main window.
+TEST_F(CatalogueRun, WallTransferSetsTheMainWindowsArea)
+{
+    form->newComponent(1);
+    form->Button14Click();
+    catalogueRow(QStringLiteral("2,5"), QStringLiteral("12"));
+    EXPECT_EQ(form->Edit39->text(), QStringLiteral("12"));
+    const TanlageWB &entry = ws->Datensatz.AnlageWB[1];
+    EXPECT_EQ(entry.anlageWBAnzahl, 2);
+    EXPECT_DOUBLE_EQ(entry.anlageWBWert, 0.5);
+}
+
+// A double-click on a catalogue row chooses it anew, in its own entry.
+TEST_F(CatalogueRun, DoubleClickOnACatalogueRowReopensTheCatalogue)
+{
+    warmPipe();
+    form->Button14Click();
+    catalogueRow(QStringLiteral("1"), QStringLiteral("10"));
+    TForm10 &dialog = *windows->form10();
+    dialog.RadioGroup5->setItemIndex(1);
+    dialog.RadioGroup5Click();
+    dialog.RadioGroup1->setItemIndex(0);
+    dialog.RadioGroup1Click();
+    dialog.Button5Click();
+    ASSERT_EQ(dialog.ListBox3->count(), 2);
+
+    dialog.selectRow(0);
+    dialog.ListBox3DblClick();
+    TForm15 &catalogue = *windows->form15();
+    ASSERT_TRUE(catalogue.isVisible());
+    EXPECT_EQ(ws->WB2Platz, 1);
+    catalogue.Edit2->setText(QStringLiteral("4"));
+    catalogue.Button17Click();
+    EXPECT_EQ(ws->Datensatz.AnlageWB[1].anlageWBAnzahl, 4);
+    EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral(" 4"));
+    EXPECT_EQ(toUtf8(readText(ws->Datensatz.AnlageWB[2].anlageWBname)), textstr[110]);
+    EXPECT_EQ(dialog.ListBox3->count(), 2);
+}
+
+// A row removed while the catalogue is open: the catalogue fills its waiting row where that
+// row moved, and a removed waiting row is filled no more.
+TEST_F(CatalogueRun, RemovingARowKeepsTheCatalogueOnItsRow)
+{
+    warmPipe();
+    form->Button14Click();
+    TForm10 &dialog = *windows->form10();
+    TForm15 &catalogue = *windows->form15();
+    dialog.RadioGroup5->setItemIndex(1);
+    dialog.RadioGroup5Click();
+    dialog.RadioGroup1->setItemIndex(0);
+    dialog.RadioGroup1Click();
+    dialog.Button5Click();
+    dialog.RadioGroup5->setItemIndex(2);
+    dialog.RadioGroup5Click();
+    ASSERT_TRUE(catalogue.isVisible());
+    ASSERT_EQ(ws->WB2Platz, 2);
+
+    dialog.selectRow(0);
+    dialog.Button10Click();
+    catalogue.Button17Click();
+    ASSERT_EQ(dialog.ListBox3->count(), 1);
+    EXPECT_EQ(readText(ws->Datensatz.AnlageWB[1].anlageWBname), u"Flansch");
+    EXPECT_EQ(dialog.ListBox3->item(0)->text(), QStringLiteral("Flansch"));
+    EXPECT_EQ(anlageZeilen(ws->Datensatz.AnlageWB), 1);
+
+    dialog.RadioGroup5->setItemIndex(2);
+    dialog.RadioGroup5Click();
+    dialog.selectRow(1);
+    dialog.Button10Click();
+    const TDatensatz before = ws->Datensatz;
+    catalogue.Button17Click();
+    EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0);
+    EXPECT_EQ(dialog.ListBox3->count(), 1);
 }
 
 } // namespace

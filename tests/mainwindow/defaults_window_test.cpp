@@ -7,11 +7,11 @@
 #include "mainwindow/LogoFile.h"
 #include "mainwindow/OptionsFile.h"
 #include "mainwindow/ProgramWindows.h"
-#include "mainwindow/RadioGroup.h"
 #include "mainwindow/TForm6.h"
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
+#include "platform/RadioGroup.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QAction>

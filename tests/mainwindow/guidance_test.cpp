@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "mainwindow/RadioGroup.h"
 #include "platform/InputState.h"
+#include "platform/RadioGroup.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,8 +1,5 @@
 #include "TForm10.h"
 
-#include "FormParts.h"
-#include "RadioGroup.h"
-#include "TForm1.h"
 #include "TForm20.h"
 
 #include "engine/NumberText.h"
@@ -10,6 +7,8 @@
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "platform/FieldNumbers.h"
+#include "platform/FormParts.h"
+#include "platform/RadioGroup.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -48,8 +47,7 @@ QString message(int number)
 
 } // namespace
 
-TForm10::TForm10(WorkingSet &ws, TForm1 &form1, QWidget *parent)
-    : QWidget(parent, Qt::Window), ws(ws), form1(form1)
+TForm10::TForm10(WorkingSet &ws, QWidget *parent) : QWidget(parent, Qt::Window), ws(ws)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Wärmebrücke Anlage"));
@@ -169,11 +167,11 @@ int TForm10::newEntry()
 {
     const int n = rows();
     if (n + 1 >= 10) {
-        form1.Schichterror(textstr[zuVieleWaermebruecken]);
+        mainWindow.notice(textstr[zuVieleWaermebruecken]);
         return 0;
     }
-    WB2Platz = n + 1;
-    return WB2Platz;
+    ws.WB2Platz = n + 1;
+    return ws.WB2Platz;
 }
 
 void TForm10::addListRow(const QString &name, const QString &count, const QString &value)
@@ -237,8 +235,8 @@ void TForm10::RadioGroup5Click()
     case 0:
         Panel2->show();
         Panel3->hide();
-        if (!form1.Edit34->text().isEmpty())
-            Edit2->setText(form1.Edit34->text());
+        if (const QString length = mainWindow.readPipeLength(); !length.isEmpty())
+            Edit2->setText(length);
         break;
     case 1:
         Panel3->show();
@@ -302,7 +300,7 @@ void TForm10::Button4Click()
     // A row without a name keeps the placeholder it shows.
     const QString name = Edit3->text().isEmpty() ? message(keineWaermebruecke) : Edit3->text();
     if (!Edit2->text().isEmpty())
-        form1.Edit34->setText(Edit2->text());
+        mainWindow.writePipeLength(Edit2->text());
     const double equivalentLength = number(Edit1);
     const int count = static_cast<int>(number(Edit4));
     const double pipeLength = number(Edit2);
@@ -351,6 +349,31 @@ void TForm10::Button9Click()
     Panel3->hide();
     katalogZeileAblegen(ws.Datensatz.AnlageWB[entry], message(keineWaermebruecke).toStdU16String());
     addListRow(message(keineWaermebruecke), QStringLiteral("0"), QStringLiteral("0"));
+    selectRow(entry - 1);
+    showCatalogue();
+}
+
+QString TForm10::catalogueAreaOrLength() const
+{
+    const std::u16string key = readText(ws.Datensatz.Komponente);
+    return key == u"Pipe" || key == u"Duct" ? mainWindow.readPipeLength() : mainWindow.readArea();
+}
+
+void TForm10::showCatalogue()
+{
+    if (openCatalogue)
+        openCatalogue(catalogueAreaOrLength());
+}
+
+void TForm10::setCatalogueRow(int row, const QString &name, const QString &value,
+                              const QString &count)
+{
+    if (row < 0 || row >= rows())
+        return;
+    ListBox3->item(row)->setText(name);
+    ListBox1->item(row)->setText(value);
+    ListBox2->item(row)->setText(count);
+    anlageSummenAblegen(ws.Datensatz);
 }
 
 void TForm10::ListBox3DblClick()
@@ -358,9 +381,13 @@ void TForm10::ListBox3DblClick()
     const int row = ListBox3->currentRow();
     if (row < 0 || row >= rows())
         return;
-    WB2Platz = row + 1;
-    const TanlageWB &entry = ws.Datensatz.AnlageWB[WB2Platz];
-    if (isPipe() && entry.anlageWBTyp == WBAequivalenteLaenge) {
+    ws.WB2Platz = row + 1;
+    const TanlageWB &entry = ws.Datensatz.AnlageWB[ws.WB2Platz];
+    // A catalogue row is chosen anew in the catalogue; its W/K value is no factor z* to be
+    // edited in the input panels.
+    if (istKatalogZeile(entry)) {
+        showCatalogue();
+    } else if (isPipe() && entry.anlageWBTyp == WBAequivalenteLaenge) {
         RadioGroup5->setItemIndex(0);
         RadioGroup5Click();
         Panel2->show();
@@ -393,6 +420,11 @@ void TForm10::Button10Click()
     anlageZeileEntfernen(ws.Datensatz.AnlageWB, rows(), row);
     for (QListWidget *list : {ListBox3, ListBox2, ListBox1})
         delete list->takeItem(row);
+    // The entry the catalogue fills moves with its row; a removed one is filled no more.
+    if (ws.WB2Platz == row + 1)
+        ws.WB2Platz = 0;
+    else if (ws.WB2Platz > row + 1)
+        --ws.WB2Platz;
     selectRow(0);
 }
 

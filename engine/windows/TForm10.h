@@ -1,6 +1,10 @@
 #pragma once
 
+#include "MainWindowFields.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QFrame;
 class QLineEdit;
@@ -11,7 +15,6 @@ namespace quilora {
 
 struct WorkingSet;
 class RadioGroup;
-class TForm1;
 class TForm20;
 
 // The plant thermal bridges of the current component ("Wärmebrücke Anlage"): up to nine
@@ -21,7 +24,7 @@ class TForm10 : public QWidget {
     Q_OBJECT
 
 public:
-    TForm10(WorkingSet &ws, TForm1 &form1, QWidget *parent = nullptr);
+    explicit TForm10(WorkingSet &ws, QWidget *parent = nullptr);
 
     // The lists from the record of the current component, and its sums from them.
     void laden();
@@ -42,9 +45,15 @@ public:
     // A click in one list selects the same row in the other two.
     void selectRow(int row);
 
-    // The entry that an input step or the catalogue fills, from 1.
-    int WB2Platz = 0;
+    // The row `row` (from 0) as the thermal-bridge catalogue filled its entry: name, value
+    // in W/K and count; the sums follow.
+    void setCatalogueRow(int row, const QString &name, const QString &value, const QString &count);
+
     TForm20 *Form20 = nullptr;
+    MainWindowFields mainWindow;
+    // Opens the thermal-bridge catalogue for plant thermal bridges, its area or length field
+    // preset with the text given.
+    std::function<void(const QString &areaOrLength)> openCatalogue;
 
     QListWidget *ListBox3 = nullptr; // names
     QListWidget *ListBox2 = nullptr; // counts
@@ -75,10 +84,13 @@ private:
     // The entry of a new row, or 0 when all rows are taken (the user is told).
     int newEntry();
     void addListRow(const QString &name, const QString &count, const QString &value);
+    // What the catalogue's area or length field starts with: the main window's pipe length
+    // for a pipe or duct, its area for the other components.
+    QString catalogueAreaOrLength() const;
+    void showCatalogue();
     void build();
 
     WorkingSet &ws;
-    TForm1 &form1;
 };
 
 } // namespace quilora

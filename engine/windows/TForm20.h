@@ -8,7 +8,8 @@ class QTableWidget;
 namespace quilora {
 
 // A reference for the equivalent lengths of fittings, shown while the user enters one in
-// the plant thermal-bridge window. It stays on top until closed.
+// the plant thermal-bridge window: bare flange pairs and flanged valves of the standard
+// sizes with the sources of their dimensions. It stays on top until closed.
 class TForm20 : public QWidget {
     Q_OBJECT
 
