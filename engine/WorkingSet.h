@@ -25,6 +25,9 @@ struct WorkingValues {
     // The 0-based row of the layer table whose layer, Schicht[SPlatz + 1], the database
     // window, the correction windows and the thickness dialog work on.
     std::int32_t SPlatz = 0;
+    // The 0-based row of the surcharge window's list of regular thermal bridges that a
+    // direct entry or the thermal-bridge catalogue fills; its entry is RegelWB[WBPlatz + 1].
+    std::int32_t WBPlatz = 0;
 
     // --- inputs of a calculation ---
     std::int32_t Schichtanzahl = 0;

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Fails when the engine's sources include Qt, the engine library refers to a Qt symbol, or a
-# binary built from it links Qt. The symbol check covers every object of the library, also
-# those that no test binary pulls in.
+# Fails when the engine's sources include Qt (its windows/ folder, a Qt target of its own,
+# aside), the engine library refers to a Qt symbol, or a binary built from it links Qt. The
+# symbol check covers every object of the library, also those that no test binary pulls in.
 set -u
 sources=$1
 library=$2
 binary=$3
 status=0
-if grep -rnE '^\s*#\s*include\s*[<"]Q' "$sources"; then
+if grep -rnE --exclude-dir=windows '^\s*#\s*include\s*[<"]Q' "$sources"; then
   echo "engine sources include Qt headers" >&2
   status=1
 fi
