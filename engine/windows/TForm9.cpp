@@ -173,6 +173,10 @@ QWidget *TForm9::buildRows()
     Edit3 = makeEdit(rows, "Edit3", "");
     Edit4 = makeEdit(rows, "Edit4", "");
     Edit5 = makeEdit(rows, "Edit5", "");
+    // The direct entry of a row, under the column it fills.
+    Edit3->setPlaceholderText(QStringLiteral("Bezeichnung"));
+    Edit4->setPlaceholderText(QStringLiteral("Anzahl"));
+    Edit5->setPlaceholderText(QStringLiteral("Dl in W/(mK)"));
     grid->addWidget(Edit3, 2, 0);
     grid->addWidget(Edit4, 2, 1);
     grid->addWidget(Edit5, 2, 2);
@@ -230,6 +234,8 @@ void TForm9::fillForRow(int tableRow, bool newLayer)
 
 void TForm9::showWindow()
 {
+    // Without a catalogue "Datenbank" offers nothing.
+    Button9->setEnabled(static_cast<bool>(openCatalogue));
     show();
     raise();
     activateWindow();
