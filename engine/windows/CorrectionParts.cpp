@@ -19,21 +19,28 @@ constexpr int keineGueltigeZahl = 398;
 
 } // namespace
 
-bool changeLayer(WorkingSet &ws, int row, const std::function<void(Daemmstoff &)> &change)
+WindowLayer windowLayer(const WorkingSet &ws, int row)
 {
-    if (!recordLayer(ws, row))
-        return false;
-    change(ws.Datensatz.Schicht[row + 1]);
-    change(ws.Schicht[row + 1]);
-    return true;
+    return {ws.Variante, ws.Componente, row};
 }
 
-const Daemmstoff *recordLayer(const WorkingSet &ws, int row)
+const Daemmstoff *recordLayer(const WorkingSet &ws, const WindowLayer &layer)
 {
     const int layers = std::clamp(ws.Datensatz.Schichtanzahl, 0, maxSchichten);
-    if (row < 0 || row >= layers)
+    if (layer.Variante != ws.Variante || layer.Componente != ws.Componente || layer.row < 0 ||
+        layer.row >= layers)
         return nullptr;
-    return &ws.Datensatz.Schicht[row + 1];
+    return &ws.Datensatz.Schicht[layer.row + 1];
+}
+
+bool changeLayer(WorkingSet &ws, const WindowLayer &layer,
+                 const std::function<void(Daemmstoff &)> &change)
+{
+    if (!recordLayer(ws, layer))
+        return false;
+    change(ws.Datensatz.Schicht[layer.row + 1]);
+    change(ws.Schicht[layer.row + 1]);
+    return true;
 }
 
 std::optional<double> typedNumber(const QLineEdit &field, double empty)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,11 +20,22 @@ struct WorkingSet;
 // What the two correction windows of a layer (factor F and surcharge Δλ) share: the layer
 // they work on, the reading of their fields, their notices and their controls.
 
-// The layer in table row `row` in both copies, the component record's and the calculation
-// inputs'; `change` runs on each. Nothing happens when the component has no such layer.
-bool changeLayer(WorkingSet &ws, int row, const std::function<void(Daemmstoff &)> &change);
-// The component record's copy of the layer in table row `row`; nullptr without one.
-const Daemmstoff *recordLayer(const WorkingSet &ws, int row);
+// The layer a correction window works on: a row of the layer table of the component that
+// was current when the window was filled.
+struct WindowLayer {
+    std::int32_t Variante = -1;
+    std::int32_t Componente = -1;
+    int row = 0;
+};
+WindowLayer windowLayer(const WorkingSet &ws, int row);
+
+// The component record's copy of the layer; nullptr when its component is no longer the
+// current one (another was chosen meanwhile) or has no such layer.
+const Daemmstoff *recordLayer(const WorkingSet &ws, const WindowLayer &layer);
+// Runs `change` on both copies of the layer, the component record's and the calculation
+// inputs'; nothing happens without the layer.
+bool changeLayer(WorkingSet &ws, const WindowLayer &layer,
+                 const std::function<void(Daemmstoff &)> &change);
 
 // A number typed into a field, with a decimal comma or point; an empty field reads as
 // `empty`. Nothing when the text is not a number.

@@ -127,10 +127,11 @@ void TForm8::build()
 
 void TForm8::fillForRow(int tableRow, bool newLayer)
 {
-    const Daemmstoff *layer = recordLayer(ws, tableRow);
+    const WindowLayer chosen = windowLayer(ws, tableRow);
+    const Daemmstoff *layer = recordLayer(ws, chosen);
     if (!layer)
         return;
-    row = tableRow;
+    target = chosen;
     const Tfges &f = layer->fgesWB;
     // Every value shown reads back unchanged, so taking the window over alters nothing.
     const std::array<std::pair<QLineEdit *, double>, 7> partials = {{{Edit1, f.fnichtlinear},
@@ -147,6 +148,14 @@ void TForm8::fillForRow(int tableRow, bool newLayer)
     RadioGroup1->setItemIndex(newLayer ? -1 : f.fFugenwahl);
     showModeFields();
     showNotice(*Hinweis, nullptr, {});
+}
+
+const Daemmstoff *TForm8::currentLayer()
+{
+    const Daemmstoff *layer = recordLayer(ws, target);
+    if (!layer)
+        hide();
+    return layer;
 }
 
 void TForm8::showWindow()
@@ -173,14 +182,16 @@ void TForm8::RadioGroup2Click()
 
 void TForm8::RadioGroup1Click()
 {
+    if (!currentLayer())
+        return;
     const double joints = fugenFaktor(RadioGroup1->itemIndex());
-    changeLayer(ws, row, [joints](Daemmstoff &layer) { layer.fgesWB.fFugen = joints; });
+    changeLayer(ws, target, [joints](Daemmstoff &layer) { layer.fgesWB.fFugen = joints; });
     Edit3->setText(shownNumber(joints, 3));
 }
 
 bool TForm8::compute()
 {
-    const Daemmstoff *layer = recordLayer(ws, row);
+    const Daemmstoff *layer = currentLayer();
     if (!layer)
         return false;
     const int mode = RadioGroup2->itemIndex();
@@ -210,11 +221,11 @@ bool TForm8::compute()
             {Edit6, &partials.fAlterung, nameAlterung},
             {Edit7, &partials.fStrahlung, nameStrahlung},
         }};
-        for (const auto &[edit, target, nameMessage] : fields) {
+        for (const auto &[edit, factor, nameMessage] : fields) {
             const std::optional<double> value = read(edit, nameMessage);
             if (!value)
                 return false;
-            *target = *value;
+            *factor = *value;
         }
         storePartialFactors(f, partials);
         f.fges = totalFactor(partials);
@@ -223,7 +234,7 @@ bool TForm8::compute()
     }
     f.fgesAuswahl = mode;
     f.fFugenwahl = RadioGroup1->itemIndex();
-    changeLayer(ws, row, [&f](Daemmstoff &each) { each.fgesWB = f; });
+    changeLayer(ws, target, [&f](Daemmstoff &each) { each.fgesWB = f; });
 
     // A factor below 1 makes the layer insulate better in operation than tested: allowed,
     // but said.
@@ -243,9 +254,9 @@ void TForm8::Button1Click()
 {
     if (!compute())
         return;
-    const Daemmstoff *layer = recordLayer(ws, row);
+    const Daemmstoff *layer = currentLayer();
     if (factorTaken)
-        factorTaken(row, shownNumber(layer->fgesWB.fges, 3));
+        factorTaken(target.row, shownNumber(layer->fgesWB.fges, 3));
     hide();
 }
 

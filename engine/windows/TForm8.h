@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorrectionParts.h"
+
 #include "engine/WorkingSet.h"
 
 #include <QWidget>
@@ -27,13 +29,14 @@ public:
     explicit TForm8(WorkingSet &ws, QWidget *parent = nullptr);
 
     // Fills the window from the layer in table row ws.SPlatz and works on that layer from
-    // now on, whichever row is chosen meanwhile. A new layer shows no mode and no joints
+    // now on, whichever row is chosen meanwhile; once another component is current, the
+    // window hides at its next action and writes nothing. A new layer shows no mode and no joints
     // item; an existing one shows those it was computed with.
     void fillForLayer(bool newLayer) { fillForRow(ws.SPlatz, newLayer); }
     // The same for the layer in table row `tableRow`.
     void fillForRow(int tableRow, bool newLayer);
     // The table row of the layer the window works on.
-    int layerRow() const { return row; }
+    int layerRow() const { return target.row; }
     void showWindow();
 
     // Mode selector: direct (item 0) enables F only, detailed the seven partial factors.
@@ -78,8 +81,12 @@ private:
     // The compute step; false when a field was refused.
     bool compute();
 
+    // The layer, while its component is the current one; otherwise nullptr, and the window
+    // hides, since its values belong to a component no longer shown.
+    const Daemmstoff *currentLayer();
+
     WorkingSet &ws;
-    int row = 0;
+    WindowLayer target;
 };
 
 } // namespace quilora

@@ -193,17 +193,18 @@ QWidget *TForm9::buildRows()
 
 void TForm9::fillForRow(int tableRow, bool newLayer)
 {
-    if (!recordLayer(ws, tableRow))
+    const WindowLayer chosen = windowLayer(ws, tableRow);
+    if (!recordLayer(ws, chosen))
         return;
-    row = tableRow;
+    target = chosen;
     if (newLayer) {
-        changeLayer(ws, row, [](Daemmstoff &layer) {
+        changeLayer(ws, target, [](Daemmstoff &layer) {
             layer.faktorb = 1;
             layer.RegelWBSumme = 0;
             storeSurchargeRows(layer, {});
         });
     }
-    const Daemmstoff &layer = *recordLayer(ws, row);
+    const Daemmstoff &layer = *currentLayer();
     // b and Δλ are shown only; computing derives them again.
     Edit1->setText(shownNumber(layer.faktorb, newLayer ? 4 : 3));
     Edit2->setText(shownNumber(layer.RegelWBSumme, 5));
@@ -230,6 +231,14 @@ void TForm9::fillForRow(int tableRow, bool newLayer)
     RadioGroup5->setItemIndex(layer.faktorb != 1 ? ItemVdi2055 : ItemIso23993);
     RadioGroup5Click();
     showNotice(*Hinweis, nullptr, {});
+}
+
+const Daemmstoff *TForm9::currentLayer()
+{
+    const Daemmstoff *layer = recordLayer(ws, target);
+    if (!layer)
+        hide();
+    return layer;
 }
 
 void TForm9::showWindow()
@@ -265,7 +274,7 @@ void TForm9::appendRow(const QString &name, const QString &count, const QString 
 
 bool TForm9::compute()
 {
-    if (!recordLayer(ws, row))
+    if (!currentLayer())
         return false;
     const SurchargeRule rule =
         RadioGroup5->itemIndex() == ItemIso23993 ? SurchargeRule::Iso23993 : SurchargeRule::Vdi2055;
@@ -281,7 +290,7 @@ bool TForm9::compute()
                         fieldNumber(textOf(ListBox3, k))});
     }
     const double sum = surchargeSum(b, rows);
-    changeLayer(ws, row, [&](Daemmstoff &layer) {
+    changeLayer(ws, target, [&](Daemmstoff &layer) {
         storeSurchargeRows(layer, rows);
         layer.RegelWBSumme = sum;
         layer.faktorb = b;
@@ -303,10 +312,10 @@ void TForm9::Button2Click()
 {
     if (!compute())
         return;
-    const QString text = QString::fromStdString(fixed(recordLayer(ws, row)->RegelWBSumme, 1, 5));
+    const QString text = QString::fromStdString(fixed(currentLayer()->RegelWBSumme, 1, 5));
     Edit2->setText(text);
     if (surchargeTaken)
-        surchargeTaken(row, text);
+        surchargeTaken(target.row, text);
     hide();
 }
 
@@ -325,7 +334,7 @@ bool TForm9::refuseTenthRow()
 
 void TForm9::Button4Click()
 {
-    if (refuseTenthRow() || !recordLayer(ws, row))
+    if (refuseTenthRow() || !currentLayer())
         return;
     const std::optional<double> typedCount = typedNumber(*Edit4, 0);
     const std::optional<std::int32_t> count = typedCount ? roundedCount(*typedCount) : std::nullopt;
@@ -342,7 +351,7 @@ void TForm9::Button4Click()
     ws.WBPlatz = n;
     const QString name = Edit3->text();
     appendRow(name, countText(*count), valueText(*value));
-    changeLayer(ws, row, [&](Daemmstoff &layer) {
+    changeLayer(ws, target, [&](Daemmstoff &layer) {
         TRegelWB &entry = layer.RegelWB[n + 1];
         writeText(entry.StegWB, name.toStdU16String());
         entry.StegWBWert = *value;
@@ -355,12 +364,12 @@ void TForm9::Button4Click()
 
 void TForm9::Button9Click()
 {
-    if (refuseTenthRow() || !openCatalogue || !recordLayer(ws, row))
+    if (refuseTenthRow() || !openCatalogue || !currentLayer())
         return;
     const int n = rowCount();
     const QString placeholder = QString::fromStdString(textstr[keineWaermebruecke]);
     appendRow(placeholder, QStringLiteral("0"), QStringLiteral("0"));
-    changeLayer(ws, row, [&](Daemmstoff &layer) {
+    changeLayer(ws, target, [&](Daemmstoff &layer) {
         TRegelWB &entry = layer.RegelWB[n + 1];
         writeText(entry.StegWB, placeholder.toStdU16String());
         entry.StegWBWert = 0;
@@ -373,7 +382,7 @@ void TForm9::Button9Click()
 
 void TForm9::ListBox1Click(int listRow)
 {
-    if (listRow < 0 || listRow >= rowCount())
+    if (listRow < 0 || listRow >= rowCount() || !currentLayer())
         return;
     selectRow(listRow);
     ws.WBPlatz = listRow;
@@ -384,7 +393,7 @@ void TForm9::ListBox1Click(int listRow)
 void TForm9::Button10Click()
 {
     const int selected = ListBox1->currentRow();
-    if (selected < 0 || selected >= rowCount())
+    if (selected < 0 || selected >= rowCount() || !currentLayer())
         return;
     ws.WBPlatz = selected;
     for (QListWidget *list : {ListBox1, ListBox2, ListBox3}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorrectionParts.h"
+
 #include "engine/WorkingSet.h"
 
 #include <QWidget>
@@ -30,12 +32,13 @@ public:
     explicit TForm9(WorkingSet &ws, QWidget *parent = nullptr);
 
     // Fills the window from the layer in table row ws.SPlatz and works on that layer from
-    // now on. A new layer's surcharge data are reset first; an existing layer shows its
-    // rows, b and selectors, under VDI 2055 when its b is not 1.
+    // now on, whichever row is chosen meanwhile; once another component is current, the
+    // window hides at its next action and writes nothing. A new layer's surcharge data are reset
+    // first; an existing layer shows its rows, b and selectors, under VDI 2055 when its b is not 1.
     void fillForLayer(bool newLayer) { fillForRow(ws.SPlatz, newLayer); }
     // The same for the layer in table row `tableRow`.
     void fillForRow(int tableRow, bool newLayer);
-    int layerRow() const { return row; }
+    int layerRow() const { return target.row; }
     void showWindow();
 
     // "Berechnen": b, the rows and Δλ into the layer; rows 1..n of RegelWB from the list,
@@ -113,8 +116,12 @@ private:
     // Message 107 when the list is full; true then.
     bool refuseTenthRow();
 
+    // The layer, while its component is the current one; otherwise nullptr, and the window
+    // hides, since its values belong to a component no longer shown.
+    const Daemmstoff *currentLayer();
+
     WorkingSet &ws;
-    int row = 0;
+    WindowLayer target;
 };
 
 } // namespace quilora

@@ -203,6 +203,23 @@ TEST_F(FactorWindow, ANewLayerShowsNoModeAndNoJointsItem)
     EXPECT_EQ(form.Edit1->text(), "1,0000");
 }
 
+// The window belongs to the component it was filled for: after a switch to another one it
+// writes nothing into that one's layers and hides.
+TEST_F(FactorWindow, AfterAComponentSwitchNothingIsWritten)
+{
+    clickItem(form.RadioGroup2, 0);
+    form.Edit16->setText(QStringLiteral("1,3"));
+    ws->Componente = 1;
+    clickItem(form.RadioGroup1, 0);
+    EXPECT_FALSE(form.isVisible());
+    form.show();
+    form.Button1->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(record(2).fgesWB.fges, 1);
+    EXPECT_EQ(record(2).fgesWB.fFugen, 1);
+}
+
 TEST_F(FactorWindow, CancelWritesNothingMore)
 {
     clickItem(form.RadioGroup2, 0);

@@ -202,6 +202,21 @@ TEST_F(SurchargeWindow, WithoutASelectedRowNothingIsRemovedOrReplaced)
     EXPECT_EQ(readText(record(2).RegelWB[1].StegWB), u"eins");
 }
 
+TEST_F(SurchargeWindow, AfterAComponentSwitchNothingIsWritten)
+{
+    direct("eins", "1", "0,001");
+    ws->Variante = 1;
+    direct("zwei", "1", "0,002");
+    EXPECT_FALSE(form.isVisible());
+    form.show();
+    form.Button2->click();
+    form.Button9->click();
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(catalogueOpened, 0);
+    EXPECT_EQ(readText(record(2).RegelWB[2].StegWB), u"");
+    EXPECT_EQ(record(2).RegelWBSumme, 0);
+}
+
 TEST_F(SurchargeWindow, TheCatalogueFillsAPlaceholderRow)
 {
     direct("eins", "1", "0,001");
