@@ -5,6 +5,8 @@
 #include "messages/MessageTable.h"
 #include "productdb/windows/PanelNumbers.h"
 
+#include <QBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,7 +71,6 @@ void showNotice(QLabel &line, const std::function<void(const std::string &)> &Sc
                 const std::string &text)
 {
     line.setText(QString::fromStdString(text));
-    line.setVisible(!text.empty());
     if (!text.empty() && Schichterror)
         Schichterror(text);
 }
@@ -95,8 +96,17 @@ QLabel *makeNoticeLine(QWidget *parent)
     line->setObjectName(QStringLiteral("Hinweis"));
     line->setWordWrap(true);
     line->setStyleSheet(QStringLiteral("color: #b00000"));
-    line->hide();
+    // Room for a notice of two lines is kept, so a notice never squeezes the window's
+    // other controls.
+    line->setMinimumHeight(2 * line->fontMetrics().lineSpacing());
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return line;
+}
+
+void arrangeInColumns(QGroupBox &group)
+{
+    if (auto *items = qobject_cast<QBoxLayout *>(group.layout()))
+        items->setDirection(QBoxLayout::LeftToRight);
 }
 
 } // namespace quilora

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,5 +59,7 @@ void showNotice(QLabel &line, const std::function<void(const std::string &)> &Sc
 QLineEdit *makeEdit(QWidget *parent, const char *name, const char *text);
 QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
 QLabel *makeNoticeLine(QWidget *parent);
+// Puts the items of a radio group side by side.
+void arrangeInColumns(QGroupBox &group);
 
 } // namespace quilora

@@ -27,7 +27,8 @@ namespace {
 const char *const modeItems[] = {
     "Direkteingabe oder Anhaltswerte nach VDI 2055 Anhang A2 bzw. DIN EN ISO 23993 (Default 1,1)",
     "detailliert"};
-const char *const rohrpruefungNote = "bei Nennwert Wärmeleitfähigkeit nach Rohrprüfung =1 ";
+// Captions carry their own line breaks: the window takes the size they need.
+const char *const rohrpruefungNote = "bei Nennwert Wärmeleitfähigkeit\nnach Rohrprüfung =1 ";
 
 // Message numbers of the factors' names, for notices.
 constexpr int nameGesamtfaktor = 358;
@@ -50,13 +51,11 @@ QStringList texts(std::initializer_list<const char *> items)
 void addFactorRow(QGridLayout *grid, const char *caption, const char *note, QLineEdit *edit)
 {
     auto *label = new QLabel(QString::fromUtf8(caption));
-    label->setWordWrap(true);
     const int line = grid->rowCount();
     grid->addWidget(label, line, 0);
     grid->addWidget(edit, line, 1);
     if (note) {
         auto *hint = new QLabel(QString::fromUtf8(note));
-        hint->setWordWrap(true);
         grid->addWidget(hint, line, 2);
     }
 }
@@ -79,6 +78,7 @@ TForm8::TForm8(WorkingSet &ws, QWidget *parent)
 void TForm8::build()
 {
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     RadioGroup2 = new PanelRadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("F"),
                                       texts({modeItems[0], modeItems[1]}), this);
     layout->addWidget(RadioGroup2);
@@ -93,18 +93,19 @@ void TForm8::build()
     Edit5 = makeEdit(this, "Edit5", "1");
     Edit6 = makeEdit(this, "Edit6", "1");
     Edit7 = makeEdit(this, "Edit7", "1");
-    addFactorRow(grid, "Gesamt-Umrechnungsfaktor für die Wärmeleitfähigkeit", nullptr, Edit16);
+    addFactorRow(grid, "Gesamt-Umrechnungsfaktor\nfür die Wärmeleitfähigkeit", nullptr, Edit16);
     addFactorRow(grid,
-                 "Faktor für den Einfluss der nichtlinearen Abhängigkeit der Wärmeleitfähigkeit "
-                 "von der Temperatur",
+                 "Faktor für den Einfluss der nichtlinearen Abhängigkeit\n"
+                 "der Wärmeleitfähigkeit von der Temperatur",
                  rohrpruefungNote, Edit1);
     RadioGroup1 = new PanelRadioGroup(
         QStringLiteral("RadioGroup1"), QStringLiteral("Faktor zur Berücksichtigung offener Fugen"),
         texts({"einlagig ", "zweilagig", "drei und mehr Lagen "}), this);
     RadioGroup1->setItemIndex(0);
+    arrangeInColumns(*RadioGroup1);
     grid->addWidget(RadioGroup1, grid->rowCount(), 0, 1, 3);
     addFactorRow(grid, "Faktor zur Berücksichtigung offener Fugen", rohrpruefungNote, Edit3);
-    addFactorRow(grid, "Faktor zur Berücksichtigung der Konvektion in der vertikalen Dämmung",
+    addFactorRow(grid, "Faktor zur Berücksichtigung der Konvektion\nin der vertikalen Dämmung",
                  nullptr, Edit2);
     addFactorRow(grid, "Faktor zur Berücksichtigung der Kompression", rohrpruefungNote, Edit4);
     addFactorRow(grid, "Faktor zur Berücksichtigung der Feuchte", nullptr, Edit5);

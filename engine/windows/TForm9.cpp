@@ -91,9 +91,11 @@ TForm9::TForm9(WorkingSet &ws, QWidget *parent)
 void TForm9::build()
 {
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     RadioGroup5 = new PanelRadioGroup(QStringLiteral("RadioGroup5"), QString(),
                                       texts({"VDI 2055", "ISO 23993"}), this);
     RadioGroup5->setItemIndex(ItemIso23993);
+    arrangeInColumns(*RadioGroup5);
     layout->addWidget(RadioGroup5);
     layout->addWidget(buildVdiPanel());
     layout->addWidget(buildRows());
@@ -156,12 +158,11 @@ QWidget *TForm9::buildRows()
     auto *grid = new QGridLayout(rows);
     grid->setContentsMargins(0, 0, 0, 0);
     const char *headings[] = {"Trag- und Stützkonstruktionen VDI 2055 Anhang A5 / DIN EN ISO 23993",
-                              "Anzahl /m oder /m²", "Einzel - Zuschlagswert Dl W/(mK)"};
+                              "Anzahl\n/m oder /m²", "Einzel - Zuschlagswert\nDl W/(mK)"};
     QListWidget **lists[] = {&ListBox1, &ListBox2, &ListBox3};
     const char *names[] = {"ListBox1", "ListBox2", "ListBox3"};
     for (int column = 0; column < 3; ++column) {
         auto *heading = new QLabel(QString::fromUtf8(headings[column]), rows);
-        heading->setWordWrap(true);
         grid->addWidget(heading, 0, column);
         *lists[column] = new QListWidget(rows);
         (*lists[column])->setObjectName(QString::fromLatin1(names[column]));
