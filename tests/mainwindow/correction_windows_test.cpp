@@ -219,5 +219,18 @@ TEST_F(CorrectionWindowsWithDatabase, TheDatabaseWindowOpensTheCorrectionsOfItsL
     EXPECT_EQ(ws->Schicht[1].RegelWBSumme, 0.005);
 }
 
+// Browsing the database chooses no layer: the buttons open nothing.
+TEST_F(CorrectionWindowsWithDatabase, WithoutAMaterialChoiceTheButtonsOpenNothing)
+{
+    form->BitBtn15->click();
+    form->Datenbank1Click();
+    ASSERT_TRUE(windows->form7()->isVisible());
+    ASSERT_FALSE(windows->form7()->inSelectionMode());
+    button("Button14")->click();
+    button("Button15")->click();
+    EXPECT_FALSE(windows->form8()->isVisible());
+    EXPECT_FALSE(windows->form9()->isVisible());
+}
+
 } // namespace
 } // namespace quilora
