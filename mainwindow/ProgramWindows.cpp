@@ -12,6 +12,8 @@
 #include "engine/windows/TForm10.h"
 #include "engine/windows/TForm15.h"
 #include "engine/windows/TForm20.h"
+#include "engine/windows/TForm8.h"
+#include "engine/windows/TForm9.h"
 #include "messages/TVersionSprache.h"
 #include "platform/Dialogs.h"
 #include "productdb/windows/DiagrammProduktformPD.h"
@@ -25,6 +27,7 @@
 #include "reports/TForm14.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace quilora {
 
@@ -57,9 +60,9 @@ struct WindowName {
 constexpr WindowName programWindows[] = {
     {"Form3", "Information"},
     {"Form4", "Herstellerinfo"},
-    {"Form8", "Betriebswärmeleitfähigkeit"},
+    {"Form8", "Betriebswärmeleitfähigkeit F"},
     {"Form10", "Wärmebrücke Anlage"},
-    {"Form9", "Zuschläge regelmäßige Wärmebrücken"},
+    {"Form9", "Betriebswärmeleitfähigkeit Zuschläge"},
     {"Form6", "Standardwerte"},
     {"Form12", "Schichtdicke"},
     {"Form13", "Grafik"},
@@ -87,7 +90,11 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         if (name == QLatin1String("Form7") && productPlaces)
             productdb::openAtStartup(*database, *productPlaces, dialogs(), VersionSprache.Sprache);
         QWidget *window = nullptr;
-        if (name == QLatin1String("Form10"))
+        if (name == QLatin1String("Form8"))
+            window = Form8 = new TForm8(ws);
+        else if (name == QLatin1String("Form9"))
+            window = Form9 = new TForm9(ws);
+        else if (name == QLatin1String("Form10"))
             window = Form10 = new TForm10(ws);
         else if (name == QLatin1String("Form6"))
             window = form1.Form6 = new TForm6(ws, form1);
@@ -127,6 +134,7 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
     Form10->mainWindow = mainWindowFields(form1);
     if (database->isOpen()) {
         TForm15 *catalogue = Form15;
+        Form9->openCatalogue = [catalogue] { catalogue->openFor(WBRegelmaessig); };
         Form10->openCatalogue = [catalogue](const QString &areaOrLength) {
             catalogue->presetAreaOrLength(areaOrLength);
             catalogue->openFor(WBAnlage);
@@ -137,6 +145,12 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
                                            const QString &count) {
         plantDialog->setCatalogueRow(row, name, value, count);
     };
+    TForm9 *surchargeDialog = Form9;
+    Form15->regularRowChosen = [surchargeDialog](int row, const QString &name, const QString &value,
+                                                 const QString &count) {
+        surchargeDialog->setCatalogueRow(row, name, value, count);
+    };
+    connectCorrectionWindows(form1);
     form1.Form10 = Form10;
     form1.Form13 = Form13;
     form1.Form14 = Form14;
@@ -169,6 +183,56 @@ TForm15 *ProgramWindows::makeForm15(WorkingSet &ws, TForm1 &form1)
     auto *form15 = new TForm15(ws, Form7->sharedLists(productdb::Kind::ThermalBridges));
     form15->mainWindow = mainWindowFields(form1);
     return form15;
+}
+
+void ProgramWindows::connectCorrectionWindows(TForm1 &form1)
+{
+    form1.prefillFactorWindow = [this](LayerChoice choice, bool show) {
+        Form8->fillForLayer(choice == LayerChoice::NewLayer);
+        if (show)
+            Form8->showWindow();
+    };
+    form1.prefillSurchargeWindow = [this](LayerChoice choice, bool show) {
+        Form9->fillForLayer(choice == LayerChoice::NewLayer);
+        if (show)
+            Form9->showWindow();
+    };
+    Form8->factorTaken = [this, &form1](int row, const QString &text) {
+        showCorrection(form1.ListBox4, "Edit33", row, text);
+    };
+    Form9->surchargeTaken = [this, &form1](int row, const QString &text) {
+        showCorrection(form1.ListBox3, "Edit57", row, text);
+    };
+    const auto notice = [&form1](const std::string &text) { form1.Schichterror(text); };
+    Form8->Schichterror = notice;
+    Form9->Schichterror = notice;
+    QObject::connect(Form7, &productdb::TForm7::factorWindowRequested, Form8,
+                     [this] { openForMaterialLayer(Form8); });
+    QObject::connect(Form7, &productdb::TForm7::surchargeWindowRequested, Form9,
+                     [this] { openForMaterialLayer(Form9); });
+}
+
+template <class Window> void ProgramWindows::openForMaterialLayer(Window *window)
+{
+    const std::optional<int> row = transfers->materialRow();
+    if (!row)
+        return;
+    // The window was filled for this layer when the selection opened, new layers included;
+    // it is filled again only when it has worked on another layer since.
+    if (window->layerRow() != *row)
+        window->fillForRow(*row, false);
+    window->showWindow();
+}
+
+void ProgramWindows::showCorrection(QListWidget *list, const char *fieldName, int row,
+                                    const QString &text)
+{
+    if (QListWidgetItem *item = list->item(row))
+        item->setText(text);
+    if (transfers->materialRow() == row) {
+        if (auto *field = Form7->findChild<QLineEdit *>(QString::fromLatin1(fieldName)))
+            field->setText(text);
+    }
 }
 
 SourceDialogLink ProgramWindows::sourceLink(TForm1 &form1) const

@@ -3,16 +3,21 @@
 #include "productdb/DatabaseStartup.h"
 
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+
+class QListWidget;
 
 namespace quilora {
 
 struct SourceDialogLink;
 struct WorkingSet;
 class TForm1;
+class TForm8;
+class TForm9;
 class TForm10;
 class TForm13;
 class TForm14;
@@ -41,6 +46,8 @@ public:
     productdb::TForm7 *form7() const { return Form7; }
     // Selection mode of the database window and its transfers into the main window.
     productdb::SelectionTransfers *selectionTransfers() const { return transfers.get(); }
+    TForm8 *form8() const { return Form8; }
+    TForm9 *form9() const { return Form9; }
     TForm10 *form10() const { return Form10; }
     TForm13 *form13() const { return Form13; }
     TForm14 *form14() const { return Form14; }
@@ -57,6 +64,16 @@ private:
     // The thermal-bridge catalogue over the database window's lists, writing into the plant
     // thermal-bridge dialog and the main window.
     TForm15 *makeForm15(WorkingSet &ws, TForm1 &form1);
+    // The F and surcharge windows: filled and shown by the layer table and the database
+    // window's "Faktor F" and "Summe Zuschlagswerte", writing back into both.
+    void connectCorrectionWindows(TForm1 &form1);
+    // Opens a correction window for the layer whose material the database window chooses;
+    // it is filled again when it works on another layer.
+    template <class Window> void openForMaterialLayer(Window *window);
+    // A correction taken over for the layer in table row `row`: into that row of the layer
+    // table's list and, while the database window chooses that layer's material, into its
+    // field `fieldName`.
+    void showCorrection(QListWidget *list, const char *fieldName, int row, const QString &text);
     // The source dialogs' link, with the database selection while the database is open.
     SourceDialogLink sourceLink(TForm1 &form1) const;
 
@@ -64,6 +81,8 @@ private:
     QList<QWidget *> windows;
     std::unique_ptr<productdb::SelectionTransfers> transfers;
     productdb::TForm7 *Form7 = nullptr;
+    TForm8 *Form8 = nullptr;
+    TForm9 *Form9 = nullptr;
     TForm10 *Form10 = nullptr;
     TForm13 *Form13 = nullptr;
     TForm14 *Form14 = nullptr;

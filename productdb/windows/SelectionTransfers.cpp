@@ -139,6 +139,13 @@ void SelectionTransfers::openForBrowsing()
     showWindow();
 }
 
+std::optional<int> SelectionTransfers::materialRow() const
+{
+    if (selecting != Kind::Materials)
+        return std::nullopt;
+    return layerRow;
+}
+
 void SelectionTransfers::open(Kind kind)
 {
     // A selection still open is given up first, so its new layer does not stay behind.

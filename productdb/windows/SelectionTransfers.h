@@ -34,6 +34,9 @@ public:
     void openForSource(int category, const QString &current);
     // The window for browsing, without selection mode.
     void openForBrowsing();
+    // The table row of the layer whose material is being chosen; nothing while the window
+    // selects no material.
+    std::optional<int> materialRow() const;
 
     void Button13Click(); // material
     void Button11Click(); // medium

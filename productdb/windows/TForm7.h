@@ -114,6 +114,10 @@ signals:
     void fitNotices(const std::vector<quilora::Notice> &notices);
     // The chart window is to show a material: its value rows in table order.
     void chartRequested(const QList<quilora::productdb::Row> &valueRows);
+    // "Faktor F" and "Summe Zuschlagswerte" of selection mode: the layer's F window and
+    // surcharge window are to open.
+    void factorWindowRequested();
+    void surchargeWindowRequested();
 
 private:
     struct CategoryLists {

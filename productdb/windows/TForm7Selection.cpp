@@ -68,9 +68,13 @@ QWidget *TForm7::buildSelectionControls()
     QLineEdit *edit37 = field("Edit37", "", panel12_);
     edit34->hide();
     edit37->hide();
-    factors->addWidget(button("Button14", "Faktor F", panel12_));
+    QPushButton *button14 = button("Button14", "Faktor F", panel12_);
+    QPushButton *button15 = button("Button15", "Summe Zuschlagswerte", panel12_);
+    connect(button14, &QPushButton::clicked, this, &TForm7::factorWindowRequested);
+    connect(button15, &QPushButton::clicked, this, &TForm7::surchargeWindowRequested);
+    factors->addWidget(button14);
     factors->addWidget(edit33);
-    factors->addWidget(button("Button15", "Summe Zuschlagswerte", panel12_));
+    factors->addWidget(button15);
     factors->addWidget(edit57);
     factors->addWidget(edit34);
     factors->addWidget(edit37);

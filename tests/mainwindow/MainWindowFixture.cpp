@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace quilora::testing {
 
@@ -38,6 +39,25 @@ void StartedMainWindow::sourcesChosen()
     form->Edit60->setText(QStringLiteral("Wasser"));
     form->Edit61->setText(QStringLiteral("Innenraum"));
     form->Edit59->setText(QStringLiteral("Aluminium"));
+}
+
+void StartedMainWindow::oneLayerWarmPipe(double lambda)
+{
+    sourcesChosen();
+    form->Edit14->setText(QStringLiteral("100"));
+    form->Edit15->setText(QStringLiteral("20"));
+    Daemmstoff &layer = ws->Datensatz.Schicht[1];
+    layer.Fkt = FktKonstant;
+    layer.koeff1 = lambda;
+    layer.maxTempInnen = 1000;
+    layer.maxTempAussen = 1000;
+    layer.fgesWB.fges = 1;
+    writeText(layer.nam, u"Mineralwolle");
+    ws->Datensatz.Schichtdicke[1] = 0.05;
+    ws->Datensatz.Schichtanzahl = 1;
+    ws->Schichtanzahl = 1;
+    form->ListBox1->addItem(QStringLiteral("Mineralwolle"));
+    form->ListBox2->addItem(QStringLiteral("50,00"));
 }
 
 bool StartedMainWindow::active(const QWidget *field)

@@ -26,6 +26,10 @@ protected:
     // (emissivity 0,9) as their source dialogs leave them in the current component.
     void sourcesChosen();
 
+    // A pipe at 100 °C indoors at 20 °C, the sources chosen, with one layer of 50 mm whose
+    // conductivity is a constant `lambda` and that has no corrections (F 1, no surcharge).
+    void oneLayerWarmPipe(double lambda = 0.04);
+
     // Active inputs are window coloured and enabled.
     static bool active(const QWidget *field);
     const TDatensatz &slot(int variant, int component) const

@@ -44,32 +44,11 @@ protected:
         windows = std::make_unique<ProgramWindows>(*ws, *form);
         form->newComponent(0);
     }
-
-    // A warm pipe with one layer, medium, climate and cladding as their source dialogs
-    // leave them.
-    void warmPipe()
-    {
-        sourcesChosen();
-        form->Edit14->setText(QStringLiteral("100"));
-        form->Edit15->setText(QStringLiteral("20"));
-        Daemmstoff &layer = ws->Datensatz.Schicht[1];
-        layer.Fkt = FktKonstant;
-        layer.koeff1 = 0.04;
-        layer.maxTempInnen = 1000;
-        layer.maxTempAussen = 1000;
-        layer.fgesWB.fges = 1;
-        writeText(layer.nam, u"Mineralwolle");
-        ws->Datensatz.Schichtdicke[1] = 0.05;
-        ws->Datensatz.Schichtanzahl = 1;
-        ws->Schichtanzahl = 1;
-        form->ListBox1->addItem(QStringLiteral("Mineralwolle"));
-        form->ListBox2->addItem(QStringLiteral("50,00"));
-    }
 };
 
 TEST_F(RunWindow, PipeShowsItsHeatFlowListingAndPicture)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Button1Click();
     ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
     ASSERT_GT(ws->Waermestrom, 0) << form->Memo1->toPlainText().toStdString();
@@ -101,7 +80,7 @@ TEST_F(RunWindow, PipeShowsItsHeatFlowListingAndPicture)
 // A second run draws on a fresh picture: nothing of the first stays.
 TEST_F(RunWindow, EveryRunStartsAFreshPicture)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Button1Click();
     const qsizetype first = form->Form13->geschriebeneTexte().size();
     form->Button1Click();
@@ -110,7 +89,7 @@ TEST_F(RunWindow, EveryRunStartsAFreshPicture)
 
 TEST_F(RunWindow, InvalidInputsEmptyTheReportAndTheHeatFlowsOnly)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Button1Click();
     const QString listing = form->Memo2->toPlainText();
     QFile report(apppath() + QStringLiteral("Quilora.out"));
@@ -140,7 +119,7 @@ TEST_F(RunWindow, InvalidInputsEmptyTheReportAndTheHeatFlowsOnly)
 // calculation with valid inputs still runs.
 TEST_F(RunWindow, AnInputErrorLeftByASourceDialogDoesNotBlockTheNextRun)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     ws->Eingabefehler = true;
     form->Button1Click();
     EXPECT_FALSE(ws->Eingabefehler);
@@ -153,7 +132,7 @@ TEST_F(RunWindow, AnInputErrorLeftByASourceDialogDoesNotBlockTheNextRun)
 // outside humidity, so the next run is not refused for it.
 TEST_F(RunWindow, InnerCondensationOfAHotFlowKeepsItsInsideHumidity)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Neueingabe = false;
     ws->Datensatz.RelFeuchteAussen = 50;
     form->calculationButtonClick(5);
@@ -172,7 +151,7 @@ TEST_F(RunWindow, InnerCondensationOfAHotFlowKeepsItsInsideHumidity)
 // a limit the user types does, and stays in the field.
 TEST_F(RunWindow, ComputedSurfaceTemperatureIsNoLimitOfALaterSearch)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Button1Click();
     ASSERT_FALSE(form->Edit13->text().isEmpty());
 
@@ -197,7 +176,7 @@ TEST_F(RunWindow, ComputedSurfaceTemperatureIsNoLimitOfALaterSearch)
 // pipe, and the component keeps its 50 mm, so that its next heat-flow run works on them.
 TEST_F(RunWindow, NoInsulationNeededKeepsTheThicknessForTheNextRun)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Combobox1->setCurrentIndex(4);
     form->Combobox1Change();
     form->Button1Click();
@@ -226,7 +205,7 @@ TEST_F(RunWindow, NoInsulationNeededKeepsTheThicknessForTheNextRun)
 // carries it.
 TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     TForm10 &dialog = *windows->form10();
     dialog.Button3Click();
     dialog.RadioGroup5->setItemIndex(0);
@@ -288,7 +267,7 @@ TEST_P(OtherGeometryRun, ShowsItsHeatFlowListingAndPicture)
 {
     const int kind = GetParam(); // 1 wall, 2 duct, 5 sphere
     form->newComponent(kind);
-    warmPipe();
+    oneLayerWarmPipe();
     if (kind == 1)
         form->Edit39->setText(QStringLiteral("10"));
     form->Button1Click();
@@ -394,7 +373,7 @@ protected:
 // heat loss per metre.
 TEST_F(CatalogueRun, PipeWithTwoCatalogueBridgesAddsTheirLossPerMetre)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Button14Click();
     // The catalogue opens with the pipe's length in its length field.
     form->Edit34->setText(QStringLiteral("10"));
@@ -430,7 +409,7 @@ TEST_F(CatalogueRun, WallTransferSetsTheMainWindowsArea)
 // A double-click on a catalogue row chooses it anew, in its own entry.
 TEST_F(CatalogueRun, DoubleClickOnACatalogueRowReopensTheCatalogue)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Button14Click();
     catalogueRow(QStringLiteral("1"), QStringLiteral("10"));
     TForm10 &dialog = *windows->form10();
@@ -458,7 +437,7 @@ TEST_F(CatalogueRun, DoubleClickOnACatalogueRowReopensTheCatalogue)
 // row moved, and a removed waiting row is filled no more.
 TEST_F(CatalogueRun, RemovingARowKeepsTheCatalogueOnItsRow)
 {
-    warmPipe();
+    oneLayerWarmPipe();
     form->Button14Click();
     TForm10 &dialog = *windows->form10();
     TForm15 &catalogue = *windows->form15();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace quilora {
+
+struct Daemmstoff;
+struct WorkingSet;
+
+// What the two correction windows of a layer (factor F and surcharge Δλ) share: the layer
+// they work on, the reading of their fields, their notices and their controls.
+
+// The layer a correction window works on: a row of the layer table of the component that
+// was current when the window was filled.
+struct WindowLayer {
+    std::int32_t Variante = -1;
+    std::int32_t Componente = -1;
+    int row = 0;
+};
+WindowLayer windowLayer(const WorkingSet &ws, int row);
+
+// The component record's copy of the layer; nullptr when its component is no longer the
+// current one (another was chosen meanwhile) or has no such layer.
+const Daemmstoff *recordLayer(const WorkingSet &ws, const WindowLayer &layer);
+// Runs `change` on both copies of the layer, the component record's and the calculation
+// inputs'; nothing happens without the layer.
+bool changeLayer(WorkingSet &ws, const WindowLayer &layer,
+                 const std::function<void(Daemmstoff &)> &change);
+
+// A number typed into a field, with a decimal comma or point; an empty field reads as
+// `empty`. Nothing when the text is not a number.
+std::optional<double> typedNumber(const QLineEdit &field, double empty);
+
+// A number as the windows show it: `decimals` digits and a decimal comma; with `exact`,
+// more digits where the value needs them to read back unchanged.
+QString shownNumber(double value, int decimals, bool exact = false);
+
+// The refusal of a field that holds no acceptable value: "Not a valid number in the
+// field: " and the field's name from message `nameMessage`, without its colon.
+std::string refusalText(int nameMessage);
+
+// Shows a notice in the window's notice line and hands it to the main window's notice
+// line (`Schichterror`, when set); an empty text empties the window's line only.
+void showNotice(QLabel &line, const std::function<void(const std::string &)> &Schichterror,
+                const std::string &text);
+
+// Controls of the correction windows, named as the product names them.
+QLineEdit *makeEdit(QWidget *parent, const char *name, const char *text);
+QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
+QLabel *makeNoticeLine(QWidget *parent);
+// Puts the items of a radio group side by side.
+void arrangeInColumns(QGroupBox &group);
+
+} // namespace quilora
