@@ -14,6 +14,7 @@
 #include "productdb/windows/TForm18.h"
 #include "productdb/windows/TForm7.h"
 #include "productdb/windows/TransferLink.h"
+#include "reports/TEditForm.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -40,7 +41,7 @@ constexpr WindowName programWindows[] = {
     {"Form7", "Datenbank"},
     {"Form15", "Wärmebrückenkatalog"},
     {"Form17", "Medium"},
-    {"AusgabeForm", "Ausgabe"},
+    {"AusgabeForm", "Editor"},
     {"Form20", "Table A.1 ISO 12241"},
     {"Form21", "Change Log"},
     {"Form14", "PDF"},
@@ -64,6 +65,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
             window = Form10 = new TForm10(ws, form1);
         else if (name == QLatin1String("Form12"))
             window = form1.Form12 = new TForm12(form1);
+        else if (name == QLatin1String("AusgabeForm"))
+            window = form1.AusgabeForm = new TEditForm;
         else if (name == QLatin1String("Form13"))
             window = Form13 = new TForm13;
         else if (name == QLatin1String("Form14"))

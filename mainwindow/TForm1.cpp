@@ -3,6 +3,7 @@
 #include "FormParts.h"
 #include "RadioGroup.h"
 
+#include "engine/WorkingSet.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -216,8 +217,13 @@ void TForm1::connectHandlers()
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
     connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
 
+    connect(Editieren1, &QAction::triggered, this, &TForm1::Editieren1Click);
+    // A typed change makes the shown results those of other inputs.
+    for (QLineEdit *input : numericEdits())
+        connect(input, &QLineEdit::textEdited, this, [this] { ws.ErgebnisseAktuell = false; });
+
     // Commands whose windows do not exist yet say so instead of doing nothing.
-    for (QAction *action : {Komponente1, Editieren1, Grafik1, Grafikspeichern1, Grafikdrucken1,
+    for (QAction *action : {Komponente1, Grafik1, Grafikspeichern1, Grafikdrucken1,
                             Druckereinstellung1, Einstellungen1, Hilfe1, VndoriaTechnikimInternet1,
                             Info1, Kontakt1, ChangeLog1, Updateprfung1})
         connect(action, &QAction::triggered, this, [] {

@@ -38,6 +38,7 @@ class TForm14;
 class TForm16;
 class TForm17;
 class TForm18;
+class TEditForm;
 struct PictureText;
 struct SourceDialogLink;
 struct TransferLink;
@@ -148,6 +149,15 @@ public:
 
     // The calculation run of the calculate button.
     void Button1Click();
+
+    // The text report of the current component into "Quilora.out" of the data folder: the
+    // full report after a successful calculation of the inputs shown, else the error
+    // report, after which the component is switched to again. False (and a message) when
+    // the file could not be written.
+    bool Ausgabetxt();
+    // "Text editieren/Drucken": calculates, writes the report, copies it to "Quilora.dat"
+    // in the current folder and shows it in the report editor.
+    void Editieren1Click();
 
     // Layer table: one row per layer in the four lists, the same row selected in all. Append
     // (refused with "Schichtfehler" beyond the layer limit), insert before the selected row,
@@ -431,6 +441,10 @@ public:
     TForm13 *Form13 = nullptr;
     TForm14 *Form14 = nullptr;
     TForm12 *Form12 = nullptr;
+    TEditForm *AusgabeForm = nullptr;
+    // The report the editor was last given and the name of its copy in the current folder.
+    QString CurrentFile;
+    QString editfile;
     // Opens the plant thermal-bridge window for a new row.
     void Button14Click();
 

@@ -4,6 +4,8 @@
 
 class QImage;
 class QPaintDevice;
+class QString;
+class QTextDocument;
 
 namespace quilora {
 
@@ -23,6 +25,10 @@ public:
     // One print job of one page: the picture stretched over the whole printable page, its
     // aspect ratio not kept. False when the job could not be started.
     virtual bool printPage(const QImage &picture) = 0;
+
+    // One print job named `title` of a text over as many pages as it needs, laid out on
+    // the printable page. False when the job could not be started.
+    virtual bool printDocument(const QTextDocument &document, const QString &title) = 0;
 };
 
 // Paints the picture stretched from (0, 0) to the device's full width and height, copied

@@ -5,6 +5,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 
 namespace quilora {
 
@@ -29,6 +30,15 @@ bool QtPrinter::confirmPrint()
 bool QtPrinter::printPage(const QImage &picture)
 {
     return printer_->isValid() && paintStretched(*printer_, picture);
+}
+
+bool QtPrinter::printDocument(const QTextDocument &document, const QString &title)
+{
+    if (!printer_->isValid())
+        return false;
+    printer_->setDocName(title);
+    document.print(printer_.get());
+    return true;
 }
 
 } // namespace quilora

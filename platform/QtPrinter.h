@@ -18,6 +18,7 @@ public:
     bool setUpPrinter() override;
     bool confirmPrint() override;
     bool printPage(const QImage &picture) override;
+    bool printDocument(const QTextDocument &document, const QString &title) override;
 
 private:
     std::unique_ptr<QPrinter> printer_;
