@@ -1,5 +1,6 @@
 #include "TextReport.h"
 
+#include "engine/CalculationRun.h"
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
 #include "engine/Utf8Text.h"
@@ -48,6 +49,25 @@ constexpr std::array<const char *, 8> ukStatement{
     "by Mervola and need to be installed in accordance with current manufacturers "
     "recommendations and construction industry standards",
 };
+
+// The result lines of the geometries other than the pipe differ in their unit, in which of
+// the line groups they have and in the calculation items and messages of their results.
+struct FamilyResults {
+    const char *unit;
+    bool perArea;
+    bool heatFlowPair;
+    int diffusionItem;
+    int diffusionMessage;
+    int dropItem;
+    int rAndUItem;
+    int rMessage;
+    int uMessage;
+    int costsItem;
+    int savingsItem;
+};
+constexpr FamilyResults wandErgebnisse{" W/m²", false, true, 4, 120, 1, 5, 239, 240, 6, 7};
+constexpr FamilyResults kugelErgebnisse{" W", false, false, 4, 264, 1, 5, 265, 266, 6, 7};
+constexpr FamilyResults kanalErgebnisse{" W/m", true, true, 5, 267, 2, 6, 382, 383, 7, 8};
 
 std::string comma(double value, int width, int decimals)
 {
@@ -100,12 +120,11 @@ private:
     void plantValues();
     void pipeInputs();
     void wallInputs();
+    void ductFlow();
     void boundaryConditions();
     void results();
     void pipeResults();
-    void wallResults();
-    void sphereResults();
-    void ductResults();
+    void familyResults(const FamilyResults &family);
     void areaPair();
     void heatFlowPair();
     void condensation();
@@ -280,6 +299,14 @@ void ReportWriter::wallInputs()
     line(ws.Medium == 1 ? msg(215) : msg(214) + text("Edit47"));
 }
 
+// A duct's flow, which the duct panel holds in a field of its own; its dimensions follow in
+// the block of walls and vessels.
+void ReportWriter::ductFlow()
+{
+    if (controls.enabled("Edit9"))
+        line(msg(ws.Datensatz.Volumenstrom ? 202 : 201) + text("Edit9"));
+}
+
 void ReportWriter::boundaryConditions()
 {
     line(msg(216));
@@ -378,59 +405,24 @@ void ReportWriter::pipeResults()
         line(msg(238) + comma(ws.Einfrierzeit, 4, 2));
 }
 
-void ReportWriter::wallResults()
+void ReportWriter::familyResults(const FamilyResults &family)
 {
-    line(msg(115) + text("Edit19") + " W/m²");
-    line(msg(116) + text("Edit18") + " W/m²");
-    heatFlowPair();
+    line(msg(115) + text("Edit19") + family.unit);
+    line(msg(116) + text("Edit18") + family.unit);
+    if (family.perArea)
+        areaPair();
+    if (family.heatFlowPair)
+        heatFlowPair();
     condensation();
-    if (item(4))
-        line(msg(120) + text("Edit45"));
-    if (item(1))
+    if (item(family.diffusionItem))
+        line(msg(family.diffusionMessage) + text("Edit45"));
+    if (item(family.dropItem))
         line(msg(121) + text("Edit29"));
-    if (item(5))
-        rAndU(239, 240);
-    if (item(6))
+    if (item(family.rAndUItem))
+        rAndU(family.rMessage, family.uMessage);
+    if (item(family.costsItem))
         costs();
-    if (item(7))
-        savings();
-    co2Savings();
-}
-
-void ReportWriter::sphereResults()
-{
-    line(msg(115) + text("Edit19") + " W");
-    line(msg(116) + text("Edit18") + " W");
-    condensation();
-    if (item(4))
-        line(msg(264) + text("Edit45"));
-    if (item(1))
-        line(msg(121) + text("Edit29"));
-    if (item(5))
-        rAndU(265, 266);
-    if (item(6))
-        costs();
-    if (item(7))
-        savings();
-    co2Savings();
-}
-
-void ReportWriter::ductResults()
-{
-    line(msg(115) + text("Edit19") + " W/m");
-    line(msg(116) + text("Edit18") + " W/m");
-    areaPair();
-    heatFlowPair();
-    condensation();
-    if (item(5))
-        line(msg(267) + text("Edit45"));
-    if (item(2))
-        line(msg(121) + text("Edit29"));
-    if (item(6))
-        rAndU(382, 383);
-    if (item(7))
-        costs();
-    if (item(8))
+    if (item(family.savingsItem))
         savings();
     co2Savings();
 }
@@ -443,15 +435,15 @@ void ReportWriter::results()
         pipeResults();
         break;
     case GeoKanal:
-        ductResults();
+        familyResults(kanalErgebnisse);
         break;
     case GeoKugel:
-        sphereResults();
+        familyResults(kugelErgebnisse);
         break;
     case GeoWand:
     case GeoZylinder:
     case GeoQuader:
-        wallResults();
+        familyResults(wandErgebnisse);
         break;
     default:
         break;
@@ -562,23 +554,14 @@ void ReportWriter::layers()
 
 void ReportWriter::formTotals()
 {
-    const TDatavariants &project = *ws.Datavariantsdataset;
-    for (int variant : {0, 1}) {
-        ws.Gesamtwaermestrom[variant] = 0;
-        ws.Gesamtwaermeverlust[variant] = 0;
-        for (const TDatensatz &slot : project[variant]) {
-            if (readText(slot.Komponente).empty())
-                continue;
-            ws.Gesamtwaermestrom[variant] += slot.Flaechewaermestrom;
-            ws.Gesamtwaermeverlust[variant] += slot.Flaechewaermeverlust;
-        }
-    }
-    // A comparison is formed only where the Alternative needs less; otherwise it keeps the
-    // value it had.
-    if (ws.Gesamtwaermestrom[1] < ws.Gesamtwaermestrom[0])
-        ws.Vergleichwaermestrom = ws.Gesamtwaermestrom[0] - ws.Gesamtwaermestrom[1];
-    if (ws.Gesamtwaermeverlust[1] < ws.Gesamtwaermeverlust[0])
-        ws.Vergleichwaermeverlust = ws.Gesamtwaermeverlust[0] - ws.Gesamtwaermeverlust[1];
+    sumVariantTotals(ws);
+    // A comparison is formed only where the Alternative lets less heat flow; otherwise it
+    // keeps the value it had.
+    if (const double saved = flowSaved(ws.Gesamtwaermestrom[0], ws.Gesamtwaermestrom[1]); saved > 0)
+        ws.Vergleichwaermestrom = saved;
+    if (const double saved = flowSaved(ws.Gesamtwaermeverlust[0], ws.Gesamtwaermeverlust[1]);
+        saved > 0)
+        ws.Vergleichwaermeverlust = saved;
     ws.Datensatz = ws.aktuellerSlot();
 }
 
@@ -609,7 +592,9 @@ std::vector<std::string> ReportWriter::fullReport()
     if (ws.Datengeometrie == GeoRohr)
         pipeInputs();
     blank(2);
-    if (ws.Datengeometrie == GeoWand || ws.Datengeometrie >= GeoZylinder)
+    if (ws.Datengeometrie == GeoKanal)
+        ductFlow();
+    if (ws.Datengeometrie >= GeoWand && ws.Datengeometrie <= GeoKugel)
         wallInputs();
     blank();
     boundaryConditions();

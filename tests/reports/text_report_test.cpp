@@ -176,6 +176,44 @@ TEST_F(ReportOnRecords, ComparisonKeptWhenTheAlternativeIsNotLower)
     EXPECT_EQ(ws->Vergleichwaermeverlust, 8);
 }
 
+// Heat flowing into a cold pipe is negative: an Alternative that lets more heat in saves
+// nothing, however the signed totals compare.
+TEST_F(ReportOnRecords, ComparisonOfColdComponentsComparesHowMuchFlows)
+{
+    struct Case {
+        double situation;
+        double alternative;
+        double comparison;
+    };
+    for (const Case &c : {Case{-250, -300, 7}, Case{-250, -100, 150}, Case{-250, -250, 7}}) {
+        SetUp();
+        ws->Datensatz.Flaechewaermestrom = c.situation;
+        storeRecord();
+        TDatensatz &alternative = (*ws->Datavariantsdataset)[1][0];
+        writeText(alternative.Komponente, u"Pipe");
+        alternative.Flaechewaermestrom = c.alternative;
+        ws->Vergleichwaermestrom = 7;
+        report();
+        EXPECT_EQ(ws->Vergleichwaermestrom, c.comparison) << c.alternative;
+    }
+}
+
+// A duct lists its flow and then the dimensions and coefficients of the block of walls.
+TEST_F(ReportOnRecords, DuctListsItsFlowAndDimensions)
+{
+    ws->Datengeometrie = GeoKanal;
+    controls.enabledControls = {"Edit9", "Edit10", "Edit57", "Edit38"};
+    controls.texts = {{"Edit9", "500"},  {"Edit10", "2"}, {"Edit57", "0,4"},
+                      {"Edit38", "0,3"}, {"Edit46", "8"}, {"Edit47", "20"}};
+    const std::vector<std::string> lines = report();
+    const auto at = std::find(lines.begin(), lines.end(), "{201}500");
+    ASSERT_NE(at, lines.end());
+    const std::vector<std::string> expected{"{201}500",   "{208}0,3", "{268}: 2",
+                                            "{269}: 0,4", "{213}8",   "{214}20"};
+    EXPECT_EQ(std::vector<std::string>(at, at + 6), expected);
+    EXPECT_EQ(count(lines, "{203}"), 0); // no pipe line
+}
+
 TEST_F(ReportOnRecords, EnglishNamesOfTypeAndLaying)
 {
     language.ausgabeSprache = 2;
