@@ -48,7 +48,6 @@ TEditForm::TEditForm(QWidget *parent) : QMainWindow(parent, Qt::Window | Qt::Win
     Editor->setAcceptRichText(false);
     Editor->setFrameShape(QFrame::NoFrame);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Editor->setLineWrapMode(QTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(10);

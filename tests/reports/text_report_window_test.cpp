@@ -209,6 +209,9 @@ TEST_F(TextReportWindow, PipeReportNumbersFollowTheClosedForm)
     EXPECT_EQ(value(textstr[253], 0), 0.035);
     EXPECT_EQ(value(textstr[253], 1), 0.05);
     EXPECT_EQ(value(textstr[358], 0), 1.0);
+    EXPECT_EQ(value(textstr[142]), 0); // no savings are calculated for this type
+    EXPECT_EQ(value(textstr[249], 0), 10.0);
+    EXPECT_EQ(value(textstr[367], 0), 0.0);
     EXPECT_EQ(value(textstr[203]), 88.9);
     EXPECT_EQ(value(textstr[204]), hse);
     EXPECT_EQ(value(textstr[200]), rohrLaenge);
@@ -259,6 +262,10 @@ TEST_F(TextReportWindow, ResultsAreCurrentOnlyUntilTheInputsChange)
     form->Button1Click();
     ASSERT_TRUE(ws->ErgebnisseAktuell);
     form->Button6Click();
+    EXPECT_FALSE(ws->ErgebnisseAktuell);
+    form->Button1Click();
+    ASSERT_TRUE(ws->ErgebnisseAktuell);
+    form->RadioGroup2Click();
     EXPECT_FALSE(ws->ErgebnisseAktuell);
 }
 
