@@ -1,20 +1,36 @@
 #include "WindowReportControls.h"
 
 #include "TForm1.h"
-#include "TForm10.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 
 namespace quilora {
+
+namespace {
+
+// A window of the program by its product name.
+const QWidget *programWindow(std::string_view name)
+{
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == wanted)
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 const QWidget *WindowReportControls::find(std::string_view control) const
 {
     const QWidget *window = &form1;
     if (const std::size_t dot = control.find('.'); dot != std::string_view::npos) {
-        window = control.substr(0, dot) == "Form10" ? form1.Form10 : nullptr;
+        window = programWindow(control.substr(0, dot));
         control.remove_prefix(dot + 1);
     }
     // The pipe length's caption has no name of its own here: it shows with its field.
@@ -60,10 +76,13 @@ std::vector<std::string> WindowReportControls::lines(std::string_view control) c
     return lines;
 }
 
-std::string WindowReportControls::item(std::string_view, int) const
+std::string WindowReportControls::item(std::string_view control, int index) const
 {
-    // The choices of the correction windows are named only by those windows.
-    return {};
+    const QWidget *group = find(control);
+    if (!group || index < 0)
+        return {};
+    const QList<QRadioButton *> items = group->findChildren<QRadioButton *>();
+    return index < items.size() ? items[index]->text().toStdString() : std::string();
 }
 
 } // namespace quilora

@@ -9,8 +9,8 @@ namespace quilora {
 class TForm1;
 
 // The text report's view of the program's windows: the main window's controls by their
-// names, the plant thermal-bridge window's lists as "Form10.<name>". Windows the program
-// does not have yet read as empty.
+// names, those of another window as "<window>.<control>" ("Form10.ListBox3"). A window or
+// control the program does not have reads as empty.
 class WindowReportControls final : public ReportControls {
 public:
     explicit WindowReportControls(const TForm1 &form1) : form1(form1) {}

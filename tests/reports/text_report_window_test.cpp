@@ -6,6 +6,9 @@
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
 #include "mainwindow/ProgramWindows.h"
+#include "mainwindow/RadioGroup.h"
+#include "mainwindow/TForm10.h"
+#include "mainwindow/WindowReportControls.h"
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "messages/Versionspracheauswahl.h"
@@ -284,6 +287,31 @@ TEST_F(TextReportWindow, JapaneseReportIsUtf8)
     EXPECT_TRUE(
         std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; }));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+}
+
+// The report reads other windows' controls by "<window>.<control>"; what does not exist
+// reads as empty.
+TEST_F(TextReportWindow, ControlsOfOtherWindowsAreFoundByName)
+{
+    QWidget form9;
+    form9.setObjectName(QStringLiteral("Form9"));
+    auto *group = new RadioGroup(QStringLiteral("Geometrie"),
+                                 {QStringLiteral("Rohr"), QStringLiteral("Behälter")}, &form9);
+    group->setObjectName(QStringLiteral("RadioGroup2"));
+    form->Form10->ListBox3->addItem(QStringLiteral("Flansch"));
+    const WindowReportControls controls(*form);
+    EXPECT_EQ(controls.item("Form9.RadioGroup2", 1), "Behälter");
+    EXPECT_EQ(controls.item("Form9.RadioGroup2", 2), "");
+    EXPECT_EQ(controls.item("Form8.RadioGroup1", 0), "");
+    EXPECT_EQ(controls.lines("Form10.ListBox3"), std::vector<std::string>{"Flansch"});
+    EXPECT_EQ(controls.text("Form99.Edit1"), "");
+    EXPECT_FALSE(controls.enabled("Edit999"));
+
+    twoLayerPipe();
+    form->Editieren1Click();
+    const QString report = QString::fromUtf8(reportBytes());
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\n") + QString::fromStdString(textstr[355]) +
+                                QStringLiteral("\r\nFlansch ")));
 }
 
 TEST_F(TextReportWindow, AFailedCopyIsIgnored)
