@@ -293,10 +293,10 @@ TEST_F(TextReportWindow, JapaneseReportIsUtf8)
 // reads as empty.
 TEST_F(TextReportWindow, ControlsOfOtherWindowsAreFoundByName)
 {
-    QWidget form9;
-    form9.setObjectName(QStringLiteral("Form9"));
+    QWidget *form9 = windows->window(QStringLiteral("Form9"));
+    ASSERT_NE(form9, nullptr);
     auto *group = new RadioGroup(QStringLiteral("Geometrie"),
-                                 {QStringLiteral("Rohr"), QStringLiteral("Behälter")}, &form9);
+                                 {QStringLiteral("Rohr"), QStringLiteral("Behälter")}, form9);
     group->setObjectName(QStringLiteral("RadioGroup2"));
     form->Form10->ListBox3->addItem(QStringLiteral("Flansch"));
     const WindowReportControls controls(*form);
