@@ -181,7 +181,7 @@ ResultLines CalculationRun::notices()
     return lines;
 }
 
-void sumTotals(WorkingSet &ws)
+void sumVariantTotals(WorkingSet &ws)
 {
     const TDatavariants &project = *ws.Datavariantsdataset;
     for (int variant : {0, 1}) {
@@ -194,14 +194,20 @@ void sumTotals(WorkingSet &ws)
             ws.Gesamtwaermeverlust[variant] += slot.Flaechewaermeverlust;
         }
     }
-    // Flows are signed by their direction; the saving compares how much flows.
-    const auto saved = [](double situation, double alternative) {
-        const double a = std::fabs(situation);
-        const double b = std::fabs(alternative);
-        return b < a ? a - b : 0.0;
-    };
-    ws.Vergleichwaermestrom = saved(ws.Gesamtwaermestrom[0], ws.Gesamtwaermestrom[1]);
-    ws.Vergleichwaermeverlust = saved(ws.Gesamtwaermeverlust[0], ws.Gesamtwaermeverlust[1]);
+}
+
+double flowSaved(double situation, double alternative)
+{
+    const double a = std::fabs(situation);
+    const double b = std::fabs(alternative);
+    return b < a ? a - b : 0.0;
+}
+
+void sumTotals(WorkingSet &ws)
+{
+    sumVariantTotals(ws);
+    ws.Vergleichwaermestrom = flowSaved(ws.Gesamtwaermestrom[0], ws.Gesamtwaermestrom[1]);
+    ws.Vergleichwaermeverlust = flowSaved(ws.Gesamtwaermeverlust[0], ws.Gesamtwaermeverlust[1]);
 }
 
 } // namespace quilora

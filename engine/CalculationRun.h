@@ -73,4 +73,11 @@ private:
 // Alternative's is smaller, else 0.
 void sumTotals(WorkingSet &ws);
 
+// The totals alone.
+void sumVariantTotals(WorkingSet &ws);
+
+// What the Alternative saves against the Situation: flows are signed by their direction,
+// so the magnitudes are compared; 0 when the Alternative's is not smaller.
+double flowSaved(double situation, double alternative);
+
 } // namespace quilora

@@ -124,6 +124,10 @@ struct WorkingValues {
     std::int32_t warncount = 0;
     std::int32_t retcode = 0;
     IndexedArray<std::int32_t, 0, 50> RetComment{}; // one detail per error code
+    // True only after a calculation without error of exactly the inputs now shown: the
+    // run sets it; a refused input check, a failed run, a changed input and a component
+    // switch clear it. Reports show results only while it is set.
+    bool ErgebnisseAktuell = false;
 
     // --- scratch of the run and the procedures ---
     IndexedArray<double, 0, 13> dicke{};

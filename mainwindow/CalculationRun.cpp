@@ -33,6 +33,7 @@ void TForm1::clearComputedSurfaceTemperature()
 
 void TForm1::clearRunResults()
 {
+    ws.ErgebnisseAktuell = false;
     for (QLineEdit *result : {Edit16, Edit17, Edit18, Edit19, Edit32, Edit43, Edit44, Edit45}) {
         const QSignalBlocker quiet(result);
         result->clear();
@@ -51,6 +52,9 @@ void TForm1::Button1Click()
     Datensatzablegen();
     Eingabepruefung();
     if (ws.Eingabefehler) {
+        // The refusal is the notice of a report asked for now.
+        ws.Fehlerstring1.clear();
+        ws.Fehlerstring2 = ws.Hinweis;
         ws.Datensatz.Waermestrom = 0;
         ws.Datensatz.Waermeverlust = 0;
         clearRunResults();
@@ -94,6 +98,7 @@ void TForm1::Button1Click()
             Form14->showResultNotice(QString::fromStdString(ws.Fehlerstring2));
     }
     Versionspracheauswahl();
+    ws.ErgebnisseAktuell = run.totalsDue();
     if (run.totalsDue())
         sumTotals(ws);
     restoreCursor();

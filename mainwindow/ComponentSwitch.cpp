@@ -28,6 +28,7 @@ QTreeWidget *TForm1::activeTree() const
 
 void TForm1::Button6Click()
 {
+    ws.ErgebnisseAktuell = false;
     Memo2->clear();
     setWaitCursor();
     Datensatzablegen();

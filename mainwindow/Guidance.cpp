@@ -64,6 +64,8 @@ constexpr NominalSize nominalSizes[] = {
 
 void TForm1::Oberflaechenfuehrung()
 {
+    // Other active inputs make other results; a run after the guidance makes them current.
+    ws.ErgebnisseAktuell = false;
     const std::int32_t geometrie = ws.Datengeometrie;
     const bool pipe = geometrie == GeoRohr;
     const bool duct = geometrie == GeoKanal;

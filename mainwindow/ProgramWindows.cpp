@@ -23,6 +23,7 @@
 #include "productdb/windows/TForm18.h"
 #include "productdb/windows/TForm7.h"
 #include "productdb/windows/TransferLink.h"
+#include "reports/TEditForm.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
@@ -70,7 +71,7 @@ constexpr WindowName programWindows[] = {
     {"Form7", "Datenbank"},
     {"Form15", "Datenbank"},
     {"Form17", "Medium"},
-    {"AusgabeForm", "Ausgabe"},
+    {"AusgabeForm", "Editor"},
     {"Form20", "Table A.1 ISO 12241"},
     {"Form21", "Change Log"},
     {"Form14", "PDF"},
@@ -100,6 +101,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
             window = form1.Form6 = new TForm6(ws, form1);
         else if (name == QLatin1String("Form12"))
             window = form1.Form12 = new TForm12(form1);
+        else if (name == QLatin1String("AusgabeForm"))
+            window = form1.AusgabeForm = new TEditForm;
         else if (name == QLatin1String("Form13"))
             window = Form13 = new TForm13;
         else if (name == QLatin1String("Form14"))

@@ -3,6 +3,7 @@
 #include "platform/FormParts.h"
 #include "platform/RadioGroup.h"
 
+#include "engine/WorkingSet.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureNames.h"
 #include "reports/TextPicture.h"
@@ -242,12 +243,10 @@ void TForm1::connectHandlers()
     connect(Druckereinstellung1, &QAction::triggered, this, &TForm1::Druckereinstellung1Click);
     updatePictureCommands();
 
-    // Commands whose windows do not exist yet say so instead of doing nothing.
-    for (QAction *action : {Editieren1})
-        connect(action, &QAction::triggered, this, [] {
-            dialogs().showMessage(DialogKind::Information,
-                                  QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
-        });
+    connect(Editieren1, &QAction::triggered, this, &TForm1::Editieren1Click);
+    // A typed change makes the shown results those of other inputs.
+    for (QLineEdit *input : numericEdits())
+        connect(input, &QLineEdit::textEdited, this, [this] { ws.ErgebnisseAktuell = false; });
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

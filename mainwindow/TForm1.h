@@ -44,6 +44,7 @@ class TForm16;
 class TForm17;
 class TForm18;
 class TForm21;
+class TEditForm;
 struct PictureText;
 enum class SketchSize;
 struct SourceDialogLink;
@@ -168,6 +169,15 @@ public:
 
     // The calculation run of the calculate button.
     void Button1Click();
+
+    // The text report of the current component into "Quilora.out" of the data folder: the
+    // full report after a successful calculation of the inputs shown, else the error
+    // report, after which the component is switched to again. False (and a message) when
+    // the file could not be written.
+    bool Ausgabetxt();
+    // "Text editieren/Drucken": calculates, writes the report, copies it to "Quilora.dat"
+    // in the current folder and shows it in the report editor.
+    void Editieren1Click();
 
     // Layer table: one row per layer in the four lists, the same row selected in all. Append
     // (refused with "Schichtfehler" beyond the layer limit), insert before the selected row,
@@ -455,6 +465,10 @@ public:
     // The default-values dialog, shown by Einstellungen1Click.
     TForm6 *Form6 = nullptr;
     void Einstellungen1Click();
+    TEditForm *AusgabeForm = nullptr;
+    // The report the editor was last given and the name of its copy in the current folder.
+    QString CurrentFile;
+    QString editfile;
     // Opens the plant thermal-bridge window for a new row.
     void Button14Click();
     // The PDF report of the current component, from the menu and from a double-click on

@@ -65,6 +65,9 @@ double insulatedDiameter(const WorkingSet &ws)
 
 void TForm1::Eingabepruefung()
 {
+    // Every check follows a change of the inputs; only a run that follows it makes its
+    // results current again.
+    ws.ErgebnisseAktuell = false;
     ws.Hinweis.clear();
     bool messageStands = false;
     const std::int32_t geometrie = ws.Datengeometrie;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include <deque>
 #include <vector>
@@ -24,11 +25,14 @@ public:
     int printDialogs() const { return printDialogs_; }
     int unanswered() const { return unanswered_; }
     const std::vector<QImage> &pages() const { return pages_; }
+    // The titles of the document jobs, in order.
+    const std::vector<QString> &jobTitles() const { return jobTitles_; }
 
     bool setUpPrinter() override;
     bool confirmPrint() override;
     bool printPage(const QImage &picture) override;
     bool printPicture(const QImage &picture, const QRect &area) override;
+    bool printDocument(const QTextDocument &document, const QString &title) override;
 
 private:
     bool answer(std::deque<bool> &answers);
@@ -40,6 +44,7 @@ private:
     int printDialogs_ = 0;
     int unanswered_ = 0;
     std::vector<QImage> pages_;
+    std::vector<QString> jobTitles_;
 };
 
 } // namespace quilora

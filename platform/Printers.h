@@ -5,6 +5,8 @@
 class QImage;
 class QPaintDevice;
 class QRect;
+class QString;
+class QTextDocument;
 
 namespace quilora {
 
@@ -29,6 +31,9 @@ public:
     // from the top left corner of the printable area, whatever the device's resolution.
     // False when the job could not be started.
     virtual bool printPicture(const QImage &picture, const QRect &area) = 0;
+    // One print job named `title` of a text over as many pages as it needs, laid out on
+    // the printable page. False when the job could not be started.
+    virtual bool printDocument(const QTextDocument &document, const QString &title) = 0;
 };
 
 // Paints the picture stretched from (0, 0) to the device's full width and height, copied

@@ -5,6 +5,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 
 namespace quilora {
 
@@ -34,6 +35,15 @@ bool QtPrinter::printPage(const QImage &picture)
 bool QtPrinter::printPicture(const QImage &picture, const QRect &area)
 {
     return printer_->isValid() && paintInto(*printer_, picture, area);
+}
+
+bool QtPrinter::printDocument(const QTextDocument &document, const QString &title)
+{
+    if (!printer_->isValid())
+        return false;
+    printer_->setDocName(title);
+    document.print(printer_.get());
+    return true;
 }
 
 } // namespace quilora

@@ -19,6 +19,7 @@ public:
     bool confirmPrint() override;
     bool printPage(const QImage &picture) override;
     bool printPicture(const QImage &picture, const QRect &area) override;
+    bool printDocument(const QTextDocument &document, const QString &title) override;
 
 private:
     std::unique_ptr<QPrinter> printer_;

@@ -1,0 +1,53 @@
+// "Text editieren/Drucken": calculate, write the text report into the data folder, leave a
+// copy in the current folder and show the report in the editor.
+
+#include "MessageTableTexts.h"
+#include "TForm1.h"
+#include "WindowReportControls.h"
+
+#include "engine/WorkingSet.h"
+#include "messages/TVersionSprache.h"
+#include "platform/DataFolder.h"
+#include "platform/Dialogs.h"
+#include "reports/ReportFile.h"
+#include "reports/TEditForm.h"
+#include "reports/TextReport.h"
+
+#include <QDir>
+
+namespace quilora {
+
+bool TForm1::Ausgabetxt()
+{
+    const bool fehlerbericht = reportKind(ws) == ReportKind::Error;
+    const MessageTableTexts texts;
+    const std::vector<std::string> lines =
+        quilora::Ausgabetxt(ws, texts, WindowReportControls(*this),
+                            {VersionSprache.AusgabeSprache, VersionSprache.Spracheeinstellung});
+    const std::optional<QString> failure =
+        writeReport(apppath() + QStringLiteral("Quilora.out"), lines);
+    if (failure) {
+        dialogs().showMessage(DialogKind::Error, *failure);
+        return false;
+    }
+    if (fehlerbericht)
+        Button6Click();
+    Punkt_Komma_retour();
+    return true;
+}
+
+void TForm1::Editieren1Click()
+{
+    Button1Click();
+    if (!Ausgabetxt())
+        return;
+    CurrentFile = apppath() + QStringLiteral("Quilora.out");
+    editfile = QStringLiteral("Quilora.dat");
+    copyReportQuietly(CurrentFile, QDir::current().filePath(editfile));
+    if (!AusgabeForm)
+        return;
+    AusgabeForm->show();
+    AusgabeForm->Open(CurrentFile);
+}
+
+} // namespace quilora
