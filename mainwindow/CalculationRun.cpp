@@ -60,7 +60,6 @@ void TForm1::Button1Click()
         clearRunResults();
         // The PDF report carries no results of an earlier run, only why there are none.
         if (Form14) {
-            Form14->resultsValid = false;
             Form14->clearResultLabels();
             Form14->showResultNotice(QString::fromStdString(ws.Hinweis));
         }
@@ -92,11 +91,8 @@ void TForm1::Button1Click()
 
     Datensatzablegen();
     apply(run.notices(), windows);
-    if (Form14) {
-        Form14->resultsValid = ws.retcode == 0;
-        if (ws.retcode != 0)
-            Form14->showResultNotice(QString::fromStdString(ws.Fehlerstring2));
-    }
+    if (Form14 && ws.retcode != 0)
+        Form14->showResultNotice(QString::fromStdString(ws.Fehlerstring2));
     Versionspracheauswahl();
     ws.ErgebnisseAktuell = run.totalsDue();
     if (run.totalsDue())

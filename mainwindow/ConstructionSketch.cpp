@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <string_view>
 
 namespace quilora {
 
@@ -45,9 +46,9 @@ bool positionPending(const TDatensatz &record)
     return false;
 }
 
-QString dataFile(const char *name)
+QString dataFile(std::string_view name)
 {
-    return apppath() + QString::fromLatin1(name);
+    return apppath() + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // The legend lines of a geometry as they are written onto the small picture.
@@ -115,7 +116,7 @@ void TForm1::Konstruktionsskizze(int r)
         }
         sketchSmall = drawTexts(sketchSmall, legendTexts(geometrie));
     }
-    const QString saved = dataFile("Ausgabebmp.bmp");
+    const QString saved = dataFile(savedSketchFile);
     if (!sketchSmall.save(saved, "BMP"))
         Eingabehinweis("Bild nicht gespeichert: " + saved.toStdString());
     showSketches();

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 
 #include "platform/DataFolder.h"
+#include "platform/PictureNames.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -68,7 +69,7 @@ StoredLogo jpegAsItIs(const QString &chosen, const QString &target)
 
 QString logoFile()
 {
-    return apppath() + QStringLiteral("Logo370x195.jpg");
+    return apppath() + QString::fromUtf8(logoPictureFile);
 }
 
 StoredLogo storeLogo(const QString &chosen, const QString &target)

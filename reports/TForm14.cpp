@@ -3,6 +3,7 @@
 #include "ReportDocument.h"
 #include "TextPicture.h"
 
+#include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
@@ -20,10 +21,6 @@
 namespace quilora {
 
 namespace {
-
-// The sketch with its legend that the component switch saves, and the company logo.
-const QString sketchFile = QStringLiteral("Ausgabebmp.bmp");
-const QString logoFile = QStringLiteral("Logo370x195.jpg");
 
 // "The file cannot be read or written." with the file's path.
 QString fileFault(const QString &file, const QString &reason = {})
@@ -157,11 +154,12 @@ bool TForm14::Button1Click()
     pictureSet.Image1 =
         programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight)
             .toImage();
-    if (!loadOptionalPicture(apppath() + sketchFile, pictureSet.Image1))
+    if (!loadOptionalPicture(apppath() + QString::fromUtf8(savedSketchFile), pictureSet.Image1))
         return false;
     // Both pages show the same logo.
     pictureSet.PRJpegImage1 = pictureSet.PRJpegImage2 = QImage();
-    if (!loadOptionalPicture(apppath() + logoFile, pictureSet.PRJpegImage2))
+    if (!loadOptionalPicture(apppath() + QString::fromUtf8(logoPictureFile),
+                             pictureSet.PRJpegImage2))
         return false;
     pictureSet.PRJpegImage1 = pictureSet.PRJpegImage2;
     return true;
@@ -179,8 +177,16 @@ void TForm14::SpeedButton1Click()
         hide();
         return;
     }
+    // Only a successful run of exactly the shown inputs puts results into the report;
+    // otherwise the run's lines give way to the reason there are none, as in the text report.
+    const bool resultsCurrent = ws.ErgebnisseAktuell && ws.retcode == 0;
+    if (!resultsCurrent) {
+        clearResultLabels();
+        if (!ws.Fehlerstring2.empty())
+            showResultNotice(QString::fromStdString(ws.Fehlerstring2));
+    }
     ReportLabels states = labelStates();
-    Eintragung(states, window, ws, resultsValid);
+    Eintragung(states, window, ws, resultsCurrent);
     setLabelStates(states);
     if (!writeDocument(*chosen, states, window.situationHasComponents ? 2 : 1))
         return;

@@ -38,10 +38,6 @@ public:
 
     // What the report reads of the main window; set by the program's window set.
     std::function<ReportWindowValues()> windowValues;
-    // Set by the calculation run: its last run gave results (false after a refused or
-    // failed run, and before the first).
-    bool resultsValid = false;
-
     // The menu entry "Druck Komponente PDF": shows the window, loads the pictures and, when
     // they could be loaded, writes and opens the report.
     void Komponente();

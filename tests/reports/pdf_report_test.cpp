@@ -198,7 +198,7 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
     ASSERT_TRUE(QFile::exists(file()));
     EXPECT_EQ(boxes.unanswered(), 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(report().resultsValid);
+    EXPECT_TRUE(ws->ErgebnisseAktuell);
     EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("Calc Untitled.pdf"));
     ASSERT_EQ(desktop.calls().size(), 1u);
     EXPECT_EQ(desktop.calls()[0].target, file());
@@ -377,6 +377,30 @@ TEST_F(PdfReport, AReportAfterARefusedCalculationCarriesNoEarlierResults)
     EXPECT_FALSE(text->contains(QString::fromStdString(textstr[341])));
     EXPECT_FALSE(text->contains(faceTemperature));
     EXPECT_TRUE(text->simplified().contains(QString::fromStdString(ws->Hinweis).simplified()));
+}
+
+TEST_F(PdfReport, AReportAfterATypedChangeCarriesNoResultsOfTheEarlierInputs)
+{
+    fiveLayerPipe();
+    ASSERT_TRUE(ws->ErgebnisseAktuell);
+    // A result line of the run.
+    const QString earlier = QStringLiteral("Taupunkttemperatur 12.3 °C");
+    report().PRLabel157->setText(earlier);
+    report().PRLabel157->Printable = true;
+    // The user types a new medium temperature and asks for the report without calculating.
+    form->Edit14->setText(QStringLiteral("160"));
+    emit form->Edit14->textEdited(form->Edit14->text());
+    ASSERT_FALSE(ws->ErgebnisseAktuell);
+
+    makeReport(file());
+    const std::optional<QString> text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(), QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->contains(earlier.simplified()));
+    EXPECT_FALSE(text->contains(QString::fromStdString(textstr[341])));
+    EXPECT_FALSE(text->contains(QRegularExpression(QStringLiteral("-?\\d+: +-?\\d+,\\d°C"))));
+    for (int number = 154; number <= 158; ++number)
+        EXPECT_TRUE(report().label(number)->text().isEmpty()) << number;
 }
 
 TEST_F(PdfReport, ADoubleClickOnTheResultListingMakesTheReport)

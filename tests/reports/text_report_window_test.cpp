@@ -5,14 +5,14 @@
 
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
+#include "engine/windows/TForm10.h"
 #include "mainwindow/ProgramWindows.h"
-#include "mainwindow/RadioGroup.h"
-#include "mainwindow/TForm10.h"
 #include "mainwindow/WindowReportControls.h"
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
+#include "platform/RadioGroup.h"
 #include "platform/ScriptedDialogs.h"
 #include "reports/TEditForm.h"
 
@@ -297,12 +297,12 @@ TEST_F(TextReportWindow, ControlsOfOtherWindowsAreFoundByName)
     ASSERT_NE(form9, nullptr);
     auto *group = new RadioGroup(QStringLiteral("Geometrie"),
                                  {QStringLiteral("Rohr"), QStringLiteral("Behälter")}, form9);
-    group->setObjectName(QStringLiteral("RadioGroup2"));
+    group->setObjectName(QStringLiteral("RadioGroup98"));
     form->Form10->ListBox3->addItem(QStringLiteral("Flansch"));
     const WindowReportControls controls(*form);
-    EXPECT_EQ(controls.item("Form9.RadioGroup2", 1), "Behälter");
-    EXPECT_EQ(controls.item("Form9.RadioGroup2", 2), "");
-    EXPECT_EQ(controls.item("Form8.RadioGroup1", 0), "");
+    EXPECT_EQ(controls.item("Form9.RadioGroup98", 1), "Behälter");
+    EXPECT_EQ(controls.item("Form9.RadioGroup98", 2), "");
+    EXPECT_EQ(controls.item("Form8.RadioGroup99", 0), "");
     EXPECT_EQ(controls.lines("Form10.ListBox3"), std::vector<std::string>{"Flansch"});
     EXPECT_EQ(controls.text("Form99.Edit1"), "");
     EXPECT_FALSE(controls.enabled("Edit999"));
