@@ -165,13 +165,9 @@ bool TEditForm::Saveas1Click()
     request.fileName = PathName;
     request.filter = QStringLiteral(
         "Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*.*");
+    request.confirmReplace = true;
     const std::optional<QString> chosen = dialogs().saveFileName(request);
     if (!chosen)
-        return false;
-    if (QFileInfo::exists(*chosen) &&
-        dialogs().ask(DialogKind::YesNo,
-                      QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie sie ersetzen?")
-                          .arg(QFileInfo(*chosen).fileName())) != Answer::Yes)
         return false;
     PathName = *chosen;
     showFileName();

@@ -158,8 +158,10 @@ TEST_F(EditForm, SaveAsAsksBeforeReplacingAFile)
     EXPECT_FALSE(editor.Saveas1Click());
     EXPECT_EQ(fileBytes(path("alt.txt")), "alt");
     EXPECT_EQ(editor.PathName, QStringLiteral("Untitled"));
-    ASSERT_EQ(scripted.shown().size(), 2u);
+    // "No" offers the file dialog again; cancelling it keeps the old file.
+    ASSERT_EQ(scripted.shown().size(), 3u);
     EXPECT_EQ(scripted.shown()[1].kind, DialogKind::YesNo);
+    EXPECT_EQ(scripted.shown()[2].kind, DialogKind::SaveFile);
 
     scripted.queueFileName(path("alt.txt"));
     scripted.queueAnswer(Answer::Yes);
