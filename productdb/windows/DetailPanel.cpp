@@ -53,14 +53,14 @@ QGridLayout &DetailPanel::fieldGrid()
     return *fieldGrid_;
 }
 
-QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &spec)
+QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &numberField)
 {
     const int row = grid.rowCount();
-    const QString label = QString::fromUtf8(spec.label);
+    const QString label = QString::fromUtf8(numberField.label);
     auto *caption = new QLabel(label, this);
     caption->setWordWrap(true); // long captions take two lines rather than the fields' room
     auto *field = new QLineEdit(this);
-    field->setObjectName(QString::fromUtf8(spec.objectName));
+    field->setObjectName(QString::fromUtf8(numberField.objectName));
     field->setAccessibleName(label.trimmed());
     field->setAlignment(Qt::AlignRight);
     // Room for a value like "-101325,00" so that no shown digit is cut off.
@@ -68,10 +68,10 @@ QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &spe
     caption->setBuddy(field);
     grid.addWidget(caption, row, 0);
     grid.addWidget(field, row, 1);
-    grid.addWidget(new QLabel(QString::fromUtf8(spec.unit), this), row, 2);
+    grid.addWidget(new QLabel(QString::fromUtf8(numberField.unit), this), row, 2);
     decimalFields_.append(field);
-    if (!spec.column.empty())
-        columnFields_.append({field, spec});
+    if (!numberField.column.empty())
+        columnFields_.append({field, numberField});
     return field;
 }
 
@@ -79,8 +79,9 @@ void DetailPanel::showValues(const std::optional<Row> &valueRow)
 {
     showsValues_ = valueRow.has_value();
     for (const Bound &bound : columnFields_)
-        bound.field->setText(valueRow ? panelNumberText(valueRow->number(bound.spec.column),
-                                                        bound.spec.width, bound.spec.decimals)
+        bound.field->setText(valueRow ? panelNumberText(valueRow->number(bound.numberField.column),
+                                                        bound.numberField.width,
+                                                        bound.numberField.decimals)
                                       : QString());
 }
 
@@ -91,7 +92,7 @@ PanelValues DetailPanel::readValues() const
         const std::optional<double> value = readNumberField(bound.field, read);
         if (!value)
             break;
-        read.values.append({bound.spec.column, *value});
+        read.values.append({bound.numberField.column, *value});
     }
     return read;
 }

@@ -77,12 +77,12 @@ protected:
 
     // The field in the next row of `grid`: caption, field, unit. The field's accessible name
     // is its caption, by which a refused value names its field.
-    QLineEdit *addNumberField(QGridLayout &grid, const NumberField &spec);
+    QLineEdit *addNumberField(QGridLayout &grid, const NumberField &numberField);
 
 private:
     struct Bound {
         QLineEdit *field;
-        NumberField spec;
+        NumberField numberField;
     };
 
     Kind kind_;
