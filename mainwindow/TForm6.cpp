@@ -45,6 +45,17 @@ QString twoDecimals(double value)
     return withDecimalComma(QString::fromStdString(fixed(value, 0, 2)));
 }
 
+// Hours and prices the calculation reads back from their fields: two decimals, or as many
+// more as the value needs, so that a price of 0,0875 per kWh is not taken as 0,09.
+QString exactDecimals(double value)
+{
+    constexpr int mostDecimals = 6;
+    std::string text = fixed(value, 0, 2);
+    for (int decimals = 3; decimals <= mostDecimals && readNumber(text) != value; ++decimals)
+        text = fixed(value, 0, decimals);
+    return withDecimalComma(QString::fromStdString(text));
+}
+
 std::filesystem::path optionsFile()
 {
     return std::filesystem::path(QFile::encodeName(apppath()).toStdString()) / "QLOptions.cfg";
@@ -340,9 +351,9 @@ void TForm6::Startwerteeinlesen()
     };
     for (const auto &[edit, text] : header)
         edit->setText(QString::fromStdU16String(readText(*text)));
-    Edit54->setText(form1.Edit42->text().isEmpty() ? twoDecimals(r.Betriebsstunden)
+    Edit54->setText(form1.Edit42->text().isEmpty() ? exactDecimals(r.Betriebsstunden)
                                                    : form1.Edit42->text());
-    Edit56->setText(form1.Edit48->text().isEmpty() ? twoDecimals(r.waermepreiskWh)
+    Edit56->setText(form1.Edit48->text().isEmpty() ? exactDecimals(r.waermepreiskWh)
                                                    : form1.Edit48->text());
     showEntry(ComboBox1, r.item1index);
     showEntry(ComboBox2, r.item2index);
@@ -388,8 +399,8 @@ void TForm6::Button1Click()
     r.nutzflaeche = fieldNumber(Edit11->text());
     r.anlage = fieldNumber(Edit10->text());
 
-    form1.Edit42->setText(twoDecimals(r.Betriebsstunden));
-    form1.Edit48->setText(twoDecimals(r.waermepreiskWh));
+    form1.Edit42->setText(exactDecimals(r.Betriebsstunden));
+    form1.Edit48->setText(exactDecimals(r.waermepreiskWh));
     ws.Datensatz.waermepreiskWh = r.waermepreiskWh;
     ws.waermepreiskWh = r.waermepreiskWh;
 

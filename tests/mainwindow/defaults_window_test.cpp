@@ -11,6 +11,7 @@
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
+#include "platform/FieldNumbers.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -128,7 +129,7 @@ TEST_F(DefaultsWindow, ReadingWithoutLogoFillsTheDialogAndKeepsAHeatPumpFactor)
     EXPECT_EQ(form6->Edit7->text(), QStringLiteral("Dämmtechnik GmbH"));
     EXPECT_EQ(form6->Edit9->text(), QStringLiteral("Österreich"));
     EXPECT_EQ(form6->Edit54->text(), QStringLiteral("5300,00"));
-    EXPECT_EQ(form6->Edit56->text(), QStringLiteral("0,09"));
+    EXPECT_EQ(form6->Edit56->text(), QStringLiteral("0,0875"));
     EXPECT_EQ(form6->ComboBox1->currentIndex(), 1);
     EXPECT_EQ(form6->ComboBox2->currentIndex(), 3);
     EXPECT_EQ(form6->ComboBox3->currentText(), QStringLiteral("freie Eingabe"));
@@ -231,7 +232,7 @@ TEST_F(DefaultsWindow, TakingOverFillsTheMainWindowTheProjectAndTheOptionsFile)
         {form->Edit40, "info@example.at"},
         {form->Edit66, "Österreich"},
         {form->Edit42, "4400,00"},
-        {form->Edit48, "0,09"},
+        {form->Edit48, "0,0875"},
         {form->Edit67, "1,49"},
     };
     for (const auto &[field, text] : mainFields)
@@ -262,6 +263,32 @@ TEST_F(DefaultsWindow, TakingOverFillsTheMainWindowTheProjectAndTheOptionsFile)
     EXPECT_EQ(read.record.item3index, 1);
     EXPECT_EQ(read.record.item4index, 4);
     EXPECT_EQ(read.record.nutzflaeche, 100);
+}
+
+// The main window's price is what the calculation reads: a price with more than two
+// decimals reaches it unrounded, through the file and back, and a plain one keeps two.
+TEST_F(DefaultsWindow, PricesAndHoursReachTheMainWindowUnrounded)
+{
+    const std::pair<double, const char *> prices[] = {
+        {0.0875, "0,0875"}, {0.2, "0,20"}, {0.12345, "0,12345"}, {0, "0,00"}};
+    for (const auto &[price, shown] : prices) {
+        TDatensatzStart record = storedOptions();
+        record.waermepreiskWh = price;
+        record.item1index = 3; // typed hours
+        record.Betriebsstunden = 4380.125;
+        ASSERT_EQ(writeOptionsFile(optionsPath(), record), FileFault::None);
+        form->Edit42->clear();
+        form->Edit48->clear();
+        form6->Button2Click();
+        EXPECT_EQ(form6->Edit56->text(), QString::fromLatin1(shown)) << price;
+        form6->Button1Click();
+        EXPECT_EQ(form->Edit48->text(), QString::fromLatin1(shown)) << price;
+        EXPECT_EQ(fieldNumber(form->Edit48->text()), price);
+        EXPECT_EQ(fieldNumber(form->Edit42->text()), 4380.125);
+        EXPECT_EQ(ws->waermepreiskWh, price);
+        EXPECT_EQ(readOptionsFile(optionsPath()).record.waermepreiskWh, price);
+        EXPECT_EQ(readOptionsFile(optionsPath()).record.Betriebsstunden, 4380.125);
+    }
 }
 
 // What was taken over comes back, also when the main window has values of its own by then.
