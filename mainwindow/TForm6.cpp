@@ -12,6 +12,7 @@
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
+#include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FieldNumbers.h"
@@ -529,6 +530,8 @@ void TForm6::ComboBox4Change()
     if (code.isEmpty())
         return;
     writeSettingsText(VersionSprache.Waehrung, code.toStdString());
+    // The result texts name the currency: they follow it from the next calculation on.
+    Versionspracheauswahl();
     showCurrency(code);
     form1.Label75->setText(code);
     form1.Label76->setText(code);

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace quilora {
 namespace {
@@ -369,6 +370,60 @@ TEST_F(DefaultsWindow, TheProgramsWindowsOpenItFromTheMenu)
     form->Einstellungen1->trigger();
     EXPECT_TRUE(created->isVisible());
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The program's windows with one pipe, whose operating costs the taken-over values feed.
+class DefaultsInTheCalculation : public testing::StartedMainWindow {
+protected:
+    void SetUp() override
+    {
+        StartedMainWindow::SetUp();
+        windows = std::make_unique<ProgramWindows>(*ws, *form);
+        form->newComponent(0);
+    }
+
+    ScriptedDialogs boxes;
+    ScopedDialogs scope{boxes};
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+TEST_F(DefaultsInTheCalculation, OperatingCostsUseThePriceHoursPlantCarrierAndCurrency)
+{
+    oneLayerWarmPipe();
+    form->BitBtn11->click();
+    form->Edit34->setText(QStringLiteral("10"));
+    TForm6 &dialog = *form->Form6;
+    dialog.ComboBox1->setCurrentIndex(0); // 4400 h
+    dialog.ComboBox1Change();
+    dialog.Edit56->setText(QStringLiteral("0,0875"));
+    dialog.ComboBox2->setCurrentIndex(3);  // natural gas, 0.2277 kg/kWh
+    dialog.ComboBox3->setCurrentIndex(11); // district heating, 1.02 at every area
+    dialog.Edit11->setText(QStringLiteral("100"));
+    dialog.ComboBox4->setCurrentText(QStringLiteral("CHF"));
+    dialog.Button1Click();
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    ASSERT_GT(ws->Waermeverlust, 0);
+
+    // The energy demand in kWh per year, from W/m over 10 m and 4400 h with the plant's factor
+    // (the heat loss the run leaves behind is the one shown, to two decimals); the price per
+    // kWh and the carrier's CO2 per kWh relate the other lines to it exactly.
+    const double demand = ws->Waermeverlust * 10 * 4400 / 1000 * 1.02;
+    EXPECT_NEAR(ws->Bedarf, demand, 1e-3 * demand);
+    EXPECT_NEAR(ws->Waermekosten2 / ws->Bedarf, 0.0875, 1e-12);
+    EXPECT_NEAR(ws->Emission / ws->Bedarf, 0.2277, 1e-12);
+
+    // The cost lines of this very run name the currency just chosen.
+    const QStringList listing = form->Memo2->toPlainText().split('\n');
+    int costLines = 0;
+    for (const QString &line : listing) {
+        if (line.startsWith(QString::fromStdString(textstr[133])) ||
+            line.startsWith(QString::fromStdString(textstr[134]))) {
+            ++costLines;
+            EXPECT_TRUE(line.contains(QStringLiteral("CHF/Jahr"))) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(costLines, 2);
 }
 
 TEST_F(DefaultsWindow, TheOperatingTimeSetsTheHoursOrLetsThemBeTyped)
