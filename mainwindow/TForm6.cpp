@@ -50,11 +50,7 @@ QString twoDecimals(double value)
 // more as the value needs, so that a price of 0,0875 per kWh is not taken as 0,09.
 QString exactDecimals(double value)
 {
-    constexpr int mostDecimals = 6;
-    std::string text = fixed(value, 0, 2);
-    for (int decimals = 3; decimals <= mostDecimals && readNumber(text) != value; ++decimals)
-        text = fixed(value, 0, decimals);
-    return withDecimalComma(QString::fromStdString(text));
+    return withDecimalComma(QString::fromStdString(fixedExact(value, 0, 2)));
 }
 
 std::filesystem::path optionsFile()
