@@ -131,6 +131,9 @@ TEST_F(HelpMenu, TheChangeLogStaysOnTopAndBeginsWithTheReleaseOfThisProgram)
     const QRegularExpressionMatch first = release.match(changeLog.Memo1->toPlainText());
     ASSERT_TRUE(first.hasMatch());
     EXPECT_EQ(first.captured(1), QString::fromLatin1(ReleaseNoString));
+    // Every kind of component has plant thermal bridges, not the pipe alone.
+    EXPECT_FALSE(
+        changeLog.Memo1->toPlainText().contains(QStringLiteral("thermal bridges of pipes")));
     changeLog.Button1->click();
     EXPECT_FALSE(changeLog.isVisible());
     form->Form21 = nullptr;
