@@ -22,6 +22,18 @@ std::string fixed(double value, int width, int decimals)
     return text;
 }
 
+std::string fixedExact(double value, int width, int decimals)
+{
+    // Decimals that reach the 17th significant digit of the smallest double.
+    constexpr int mostDecimals = 340;
+    std::string text = fixed(value, width, decimals);
+    if (!std::isfinite(value))
+        return text;
+    for (int more = decimals + 1; more <= mostDecimals && readNumber(text) != value; ++more)
+        text = fixed(value, width, more);
+    return text;
+}
+
 double readNumber(std::string_view text)
 {
     const auto start = text.find_first_not_of(" \t");

@@ -448,7 +448,8 @@ void TForm1::Datensatzeinlesen()
     Edit26->setText(positiveOr(d.WaermeKap, 3, 4));
     (pipe ? Edit17 : Edit18)->setText(formatted(d.Waermeverlust, 3, 2));
     (pipe ? Edit16 : Edit19)->setText(formatted(d.Waermestrom, 4, 3));
-    Edit48->setText(formatted(d.waermepreiskWh, 4, 3));
+    // A price per kWh often has four decimals; the shown text is what the next store reads.
+    Edit48->setText(QString::fromStdString(fixedExact(d.waermepreiskWh, 4, 3)));
     Edit49->setText(formatted(d.Daemmstoffkosten, 4, 3));
     Edit67->setText(formatted(ws.egwert, 4, 3));
     Edit50->setText(formatted(d.Eisansatz, 4, 3));

@@ -29,7 +29,7 @@ QString releaseHistory()
         "- buried pipe, freezing time of water in a pipe\n"
         "\n"
         "Operating conductivity with the factor F (DIN EN ISO 23993, VDI 2055) and the\n"
-        "surcharge for regular thermal bridges; plant thermal bridges of pipes.\n"
+        "surcharge for regular thermal bridges; plant thermal bridges of every component.\n"
         "\n"
         "Projects of up to 20 components in the variants Situation and Alternative,\n"
         "saved as compressed project files; project files of the older layouts are read.\n"

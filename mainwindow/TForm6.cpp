@@ -12,6 +12,7 @@
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
+#include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FieldNumbers.h"
@@ -43,6 +44,13 @@ QString message(int number)
 QString twoDecimals(double value)
 {
     return withDecimalComma(QString::fromStdString(fixed(value, 0, 2)));
+}
+
+// Hours and prices the calculation reads back from their fields: two decimals, or as many
+// more as the value needs, so that a price of 0,0875 per kWh is not taken as 0,09.
+QString exactDecimals(double value)
+{
+    return withDecimalComma(QString::fromStdString(fixedExact(value, 0, 2)));
 }
 
 std::filesystem::path optionsFile()
@@ -340,9 +348,9 @@ void TForm6::Startwerteeinlesen()
     };
     for (const auto &[edit, text] : header)
         edit->setText(QString::fromStdU16String(readText(*text)));
-    Edit54->setText(form1.Edit42->text().isEmpty() ? twoDecimals(r.Betriebsstunden)
+    Edit54->setText(form1.Edit42->text().isEmpty() ? exactDecimals(r.Betriebsstunden)
                                                    : form1.Edit42->text());
-    Edit56->setText(form1.Edit48->text().isEmpty() ? twoDecimals(r.waermepreiskWh)
+    Edit56->setText(form1.Edit48->text().isEmpty() ? exactDecimals(r.waermepreiskWh)
                                                    : form1.Edit48->text());
     showEntry(ComboBox1, r.item1index);
     showEntry(ComboBox2, r.item2index);
@@ -388,8 +396,8 @@ void TForm6::Button1Click()
     r.nutzflaeche = fieldNumber(Edit11->text());
     r.anlage = fieldNumber(Edit10->text());
 
-    form1.Edit42->setText(twoDecimals(r.Betriebsstunden));
-    form1.Edit48->setText(twoDecimals(r.waermepreiskWh));
+    form1.Edit42->setText(exactDecimals(r.Betriebsstunden));
+    form1.Edit48->setText(exactDecimals(r.waermepreiskWh));
     ws.Datensatz.waermepreiskWh = r.waermepreiskWh;
     ws.waermepreiskWh = r.waermepreiskWh;
 
@@ -518,6 +526,8 @@ void TForm6::ComboBox4Change()
     if (code.isEmpty())
         return;
     writeSettingsText(VersionSprache.Waehrung, code.toStdString());
+    // The result texts name the currency: they follow it from the next calculation on.
+    Versionspracheauswahl();
     showCurrency(code);
     form1.Label75->setText(code);
     form1.Label76->setText(code);

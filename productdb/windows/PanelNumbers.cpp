@@ -9,14 +9,10 @@
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <utility>
 
 namespace quilora::productdb {
 
 namespace {
-
-// Decimals that reach the 17th significant digit of the smallest double.
-constexpr int maxDecimals = 340;
 
 void replaceInFields(const QList<QLineEdit *> &fields, QChar from, QChar to)
 {
@@ -32,11 +28,7 @@ QString panelNumberText(double value, int width, int decimals)
         return {};
     if (value == 0)
         value = 0.0; // no "-" before a negative zero
-    // More decimals until the text reads back as the value, as its 17 significant digits do.
-    std::string text = fixed(value, width, decimals);
-    for (int more = decimals + 1; readNumber(text) != value && more <= maxDecimals; ++more)
-        text = fixed(value, width, more);
-    return QString::fromStdString(withDecimalComma(std::move(text)));
+    return QString::fromStdString(withDecimalComma(fixedExact(value, width, decimals)));
 }
 
 QString panelCoefficientText(double value)

@@ -61,6 +61,25 @@ TEST(NumberText, ReadsTheNumberAtTheStartOrZero)
         EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+// An input shown by fixedExact reads back as the value it came from, with no fewer decimals
+// than asked for.
+TEST(NumberText, ExactFormatKeepsEveryDecimalTheValueNeeds)
+{
+    const struct {
+        double value;
+        int width;
+        int decimals;
+        const char *shown;
+    } cases[] = {
+        {0.0875, 0, 2, "0.0875"}, {0.2, 0, 2, "0.20"},          {0.0875, 4, 3, "0.0875"},
+        {0.12, 4, 3, "0.120"},    {4380.125, 0, 2, "4380.125"}, {1, 6, 2, "  1.00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fixedExact(c.value, c.width, c.decimals), c.shown) << c.value;
+    for (double value : {0.1 + 0.2, 1.0 / 3, 123456789.123456789, 1e-20, -4.9e-324, 1e300})
+        EXPECT_EQ(readNumber(fixedExact(value, 0, 2)), value) << value;
+}
+
 TEST(NumberText, SwapsTheDecimalSeparatorBothWays)
 {
     EXPECT_EQ(withDecimalComma("  27.42"), "  27,42");

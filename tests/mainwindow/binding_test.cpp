@@ -63,13 +63,15 @@ TEST_F(Binding, StoreThenLoadGivesEveryKindOfFieldBack)
         const char *loaded;
     };
     const Case cases[] = {
-        {"Edit14", GeoQuader, "80,5", true, true, "80,5"},                 // 4.1, always
-        {"Edit14", GeoQuader, "0", true, true, " 0,0"},                    // 4.1, always
-        {"Edit23", GeoQuader, "3,5", true, true, "3,500"},                 // 4.3 when > 0
-        {"Edit23", GeoQuader, "0", true, true, ""},                        // else empty
-        {"Edit10", GeoQuader, "0", true, true, "1"},                       // else "1"
-        {"Edit27", GeoQuader, "998,2", true, true, "998,2000"},            // 3.4 when > 0
-        {"Edit48", GeoQuader, "", true, true, "0,000"},                    // empty reads as 0
+        {"Edit14", GeoQuader, "80,5", true, true, "80,5"},      // 4.1, always
+        {"Edit14", GeoQuader, "0", true, true, " 0,0"},         // 4.1, always
+        {"Edit23", GeoQuader, "3,5", true, true, "3,500"},      // 4.3 when > 0
+        {"Edit23", GeoQuader, "0", true, true, ""},             // else empty
+        {"Edit10", GeoQuader, "0", true, true, "1"},            // else "1"
+        {"Edit27", GeoQuader, "998,2", true, true, "998,2000"}, // 3.4 when > 0
+        {"Edit48", GeoQuader, "", true, true, "0,000"},         // empty reads as 0
+        {"Edit48", GeoQuader, "0,0875", true, true, "0,0875"},  // a price keeps its decimals
+        {"Edit48", GeoQuader, "0,12", true, true, "0,120"},
         {"Edit46", GeoQuader, "8,25", true, true, "8,250"},                // outer coefficient
         {"Edit24", GeoRohr, "10", true, true, "10,000"},                   // the pipe's one
         {"Edit33", GeoRohr, "1200", true, true, "1200,000"},               // pipe mass flow

@@ -11,6 +11,7 @@
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
+#include "platform/FieldNumbers.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace quilora {
 namespace {
@@ -128,7 +130,7 @@ TEST_F(DefaultsWindow, ReadingWithoutLogoFillsTheDialogAndKeepsAHeatPumpFactor)
     EXPECT_EQ(form6->Edit7->text(), QStringLiteral("Dämmtechnik GmbH"));
     EXPECT_EQ(form6->Edit9->text(), QStringLiteral("Österreich"));
     EXPECT_EQ(form6->Edit54->text(), QStringLiteral("5300,00"));
-    EXPECT_EQ(form6->Edit56->text(), QStringLiteral("0,09"));
+    EXPECT_EQ(form6->Edit56->text(), QStringLiteral("0,0875"));
     EXPECT_EQ(form6->ComboBox1->currentIndex(), 1);
     EXPECT_EQ(form6->ComboBox2->currentIndex(), 3);
     EXPECT_EQ(form6->ComboBox3->currentText(), QStringLiteral("freie Eingabe"));
@@ -231,7 +233,7 @@ TEST_F(DefaultsWindow, TakingOverFillsTheMainWindowTheProjectAndTheOptionsFile)
         {form->Edit40, "info@example.at"},
         {form->Edit66, "Österreich"},
         {form->Edit42, "4400,00"},
-        {form->Edit48, "0,09"},
+        {form->Edit48, "0,0875"},
         {form->Edit67, "1,49"},
     };
     for (const auto &[field, text] : mainFields)
@@ -262,6 +264,32 @@ TEST_F(DefaultsWindow, TakingOverFillsTheMainWindowTheProjectAndTheOptionsFile)
     EXPECT_EQ(read.record.item3index, 1);
     EXPECT_EQ(read.record.item4index, 4);
     EXPECT_EQ(read.record.nutzflaeche, 100);
+}
+
+// The main window's price is what the calculation reads: a price with more than two
+// decimals reaches it unrounded, through the file and back, and a plain one keeps two.
+TEST_F(DefaultsWindow, PricesAndHoursReachTheMainWindowUnrounded)
+{
+    const std::pair<double, const char *> prices[] = {
+        {0.0875, "0,0875"}, {0.2, "0,20"}, {0.12345, "0,12345"}, {0, "0,00"}};
+    for (const auto &[price, shown] : prices) {
+        TDatensatzStart record = storedOptions();
+        record.waermepreiskWh = price;
+        record.item1index = 3; // typed hours
+        record.Betriebsstunden = 4380.125;
+        ASSERT_EQ(writeOptionsFile(optionsPath(), record), FileFault::None);
+        form->Edit42->clear();
+        form->Edit48->clear();
+        form6->Button2Click();
+        EXPECT_EQ(form6->Edit56->text(), QString::fromLatin1(shown)) << price;
+        form6->Button1Click();
+        EXPECT_EQ(form->Edit48->text(), QString::fromLatin1(shown)) << price;
+        EXPECT_EQ(fieldNumber(form->Edit48->text()), price);
+        EXPECT_EQ(fieldNumber(form->Edit42->text()), 4380.125);
+        EXPECT_EQ(ws->waermepreiskWh, price);
+        EXPECT_EQ(readOptionsFile(optionsPath()).record.waermepreiskWh, price);
+        EXPECT_EQ(readOptionsFile(optionsPath()).record.Betriebsstunden, 4380.125);
+    }
 }
 
 // What was taken over comes back, also when the main window has values of its own by then.
@@ -342,6 +370,60 @@ TEST_F(DefaultsWindow, TheProgramsWindowsOpenItFromTheMenu)
     form->Einstellungen1->trigger();
     EXPECT_TRUE(created->isVisible());
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The program's windows with one pipe, whose operating costs the taken-over values feed.
+class DefaultsInTheCalculation : public testing::StartedMainWindow {
+protected:
+    void SetUp() override
+    {
+        StartedMainWindow::SetUp();
+        windows = std::make_unique<ProgramWindows>(*ws, *form);
+        form->newComponent(0);
+    }
+
+    ScriptedDialogs boxes;
+    ScopedDialogs scope{boxes};
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+TEST_F(DefaultsInTheCalculation, OperatingCostsUseThePriceHoursPlantCarrierAndCurrency)
+{
+    oneLayerWarmPipe();
+    form->BitBtn11->click();
+    form->Edit34->setText(QStringLiteral("10"));
+    TForm6 &dialog = *form->Form6;
+    dialog.ComboBox1->setCurrentIndex(0); // 4400 h
+    dialog.ComboBox1Change();
+    dialog.Edit56->setText(QStringLiteral("0,0875"));
+    dialog.ComboBox2->setCurrentIndex(3);  // natural gas, 0.2277 kg/kWh
+    dialog.ComboBox3->setCurrentIndex(11); // district heating, 1.02 at every area
+    dialog.Edit11->setText(QStringLiteral("100"));
+    dialog.ComboBox4->setCurrentText(QStringLiteral("CHF"));
+    dialog.Button1Click();
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    ASSERT_GT(ws->Waermeverlust, 0);
+
+    // The energy demand in kWh per year, from W/m over 10 m and 4400 h with the plant's factor
+    // (the heat loss the run leaves behind is the one shown, to two decimals); the price per
+    // kWh and the carrier's CO2 per kWh relate the other lines to it exactly.
+    const double demand = ws->Waermeverlust * 10 * 4400 / 1000 * 1.02;
+    EXPECT_NEAR(ws->Bedarf, demand, 1e-3 * demand);
+    EXPECT_NEAR(ws->Waermekosten2 / ws->Bedarf, 0.0875, 1e-12);
+    EXPECT_NEAR(ws->Emission / ws->Bedarf, 0.2277, 1e-12);
+
+    // The cost lines of this very run name the currency just chosen.
+    const QStringList listing = form->Memo2->toPlainText().split('\n');
+    int costLines = 0;
+    for (const QString &line : listing) {
+        if (line.startsWith(QString::fromStdString(textstr[133])) ||
+            line.startsWith(QString::fromStdString(textstr[134]))) {
+            ++costLines;
+            EXPECT_TRUE(line.contains(QStringLiteral("CHF/Jahr"))) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(costLines, 2);
 }
 
 TEST_F(DefaultsWindow, TheOperatingTimeSetsTheHoursOrLetsThemBeTyped)

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <vector>
+
 namespace quilora {
 namespace {
 
@@ -129,6 +131,9 @@ TEST_F(HelpMenu, TheChangeLogStaysOnTopAndBeginsWithTheReleaseOfThisProgram)
     const QRegularExpressionMatch first = release.match(changeLog.Memo1->toPlainText());
     ASSERT_TRUE(first.hasMatch());
     EXPECT_EQ(first.captured(1), QString::fromLatin1(ReleaseNoString));
+    // Every kind of component has plant thermal bridges, not the pipe alone.
+    EXPECT_FALSE(
+        changeLog.Memo1->toPlainText().contains(QStringLiteral("thermal bridges of pipes")));
     changeLog.Button1->click();
     EXPECT_FALSE(changeLog.isVisible());
     form->Form21 = nullptr;
@@ -197,6 +202,27 @@ TEST(HelpPages, DescribeEveryCalculationTypeOfEveryGeometry)
         EXPECT_EQ(wallTypes.size(), 8) << file;
         for (const char *standard : {"EN ISO 12241", "ISO 23993", "VDI 2055", "AGI Q112"})
             EXPECT_TRUE(page.contains(QLatin1String(standard))) << file << " " << standard;
+    }
+}
+
+// The pages say what the program does: the default values reach a project only when they are
+// taken over, and every kind of component has plant thermal bridges.
+TEST(HelpPages, DescribeTheDefaultValuesAndThePlantThermalBridgesAsTheyWork)
+{
+    const std::pair<const char *, std::vector<const char *>> wrongClaims[] = {
+        {"QLHelpENG.html",
+         {"default values for new components", "new components start with", "pipes only"}},
+        {"QLHelpGER.html", {"Vorgabewerte neuer Komponenten", "nur Rohre"}},
+        {"QLHelpFRA.html", {"valeurs par défaut des nouveaux composants", "tubes seulement"}},
+        {"QLHelpESN.html", {"valores por defecto de los componentes nuevos", "solo tuberías"}},
+    };
+    for (const auto &[file, claims] : wrongClaims) {
+        const QString page = helpPage(file).simplified();
+        for (const char *claim : claims)
+            EXPECT_FALSE(page.contains(QString::fromUtf8(claim))) << file << ": " << claim;
+        for (const char *named : {"QLOptions.cfg", "Standardwerte übernehmen",
+                                  "Standardwerte einlesen", "EN ISO 12241"})
+            EXPECT_TRUE(page.contains(QString::fromUtf8(named))) << file << ": " << named;
     }
 }
 

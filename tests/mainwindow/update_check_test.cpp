@@ -85,6 +85,38 @@ TEST_F(UpdateCheck, ANewerReleaseIsNotOfferedWhenItsNumberIsNotAbove1027)
     EXPECT_TRUE(desktop.calls().empty());
 }
 
+// The release numbers are compared as numbers: 1.0.10 (1010) is newer than 1.0.9 (109), though
+// as text it sorts before it.
+TEST_F(UpdateCheck, ReleaseNumbersAreComparedAsNumbersNotAsText)
+{
+    const struct {
+        int own;
+        const char *shown;
+        const char *server;
+        UpdateOutcome outcome;
+    } cases[] = {
+        {109, "1.0.9", "1.0.10", UpdateOutcome::Declined},
+        {1010, "1.0.10", "1.0.9", UpdateOutcome::UpToDate},
+        {1099, "1.0.99", "1.0.100", UpdateOutcome::Declined},
+        {1010, "1.0.10", "1.0.10", UpdateOutcome::UpToDate},
+    };
+    for (const auto &c : cases) {
+        LocalHttpServer own;
+        own.serve(QStringLiteral("/qlupdate.txt"), {200, c.server});
+        ScriptedDialogs fresh;
+        fresh.queueAnswer(Answer::No);
+        ScopedDialogs scripted{fresh};
+        UpdateCheckPlace at = place();
+        at.serverAddress = own.baseAddress();
+        at.ReleaseNr = c.own;
+        at.Release = QString::fromLatin1(c.shown);
+        EXPECT_EQ(Updatepruefung(at, http), c.outcome) << c.shown << " / " << c.server;
+        EXPECT_EQ(own.requests(), QStringList{QStringLiteral("/qlupdate.txt")}) << c.server;
+    }
+    EXPECT_TRUE(filesInDataFolder().isEmpty());
+    EXPECT_TRUE(desktop.calls().empty());
+}
+
 TEST_F(UpdateCheck, ANewerReleaseIsOfferedAndNoChangesNothing)
 {
     publish("1.0.28\r\n");
