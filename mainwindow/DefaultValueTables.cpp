@@ -74,7 +74,10 @@ void interpolieren(double &result, double x, double f150, double f500, double f2
     else if (x > 500 && x < 2500)
         result = at2500 ? f2500 - (2500 - x) * (f2500 - f500) / 2000 : f500;
     else if (x > 2500)
-        result = at2500 ? f2500 + (x - 2500) * (f2500 - f500) / 2000 : f500;
+        // The table ends at 2500 m²: its falling slope continued would take a boiler's
+        // factor ever lower and, beyond some 34,000 m², below 0, where the plant's cost, CO2
+        // and energy lines drop out. Larger buildings keep the last value of the table.
+        result = at2500 ? f2500 : f500;
 }
 
 double aufwandszahl(int position, double flaeche)

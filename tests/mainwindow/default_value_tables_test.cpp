@@ -12,8 +12,9 @@
 namespace quilora {
 namespace {
 
-// Worked cases: linear between the factors at 150, 500 and 2500 m², the end slopes
-// continued outside; a plant without a value at 2500 m² keeps its 500 m² value above 500 m².
+// Worked cases: linear between the factors at 150, 500 and 2500 m², the slope continued
+// below 150 m², the last value of the table kept above 2500 m²; a plant without a value at
+// 2500 m² keeps its 500 m² value above 500 m².
 TEST(Aufwandszahl, FollowsThePlantTableOverTheFloorArea)
 {
     struct Case {
@@ -28,7 +29,8 @@ TEST(Aufwandszahl, FollowsThePlantTableOverTheFloorArea)
         {1, 500, 1.36},
         {1, 1000, 1.34},
         {1, 2500, 1.28},
-        {1, 3000, 1.26},
+        {1, 3000, 1.28},
+        {1, 100000, 1.28},
         {22, 3000, 1.4},
         {22, 2500, 1.4},
         {22, 1000, 1.4},
@@ -61,7 +63,8 @@ TEST(Aufwandszahl, IsContinuousAtEverySupportPoint)
     }
 }
 
-// A boiler loses less of its heat the larger the building it serves.
+// A boiler loses less of its heat the larger the building it serves, down to the last value
+// of the table however large the building.
 TEST(Aufwandszahl, FallsWithTheAreaForEveryBoiler)
 {
     for (int position = 1; position <= 10; ++position) {
@@ -71,6 +74,7 @@ TEST(Aufwandszahl, FallsWithTheAreaForEveryBoiler)
             EXPECT_LE(factor, previous + 1e-12) << position << " at " << area;
             previous = factor;
         }
+        EXPECT_EQ(aufwandszahl(position, 1e6), aufwandszahl(position, 2500)) << position;
     }
 }
 
