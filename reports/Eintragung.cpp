@@ -1,5 +1,6 @@
 #include "Eintragung.h"
 
+#include "engine/CalculationRun.h"
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
 #include "engine/ResultLines.h"
@@ -292,7 +293,9 @@ void Filler::results()
     using namespace pdf;
     set(resultsTitle, message(223));
     const TDatensatz &d = ws.Datensatz;
-    const bool withBridges = d.Waermeverlust - d.Waermestrom > 0;
+    // The thermal bridges add to how much heat flows, which into a cold component is a
+    // negative flow.
+    const bool withBridges = std::fabs(d.Waermeverlust) - std::fabs(d.Waermestrom) > 0;
     if ((ws.Datengeometrie == GeoRohr || ws.Datengeometrie == GeoKanal) && ws.Flaeche > 0) {
         show(perAreaRow.caption, message(340));
         show(perAreaRow.without, number(d.Flaechewaermestrom / ws.Flaeche, 3, 2));
@@ -431,8 +434,10 @@ QString layerThicknessText(double metres)
 ComponentDifference componentDifference(double situationFlow, double situationLoss,
                                         double alternativeFlow, double alternativeLoss)
 {
-    if (situationFlow - alternativeFlow > 0)
-        return {situationFlow - alternativeFlow, situationLoss - alternativeLoss};
+    // As the project totals compare them: by how much heat flows, whatever its direction.
+    const double saved = flowSaved(situationFlow, alternativeFlow);
+    if (saved > 0)
+        return {saved, std::fabs(situationLoss) - std::fabs(alternativeLoss)};
     return {};
 }
 

@@ -68,7 +68,8 @@ std::vector<TemperatureRow> temperatureColumn(int n, int i, int w,
 QString layerThicknessText(double metres);
 
 // The difference of a component of the Alternative to the Situation's in the same slot:
-// without and with thermal bridges; both 0 unless the Alternative's flow is the lower.
+// without and with thermal bridges; both 0 unless less heat flows through the Alternative's
+// (flows into a cold component are negative, so their magnitudes are compared).
 struct ComponentDifference {
     double withoutBridges = 0;
     double withBridges = 0;

@@ -199,6 +199,9 @@ TEST(ComponentDifferenceRule, OnlyALowerAlternativeGivesADifference)
         {80, 85, 100, 110, 0, 0},   // higher Alternative
         {100, 110, 100, 90, 0, 0},  // equal flows: no difference, whatever the losses
         {0, 0, 50, 55, 0, 0},       // empty Situation slot
+        // Heat flowing into a cold component is negative: less of it is the saving.
+        {-100, -110, -80, -85, 20, 25}, // the Alternative lets less heat in
+        {-80, -85, -100, -110, 0, 0},   // the Alternative lets more heat in
     };
     for (const Case &c : cases) {
         const ComponentDifference d = componentDifference(c.situationFlow, c.situationLoss,
@@ -372,6 +375,24 @@ TEST_F(ReportFilling, WithBridgesValuesAndHeadersOnlyWhenTheLossIsHigher)
         EXPECT_TRUE(printed(label)) << label;
     EXPECT_EQ(labels[pdf::heatFlowRow.with].caption, QStringLiteral("33,00"));
     EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QStringLiteral("W/m"));
+}
+
+// A cold pipe gains heat: its flows are negative, and the thermal bridges make them more so.
+TEST_F(ReportFilling, AColdComponentShowsItsWithBridgesValuesAsAWarmOneDoes)
+{
+    pipe(1);
+    ws->Flaeche = 10;
+    ws->Datensatz.Waermestrom = -30;
+    ws->Datensatz.Waermeverlust = -33;
+    ws->Datensatz.Flaechewaermestrom = -300;
+    ws->Datensatz.Flaechewaermeverlust = -330;
+    fill();
+    for (int label : {pdf::withHeader, pdf::bridgesHeader, pdf::heatFlowRow.with,
+                      pdf::componentRow.with, pdf::perAreaRow.with})
+        EXPECT_TRUE(printed(label)) << label;
+    EXPECT_EQ(labels[pdf::heatFlowRow.with].caption, QStringLiteral("-33,00"));
+    EXPECT_EQ(labels[pdf::componentRow.with].caption, QStringLiteral("-330,00"));
+    EXPECT_EQ(labels[pdf::perAreaRow.with].caption, QStringLiteral("-33,00"));
 }
 
 TEST_F(ReportFilling, TheDifferenceRowComparesWithTheSituationsComponentOfTheSameSlot)
