@@ -128,6 +128,13 @@ void Filler::hideComponentResults()
     }
     hide(withHeader);
     hide(bridgesHeader);
+    // The project totals hold this component's result of an earlier run, or none.
+    for (const TotalsRow &row : {situationRow, alternativeRow, comparisonRow}) {
+        hide(row.without);
+        hide(row.with);
+    }
+    for (int label : {totalsBridgesHeader, totalsWithoutHeader, totalsWithHeader})
+        hide(label);
 }
 
 void Filler::countLayers()
@@ -350,7 +357,8 @@ void Filler::pageTwo()
     set(differenceTitle, message(343));
     const auto row = [&](const TotalsRow &labelsOfRow, double without, double with) {
         set(labelsOfRow.caption, message(342));
-        set(labelsOfRow.without, number(without, 3, 2));
+        // Shown always; a report after a refused run had hidden it.
+        show(labelsOfRow.without, number(without, 3, 2));
         set(labelsOfRow.with, number(with, 3, 2));
         const bool shown = with != without;
         labels[labelsOfRow.with].printable = shown;

@@ -51,7 +51,8 @@ struct ReportWindowValues {
 // reloads the Alternative's record afterwards). The result labels 154..158 are the
 // calculation run's and stay as they are. When the last calculation was refused or failed
 // (`resultsValid` false) page 1 shows none of the component's results: no temperature
-// column and no rows of values under the results title, only the run's notice there.
+// column and no rows of values under the results title, only the run's notice there; and
+// page 2 shows no totals, which would hold the component's result of an earlier run.
 void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws,
                 bool resultsValid);
 

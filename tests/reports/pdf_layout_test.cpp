@@ -556,6 +556,32 @@ TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoComponentResultsOnPageOne)
     EXPECT_TRUE(printed(pdf::temperatureRows[1]));
 }
 
+TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoTotalsOnPageTwo)
+{
+    pipe(1);
+    ws->Gesamtwaermestrom[0] = 500;
+    ws->Gesamtwaermeverlust[0] = 550;
+    ws->Gesamtwaermestrom[1] = 400;
+    ws->Gesamtwaermeverlust[1] = 420;
+    ws->Vergleichwaermestrom = 100;
+    ws->Vergleichwaermeverlust = 130;
+    const std::vector<int> values = {
+        pdf::situationRow.without, pdf::situationRow.with,     pdf::alternativeRow.without,
+        pdf::alternativeRow.with,  pdf::comparisonRow.without, pdf::comparisonRow.with,
+        pdf::totalsBridgesHeader,  pdf::totalsWithoutHeader,   pdf::totalsWithHeader};
+    fill(false);
+    for (int label : values)
+        EXPECT_FALSE(printed(label)) << label;
+    // The titles stay.
+    EXPECT_TRUE(printed(pdf::situationTitle));
+    EXPECT_TRUE(printed(pdf::differenceTitle));
+
+    fill(true);
+    for (int label : values)
+        EXPECT_TRUE(printed(label)) << label;
+    EXPECT_EQ(labels[pdf::alternativeRow.without].caption, QStringLiteral("400,00"));
+}
+
 TEST_F(ReportFilling, TheResultLinesStayTheCalculationRuns)
 {
     pipe(1);
