@@ -95,6 +95,7 @@ ReportWindowValues reportWindowValues(const TForm1 &form)
     values.diameter = field(form.Edit62);
     values.pipeDiameter = field(form.Edit31);
     values.pipeOuter = field(form.Edit24);
+    values.soilResistance = form.Label14->isHidden();
     values.pipeInner = field(form.Edit25);
     values.otherOuter = field(form.Edit46);
     values.otherInner = field(form.Edit47);

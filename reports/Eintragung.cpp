@@ -237,8 +237,13 @@ void Filler::coefficients()
         &window.medium};
     for (int row = 0; row < 4; ++row) {
         set(coefficientCaptions[row], fields[row]->caption);
-        set(coefficientValues[row], row < 2 ? fields[row]->text + unit : fields[row]->text);
+        set(coefficientValues[row], fields[row]->text);
     }
+    // A buried pipe's outer field holds the soil's resistance, not a coefficient.
+    set(coefficientValues[0],
+        fields[0]->text + (pipe && window.soilResistance ? QStringLiteral(" mK/W") : unit));
+    // A liquid's inner coefficient is taken as infinite: the field's number is none.
+    set(coefficientValues[1], (ws.Medium == 1 ? QStringLiteral("oo") : fields[1]->text) + unit);
 }
 
 void Filler::rightColumn()

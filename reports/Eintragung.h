@@ -32,6 +32,8 @@ struct ReportWindowValues {
     ReportField length, height, width, diameter, pipeDiameter;
     // Coefficients of the pipe and of the other geometries, pipe length, area, medium.
     ReportField pipeOuter, pipeInner, otherOuter, otherInner, pipeLength, area, medium;
+    // The pipe's outer field holds the soil's resistance of a buried pipe.
+    bool soilResistance = false;
     ReportField hours, price;
     QString priceUnit; // currency and "/kWh"
     // Mass of a vessel; mass or volume flow of the other geometries and of a pipe.

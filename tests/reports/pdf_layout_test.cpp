@@ -472,6 +472,37 @@ TEST_F(ReportFilling, DimensionsFollowTheEnabledFieldsAndThePipeUsesOnePair)
     EXPECT_TRUE(printed(pdf::dimensionValues[3]));
 }
 
+TEST_F(ReportFilling, CoefficientRowsCarryTheUnitOfWhatTheirFieldsHold)
+{
+    struct Case {
+        const char *name;
+        int geometry;
+        bool soilResistance;
+        int medium;
+        const char *outer, *inner;
+    };
+    const Case cases[] = {
+        {"pipe in air", GeoRohr, false, 2, "8,10 W/(m²K)", "850,00 W/(m²K)"},
+        {"buried pipe", GeoRohr, true, 2, "0,42 mK/W", "850,00 W/(m²K)"},
+        {"pipe of a liquid", GeoRohr, false, 1, "8,10 W/(m²K)", "oo W/(m²K)"},
+        {"wall", GeoWand, true, 3, "7,70 W/(m²K)", "25,00 W/(m²K)"},
+        {"sphere of a liquid", GeoKugel, false, 1, "7,70 W/(m²K)", "oo W/(m²K)"},
+    };
+    for (const Case &c : cases) {
+        ws->Datengeometrie = c.geometry;
+        ws->Medium = c.medium;
+        window.soilResistance = c.soilResistance;
+        window.pipeOuter = {QStringLiteral("außen"),
+                            QString::fromUtf8(c.soilResistance ? "0,42" : "8,10"), true};
+        window.pipeInner = {QStringLiteral("innen"), QStringLiteral("850,00"), true};
+        window.otherOuter = {QStringLiteral("außen"), QStringLiteral("7,70"), true};
+        window.otherInner = {QStringLiteral("innen"), QStringLiteral("25,00"), true};
+        fill();
+        EXPECT_EQ(labels[pdf::coefficientValues[0]].caption, QString::fromUtf8(c.outer)) << c.name;
+        EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QString::fromUtf8(c.inner)) << c.name;
+    }
+}
+
 TEST_F(ReportFilling, MassOrFlowTakesTheLastRuleThatApplies)
 {
     struct Case {

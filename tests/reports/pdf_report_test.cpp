@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "engine/RecordText.h"
+#include "mainwindow/PdfReport.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
@@ -14,6 +15,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/TForm14.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -412,6 +414,20 @@ TEST_F(PdfReport, ADoubleClickOnTheResultListingMakesTheReport)
     QCoreApplication::sendEvent(form->Memo2->viewport(), &click);
     EXPECT_TRUE(QFile::exists(file()));
     ASSERT_EQ(desktop.calls().size(), 1u);
+}
+
+TEST_F(PdfReport, ABuriedPipeIsReadAsHoldingTheSoilsResistance)
+{
+    form->newComponent(0);
+    ASSERT_FALSE(reportWindowValues(*form).soilResistance);
+    const int buried = form->Combobox1->findText(QStringLiteral("erdverlegt"), Qt::MatchContains);
+    ASSERT_GE(buried, 0);
+    form->Combobox1->setCurrentIndex(buried);
+    form->Oberflaechenfuehrung();
+    EXPECT_TRUE(reportWindowValues(*form).soilResistance);
+    form->Combobox1->setCurrentIndex(0);
+    form->Oberflaechenfuehrung();
+    EXPECT_FALSE(reportWindowValues(*form).soilResistance);
 }
 
 TEST_F(PdfReport, TheProjectFilesNameIsProposed)
