@@ -47,6 +47,15 @@ QString number(double value, int width, int decimals)
     return QString::fromStdString(shownNumber(value, width, decimals).text);
 }
 
+// A field's text followed by its unit, so that a dimension in m and a diameter in mm are
+// told apart on paper as on the screen.
+QString withUnit(const ReportField &field)
+{
+    if (field.text.isEmpty() || field.unit.isEmpty())
+        return field.text;
+    return field.text + QLatin1Char(' ') + field.unit;
+}
+
 QString recordText(const Text256 &field)
 {
     return QString::fromStdU16String(readText(field));
@@ -212,7 +221,7 @@ void Filler::dimensions()
     using namespace pdf;
     const auto pair = [&](int slot, const ReportField &field) {
         set(dimensionCaptions[slot], field.caption);
-        set(dimensionValues[slot], field.text);
+        set(dimensionValues[slot], withUnit(field));
         labels[dimensionCaptions[slot]].printable = field.enabled;
         labels[dimensionValues[slot]].printable = field.enabled;
     };
@@ -237,7 +246,7 @@ void Filler::coefficients()
         &window.medium};
     for (int row = 0; row < 4; ++row) {
         set(coefficientCaptions[row], fields[row]->caption);
-        set(coefficientValues[row], fields[row]->text);
+        set(coefficientValues[row], withUnit(*fields[row]));
     }
     // A buried pipe's outer field holds the soil's resistance, not a coefficient.
     set(coefficientValues[0],
@@ -251,7 +260,7 @@ void Filler::rightColumn()
     using namespace pdf;
     if (!window.hours.text.isEmpty()) {
         show(hoursCaption, window.hours.caption);
-        show(hoursValue, window.hours.text);
+        show(hoursValue, withUnit(window.hours));
     }
     if (!window.price.text.isEmpty()) {
         show(priceCaption, window.price.caption);
@@ -269,7 +278,7 @@ void Filler::rightColumn()
         massOrFlow = &window.pipeFlow;
     if (massOrFlow) {
         show(massCaption, massOrFlow->caption);
-        show(massValue, massOrFlow->text);
+        show(massValue, withUnit(*massOrFlow));
     }
     set(claddingCaption, window.cladding.caption);
     set(claddingValue, window.cladding.text);

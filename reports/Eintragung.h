@@ -18,6 +18,8 @@ struct ReportField {
     QString caption;
     QString text;
     bool enabled = true;
+    // The unit shown beside the field, empty where the caption or the report names it.
+    QString unit;
 };
 
 struct ReportWindowValues {

@@ -452,11 +452,11 @@ TEST_F(ReportFilling, TheSituationHasNoDifferenceRow)
 TEST_F(ReportFilling, DimensionsFollowTheEnabledFieldsAndThePipeUsesOnePair)
 {
     ws->Datengeometrie = GeoWand;
-    window.length = {QStringLiteral("Länge"), QStringLiteral("2,0"), true};
-    window.height = {QStringLiteral("Höhe"), QStringLiteral("1,0"), false};
-    window.width = {QStringLiteral("Breite"), QStringLiteral("3,0"), true};
-    window.diameter = {QStringLiteral("Durchmesser"), QString(), false};
-    window.pipeDiameter = {QStringLiteral("Außendurchmesser"), QStringLiteral("88,9"), true};
+    window.length = {QStringLiteral("Länge"), QStringLiteral("2,0"), true, {}};
+    window.height = {QStringLiteral("Höhe"), QStringLiteral("1,0"), false, {}};
+    window.width = {QStringLiteral("Breite"), QStringLiteral("3,0"), true, {}};
+    window.diameter = {QStringLiteral("Durchmesser"), QString(), false, {}};
+    window.pipeDiameter = {QStringLiteral("Außendurchmesser"), QStringLiteral("88,9"), true, {}};
     fill();
     EXPECT_TRUE(printed(pdf::dimensionCaptions[0]));
     EXPECT_EQ(labels[pdf::dimensionValues[0]].caption, QStringLiteral("2,0"));
@@ -493,14 +493,48 @@ TEST_F(ReportFilling, CoefficientRowsCarryTheUnitOfWhatTheirFieldsHold)
         ws->Medium = c.medium;
         window.soilResistance = c.soilResistance;
         window.pipeOuter = {QStringLiteral("außen"),
-                            QString::fromUtf8(c.soilResistance ? "0,42" : "8,10"), true};
-        window.pipeInner = {QStringLiteral("innen"), QStringLiteral("850,00"), true};
-        window.otherOuter = {QStringLiteral("außen"), QStringLiteral("7,70"), true};
-        window.otherInner = {QStringLiteral("innen"), QStringLiteral("25,00"), true};
+                            QString::fromUtf8(c.soilResistance ? "0,42" : "8,10"),
+                            true,
+                            {}};
+        window.pipeInner = {QStringLiteral("innen"), QStringLiteral("850,00"), true, {}};
+        window.otherOuter = {QStringLiteral("außen"), QStringLiteral("7,70"), true, {}};
+        window.otherInner = {QStringLiteral("innen"), QStringLiteral("25,00"), true, {}};
         fill();
         EXPECT_EQ(labels[pdf::coefficientValues[0]].caption, QString::fromUtf8(c.outer)) << c.name;
         EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QString::fromUtf8(c.inner)) << c.name;
     }
+}
+
+TEST_F(ReportFilling, DimensionsLengthsAreasHoursAndMassCarryTheirUnits)
+{
+    window.length = {QStringLiteral("Länge"), QStringLiteral("4,00"), true, QStringLiteral("m")};
+    window.diameter = {QStringLiteral("Durchmesser"), QStringLiteral("1,50"), true,
+                       QStringLiteral("m")};
+    window.area = {QStringLiteral("Fläche"), QStringLiteral("12,50"), true, QStringLiteral("m²")};
+    window.pipeDiameter = {QStringLiteral("Außendurchmesser"), QStringLiteral("88,9"), true,
+                           QStringLiteral("mm")};
+    window.pipeLength = {QStringLiteral("Rohrlänge"), QStringLiteral("20"), true,
+                         QStringLiteral("m")};
+    window.hours = {QStringLiteral("Betriebsstunden"), QStringLiteral("8760"), true,
+                    QStringLiteral("h/a")};
+    window.mass = {QStringLiteral("Masse des Inhalts"), QStringLiteral("500"), true,
+                   QStringLiteral("kg")};
+    // A field without text shows no unit of its own.
+    window.height = {QStringLiteral("Höhe"), QString(), true, QStringLiteral("m")};
+
+    ws->Datengeometrie = GeoZylinder;
+    fill();
+    EXPECT_EQ(labels[pdf::dimensionValues[0]].caption, QStringLiteral("4,00 m"));
+    EXPECT_EQ(labels[pdf::dimensionValues[1]].caption, QString());
+    EXPECT_EQ(labels[pdf::dimensionValues[3]].caption, QStringLiteral("1,50 m"));
+    EXPECT_EQ(labels[pdf::coefficientValues[2]].caption, QStringLiteral("12,50 m²"));
+    EXPECT_EQ(labels[pdf::hoursValue].caption, QStringLiteral("8760 h/a"));
+    EXPECT_EQ(labels[pdf::massValue].caption, QStringLiteral("500 kg"));
+
+    ws->Datengeometrie = GeoRohr;
+    fill();
+    EXPECT_EQ(labels[pdf::dimensionValues[3]].caption, QStringLiteral("88,9 mm"));
+    EXPECT_EQ(labels[pdf::coefficientValues[2]].caption, QStringLiteral("20 m"));
 }
 
 TEST_F(ReportFilling, MassOrFlowTakesTheLastRuleThatApplies)
@@ -520,9 +554,11 @@ TEST_F(ReportFilling, MassOrFlowTakesTheLastRuleThatApplies)
     };
     for (const Case &c : cases) {
         ws->Datengeometrie = c.geometry;
-        window.mass = {QStringLiteral("Masse"), QString::fromLatin1(c.mass), true};
-        window.otherFlow = {QStringLiteral("Massenstrom"), QString::fromLatin1(c.otherFlow), true};
-        window.pipeFlow = {QStringLiteral("Volumenstrom"), QString::fromLatin1(c.pipeFlow), true};
+        window.mass = {QStringLiteral("Masse"), QString::fromLatin1(c.mass), true, {}};
+        window.otherFlow = {
+            QStringLiteral("Massenstrom"), QString::fromLatin1(c.otherFlow), true, {}};
+        window.pipeFlow = {
+            QStringLiteral("Volumenstrom"), QString::fromLatin1(c.pipeFlow), true, {}};
         fill();
         const QString expected = QString::fromLatin1(c.expected);
         EXPECT_EQ(printed(pdf::massValue), !expected.isEmpty()) << c.geometry << c.mass;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -428,6 +429,23 @@ TEST_F(PdfReport, ABuriedPipeIsReadAsHoldingTheSoilsResistance)
     form->Combobox1->setCurrentIndex(0);
     form->Oberflaechenfuehrung();
     EXPECT_FALSE(reportWindowValues(*form).soilResistance);
+}
+
+TEST_F(PdfReport, TheMainWindowsFieldsAreReadWithTheUnitsBesideThem)
+{
+    form->newComponent(0);
+    const ReportWindowValues values = reportWindowValues(*form);
+    const struct {
+        const ReportField &field;
+        const char *unit;
+    } cases[] = {
+        {values.pipeDiameter, "mm"}, {values.pipeLength, "m"}, {values.length, "m"},
+        {values.height, "m"},        {values.width, "m"},      {values.diameter, "m"},
+        {values.area, "m²"},         {values.hours, "h/a"},    {values.mass, "kg"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.field.unit, QString::fromUtf8(c.unit)) << c.field.caption.toStdString();
+    EXPECT_EQ(values.pipeDiameter.caption, form->Label9->text());
 }
 
 TEST_F(PdfReport, TheProjectFilesNameIsProposed)
