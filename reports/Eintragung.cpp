@@ -248,11 +248,17 @@ void Filler::coefficients()
         set(coefficientCaptions[row], fields[row]->caption);
         set(coefficientValues[row], withUnit(*fields[row]));
     }
+    // A coefficient that the run computed (its field is no input) is one of its results,
+    // which a refused or failed run, or one of other inputs, does not give.
+    const auto computed = [&](const ReportField &field) { return !resultsValid && !field.enabled; };
     // A buried pipe's outer field holds the soil's resistance, not a coefficient.
-    set(coefficientValues[0],
-        fields[0]->text + (pipe && window.soilResistance ? QStringLiteral(" mK/W") : unit));
+    const QString outerUnit = pipe && window.soilResistance ? QStringLiteral(" mK/W") : unit;
+    set(coefficientValues[0], computed(*fields[0]) ? QString() : fields[0]->text + outerUnit);
     // A liquid's inner coefficient is taken as infinite: the field's number is none.
-    set(coefficientValues[1], (ws.Medium == 1 ? QStringLiteral("oo") : fields[1]->text) + unit);
+    if (ws.Medium == 1)
+        set(coefficientValues[1], QStringLiteral("oo") + unit);
+    else
+        set(coefficientValues[1], computed(*fields[1]) ? QString() : fields[1]->text + unit);
 }
 
 void Filler::rightColumn()

@@ -649,6 +649,29 @@ TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoTotalsOnPageTwo)
     EXPECT_EQ(labels[pdf::alternativeRow.without].caption, QStringLiteral("400,00"));
 }
 
+TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoComputedCoefficients)
+{
+    pipe(1);
+    ws->Medium = 2;
+    // Computed by the run: the fields are no inputs.
+    window.pipeOuter = {QStringLiteral("außen"), QStringLiteral("8,10"), false, {}};
+    window.pipeInner = {QStringLiteral("innen"), QStringLiteral("850,00"), false, {}};
+    fill(false);
+    EXPECT_FALSE(printed(pdf::coefficientValues[0]));
+    EXPECT_FALSE(printed(pdf::coefficientValues[1]));
+    EXPECT_TRUE(printed(pdf::coefficientCaptions[0]));
+    fill(true);
+    EXPECT_EQ(labels[pdf::coefficientValues[0]].caption, QStringLiteral("8,10 W/(m²K)"));
+    EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QStringLiteral("850,00 W/(m²K)"));
+
+    // Typed by the user, or infinite: inputs, shown all the same.
+    window.pipeOuter.enabled = true;
+    ws->Medium = 1;
+    fill(false);
+    EXPECT_EQ(labels[pdf::coefficientValues[0]].caption, QStringLiteral("8,10 W/(m²K)"));
+    EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QStringLiteral("oo W/(m²K)"));
+}
+
 TEST_F(ReportFilling, TheResultLinesStayTheCalculationRuns)
 {
     pipe(1);
