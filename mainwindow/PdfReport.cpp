@@ -38,8 +38,9 @@ QString captionOf(QLayoutItem *item)
     return {};
 }
 
-// The caption shown left of a field in its panel's form grid.
-QString captionBeside(const QWidget *field)
+// The caption in a column of a field's row in its panel's form grid: column 0 holds the
+// field's caption, column 2 its unit.
+QString captionBeside(const QWidget *field, int column)
 {
     auto *grid = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
     if (!grid)
@@ -47,14 +48,14 @@ QString captionBeside(const QWidget *field)
     const int index = grid->indexOf(field);
     if (index < 0)
         return {};
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(index, &row, &column, &rows, &columns);
-    return captionOf(grid->itemAtPosition(row, 0));
+    int row = 0, fieldColumn = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &fieldColumn, &rows, &columns);
+    return captionOf(grid->itemAtPosition(row, column));
 }
 
 ReportField field(const QLineEdit *edit)
 {
-    return {captionBeside(edit), edit->text(), edit->isEnabled()};
+    return {captionBeside(edit, 0), edit->text(), edit->isEnabled(), captionBeside(edit, 2)};
 }
 
 // A flow field with the checked item of its radio group as caption.
@@ -65,7 +66,7 @@ ReportField flowField(const RadioGroup *group, const QLineEdit *edit)
         if (item->isChecked())
             caption = item->text();
     }
-    return {caption, edit->text(), edit->isEnabled()};
+    return {caption, edit->text(), edit->isEnabled(), {}};
 }
 
 } // namespace
@@ -95,19 +96,20 @@ ReportWindowValues reportWindowValues(const TForm1 &form)
     values.diameter = field(form.Edit62);
     values.pipeDiameter = field(form.Edit31);
     values.pipeOuter = field(form.Edit24);
+    values.soilResistance = form.Label14->isHidden();
     values.pipeInner = field(form.Edit25);
     values.otherOuter = field(form.Edit46);
     values.otherInner = field(form.Edit47);
     values.pipeLength = field(form.Edit34);
     values.area = field(form.Edit39);
-    values.medium = {form.Button16->text(), form.Edit60->text(), true};
+    values.medium = {form.Button16->text(), form.Edit60->text(), true, {}};
     values.hours = field(form.Edit42);
     values.price = field(form.Edit48);
     values.priceUnit = form.Label75->text() + QStringLiteral("/kWh");
     values.mass = field(form.Edit37);
     values.otherFlow = flowField(form.RadioGroup4, form.Edit9);
     values.pipeFlow = flowField(form.RadioGroup2, form.Edit33);
-    values.cladding = {form.Button15->text(), form.Edit59->text(), true};
+    values.cladding = {form.Button15->text(), form.Edit59->text(), true, {}};
     values.situationHasComponents = form.TreeView1->topLevelItemCount() > 0;
     values.projectFile = form.Dateiname;
     return values;

@@ -1,5 +1,6 @@
 #include "Eintragung.h"
 
+#include "engine/CalculationRun.h"
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
 #include "engine/ResultLines.h"
@@ -44,6 +45,15 @@ QString message(int n)
 QString number(double value, int width, int decimals)
 {
     return QString::fromStdString(shownNumber(value, width, decimals).text);
+}
+
+// A field's text followed by its unit, so that a dimension in m and a diameter in mm are
+// told apart on paper as on the screen.
+QString withUnit(const ReportField &field)
+{
+    if (field.text.isEmpty() || field.unit.isEmpty())
+        return field.text;
+    return field.text + QLatin1Char(' ') + field.unit;
 }
 
 QString recordText(const Text256 &field)
@@ -127,6 +137,13 @@ void Filler::hideComponentResults()
     }
     hide(withHeader);
     hide(bridgesHeader);
+    // The project totals hold this component's result of an earlier run, or none.
+    for (const TotalsRow &row : {situationRow, alternativeRow, comparisonRow}) {
+        hide(row.without);
+        hide(row.with);
+    }
+    for (int label : {totalsBridgesHeader, totalsWithoutHeader, totalsWithHeader})
+        hide(label);
 }
 
 void Filler::countLayers()
@@ -204,7 +221,7 @@ void Filler::dimensions()
     using namespace pdf;
     const auto pair = [&](int slot, const ReportField &field) {
         set(dimensionCaptions[slot], field.caption);
-        set(dimensionValues[slot], field.text);
+        set(dimensionValues[slot], withUnit(field));
         labels[dimensionCaptions[slot]].printable = field.enabled;
         labels[dimensionValues[slot]].printable = field.enabled;
     };
@@ -229,8 +246,19 @@ void Filler::coefficients()
         &window.medium};
     for (int row = 0; row < 4; ++row) {
         set(coefficientCaptions[row], fields[row]->caption);
-        set(coefficientValues[row], row < 2 ? fields[row]->text + unit : fields[row]->text);
+        set(coefficientValues[row], withUnit(*fields[row]));
     }
+    // A coefficient that the run computed (its field is no input) is one of its results,
+    // which a refused or failed run, or one of other inputs, does not give.
+    const auto computed = [&](const ReportField &field) { return !resultsValid && !field.enabled; };
+    // A buried pipe's outer field holds the soil's resistance, not a coefficient.
+    const QString outerUnit = pipe && window.soilResistance ? QStringLiteral(" mK/W") : unit;
+    set(coefficientValues[0], computed(*fields[0]) ? QString() : fields[0]->text + outerUnit);
+    // A liquid's inner coefficient is taken as infinite: the field's number is none.
+    if (ws.Medium == 1)
+        set(coefficientValues[1], QStringLiteral("oo") + unit);
+    else
+        set(coefficientValues[1], computed(*fields[1]) ? QString() : fields[1]->text + unit);
 }
 
 void Filler::rightColumn()
@@ -238,7 +266,7 @@ void Filler::rightColumn()
     using namespace pdf;
     if (!window.hours.text.isEmpty()) {
         show(hoursCaption, window.hours.caption);
-        show(hoursValue, window.hours.text);
+        show(hoursValue, withUnit(window.hours));
     }
     if (!window.price.text.isEmpty()) {
         show(priceCaption, window.price.caption);
@@ -256,7 +284,7 @@ void Filler::rightColumn()
         massOrFlow = &window.pipeFlow;
     if (massOrFlow) {
         show(massCaption, massOrFlow->caption);
-        show(massValue, massOrFlow->text);
+        show(massValue, withUnit(*massOrFlow));
     }
     set(claddingCaption, window.cladding.caption);
     set(claddingValue, window.cladding.text);
@@ -292,7 +320,9 @@ void Filler::results()
     using namespace pdf;
     set(resultsTitle, message(223));
     const TDatensatz &d = ws.Datensatz;
-    const bool withBridges = d.Waermeverlust - d.Waermestrom > 0;
+    // The thermal bridges add to how much heat flows, which into a cold component is a
+    // negative flow.
+    const bool withBridges = std::fabs(d.Waermeverlust) - std::fabs(d.Waermestrom) > 0;
     if ((ws.Datengeometrie == GeoRohr || ws.Datengeometrie == GeoKanal) && ws.Flaeche > 0) {
         show(perAreaRow.caption, message(340));
         show(perAreaRow.without, number(d.Flaechewaermestrom / ws.Flaeche, 3, 2));
@@ -347,7 +377,8 @@ void Filler::pageTwo()
     set(differenceTitle, message(343));
     const auto row = [&](const TotalsRow &labelsOfRow, double without, double with) {
         set(labelsOfRow.caption, message(342));
-        set(labelsOfRow.without, number(without, 3, 2));
+        // Shown always; a report after a refused run had hidden it.
+        show(labelsOfRow.without, number(without, 3, 2));
         set(labelsOfRow.with, number(with, 3, 2));
         const bool shown = with != without;
         labels[labelsOfRow.with].printable = shown;
@@ -431,8 +462,10 @@ QString layerThicknessText(double metres)
 ComponentDifference componentDifference(double situationFlow, double situationLoss,
                                         double alternativeFlow, double alternativeLoss)
 {
-    if (situationFlow - alternativeFlow > 0)
-        return {situationFlow - alternativeFlow, situationLoss - alternativeLoss};
+    // As the project totals compare them: by how much heat flows, whatever its direction.
+    const double saved = flowSaved(situationFlow, alternativeFlow);
+    if (saved > 0)
+        return {saved, std::fabs(situationLoss) - std::fabs(alternativeLoss)};
     return {};
 }
 

@@ -18,6 +18,8 @@ struct ReportField {
     QString caption;
     QString text;
     bool enabled = true;
+    // The unit shown beside the field, empty where the caption or the report names it.
+    QString unit;
 };
 
 struct ReportWindowValues {
@@ -32,6 +34,8 @@ struct ReportWindowValues {
     ReportField length, height, width, diameter, pipeDiameter;
     // Coefficients of the pipe and of the other geometries, pipe length, area, medium.
     ReportField pipeOuter, pipeInner, otherOuter, otherInner, pipeLength, area, medium;
+    // The pipe's outer field holds the soil's resistance of a buried pipe.
+    bool soilResistance = false;
     ReportField hours, price;
     QString priceUnit; // currency and "/kWh"
     // Mass of a vessel; mass or volume flow of the other geometries and of a pipe.
@@ -51,7 +55,8 @@ struct ReportWindowValues {
 // reloads the Alternative's record afterwards). The result labels 154..158 are the
 // calculation run's and stay as they are. When the last calculation was refused or failed
 // (`resultsValid` false) page 1 shows none of the component's results: no temperature
-// column and no rows of values under the results title, only the run's notice there.
+// column and no rows of values under the results title, only the run's notice there; and
+// page 2 shows no totals, which would hold the component's result of an earlier run.
 void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws,
                 bool resultsValid);
 
@@ -68,7 +73,8 @@ std::vector<TemperatureRow> temperatureColumn(int n, int i, int w,
 QString layerThicknessText(double metres);
 
 // The difference of a component of the Alternative to the Situation's in the same slot:
-// without and with thermal bridges; both 0 unless the Alternative's flow is the lower.
+// without and with thermal bridges; both 0 unless less heat flows through the Alternative's
+// (flows into a cold component are negative, so their magnitudes are compared).
 struct ComponentDifference {
     double withoutBridges = 0;
     double withBridges = 0;

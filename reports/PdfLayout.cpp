@@ -25,6 +25,11 @@ public:
     {
         add({number, page, x, y, width, lineHeight(size), size, bold});
     }
+    // A name, 10 units bold unless told otherwise, cut to its box.
+    void name(int number, int page, int x, int y, int width, int size = 10)
+    {
+        add({number, page, x, y, width, lineHeight(size), size, true, nullptr, true});
+    }
     void fixedText(int number, int page, int x, int y, int width, int size, bool bold,
                    const char *text)
     {
@@ -70,7 +75,7 @@ void header(LayoutBuilder &b, int page, const std::array<int, pdf::headerRows> &
             valueX = 223;
             valueWidth = page == 1 ? 93 : 250;
         }
-        b.value(values[row], page, valueX, valueY[row], valueWidth);
+        b.name(values[row], page, valueX, valueY[row], valueWidth);
     }
 }
 
@@ -95,7 +100,7 @@ void pageOne(LayoutBuilder &b)
 
     b.value(variantTitle, 1, 40, 395, 130, 12);
     b.caption(componentCaption, 1, 178, 405, 105);
-    b.value(componentName, 1, 289, 405, 142);
+    b.name(componentName, 1, 289, 405, 142);
     b.caption(calculationCaption, 1, 40, 415, 250);
     b.value(calculationType, 1, 40, 431, 391);
 
@@ -132,7 +137,7 @@ void pageOne(LayoutBuilder &b)
     b.caption(layerHeadings[2], 1, 600, 741, 150);
     for (int k = 0; k < 13; ++k) {
         const int y = 782 + 20 * k;
-        b.value(layerNames[k], 1, 40, y, 390, 12);
+        b.name(layerNames[k], 1, 40, y, 390, 12);
         b.value(layerThicknesses[k], 1, 437, y, 100, 12);
     }
     for (int j = 0; j < 15; ++j)

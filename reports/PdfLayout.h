@@ -32,6 +32,9 @@ struct ReportLabelPlace {
     int size = 8;
     bool bold = false;
     const char *layoutCaption = nullptr;
+    // A name of any length (a material, the component, a header entry) is cut to its box,
+    // so that it never runs over the values beside it.
+    bool cutToBox = false;
 };
 
 // The labels of both pages, in label-number order.

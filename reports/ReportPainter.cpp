@@ -89,8 +89,11 @@ void paintLabel(QPainter &painter, const ReportLabelPlace &place, const QString 
     painter.setFont(reportFont(place.size, place.bold));
     painter.setPen(Qt::black);
     // One line a caption; a result label that holds two lines shows the second below.
+    const QString text =
+        place.cutToBox ? painter.fontMetrics().elidedText(caption, Qt::ElideRight, place.width)
+                       : caption;
     painter.drawText(QRect(place.x, place.y, place.width, place.height),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, caption);
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
 } // namespace

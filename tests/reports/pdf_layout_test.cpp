@@ -199,6 +199,9 @@ TEST(ComponentDifferenceRule, OnlyALowerAlternativeGivesADifference)
         {80, 85, 100, 110, 0, 0},   // higher Alternative
         {100, 110, 100, 90, 0, 0},  // equal flows: no difference, whatever the losses
         {0, 0, 50, 55, 0, 0},       // empty Situation slot
+        // Heat flowing into a cold component is negative: less of it is the saving.
+        {-100, -110, -80, -85, 20, 25}, // the Alternative lets less heat in
+        {-80, -85, -100, -110, 0, 0},   // the Alternative lets more heat in
     };
     for (const Case &c : cases) {
         const ComponentDifference d = componentDifference(c.situationFlow, c.situationLoss,
@@ -374,6 +377,24 @@ TEST_F(ReportFilling, WithBridgesValuesAndHeadersOnlyWhenTheLossIsHigher)
     EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QStringLiteral("W/m"));
 }
 
+// A cold pipe gains heat: its flows are negative, and the thermal bridges make them more so.
+TEST_F(ReportFilling, AColdComponentShowsItsWithBridgesValuesAsAWarmOneDoes)
+{
+    pipe(1);
+    ws->Flaeche = 10;
+    ws->Datensatz.Waermestrom = -30;
+    ws->Datensatz.Waermeverlust = -33;
+    ws->Datensatz.Flaechewaermestrom = -300;
+    ws->Datensatz.Flaechewaermeverlust = -330;
+    fill();
+    for (int label : {pdf::withHeader, pdf::bridgesHeader, pdf::heatFlowRow.with,
+                      pdf::componentRow.with, pdf::perAreaRow.with})
+        EXPECT_TRUE(printed(label)) << label;
+    EXPECT_EQ(labels[pdf::heatFlowRow.with].caption, QStringLiteral("-33,00"));
+    EXPECT_EQ(labels[pdf::componentRow.with].caption, QStringLiteral("-330,00"));
+    EXPECT_EQ(labels[pdf::perAreaRow.with].caption, QStringLiteral("-33,00"));
+}
+
 TEST_F(ReportFilling, TheDifferenceRowComparesWithTheSituationsComponentOfTheSameSlot)
 {
     pipe(1);
@@ -431,11 +452,11 @@ TEST_F(ReportFilling, TheSituationHasNoDifferenceRow)
 TEST_F(ReportFilling, DimensionsFollowTheEnabledFieldsAndThePipeUsesOnePair)
 {
     ws->Datengeometrie = GeoWand;
-    window.length = {QStringLiteral("Länge"), QStringLiteral("2,0"), true};
-    window.height = {QStringLiteral("Höhe"), QStringLiteral("1,0"), false};
-    window.width = {QStringLiteral("Breite"), QStringLiteral("3,0"), true};
-    window.diameter = {QStringLiteral("Durchmesser"), QString(), false};
-    window.pipeDiameter = {QStringLiteral("Außendurchmesser"), QStringLiteral("88,9"), true};
+    window.length = {QStringLiteral("Länge"), QStringLiteral("2,0"), true, {}};
+    window.height = {QStringLiteral("Höhe"), QStringLiteral("1,0"), false, {}};
+    window.width = {QStringLiteral("Breite"), QStringLiteral("3,0"), true, {}};
+    window.diameter = {QStringLiteral("Durchmesser"), QString(), false, {}};
+    window.pipeDiameter = {QStringLiteral("Außendurchmesser"), QStringLiteral("88,9"), true, {}};
     fill();
     EXPECT_TRUE(printed(pdf::dimensionCaptions[0]));
     EXPECT_EQ(labels[pdf::dimensionValues[0]].caption, QStringLiteral("2,0"));
@@ -449,6 +470,71 @@ TEST_F(ReportFilling, DimensionsFollowTheEnabledFieldsAndThePipeUsesOnePair)
     EXPECT_EQ(labels[pdf::dimensionCaptions[3]].caption, QStringLiteral("Außendurchmesser"));
     EXPECT_EQ(labels[pdf::dimensionValues[3]].caption, QStringLiteral("88,9"));
     EXPECT_TRUE(printed(pdf::dimensionValues[3]));
+}
+
+TEST_F(ReportFilling, CoefficientRowsCarryTheUnitOfWhatTheirFieldsHold)
+{
+    struct Case {
+        const char *name;
+        int geometry;
+        bool soilResistance;
+        int medium;
+        const char *outer, *inner;
+    };
+    const Case cases[] = {
+        {"pipe in air", GeoRohr, false, 2, "8,10 W/(m²K)", "850,00 W/(m²K)"},
+        {"buried pipe", GeoRohr, true, 2, "0,42 mK/W", "850,00 W/(m²K)"},
+        {"pipe of a liquid", GeoRohr, false, 1, "8,10 W/(m²K)", "oo W/(m²K)"},
+        {"wall", GeoWand, true, 3, "7,70 W/(m²K)", "25,00 W/(m²K)"},
+        {"sphere of a liquid", GeoKugel, false, 1, "7,70 W/(m²K)", "oo W/(m²K)"},
+    };
+    for (const Case &c : cases) {
+        ws->Datengeometrie = c.geometry;
+        ws->Medium = c.medium;
+        window.soilResistance = c.soilResistance;
+        window.pipeOuter = {QStringLiteral("außen"),
+                            QString::fromUtf8(c.soilResistance ? "0,42" : "8,10"),
+                            true,
+                            {}};
+        window.pipeInner = {QStringLiteral("innen"), QStringLiteral("850,00"), true, {}};
+        window.otherOuter = {QStringLiteral("außen"), QStringLiteral("7,70"), true, {}};
+        window.otherInner = {QStringLiteral("innen"), QStringLiteral("25,00"), true, {}};
+        fill();
+        EXPECT_EQ(labels[pdf::coefficientValues[0]].caption, QString::fromUtf8(c.outer)) << c.name;
+        EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QString::fromUtf8(c.inner)) << c.name;
+    }
+}
+
+TEST_F(ReportFilling, DimensionsLengthsAreasHoursAndMassCarryTheirUnits)
+{
+    window.length = {QStringLiteral("Länge"), QStringLiteral("4,00"), true, QStringLiteral("m")};
+    window.diameter = {QStringLiteral("Durchmesser"), QStringLiteral("1,50"), true,
+                       QStringLiteral("m")};
+    window.area = {QStringLiteral("Fläche"), QStringLiteral("12,50"), true, QStringLiteral("m²")};
+    window.pipeDiameter = {QStringLiteral("Außendurchmesser"), QStringLiteral("88,9"), true,
+                           QStringLiteral("mm")};
+    window.pipeLength = {QStringLiteral("Rohrlänge"), QStringLiteral("20"), true,
+                         QStringLiteral("m")};
+    window.hours = {QStringLiteral("Betriebsstunden"), QStringLiteral("8760"), true,
+                    QStringLiteral("h/a")};
+    window.mass = {QStringLiteral("Masse des Inhalts"), QStringLiteral("500"), true,
+                   QStringLiteral("kg")};
+    // A field without text shows no unit of its own.
+    window.height = {QStringLiteral("Höhe"), QString(), true, QStringLiteral("m")};
+
+    ws->Datengeometrie = GeoZylinder;
+    fill();
+    EXPECT_EQ(labels[pdf::dimensionValues[0]].caption, QStringLiteral("4,00 m"));
+    EXPECT_EQ(labels[pdf::dimensionValues[1]].caption, QString());
+    EXPECT_EQ(labels[pdf::dimensionValues[3]].caption, QStringLiteral("1,50 m"));
+    EXPECT_EQ(labels[pdf::coefficientValues[2]].caption, QStringLiteral("12,50 m²"));
+    EXPECT_EQ(labels[pdf::hoursValue].caption, QStringLiteral("8760 h/a"));
+    EXPECT_EQ(labels[pdf::massValue].caption, QStringLiteral("500 kg"));
+
+    ws->Datengeometrie = GeoRohr;
+    fill();
+    EXPECT_EQ(labels[pdf::dimensionValues[3]].caption, QStringLiteral("88,9 mm"));
+    EXPECT_EQ(labels[pdf::coefficientValues[2]].caption, QStringLiteral("20 m"));
 }
 
 TEST_F(ReportFilling, MassOrFlowTakesTheLastRuleThatApplies)
@@ -468,9 +554,11 @@ TEST_F(ReportFilling, MassOrFlowTakesTheLastRuleThatApplies)
     };
     for (const Case &c : cases) {
         ws->Datengeometrie = c.geometry;
-        window.mass = {QStringLiteral("Masse"), QString::fromLatin1(c.mass), true};
-        window.otherFlow = {QStringLiteral("Massenstrom"), QString::fromLatin1(c.otherFlow), true};
-        window.pipeFlow = {QStringLiteral("Volumenstrom"), QString::fromLatin1(c.pipeFlow), true};
+        window.mass = {QStringLiteral("Masse"), QString::fromLatin1(c.mass), true, {}};
+        window.otherFlow = {
+            QStringLiteral("Massenstrom"), QString::fromLatin1(c.otherFlow), true, {}};
+        window.pipeFlow = {
+            QStringLiteral("Volumenstrom"), QString::fromLatin1(c.pipeFlow), true, {}};
         fill();
         const QString expected = QString::fromLatin1(c.expected);
         EXPECT_EQ(printed(pdf::massValue), !expected.isEmpty()) << c.geometry << c.mass;
@@ -533,6 +621,55 @@ TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoComponentResultsOnPageOne)
     }
     EXPECT_EQ(labels[pdf::componentRow.unit].caption, QStringLiteral("W"));
     EXPECT_TRUE(printed(pdf::temperatureRows[1]));
+}
+
+TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoTotalsOnPageTwo)
+{
+    pipe(1);
+    ws->Gesamtwaermestrom[0] = 500;
+    ws->Gesamtwaermeverlust[0] = 550;
+    ws->Gesamtwaermestrom[1] = 400;
+    ws->Gesamtwaermeverlust[1] = 420;
+    ws->Vergleichwaermestrom = 100;
+    ws->Vergleichwaermeverlust = 130;
+    const std::vector<int> values = {
+        pdf::situationRow.without, pdf::situationRow.with,     pdf::alternativeRow.without,
+        pdf::alternativeRow.with,  pdf::comparisonRow.without, pdf::comparisonRow.with,
+        pdf::totalsBridgesHeader,  pdf::totalsWithoutHeader,   pdf::totalsWithHeader};
+    fill(false);
+    for (int label : values)
+        EXPECT_FALSE(printed(label)) << label;
+    // The titles stay.
+    EXPECT_TRUE(printed(pdf::situationTitle));
+    EXPECT_TRUE(printed(pdf::differenceTitle));
+
+    fill(true);
+    for (int label : values)
+        EXPECT_TRUE(printed(label)) << label;
+    EXPECT_EQ(labels[pdf::alternativeRow.without].caption, QStringLiteral("400,00"));
+}
+
+TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoComputedCoefficients)
+{
+    pipe(1);
+    ws->Medium = 2;
+    // Computed by the run: the fields are no inputs.
+    window.pipeOuter = {QStringLiteral("außen"), QStringLiteral("8,10"), false, {}};
+    window.pipeInner = {QStringLiteral("innen"), QStringLiteral("850,00"), false, {}};
+    fill(false);
+    EXPECT_FALSE(printed(pdf::coefficientValues[0]));
+    EXPECT_FALSE(printed(pdf::coefficientValues[1]));
+    EXPECT_TRUE(printed(pdf::coefficientCaptions[0]));
+    fill(true);
+    EXPECT_EQ(labels[pdf::coefficientValues[0]].caption, QStringLiteral("8,10 W/(m²K)"));
+    EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QStringLiteral("850,00 W/(m²K)"));
+
+    // Typed by the user, or infinite: inputs, shown all the same.
+    window.pipeOuter.enabled = true;
+    ws->Medium = 1;
+    fill(false);
+    EXPECT_EQ(labels[pdf::coefficientValues[0]].caption, QStringLiteral("8,10 W/(m²K)"));
+    EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QStringLiteral("oo W/(m²K)"));
 }
 
 TEST_F(ReportFilling, TheResultLinesStayTheCalculationRuns)

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "engine/RecordText.h"
+#include "mainwindow/PdfReport.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
@@ -14,10 +15,12 @@
 #include "reports/ReportDocument.h"
 #include "reports/TForm14.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -38,6 +41,7 @@ struct Word {
     int page;
     double xMin, yMin;
     QString text;
+    double xMax = 0;
 };
 
 // Runs a tool of poppler-utils or qpdf; its standard output, or nothing when it failed.
@@ -60,14 +64,16 @@ std::vector<Word> wordsOf(const QString &file)
     if (!html)
         return words;
     static const QRegularExpression item(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>"
+                       "([^<]*)</word>"));
     int page = 0;
     for (const QRegularExpressionMatch &m : item.globalMatch(*html)) {
         if (m.captured(0).startsWith(QStringLiteral("<page"))) {
             ++page;
             continue;
         }
-        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(4),
+                         m.captured(3).toDouble()});
     }
     return words;
 }
@@ -150,6 +156,9 @@ protected:
         sourcesChosen();
         form->Edit1->setText(QStringLiteral("Heizzentrale Nord"));
         form->Edit14->setText(QStringLiteral("150"));
+        form->Edit42->setText(QStringLiteral("8760"));
+        form->Edit1->setText(QStringLiteral(
+            "Heizzentrale Nord, Gebäude 12, Kesselhaus mit Verteilerleitungen und Nebenanlagen"));
         form->Edit15->setText(QStringLiteral("20"));
         for (int k = 1; k <= 5; ++k) {
             Daemmstoff &layer = ws->Datensatz.Schicht[k];
@@ -252,6 +261,44 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
 
     EXPECT_TRUE(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file()}));
     EXPECT_EQ(openingPage(file()), 2);
+}
+
+// A material's or a component's name of any length stays in its box: the thickness beside
+// the material and the operating hours beside the component stay readable.
+TEST_F(PdfReport, LongNamesStayInTheirBoxes)
+{
+    fiveLayerPipe();
+    const QString material = QStringLiteral(
+        "Mineralwolle Lamellenmatte mit Aluminiumkaschierung und Drahtgeflecht verzinkt, "
+        "Rohdichte 100 kg/m³, nach AGI Q132 und VDI 2055");
+    form->ListBox1->item(0)->setText(material);
+    form->Edit1->setText(QStringLiteral(
+        "Heizzentrale Nord, Gebäude 12, Kesselhaus mit Verteilerleitungen und Nebenanlagen"));
+    form->Button1Click();
+    writeText(ws->Datensatz.Name,
+              u"Behälter B-101 Warmwasserspeicher mit Umwälzpumpe und Anschlussleitungen");
+    makeReport(file());
+    const std::vector<Word> words = wordsOf(file());
+    ASSERT_FALSE(words.empty());
+    const struct {
+        int x, y, end; // the box's left edge and row, and where the next column starts
+    } rows[] = {{40, 782, 437}, {289, 405, 437}, {116, 165, 387}};
+    for (const auto &row : rows) {
+        bool found = false;
+        for (const Word &word : words) {
+            if (word.page != 1 || std::abs(word.yMin - row.y * pdfPointsPerUnit) > 3 ||
+                word.xMin < row.x * pdfPointsPerUnit - 1 || word.xMin >= row.end * pdfPointsPerUnit)
+                continue;
+            found = true;
+            EXPECT_LE(word.xMax, row.end * pdfPointsPerUnit) << word.text.toStdString();
+        }
+        EXPECT_TRUE(found) << row.y;
+    }
+    // The cut name says that it goes on; the thickness beside it is whole.
+    EXPECT_TRUE(findWord(words, 1, QStringLiteral("Mineralwolle")));
+    const Word *thickness = findWord(words, 1, QStringLiteral("20,00"));
+    ASSERT_TRUE(thickness);
+    EXPECT_NEAR(thickness->xMin, 437 * pdfPointsPerUnit, 2);
 }
 
 TEST_F(PdfReport, AnEmptySituationGivesOnePageThatOpensOnItself)
@@ -412,6 +459,37 @@ TEST_F(PdfReport, ADoubleClickOnTheResultListingMakesTheReport)
     QCoreApplication::sendEvent(form->Memo2->viewport(), &click);
     EXPECT_TRUE(QFile::exists(file()));
     ASSERT_EQ(desktop.calls().size(), 1u);
+}
+
+TEST_F(PdfReport, ABuriedPipeIsReadAsHoldingTheSoilsResistance)
+{
+    form->newComponent(0);
+    ASSERT_FALSE(reportWindowValues(*form).soilResistance);
+    const int buried = form->Combobox1->findText(QStringLiteral("erdverlegt"), Qt::MatchContains);
+    ASSERT_GE(buried, 0);
+    form->Combobox1->setCurrentIndex(buried);
+    form->Oberflaechenfuehrung();
+    EXPECT_TRUE(reportWindowValues(*form).soilResistance);
+    form->Combobox1->setCurrentIndex(0);
+    form->Oberflaechenfuehrung();
+    EXPECT_FALSE(reportWindowValues(*form).soilResistance);
+}
+
+TEST_F(PdfReport, TheMainWindowsFieldsAreReadWithTheUnitsBesideThem)
+{
+    form->newComponent(0);
+    const ReportWindowValues values = reportWindowValues(*form);
+    const struct {
+        const ReportField &field;
+        const char *unit;
+    } cases[] = {
+        {values.pipeDiameter, "mm"}, {values.pipeLength, "m"}, {values.length, "m"},
+        {values.height, "m"},        {values.width, "m"},      {values.diameter, "m"},
+        {values.area, "m²"},         {values.hours, "h/a"},    {values.mass, "kg"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.field.unit, QString::fromUtf8(c.unit)) << c.field.caption.toStdString();
+    EXPECT_EQ(values.pipeDiameter.caption, form->Label9->text());
 }
 
 TEST_F(PdfReport, TheProjectFilesNameIsProposed)
