@@ -58,11 +58,12 @@ void TForm1::Button1Click()
         ws.Datensatz.Waermestrom = 0;
         ws.Datensatz.Waermeverlust = 0;
         clearRunResults();
-        // The PDF report carries no results of an earlier run, only why there are none.
-        if (Form14) {
-            Form14->clearResultLabels();
+        // No result of an earlier run stays beside the refused inputs: the listing, the PDF
+        // labels and both pictures start afresh from the sketch, as after a switch; the PDF
+        // report says why it carries no results.
+        ResultWindows(*this, Form13, Form14).drawPictures();
+        if (Form14)
             Form14->showResultNotice(QString::fromStdString(ws.Hinweis));
-        }
         ws.Eingabefehler = false;
         QFile report(apppath() + QStringLiteral("Quilora.out"));
         if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QTreeWidget>
 
 namespace quilora {
 
@@ -32,9 +33,11 @@ void cannotWrite(const QString &file)
 void TForm1::updatePictureCommands()
 {
     // Before the first component switch, and while no component is current, the drawing
-    // window holds no picture of a component: nothing to copy, save or print.
+    // window holds no picture of a component: nothing to copy, save or print. A project
+    // whose last component was deleted keeps that component's geometry but has no node.
     const bool shown = Form13 && !Form13->Image1->pixmap().isNull() &&
-                       ws.Datengeometrie >= GeoRohr && ws.Datengeometrie <= GeoKugel;
+                       ws.Datengeometrie >= GeoRohr && ws.Datengeometrie <= GeoKugel &&
+                       TreeView1->topLevelItemCount() > 0;
     for (QAction *command : {Grafik1, Grafikspeichern1, Grafikdrucken1})
         command->setEnabled(shown);
 }

@@ -129,6 +129,9 @@ void TForm1::Button10Click()
             TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
         }
         Button6Click();
+        // The first component is shown without a calculation: the heat flows its slot kept may
+        // stem from inputs changed since, so none is shown until it is calculated again.
+        clearRunResults();
     } else {
         showEmptySketches();
     }

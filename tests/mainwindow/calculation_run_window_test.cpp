@@ -87,31 +87,37 @@ TEST_F(RunWindow, EveryRunStartsAFreshPicture)
     EXPECT_EQ(form->Form13->geschriebeneTexte().size(), first);
 }
 
-TEST_F(RunWindow, InvalidInputsEmptyTheReportAndTheHeatFlowsOnly)
+// Refused inputs leave nothing of the earlier run on screen: the report file, the heat flows,
+// the listing, the PDF labels and both pictures, which show the sketch (and the refresh's note)
+// without the earlier title, inputs and results.
+TEST_F(RunWindow, InvalidInputsLeaveNoResultOfTheEarlierRun)
 {
     oneLayerWarmPipe();
     form->Button1Click();
-    const QString listing = form->Memo2->toPlainText();
+    ASSERT_FALSE(form->Memo2->toPlainText().isEmpty());
+    ASSERT_FALSE(form->Form13->geschriebeneTexte().isEmpty());
     QFile report(apppath() + QStringLiteral("Quilora.out"));
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));
     report.write("old report");
     report.close();
 
     form->Form14->PRLabel154->setText(QStringLiteral("earlier"));
-    const QList<PictureText> drawn = form->Form13->geschriebeneTexte();
 
     form->Edit14->setText(QStringLiteral("5000"));
     form->Button1Click();
     EXPECT_EQ(QFile(apppath() + QStringLiteral("Quilora.out")).size(), 0);
     for (QLineEdit *edit : {form->Edit16, form->Edit17, form->Edit18, form->Edit19})
         EXPECT_TRUE(edit->text().isEmpty());
-    EXPECT_EQ(form->Memo2->toPlainText(), listing);
+    EXPECT_TRUE(form->Memo2->toPlainText().isEmpty());
     // The PDF report keeps no result of the earlier run, only why there is none.
     EXPECT_EQ(form->Form14->PRLabel154->text(), QString::fromStdString(ws->Hinweis));
     EXPECT_FALSE(ws->Hinweis.empty());
-    ASSERT_EQ(form->Form13->geschriebeneTexte().size(), drawn.size());
-    for (qsizetype i = 0; i < drawn.size(); ++i)
-        EXPECT_EQ(form->Form13->geschriebeneTexte()[i].text, drawn[i].text);
+    EXPECT_TRUE(form->Form13->geschriebeneTexte().isEmpty());
+    EXPECT_EQ(form->Form13->bild(), form->sketchLarge.toImage());
+    QList<PictureText> note;
+    if (!form->sketchNote.isEmpty())
+        note.append(form->sketchNotePicture());
+    EXPECT_EQ(form->Image1->pixmap().toImage(), drawTexts(form->sketchSmall, note).toImage());
     EXPECT_FALSE(ws->Eingabefehler);
 }
 

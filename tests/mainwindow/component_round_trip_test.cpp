@@ -222,6 +222,30 @@ TEST_F(ComponentRoundTrip, ARefusedCalculationShowsNoResultOfAnotherComponent)
         EXPECT_TRUE(result->text().isEmpty()) << result->objectName().toStdString();
 }
 
+// Deleting a component shows the first one again without calculating it: it shows no heat
+// flow, not even the one its slot kept from a calculation of inputs changed since.
+TEST_F(ComponentRoundTrip, DeletingShowsNoHeatFlowOfEarlierInputs)
+{
+    newInsulatedSphere();
+    form->Edit14->setText(QStringLiteral("80"));
+    form->Edit15->setText(QStringLiteral("10"));
+    form->Button1Click();
+    ASSERT_FALSE(form->Edit19->text().isEmpty()) << form->Edit65->text().toStdString();
+
+    form->Edit14->setText(QStringLiteral("300"));
+    form->newComponent(1); // stores the sphere with its new medium temperature
+    ASSERT_EQ(form->TreeView1->topLevelItemCount(), 2);
+    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
+    form->Button10Click();
+
+    ASSERT_EQ(ws->Datengeometrie, GeoKugel);
+    EXPECT_EQ(form->Edit14->text(), QStringLiteral("300,0"));
+    for (const QLineEdit *result :
+         {form->Edit13, form->Edit16, form->Edit17, form->Edit18, form->Edit19, form->Edit32,
+          form->Edit43, form->Edit44, form->Edit45})
+        EXPECT_TRUE(result->text().isEmpty()) << result->objectName().toStdString();
+}
+
 // A bare metal surface (emissivity 0) of 1 m at about 10 K above the air sits where natural
 // convection changes its formula, and the solve swings between two states. The run says so
 // with both heat flows and keeps its finite numbers beside the error.

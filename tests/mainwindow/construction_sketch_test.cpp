@@ -313,6 +313,22 @@ TEST_F(ConstructionSketch, PictureCommandsWaitForAComponentsPicture)
     form->ffnen1Click();
     for (QAction *command : {form->Grafik1, form->Grafikspeichern1, form->Grafikdrucken1})
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+
+    // Nor has a project whose last component was deleted, though the geometry of that
+    // component stays: the empty pictures are shown and nothing is saved or printed.
+    componentWithLayers(2, {2, 3});
+    while (form->TreeView1->topLevelItemCount() > 0) {
+        form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0));
+        form->Button10Click();
+    }
+    ASSERT_NE(ws->Datengeometrie, 0);
+    EXPECT_EQ(argb(form->Form13->Image1->pixmap()), emptyLarge());
+    for (QAction *command : {form->Grafik1, form->Grafikspeichern1, form->Grafikdrucken1})
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    form->Grafikspeichern1Click();
+    form->Grafikdrucken1Click();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(printer.pages().empty());
 }
 
 TEST_F(ConstructionSketch, SavedPictureIsTheDrawingWindowsBitmap)
