@@ -221,7 +221,8 @@ template <class Window> void ProgramWindows::openForMaterialLayer(Window *window
     if (!row)
         return;
     // The window was filled for this layer when the selection opened, new layers included;
-    // it is filled again only when it has worked on another layer since.
+    // it is filled again only when it has worked on another layer since, or the layers have
+    // moved under it.
     if (window->layerRow() != *row)
         window->fillForRow(*row, false);
     window->showWindow();

@@ -23,14 +23,14 @@ constexpr int keineGueltigeZahl = 398;
 
 WindowLayer windowLayer(const WorkingSet &ws, int row)
 {
-    return {ws.Variante, ws.Componente, row};
+    return {ws.Variante, ws.Componente, row, ws.Datensatz.Schichtanzahl};
 }
 
 const Daemmstoff *recordLayer(const WorkingSet &ws, const WindowLayer &layer)
 {
     const int layers = std::clamp(ws.Datensatz.Schichtanzahl, 0, maxSchichten);
-    if (layer.Variante != ws.Variante || layer.Componente != ws.Componente || layer.row < 0 ||
-        layer.row >= layers)
+    if (layer.Variante != ws.Variante || layer.Componente != ws.Componente ||
+        layer.layers != ws.Datensatz.Schichtanzahl || layer.row < 0 || layer.row >= layers)
         return nullptr;
     return &ws.Datensatz.Schicht[layer.row + 1];
 }

@@ -3,6 +3,7 @@
 
 #include "CorrectionFixture.h"
 
+#include "engine/LayerEditing.h"
 #include "engine/RegularBridges.h"
 #include "engine/windows/TForm9.h"
 #include "messages/MessageTable.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <cstring>
 
 namespace quilora {
 namespace {
@@ -237,6 +240,20 @@ TEST_F(SurchargeWindow, TheCatalogueFillsAPlaceholderRow)
     form.openCatalogue = nullptr;
     form.Button9->click();
     EXPECT_EQ(form.ListBox1->count(), 2) << "without a catalogue no placeholder row";
+}
+
+// Removing a layer in the layer table moves the layers behind it up a row: the window
+// filled for layer 2 writes nothing into layer 3, which now stands in its row.
+TEST_F(SurchargeWindow, AfterALayerIsRemovedNothingGoesIntoTheLayerMovedUp)
+{
+    direct("eins", "1", "0,001");
+    ASSERT_TRUE(removeLayer(*ws, 1));
+    const Daemmstoff before = record(2);
+    form.Button2->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(std::memcmp(&before, &record(2), sizeof before), 0);
+    EXPECT_EQ(form.layerRow(), -1);
 }
 
 // A layer's rows, b and selectors come back when the window is opened for it again, so
