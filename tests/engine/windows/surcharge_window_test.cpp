@@ -242,6 +242,37 @@ TEST_F(SurchargeWindow, TheCatalogueFillsAPlaceholderRow)
     EXPECT_EQ(form.ListBox1->count(), 2) << "without a catalogue no placeholder row";
 }
 
+// The row waiting for the catalogue keeps to its place in the list: removing a row before
+// it moves it up, removing it ends the wait, and no other row is replaced by the choice.
+TEST_F(SurchargeWindow, RemovingRowsKeepsTheCatalogueOnItsOwnRow)
+{
+    direct("eins", "1", "0,001");
+    direct("zwei", "1", "0,002");
+    form.Button9->click();
+    ASSERT_EQ(ws->WBPlatz, 2);
+    form.ListBox1->setCurrentRow(0);
+    form.Button10->click();
+    EXPECT_EQ(ws->WBPlatz, 1);
+    form.setCatalogueRow(ws->WBPlatz, QStringLiteral("Rohrhalter"), QStringLiteral("0.02"),
+                         QStringLiteral(" 2"));
+    EXPECT_EQ(rows(form.ListBox1), (QStringList{"zwei", "Rohrhalter"}));
+    EXPECT_NEAR(record(2).RegelWBSumme, 0.042, 1e-15);
+
+    form.Button9->click();
+    ASSERT_EQ(ws->WBPlatz, 2);
+    form.ListBox1->setCurrentRow(2);
+    form.Button10->click();
+    EXPECT_EQ(ws->WBPlatz, -1);
+    form.setCatalogueRow(ws->WBPlatz, QStringLiteral("Konsole"), QStringLiteral("0.5"),
+                         QStringLiteral(" 1"));
+    EXPECT_EQ(rows(form.ListBox1), (QStringList{"zwei", "Rohrhalter"}));
+
+    // Filled anew, the lists hold no row waiting for the catalogue.
+    form.Button9->click();
+    form.fillForLayer(false);
+    EXPECT_EQ(ws->WBPlatz, -1);
+}
+
 // Removing a layer in the layer table moves the layers behind it up a row: the window
 // filled for layer 2 writes nothing into layer 3, which now stands in its row.
 TEST_F(SurchargeWindow, AfterALayerIsRemovedNothingGoesIntoTheLayerMovedUp)
