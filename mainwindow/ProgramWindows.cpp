@@ -149,6 +149,7 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         plantDialog->setCatalogueRow(row, name, value, count);
     };
     TForm9 *surchargeDialog = Form9;
+    Form15->regularLayer = [surchargeDialog] { return surchargeDialog->catalogueLayer(); };
     Form15->regularRowChosen = [surchargeDialog](int row, const QString &name, const QString &value,
                                                  const QString &count) {
         surchargeDialog->setCatalogueRow(row, name, value, count);

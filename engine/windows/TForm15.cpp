@@ -305,8 +305,10 @@ void TForm15::Button17Click()
     const int shownKind = panel->RadioGroup3->itemIndex();
     const QString name = Edit35->text();
     if (shownKind == WBRegelmaessig && ws.WBAuswahlnummer == WBRegelmaessig) {
-        if (!regelWBKatalogwertAblegen(ws.Datensatz, ws.SPlatz, ws.WBPlatz,
-                                       fieldNumber(Edit39->text())))
+        // The surcharge dialog's layer, which need not be the row chosen in the layer table.
+        const std::optional<int> layerRow = regularLayer ? regularLayer() : std::nullopt;
+        if (!layerRow || !regelWBKatalogwertAblegen(ws.Datensatz, *layerRow, ws.WBPlatz,
+                                                    fieldNumber(Edit39->text())))
             return;
         Edit1->setText(countText(katalogAnzahl(fieldNumber(Edit1->text()))));
         if (regularRowChosen)

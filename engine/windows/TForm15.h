@@ -62,6 +62,9 @@ public:
     // The same for a plant bridge and the plant dialog's lists.
     std::function<void(int row, const QString &name, const QString &value, const QString &count)>
         plantRowChosen;
+    // The table row of the layer whose regular thermal bridges the catalogue fills: the
+    // surcharge dialog's layer; nothing when that layer is no longer shown.
+    std::function<std::optional<int>()> regularLayer;
     MainWindowFields mainWindow;
 
     QTableView *DBGrid15 = nullptr; // catalogues

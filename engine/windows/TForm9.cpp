@@ -244,6 +244,13 @@ const Daemmstoff *TForm9::currentLayer()
     return layer;
 }
 
+std::optional<int> TForm9::catalogueLayer()
+{
+    if (!currentLayer())
+        return std::nullopt;
+    return target.row;
+}
+
 void TForm9::showWindow()
 {
     // Without a catalogue "Datenbank" offers nothing.

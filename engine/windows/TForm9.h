@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -41,6 +42,9 @@ public:
     // The table row of the layer the window works on; -1 once that layer is no longer
     // shown.
     int layerRow() const { return recordLayer(ws, target) ? target.row : -1; }
+    // The table row of the layer whose rows the thermal-bridge catalogue fills; nothing once
+    // that layer is no longer shown (the window then hides).
+    std::optional<int> catalogueLayer();
     void showWindow();
 
     // "Berechnen": b, the rows and Δλ into the layer; rows 1..n of RegelWB from the list,

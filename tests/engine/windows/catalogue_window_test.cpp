@@ -4,10 +4,13 @@
 
 #include "Form7Fixture.h"
 
+#include "engine/LayerEditing.h"
 #include "engine/PlantThermalBridges.h"
+#include "engine/RegularBridges.h"
 #include "engine/ThermalBridgeCatalogue.h"
 #include "engine/WorkingSet.h"
 #include "engine/windows/TForm15.h"
+#include "engine/windows/TForm9.h"
 #include "productdb/windows/PanelRadioGroup.h"
 #include "productdb/windows/ThermalBridgePanel.h"
 
@@ -66,6 +69,8 @@ protected:
     {
         open();
         catalogue = std::make_unique<TForm15>(*ws, form->sharedLists(Kind::ThermalBridges));
+        // The surcharge dialog's layer is the row chosen in the layer table here.
+        catalogue->regularLayer = [this] { return std::optional<int>(ws->SPlatz); };
         catalogue->regularRowChosen = [this](int row, const QString &name, const QString &value,
                                              const QString &count) {
             regular.push_back({row, name, value, count});
@@ -262,6 +267,49 @@ TEST_F(CatalogueWindow, RegularTransferWritesTheLayersEntryAndTheDialogRow)
     EXPECT_EQ(regular[0].value, QStringLiteral("0.0100"));
     EXPECT_EQ(regular[0].count, QStringLiteral(" 2"));
     EXPECT_FALSE(catalogue->isVisible());
+}
+
+// The surcharge dialog keeps to the layer it was filled for while another row of the layer
+// table is chosen: the regular bridge goes into that layer's row, and the other layer keeps
+// its own rows.
+TEST_F(CatalogueWindow, RegularBridgeGoesToTheLayerOfTheSurchargeDialog)
+{
+    mixedCatalogue();
+    openCatalogue();
+    ws->Datensatz.Schichtanzahl = 2;
+    for (int slot = 1; slot <= 2; ++slot)
+        ws->Datensatz.Schicht[slot] = newLayer(u"Mineralwolle");
+    storeSurchargeRows(ws->Datensatz.Schicht[2], {{u"Bestand", 2, 0.005}});
+    ws->Datensatz.Schicht[2].RegelWBSumme = 0.01;
+    ws->Schichtanzahl = 2;
+    ws->Schicht = ws->Datensatz.Schicht;
+    const Daemmstoff otherBefore = ws->Datensatz.Schicht[2];
+
+    TForm9 surcharge(*ws);
+    surcharge.openCatalogue = [this] { catalogue->openFor(WBRegelmaessig); };
+    catalogue->regularLayer = [&surcharge] { return surcharge.catalogueLayer(); };
+    catalogue->regularRowChosen = [&surcharge](int row, const QString &name, const QString &value,
+                                               const QString &count) {
+        surcharge.setCatalogueRow(row, name, value, count);
+    };
+    ws->SPlatz = 0;
+    surcharge.fillForLayer(false);
+    surcharge.showWindow();
+    surcharge.Button9Click();
+    QApplication::processEvents();
+    ws->SPlatz = 1; // the second layer chosen in the layer table meanwhile
+
+    chooseHere(QStringLiteral("Stützring"));
+    catalogue->Edit1->setText(QStringLiteral("2"));
+    catalogue->Button17Click();
+    for (const Daemmstoff *layer : {&ws->Datensatz.Schicht[1], &ws->Schicht[1]}) {
+        EXPECT_EQ(readText(layer->RegelWB[1].StegWB), u"Stützring");
+        EXPECT_EQ(layer->RegelWB[1].Anzahl, 2);
+        EXPECT_DOUBLE_EQ(layer->RegelWB[1].StegWBWert, 0.01);
+        EXPECT_DOUBLE_EQ(layer->RegelWBSumme, 0.02);
+    }
+    EXPECT_EQ(std::memcmp(&otherBefore, &ws->Datensatz.Schicht[2], sizeof otherBefore), 0);
+    EXPECT_EQ(std::memcmp(&otherBefore, &ws->Schicht[2], sizeof otherBefore), 0);
 }
 
 // A place outside the lists writes nothing, below the first slot least of all, nor into a
