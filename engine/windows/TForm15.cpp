@@ -206,6 +206,8 @@ QWidget *TForm15::buildCounts()
 void TForm15::openFor(int kind)
 {
     ws.WBAuswahlnummer = kind;
+    openedForVariante = ws.Variante;
+    openedForComponente = ws.Componente;
     filter->setKind(kind);
     setInputActive(*Edit1, kind == WBRegelmaessig);
     setInputActive(*Edit2, kind == WBAnlage);
@@ -299,6 +301,11 @@ void TForm15::showEntry()
 
 void TForm15::Button17Click()
 {
+    // The row waiting for this choice belongs to a component no longer shown.
+    if (ws.Variante != openedForVariante || ws.Componente != openedForComponente) {
+        hide();
+        return;
+    }
     const Row *entry = currentEntry();
     if (!entry || !panel->showsValues())
         return;

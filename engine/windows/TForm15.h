@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -97,6 +98,9 @@ private:
     void commitNames();
 
     WorkingSet &ws;
+    // The component the window was opened for: its choice goes into no other.
+    std::int32_t openedForVariante = -1;
+    std::int32_t openedForComponente = -1;
     productdb::SharedLists lists;
     KindFilter *filter = nullptr;
     productdb::NameDelegate *catalogueNames = nullptr;

@@ -312,6 +312,31 @@ TEST_F(CatalogueWindow, RegularBridgeGoesToTheLayerOfTheSurchargeDialog)
     EXPECT_EQ(std::memcmp(&otherBefore, &ws->Schicht[2], sizeof otherBefore), 0);
 }
 
+// A choice made after another component became current goes into none of its rows; the
+// window closes, as its row belongs to a component no longer shown.
+TEST_F(CatalogueWindow, AfterAComponentSwitchNothingIsTransferred)
+{
+    mixedCatalogue();
+    openCatalogue();
+    ws->Datensatz.Schichtanzahl = 1;
+    ws->SPlatz = 0;
+    ws->WBPlatz = 0;
+    plantRowWaiting(u"Pipe");
+    const TDatensatz before = ws->Datensatz;
+    for (const int kind : {WBRegelmaessig, WBAnlage}) {
+        openFor(kind);
+        catalogue->Edit4->setText(QStringLiteral("30"));
+        ws->Componente = 1;
+        catalogue->Button17Click();
+        EXPECT_FALSE(catalogue->isVisible()) << kind;
+        EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0) << kind;
+        ws->Componente = 0;
+    }
+    EXPECT_TRUE(regular.empty());
+    EXPECT_TRUE(plant.empty());
+    EXPECT_TRUE(pipeLength.isEmpty());
+}
+
 // A place outside the lists writes nothing, below the first slot least of all, nor into a
 // layer the component does not have or over a plant row that is no catalogue row.
 TEST_F(CatalogueWindow, TransferWithoutAPlaceWritesNothing)
