@@ -49,7 +49,9 @@ MainWindowFields mainWindowFields(TForm1 &form1)
             [&form1](const QString &text) { form1.Edit34->setText(text); },
             [&form1] { return form1.Edit39->text(); },
             [&form1](const QString &text) { form1.Edit39->setText(text); },
-            [&form1](const std::string &text) { form1.Schichterror(text); }};
+            [&form1](const std::string &text) { form1.Schichterror(text); },
+            [&form1] { return form1.Edit10->text(); },
+            [&form1](const QString &text) { form1.Edit10->setText(text); }};
 }
 
 struct WindowName {

@@ -356,7 +356,9 @@ void TForm10::Button9Click()
 QString TForm10::catalogueAreaOrLength() const
 {
     const std::u16string key = readText(ws.Datensatz.Komponente);
-    return key == u"Pipe" || key == u"Duct" ? mainWindow.readPipeLength() : mainWindow.readArea();
+    if (key == u"Pipe")
+        return mainWindow.readPipeLength();
+    return key == u"Duct" ? mainWindow.readDuctLength() : mainWindow.readArea();
 }
 
 void TForm10::showCatalogue()

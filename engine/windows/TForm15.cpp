@@ -334,11 +334,14 @@ void TForm15::Button17Click()
         if (plantRowChosen)
             plantRowChosen(e - 1, name, Edit36->text(), Edit2->text());
         // The component's extent goes to the main window: a length for a pipe or duct, an
-        // area for the others. The count stays a count.
+        // area for the others. The count stays a count. A duct's bridges are spread over
+        // its own length, not over the pipe length, which a duct does not use.
         if (!Edit4->text().isEmpty()) {
             const std::u16string key = readText(ws.Datensatz.Komponente);
-            if (key == u"Pipe" || key == u"Duct")
+            if (key == u"Pipe")
                 mainWindow.writePipeLength(Edit4->text());
+            else if (key == u"Duct")
+                mainWindow.writeDuctLength(Edit4->text());
             else if (key == u"Wall" || key == u"Cylinder" || key == u"Cube" || key == u"Sphere")
                 mainWindow.writeArea(Edit4->text());
         }

@@ -406,6 +406,23 @@ TEST_F(CatalogueRun, WallTransferSetsTheMainWindowsArea)
     EXPECT_DOUBLE_EQ(entry.anlageWBWert, 0.5);
 }
 
+// A duct's catalogue bridge takes the length typed in the catalogue as the duct's length,
+// over which its W/K value is spread: two flanges of 0,5 W/K on 20 m of duct at ΔT = 80 K
+// add 2 · 0,5 · 80 / 20 = 4 W/m to the heat loss per metre.
+TEST_F(CatalogueRun, DuctTransferSetsTheDuctsLengthForItsBridges)
+{
+    form->newComponent(2);
+    oneLayerWarmPipe();
+    form->Button14Click();
+    form->Edit10->setText(QStringLiteral("5"));
+    catalogueRow(QStringLiteral("2"), QStringLiteral("20"));
+    EXPECT_EQ(form->Edit10->text(), QStringLiteral("20"));
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_NEAR(ws->Waermeverlust - ws->Waermestrom * (1 + ws->ZSumme + ws->ZSternSumme),
+                2 * 0.5 * 80 / 20, 1e-9);
+}
+
 // A double-click on a catalogue row chooses it anew, in its own entry.
 TEST_F(CatalogueRun, DoubleClickOnACatalogueRowReopensTheCatalogue)
 {

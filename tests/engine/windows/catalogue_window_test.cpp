@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<WorkingSet> ws = std::make_unique<WorkingSet>();
     std::unique_ptr<TForm15> catalogue;
     std::vector<Chosen> regular, plant;
-    QString pipeLength, area;
+    QString pipeLength, area, ductLength;
 
     // A thermal bridge of a kind with its value: Zuschlaglambda W/(m·K) for a regular one,
     // kWBAWB W/K for a plant one.
@@ -81,6 +81,7 @@ protected:
         };
         catalogue->mainWindow.setPipeLength = [this](const QString &text) { pipeLength = text; };
         catalogue->mainWindow.setArea = [this](const QString &text) { area = text; };
+        catalogue->mainWindow.setDuctLength = [this](const QString &text) { ductLength = text; };
     }
 
     void openFor(int kind)
@@ -413,6 +414,16 @@ TEST_F(CatalogueWindow, PlantTransferSetsTheComponentsExtent)
     EXPECT_EQ(pipeLength, QStringLiteral("25,5"));
     EXPECT_TRUE(area.isEmpty());
     EXPECT_EQ(ws->Datensatz.AnlageWB[1].anlageWBAnzahl, 2);
+
+    // A duct's bridges are spread over the duct's own length.
+    pipeLength.clear();
+    plantRowWaiting(u"Duct");
+    openFor(WBAnlage);
+    catalogue->Edit4->setText(QStringLiteral("40"));
+    catalogue->Button17Click();
+    EXPECT_EQ(ductLength, QStringLiteral("40"));
+    EXPECT_TRUE(pipeLength.isEmpty());
+    EXPECT_TRUE(area.isEmpty());
 }
 
 // An entry whose shown kind is not the one the window serves is not transferred.

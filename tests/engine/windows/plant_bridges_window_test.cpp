@@ -129,6 +129,31 @@ TEST_F(PlantBridgesWindow, HangersRemovalAndReloadKeepExactlyTheRemainingRows)
     EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.30, 1e-12);
 }
 
+// A catalogue row starts the catalogue with the extent its W/K values are spread over: a
+// pipe's length, a duct's own length (not the pipe length, which a duct does not use), the
+// area of the other components.
+TEST_F(PlantBridgesWindow, CatalogueStartsWithTheExtentOfTheComponent)
+{
+    dialog.mainWindow.pipeLength = [] { return QStringLiteral("7"); };
+    dialog.mainWindow.ductLength = [] { return QStringLiteral("40"); };
+    dialog.mainWindow.area = [] { return QStringLiteral("12,5"); };
+    QStringList preset;
+    dialog.openCatalogue = [&preset](const QString &text) { preset.append(text); };
+    for (const char16_t *component : {u"Pipe", u"Duct", u"Wall"}) {
+        writeText(ws->Datensatz.Komponente, component);
+        dialog.Button3Click();
+        // "Wärmebrücke Datenbank" of the kind choice the component has.
+        if (std::u16string_view(component) == u"Pipe") {
+            dialog.RadioGroup5->setItemIndex(2);
+            dialog.RadioGroup5Click();
+        } else {
+            dialog.RadioGroup2->setItemIndex(1);
+            dialog.RadioGroup2Click();
+        }
+    }
+    EXPECT_EQ(preset, (QStringList{"7", "40", "12,5"}));
+}
+
 TEST_F(PlantBridgesWindow, TenthRowIsRefused)
 {
     dialog.Button3Click();
