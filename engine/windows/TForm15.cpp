@@ -1,5 +1,7 @@
 #include "TForm15.h"
 
+#include "CorrectionParts.h"
+
 #include "engine/PlantThermalBridges.h"
 #include "engine/ThermalBridgeCatalogue.h"
 #include "engine/WorkingSet.h"
@@ -103,6 +105,17 @@ QString countText(std::int32_t count)
 QString withPoint(QString text)
 {
     return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+// A count or value below 0 would lower the loss: it is refused with a notice.
+bool refusedBelowZero(const MainWindowFields &mainWindow, std::int32_t count, double value)
+{
+    constexpr int nameAnzahl = 356;
+    constexpr int nameWert = 357;
+    if (count >= 0 && value >= 0)
+        return false;
+    mainWindow.notice(refusalText(count < 0 ? nameAnzahl : nameWert));
+    return true;
 }
 
 } // namespace
@@ -312,12 +325,15 @@ void TForm15::Button17Click()
     const int shownKind = panel->RadioGroup3->itemIndex();
     const QString name = Edit35->text();
     if (shownKind == WBRegelmaessig && ws.WBAuswahlnummer == WBRegelmaessig) {
+        const std::int32_t count = katalogAnzahl(fieldNumber(Edit1->text()));
+        const double value = fieldNumber(Edit39->text());
+        if (refusedBelowZero(mainWindow, count, value))
+            return;
         // The surcharge dialog's layer, which need not be the row chosen in the layer table.
         const std::optional<int> layerRow = regularLayer ? regularLayer() : std::nullopt;
-        if (!layerRow || !regelWBKatalogwertAblegen(ws.Datensatz, *layerRow, ws.WBPlatz,
-                                                    fieldNumber(Edit39->text())))
+        if (!layerRow || !regelWBKatalogwertAblegen(ws.Datensatz, *layerRow, ws.WBPlatz, value))
             return;
-        Edit1->setText(countText(katalogAnzahl(fieldNumber(Edit1->text()))));
+        Edit1->setText(countText(count));
         if (regularRowChosen)
             regularRowChosen(ws.WBPlatz, name, withPoint(Edit39->text()), Edit1->text());
     } else if (shownKind == WBAnlage && ws.WBAuswahlnummer == WBAnlage) {
@@ -328,9 +344,11 @@ void TForm15::Button17Click()
             !istKatalogZeile(ws.Datensatz.AnlageWB[e]))
             return;
         const std::int32_t count = katalogAnzahl(fieldNumber(Edit2->text()));
+        const double value = fieldNumber(Edit36->text());
+        if (refusedBelowZero(mainWindow, count, value))
+            return;
         Edit2->setText(countText(count));
-        katalogWertAblegen(ws.Datensatz.AnlageWB[e], name.toStdU16String(),
-                           fieldNumber(Edit36->text()), count);
+        katalogWertAblegen(ws.Datensatz.AnlageWB[e], name.toStdU16String(), value, count);
         if (plantRowChosen)
             plantRowChosen(e - 1, name, Edit36->text(), Edit2->text());
         // The component's extent goes to the main window: a length for a pipe or duct, an

@@ -250,6 +250,42 @@ TEST_F(CatalogueWindow, CountsAreRoundedHalfToEven)
     }
 }
 
+// A count below 0, or a value below 0 kept in the database, would lower the loss: refused
+// with a notice, and nothing is written.
+TEST_F(CatalogueWindow, CountsAndValuesBelowZeroAreRefused)
+{
+    mixedCatalogue();
+    database.exec(QStringLiteral("UPDATE WBwerte SET kWBAWB = -0.8 WHERE Produkt_ID = 73"));
+    openCatalogue();
+    std::vector<std::string> notices;
+    catalogue->mainWindow.Schichterror = [&notices](const std::string &text) {
+        notices.push_back(text);
+    };
+    ws->Datensatz.Schichtanzahl = 1;
+    ws->SPlatz = 0;
+    ws->WBPlatz = 0;
+    plantRowWaiting(u"Pipe");
+    const TDatensatz before = ws->Datensatz;
+
+    openFor(WBRegelmaessig);
+    catalogue->Edit1->setText(QStringLiteral("-2"));
+    catalogue->Button17Click();
+    openFor(WBAnlage);
+    chooseHere(QStringLiteral("Flansch DN 100"));
+    catalogue->Edit2->setText(QStringLiteral("-1"));
+    catalogue->Button17Click();
+    chooseHere(QStringLiteral("Armatur DN 50")); // -0,8 W/K
+    catalogue->Edit2->setText(QStringLiteral("1"));
+    catalogue->Button17Click();
+
+    EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0);
+    EXPECT_TRUE(regular.empty());
+    EXPECT_TRUE(plant.empty());
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_NE(notices[0].find("Anzahl"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[2].find("Wert"), std::string::npos) << notices[2];
+}
+
 TEST_F(CatalogueWindow, RegularTransferWritesTheLayersEntryAndTheDialogRow)
 {
     mixedCatalogue();
