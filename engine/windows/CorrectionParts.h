@@ -30,12 +30,13 @@ struct WindowLayer {
     std::int32_t Componente = -1;
     int row = 0;
     std::int32_t layers = -1;
+    std::uint32_t project = 0;
 };
 WindowLayer windowLayer(const WorkingSet &ws, int row);
 
 // The component record's copy of the layer; nullptr when its component is no longer the
-// current one (another was chosen meanwhile), has no such layer, or has gained or lost a
-// layer since.
+// current one (another was chosen or another project opened meanwhile), has no such layer,
+// or has gained or lost a layer since.
 const Daemmstoff *recordLayer(const WorkingSet &ws, const WindowLayer &layer);
 // Runs `change` on both copies of the layer, the component record's and the calculation
 // inputs'; nothing happens without the layer.

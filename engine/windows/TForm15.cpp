@@ -221,6 +221,7 @@ void TForm15::openFor(int kind)
     ws.WBAuswahlnummer = kind;
     openedForVariante = ws.Variante;
     openedForComponente = ws.Componente;
+    openedForProject = ws.Projektwechsel;
     filter->setKind(kind);
     setInputActive(*Edit1, kind == WBRegelmaessig);
     setInputActive(*Edit2, kind == WBAnlage);
@@ -315,7 +316,8 @@ void TForm15::showEntry()
 void TForm15::Button17Click()
 {
     // The row waiting for this choice belongs to a component no longer shown.
-    if (ws.Variante != openedForVariante || ws.Componente != openedForComponente) {
+    if (ws.Projektwechsel != openedForProject || ws.Variante != openedForVariante ||
+        ws.Componente != openedForComponente) {
         hide();
         return;
     }

@@ -101,6 +101,7 @@ private:
     // The component the window was opened for: its choice goes into no other.
     std::int32_t openedForVariante = -1;
     std::int32_t openedForComponente = -1;
+    std::uint32_t openedForProject = 0;
     productdb::SharedLists lists;
     KindFilter *filter = nullptr;
     productdb::NameDelegate *catalogueNames = nullptr;

@@ -372,6 +372,16 @@ TEST_F(CatalogueWindow, AfterAComponentSwitchNothingIsTransferred)
     EXPECT_TRUE(regular.empty());
     EXPECT_TRUE(plant.empty());
     EXPECT_TRUE(pipeLength.isEmpty());
+
+    // Another project opened meanwhile, with a catalogue row in the same place.
+    openFor(WBAnlage);
+    ws->resetForNewProject();
+    plantRowWaiting(u"Pipe");
+    const TanlageWB waiting = ws->Datensatz.AnlageWB[1];
+    catalogue->Button17Click();
+    EXPECT_FALSE(catalogue->isVisible());
+    EXPECT_EQ(std::memcmp(&waiting, &ws->Datensatz.AnlageWB[1], sizeof waiting), 0);
+    EXPECT_TRUE(plant.empty());
 }
 
 // A place outside the lists writes nothing, below the first slot least of all, nor into a

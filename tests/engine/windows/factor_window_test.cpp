@@ -237,6 +237,22 @@ TEST_F(FactorWindow, AfterALayerIsRemovedNothingGoesIntoTheLayerMovedUp)
     EXPECT_EQ(form.layerRow(), -1);
 }
 
+// Another project opened in the slot of the same number, with as many layers: the window
+// of the earlier project writes nothing into it.
+TEST_F(FactorWindow, AfterAnotherProjectIsOpenedNothingIsWritten)
+{
+    clickItem(form.RadioGroup2, 0);
+    form.Edit16->setText(QStringLiteral("1,3"));
+    ws->resetForNewProject();
+    ws->Datensatz.Schichtanzahl = 3;
+    for (int slot = 1; slot <= 3; ++slot)
+        record(slot) = newLayer(u"Schaumglas");
+    form.Button1->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(record(2).fgesWB.fges, 1);
+}
+
 TEST_F(FactorWindow, CancelWritesNothingMore)
 {
     clickItem(form.RadioGroup2, 0);
