@@ -2,6 +2,7 @@
 
 #include "DuctBranch.h"
 #include "PipeBranch.h"
+#include "PlantThermalBridges.h"
 #include "RunContext.h"
 #include "Utf8Text.h"
 #include "WallBranch.h"
@@ -93,6 +94,12 @@ ResultLines CalculationRun::begin()
 ResultLines CalculationRun::calculate(const std::string &oberflaechentemperatur)
 {
     RunContext run{ws, texts, notifier, firstError, innen, wand, oberflaechentemperatur};
+    // The plant thermal-bridge sums come from the component's rows at every run, whatever
+    // the geometry, as loading the component sums them: the same rows give the same loss
+    // whether or not the component was loaded again meanwhile.
+    anlageSummenAblegen(ws.Datensatz);
+    ws.ZSternSumme = ws.Datensatz.ZSternSumme;
+    ws.ZSternSummeohneU = ws.Datensatz.ZSternSummeohneU;
     const Branch *chosen = nullptr;
     switch (ws.Datengeometrie) {
     case GeoRohr:

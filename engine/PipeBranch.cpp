@@ -3,7 +3,6 @@
 #include "BranchSteps.h"
 #include "NumberText.h"
 #include "PipeProcedures.h"
-#include "PlantThermalBridges.h"
 
 #include <cmath>
 
@@ -30,13 +29,6 @@ enum : std::int32_t {
 constexpr double einDurchPi = 0.318309851085102;
 // No temperature difference: there is no heat flow to take a time from.
 constexpr int keineTemperaturdifferenz = 76;
-
-void plantSums(WorkingSet &ws)
-{
-    anlageSummenAblegen(ws.Datensatz);
-    ws.ZSternSumme = ws.Datensatz.ZSternSumme;
-    ws.ZSternSummeohneU = ws.Datensatz.ZSternSummeohneU;
-}
 
 void moisture(RunContext &run, ResultLines &lines)
 {
@@ -159,7 +151,6 @@ BranchResult pipeBranch(RunContext &run)
 {
     WorkingSet &ws = run.ws;
     BranchResult result;
-    plantSums(ws);
     typeStep(run, result.lines);
     if (run.abgelehnt) {
         result.abgelehnt = true;

@@ -34,9 +34,8 @@ void WorkingSet::resetForNewProject()
 
     static const WorkingValues startValues{};
     static_cast<WorkingValues &>(*this) = startValues;
-    for (std::u16string *text :
-         {&Objektbezeichnung, &Auftragsnummer, &Datum, &Bearbeiter, &Firma, &Ansprechpartner,
-          &Strasse, &Ort, &Tel, &Fax, &email, &Staat})
+    for (std::u16string *text : {&Objektbezeichnung, &Auftragsnummer, &Datum, &Bearbeiter, &Firma,
+                                 &Ansprechpartner, &Strasse, &Ort, &Tel, &Fax, &email, &Staat})
         text->clear();
     Fehlerstring1.clear();
     Fehlerstring2.clear();
@@ -51,6 +50,7 @@ void WorkingSet::resetForNewProject()
     Variante = keptVariante;
     Componente = keptComponente;
 
+    ++Projektwechsel;
     Datenmantel = Mantel;
     Geometrie = -1;
     Berechnung = -1;

@@ -173,6 +173,10 @@ struct WorkingSet : WorkingValues {
     std::string Fehlerstring2; // error notice (UTF-8)
     std::string Hinweis;       // notice shown after a step (UTF-8)
 
+    // Counts the project resets (a new or an opened project): a window filled for a
+    // component of an earlier project writes nothing into the slot of the same number now.
+    std::uint32_t Projektwechsel = 0;
+
     // The project slot of the current component.
     TDatensatz &aktuellerSlot();
 

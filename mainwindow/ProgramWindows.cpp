@@ -49,7 +49,9 @@ MainWindowFields mainWindowFields(TForm1 &form1)
             [&form1](const QString &text) { form1.Edit34->setText(text); },
             [&form1] { return form1.Edit39->text(); },
             [&form1](const QString &text) { form1.Edit39->setText(text); },
-            [&form1](const std::string &text) { form1.Schichterror(text); }};
+            [&form1](const std::string &text) { form1.Schichterror(text); },
+            [&form1] { return form1.Edit10->text(); },
+            [&form1](const QString &text) { form1.Edit10->setText(text); }};
 }
 
 struct WindowName {
@@ -149,6 +151,7 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         plantDialog->setCatalogueRow(row, name, value, count);
     };
     TForm9 *surchargeDialog = Form9;
+    Form15->regularLayer = [surchargeDialog] { return surchargeDialog->catalogueLayer(); };
     Form15->regularRowChosen = [surchargeDialog](int row, const QString &name, const QString &value,
                                                  const QString &count) {
         surchargeDialog->setCatalogueRow(row, name, value, count);
@@ -221,7 +224,8 @@ template <class Window> void ProgramWindows::openForMaterialLayer(Window *window
     if (!row)
         return;
     // The window was filled for this layer when the selection opened, new layers included;
-    // it is filled again only when it has worked on another layer since.
+    // it is filled again only when it has worked on another layer since, or the layers have
+    // moved under it.
     if (window->layerRow() != *row)
         window->fillForRow(*row, false);
     window->showWindow();

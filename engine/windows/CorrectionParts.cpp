@@ -23,14 +23,15 @@ constexpr int keineGueltigeZahl = 398;
 
 WindowLayer windowLayer(const WorkingSet &ws, int row)
 {
-    return {ws.Variante, ws.Componente, row};
+    return {ws.Variante, ws.Componente, row, ws.Datensatz.Schichtanzahl, ws.Projektwechsel};
 }
 
 const Daemmstoff *recordLayer(const WorkingSet &ws, const WindowLayer &layer)
 {
     const int layers = std::clamp(ws.Datensatz.Schichtanzahl, 0, maxSchichten);
-    if (layer.Variante != ws.Variante || layer.Componente != ws.Componente || layer.row < 0 ||
-        layer.row >= layers)
+    if (layer.project != ws.Projektwechsel || layer.Variante != ws.Variante ||
+        layer.Componente != ws.Componente || layer.layers != ws.Datensatz.Schichtanzahl ||
+        layer.row < 0 || layer.row >= layers)
         return nullptr;
     return &ws.Datensatz.Schicht[layer.row + 1];
 }

@@ -22,16 +22,21 @@ struct WorkingSet;
 // they work on, the reading of their fields, their notices and their controls.
 
 // The layer a correction window works on: a row of the layer table of the component that
-// was current when the window was filled.
+// was current when the window was filled, and the number of layers then. A layer added or
+// removed meanwhile moves the layers behind it to other rows, so the row no longer names
+// the layer the window was filled for.
 struct WindowLayer {
     std::int32_t Variante = -1;
     std::int32_t Componente = -1;
     int row = 0;
+    std::int32_t layers = -1;
+    std::uint32_t project = 0;
 };
 WindowLayer windowLayer(const WorkingSet &ws, int row);
 
 // The component record's copy of the layer; nullptr when its component is no longer the
-// current one (another was chosen meanwhile) or has no such layer.
+// current one (another was chosen or another project opened meanwhile), has no such layer,
+// or has gained or lost a layer since.
 const Daemmstoff *recordLayer(const WorkingSet &ws, const WindowLayer &layer);
 // Runs `change` on both copies of the layer, the component record's and the calculation
 // inputs'; nothing happens without the layer.

@@ -1,5 +1,6 @@
 #include "TForm10.h"
 
+#include "CorrectionParts.h"
 #include "TForm20.h"
 
 #include "engine/NumberText.h"
@@ -29,6 +30,8 @@ constexpr int zuVieleWaermebruecken = 107;
 constexpr int keineWaermebruecke = 109;
 constexpr int aufhaengungGebaeude = 110;
 constexpr int aufhaengungFreien = 111;
+constexpr int nameAnzahl = 356;
+constexpr int nameWert = 357;
 
 double number(const QLineEdit *edit)
 {
@@ -293,6 +296,16 @@ void TForm10::RadioGroup1Click()
 
 void TForm10::Button4Click()
 {
+    // A count is a whole number of pieces; lengths and counts below 0 would lower the loss.
+    const double typedCount = number(Edit4);
+    if (!(typedCount >= 0 && typedCount < 2147483648.0)) {
+        mainWindow.notice(refusalText(nameAnzahl));
+        return;
+    }
+    if (number(Edit1) < 0 || number(Edit2) < 0) {
+        mainWindow.notice(refusalText(nameWert));
+        return;
+    }
     const int entry = newEntry();
     if (entry == 0)
         return;
@@ -302,7 +315,7 @@ void TForm10::Button4Click()
     if (!Edit2->text().isEmpty())
         mainWindow.writePipeLength(Edit2->text());
     const double equivalentLength = number(Edit1);
-    const int count = static_cast<int>(number(Edit4));
+    const int count = static_cast<int>(typedCount);
     const double pipeLength = number(Edit2);
     aequivalenteLaengeAblegen(ws.Datensatz.AnlageWB[entry], name.toStdU16String(), count,
                               equivalentLength, pipeLength);
@@ -317,6 +330,11 @@ void TForm10::Button5Click()
     // A pipe's row needs its kind of hanger; without one nothing is added.
     if (isPipe() && hanger < 0)
         return;
+    // A factor below 0 would lower the loss.
+    if (number(Edit21) < 0) {
+        mainWindow.notice(refusalText(nameWert));
+        return;
+    }
     const int entry = newEntry();
     if (entry == 0)
         return;
@@ -356,7 +374,9 @@ void TForm10::Button9Click()
 QString TForm10::catalogueAreaOrLength() const
 {
     const std::u16string key = readText(ws.Datensatz.Komponente);
-    return key == u"Pipe" || key == u"Duct" ? mainWindow.readPipeLength() : mainWindow.readArea();
+    if (key == u"Pipe")
+        return mainWindow.readPipeLength();
+    return key == u"Duct" ? mainWindow.readDuctLength() : mainWindow.readArea();
 }
 
 void TForm10::showCatalogue()

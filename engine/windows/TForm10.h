@@ -85,7 +85,7 @@ private:
     int newEntry();
     void addListRow(const QString &name, const QString &count, const QString &value);
     // What the catalogue's area or length field starts with: the main window's pipe length
-    // for a pipe or duct, its area for the other components.
+    // for a pipe, the duct's length for a duct, its area for the other components.
     QString catalogueAreaOrLength() const;
     void showCatalogue();
     void build();

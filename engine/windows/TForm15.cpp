@@ -1,5 +1,7 @@
 #include "TForm15.h"
 
+#include "CorrectionParts.h"
+
 #include "engine/PlantThermalBridges.h"
 #include "engine/ThermalBridgeCatalogue.h"
 #include "engine/WorkingSet.h"
@@ -105,6 +107,17 @@ QString withPoint(QString text)
     return text.replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
+// A count or value below 0 would lower the loss: it is refused with a notice.
+bool refusedBelowZero(const MainWindowFields &mainWindow, std::int32_t count, double value)
+{
+    constexpr int nameAnzahl = 356;
+    constexpr int nameWert = 357;
+    if (count >= 0 && value >= 0)
+        return false;
+    mainWindow.notice(refusalText(count < 0 ? nameAnzahl : nameWert));
+    return true;
+}
+
 } // namespace
 
 TForm15::TForm15(WorkingSet &ws, productdb::SharedLists lists, QWidget *parent)
@@ -206,6 +219,9 @@ QWidget *TForm15::buildCounts()
 void TForm15::openFor(int kind)
 {
     ws.WBAuswahlnummer = kind;
+    openedForVariante = ws.Variante;
+    openedForComponente = ws.Componente;
+    openedForProject = ws.Projektwechsel;
     filter->setKind(kind);
     setInputActive(*Edit1, kind == WBRegelmaessig);
     setInputActive(*Edit2, kind == WBAnlage);
@@ -299,16 +315,27 @@ void TForm15::showEntry()
 
 void TForm15::Button17Click()
 {
+    // The row waiting for this choice belongs to a component no longer shown.
+    if (ws.Projektwechsel != openedForProject || ws.Variante != openedForVariante ||
+        ws.Componente != openedForComponente) {
+        hide();
+        return;
+    }
     const Row *entry = currentEntry();
     if (!entry || !panel->showsValues())
         return;
     const int shownKind = panel->RadioGroup3->itemIndex();
     const QString name = Edit35->text();
     if (shownKind == WBRegelmaessig && ws.WBAuswahlnummer == WBRegelmaessig) {
-        if (!regelWBKatalogwertAblegen(ws.Datensatz, ws.SPlatz, ws.WBPlatz,
-                                       fieldNumber(Edit39->text())))
+        const std::int32_t count = katalogAnzahl(fieldNumber(Edit1->text()));
+        const double value = fieldNumber(Edit39->text());
+        if (refusedBelowZero(mainWindow, count, value))
             return;
-        Edit1->setText(countText(katalogAnzahl(fieldNumber(Edit1->text()))));
+        // The surcharge dialog's layer, which need not be the row chosen in the layer table.
+        const std::optional<int> layerRow = regularLayer ? regularLayer() : std::nullopt;
+        if (!layerRow || !regelWBKatalogwertAblegen(ws.Datensatz, *layerRow, ws.WBPlatz, value))
+            return;
+        Edit1->setText(countText(count));
         if (regularRowChosen)
             regularRowChosen(ws.WBPlatz, name, withPoint(Edit39->text()), Edit1->text());
     } else if (shownKind == WBAnlage && ws.WBAuswahlnummer == WBAnlage) {
@@ -319,17 +346,22 @@ void TForm15::Button17Click()
             !istKatalogZeile(ws.Datensatz.AnlageWB[e]))
             return;
         const std::int32_t count = katalogAnzahl(fieldNumber(Edit2->text()));
+        const double value = fieldNumber(Edit36->text());
+        if (refusedBelowZero(mainWindow, count, value))
+            return;
         Edit2->setText(countText(count));
-        katalogWertAblegen(ws.Datensatz.AnlageWB[e], name.toStdU16String(),
-                           fieldNumber(Edit36->text()), count);
+        katalogWertAblegen(ws.Datensatz.AnlageWB[e], name.toStdU16String(), value, count);
         if (plantRowChosen)
             plantRowChosen(e - 1, name, Edit36->text(), Edit2->text());
         // The component's extent goes to the main window: a length for a pipe or duct, an
-        // area for the others. The count stays a count.
+        // area for the others. The count stays a count. A duct's bridges are spread over
+        // its own length, not over the pipe length, which a duct does not use.
         if (!Edit4->text().isEmpty()) {
             const std::u16string key = readText(ws.Datensatz.Komponente);
-            if (key == u"Pipe" || key == u"Duct")
+            if (key == u"Pipe")
                 mainWindow.writePipeLength(Edit4->text());
+            else if (key == u"Duct")
+                mainWindow.writeDuctLength(Edit4->text());
             else if (key == u"Wall" || key == u"Cylinder" || key == u"Cube" || key == u"Sphere")
                 mainWindow.writeArea(Edit4->text());
         }

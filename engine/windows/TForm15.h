@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -62,6 +63,9 @@ public:
     // The same for a plant bridge and the plant dialog's lists.
     std::function<void(int row, const QString &name, const QString &value, const QString &count)>
         plantRowChosen;
+    // The table row of the layer whose regular thermal bridges the catalogue fills: the
+    // surcharge dialog's layer; nothing when that layer is no longer shown.
+    std::function<std::optional<int>()> regularLayer;
     MainWindowFields mainWindow;
 
     QTableView *DBGrid15 = nullptr; // catalogues
@@ -94,6 +98,10 @@ private:
     void commitNames();
 
     WorkingSet &ws;
+    // The component the window was opened for: its choice goes into no other.
+    std::int32_t openedForVariante = -1;
+    std::int32_t openedForComponente = -1;
+    std::uint32_t openedForProject = 0;
     productdb::SharedLists lists;
     KindFilter *filter = nullptr;
     productdb::NameDelegate *catalogueNames = nullptr;

@@ -35,8 +35,9 @@ public:
     void fillForLayer(bool newLayer) { fillForRow(ws.SPlatz, newLayer); }
     // The same for the layer in table row `tableRow`.
     void fillForRow(int tableRow, bool newLayer);
-    // The table row of the layer the window works on.
-    int layerRow() const { return target.row; }
+    // The table row of the layer the window works on; -1 once that layer is no longer
+    // shown.
+    int layerRow() const { return recordLayer(ws, target) ? target.row : -1; }
     void showWindow();
 
     // Mode selector: direct (item 0) enables F only, detailed the seven partial factors.

@@ -198,6 +198,8 @@ void TForm9::fillForRow(int tableRow, bool newLayer)
     if (!recordLayer(ws, chosen))
         return;
     target = chosen;
+    // The lists are filled anew: no row of them waits for the catalogue any more.
+    ws.WBPlatz = -1;
     if (newLayer) {
         changeLayer(ws, target, [](Daemmstoff &layer) {
             layer.faktorb = 1;
@@ -240,6 +242,13 @@ const Daemmstoff *TForm9::currentLayer()
     if (!layer)
         hide();
     return layer;
+}
+
+std::optional<int> TForm9::catalogueLayer()
+{
+    if (!currentLayer())
+        return std::nullopt;
+    return target.row;
 }
 
 void TForm9::showWindow()
@@ -396,7 +405,12 @@ void TForm9::Button10Click()
     const int selected = ListBox1->currentRow();
     if (selected < 0 || selected >= rowCount() || !currentLayer())
         return;
-    ws.WBPlatz = selected;
+    // The row the catalogue fills keeps to its bridge: it moves up with the rows behind the
+    // removed one, and a removed row is filled no more, so no other row is overwritten.
+    if (ws.WBPlatz == selected)
+        ws.WBPlatz = -1;
+    else if (ws.WBPlatz > selected)
+        --ws.WBPlatz;
     for (QListWidget *list : {ListBox1, ListBox2, ListBox3}) {
         const QSignalBlocker quiet(list);
         delete list->takeItem(selected);

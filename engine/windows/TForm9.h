@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -38,7 +39,12 @@ public:
     void fillForLayer(bool newLayer) { fillForRow(ws.SPlatz, newLayer); }
     // The same for the layer in table row `tableRow`.
     void fillForRow(int tableRow, bool newLayer);
-    int layerRow() const { return target.row; }
+    // The table row of the layer the window works on; -1 once that layer is no longer
+    // shown.
+    int layerRow() const { return recordLayer(ws, target) ? target.row : -1; }
+    // The table row of the layer whose rows the thermal-bridge catalogue fills; nothing once
+    // that layer is no longer shown (the window then hides).
+    std::optional<int> catalogueLayer();
     void showWindow();
 
     // "Berechnen": b, the rows and Δλ into the layer; rows 1..n of RegelWB from the list,

@@ -232,6 +232,32 @@ TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)
     EXPECT_NEAR(ws->Datensatz.Flaechewaermeverlust, ws->Datensatz.Flaechewaermestrom * 1.10, 1e-6);
 }
 
+// A direct factor of 0,1 entered for a wall counts in the run that follows, as it does once
+// the component is loaded again: the same rows give the same loss.
+TEST_F(RunWindow, DirectRowOfAWallCountsInTheNextRunAsAfterAReload)
+{
+    form->newComponent(1);
+    oneLayerWarmPipe();
+    form->Edit39->setText(QStringLiteral("10"));
+    form->Button14Click();
+    TForm10 &dialog = *windows->form10();
+    dialog.RadioGroup2->setItemIndex(0);
+    dialog.RadioGroup2Click();
+    dialog.Edit21->setText(QStringLiteral("0,1"));
+    dialog.Button5Click();
+    ASSERT_EQ(dialog.ListBox1->count(), 1);
+
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    // The run keeps its results as shown, to two decimals.
+    const double loss = ws->Waermeverlust;
+    EXPECT_NEAR(loss, 1.1 * ws->Waermestrom, 0.01);
+    form->Button6Click();
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(ws->Waermeverlust, loss);
+}
+
 // Loading a component fills the thermal-bridge rows and sums them, count times value,
 // into its record and the calculation inputs, whatever sums the record held before.
 TEST_F(RunWindow, LoadingAComponentSumsItsPlantThermalBridges)
@@ -410,6 +436,23 @@ TEST_F(CatalogueRun, WallTransferSetsTheMainWindowsArea)
     const TanlageWB &entry = ws->Datensatz.AnlageWB[1];
     EXPECT_EQ(entry.anlageWBAnzahl, 2);
     EXPECT_DOUBLE_EQ(entry.anlageWBWert, 0.5);
+}
+
+// A duct's catalogue bridge takes the length typed in the catalogue as the duct's length,
+// over which its W/K value is spread: two flanges of 0,5 W/K on 20 m of duct at ΔT = 80 K
+// add 2 · 0,5 · 80 / 20 = 4 W/m to the heat loss per metre.
+TEST_F(CatalogueRun, DuctTransferSetsTheDuctsLengthForItsBridges)
+{
+    form->newComponent(2);
+    oneLayerWarmPipe();
+    form->Button14Click();
+    form->Edit10->setText(QStringLiteral("5"));
+    catalogueRow(QStringLiteral("2"), QStringLiteral("20"));
+    EXPECT_EQ(form->Edit10->text(), QStringLiteral("20"));
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_NEAR(ws->Waermeverlust - ws->Waermestrom * (1 + ws->ZSumme + ws->ZSternSumme),
+                2 * 0.5 * 80 / 20, 1e-9);
 }
 
 // A double-click on a catalogue row chooses it anew, in its own entry.

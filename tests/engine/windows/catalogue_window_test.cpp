@@ -4,10 +4,13 @@
 
 #include "Form7Fixture.h"
 
+#include "engine/LayerEditing.h"
 #include "engine/PlantThermalBridges.h"
+#include "engine/RegularBridges.h"
 #include "engine/ThermalBridgeCatalogue.h"
 #include "engine/WorkingSet.h"
 #include "engine/windows/TForm15.h"
+#include "engine/windows/TForm9.h"
 #include "productdb/windows/PanelRadioGroup.h"
 #include "productdb/windows/ThermalBridgePanel.h"
 
@@ -33,7 +36,7 @@ protected:
     std::unique_ptr<WorkingSet> ws = std::make_unique<WorkingSet>();
     std::unique_ptr<TForm15> catalogue;
     std::vector<Chosen> regular, plant;
-    QString pipeLength, area;
+    QString pipeLength, area, ductLength;
 
     // A thermal bridge of a kind with its value: Zuschlaglambda W/(m·K) for a regular one,
     // kWBAWB W/K for a plant one.
@@ -66,6 +69,8 @@ protected:
     {
         open();
         catalogue = std::make_unique<TForm15>(*ws, form->sharedLists(Kind::ThermalBridges));
+        // The surcharge dialog's layer is the row chosen in the layer table here.
+        catalogue->regularLayer = [this] { return std::optional<int>(ws->SPlatz); };
         catalogue->regularRowChosen = [this](int row, const QString &name, const QString &value,
                                              const QString &count) {
             regular.push_back({row, name, value, count});
@@ -76,6 +81,7 @@ protected:
         };
         catalogue->mainWindow.setPipeLength = [this](const QString &text) { pipeLength = text; };
         catalogue->mainWindow.setArea = [this](const QString &text) { area = text; };
+        catalogue->mainWindow.setDuctLength = [this](const QString &text) { ductLength = text; };
     }
 
     void openFor(int kind)
@@ -244,6 +250,42 @@ TEST_F(CatalogueWindow, CountsAreRoundedHalfToEven)
     }
 }
 
+// A count below 0, or a value below 0 kept in the database, would lower the loss: refused
+// with a notice, and nothing is written.
+TEST_F(CatalogueWindow, CountsAndValuesBelowZeroAreRefused)
+{
+    mixedCatalogue();
+    database.exec(QStringLiteral("UPDATE WBwerte SET kWBAWB = -0.8 WHERE Produkt_ID = 73"));
+    openCatalogue();
+    std::vector<std::string> notices;
+    catalogue->mainWindow.Schichterror = [&notices](const std::string &text) {
+        notices.push_back(text);
+    };
+    ws->Datensatz.Schichtanzahl = 1;
+    ws->SPlatz = 0;
+    ws->WBPlatz = 0;
+    plantRowWaiting(u"Pipe");
+    const TDatensatz before = ws->Datensatz;
+
+    openFor(WBRegelmaessig);
+    catalogue->Edit1->setText(QStringLiteral("-2"));
+    catalogue->Button17Click();
+    openFor(WBAnlage);
+    chooseHere(QStringLiteral("Flansch DN 100"));
+    catalogue->Edit2->setText(QStringLiteral("-1"));
+    catalogue->Button17Click();
+    chooseHere(QStringLiteral("Armatur DN 50")); // -0,8 W/K
+    catalogue->Edit2->setText(QStringLiteral("1"));
+    catalogue->Button17Click();
+
+    EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0);
+    EXPECT_TRUE(regular.empty());
+    EXPECT_TRUE(plant.empty());
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_NE(notices[0].find("Anzahl"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[2].find("Wert"), std::string::npos) << notices[2];
+}
+
 TEST_F(CatalogueWindow, RegularTransferWritesTheLayersEntryAndTheDialogRow)
 {
     mixedCatalogue();
@@ -262,6 +304,84 @@ TEST_F(CatalogueWindow, RegularTransferWritesTheLayersEntryAndTheDialogRow)
     EXPECT_EQ(regular[0].value, QStringLiteral("0.0100"));
     EXPECT_EQ(regular[0].count, QStringLiteral(" 2"));
     EXPECT_FALSE(catalogue->isVisible());
+}
+
+// The surcharge dialog keeps to the layer it was filled for while another row of the layer
+// table is chosen: the regular bridge goes into that layer's row, and the other layer keeps
+// its own rows.
+TEST_F(CatalogueWindow, RegularBridgeGoesToTheLayerOfTheSurchargeDialog)
+{
+    mixedCatalogue();
+    openCatalogue();
+    ws->Datensatz.Schichtanzahl = 2;
+    for (int slot = 1; slot <= 2; ++slot)
+        ws->Datensatz.Schicht[slot] = newLayer(u"Mineralwolle");
+    storeSurchargeRows(ws->Datensatz.Schicht[2], {{u"Bestand", 2, 0.005}});
+    ws->Datensatz.Schicht[2].RegelWBSumme = 0.01;
+    ws->Schichtanzahl = 2;
+    ws->Schicht = ws->Datensatz.Schicht;
+    const Daemmstoff otherBefore = ws->Datensatz.Schicht[2];
+
+    TForm9 surcharge(*ws);
+    surcharge.openCatalogue = [this] { catalogue->openFor(WBRegelmaessig); };
+    catalogue->regularLayer = [&surcharge] { return surcharge.catalogueLayer(); };
+    catalogue->regularRowChosen = [&surcharge](int row, const QString &name, const QString &value,
+                                               const QString &count) {
+        surcharge.setCatalogueRow(row, name, value, count);
+    };
+    ws->SPlatz = 0;
+    surcharge.fillForLayer(false);
+    surcharge.showWindow();
+    surcharge.Button9Click();
+    QApplication::processEvents();
+    ws->SPlatz = 1; // the second layer chosen in the layer table meanwhile
+
+    chooseHere(QStringLiteral("Stützring"));
+    catalogue->Edit1->setText(QStringLiteral("2"));
+    catalogue->Button17Click();
+    for (const Daemmstoff *layer : {&ws->Datensatz.Schicht[1], &ws->Schicht[1]}) {
+        EXPECT_EQ(readText(layer->RegelWB[1].StegWB), u"Stützring");
+        EXPECT_EQ(layer->RegelWB[1].Anzahl, 2);
+        EXPECT_DOUBLE_EQ(layer->RegelWB[1].StegWBWert, 0.01);
+        EXPECT_DOUBLE_EQ(layer->RegelWBSumme, 0.02);
+    }
+    EXPECT_EQ(std::memcmp(&otherBefore, &ws->Datensatz.Schicht[2], sizeof otherBefore), 0);
+    EXPECT_EQ(std::memcmp(&otherBefore, &ws->Schicht[2], sizeof otherBefore), 0);
+}
+
+// A choice made after another component became current goes into none of its rows; the
+// window closes, as its row belongs to a component no longer shown.
+TEST_F(CatalogueWindow, AfterAComponentSwitchNothingIsTransferred)
+{
+    mixedCatalogue();
+    openCatalogue();
+    ws->Datensatz.Schichtanzahl = 1;
+    ws->SPlatz = 0;
+    ws->WBPlatz = 0;
+    plantRowWaiting(u"Pipe");
+    const TDatensatz before = ws->Datensatz;
+    for (const int kind : {WBRegelmaessig, WBAnlage}) {
+        openFor(kind);
+        catalogue->Edit4->setText(QStringLiteral("30"));
+        ws->Componente = 1;
+        catalogue->Button17Click();
+        EXPECT_FALSE(catalogue->isVisible()) << kind;
+        EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0) << kind;
+        ws->Componente = 0;
+    }
+    EXPECT_TRUE(regular.empty());
+    EXPECT_TRUE(plant.empty());
+    EXPECT_TRUE(pipeLength.isEmpty());
+
+    // Another project opened meanwhile, with a catalogue row in the same place.
+    openFor(WBAnlage);
+    ws->resetForNewProject();
+    plantRowWaiting(u"Pipe");
+    const TanlageWB waiting = ws->Datensatz.AnlageWB[1];
+    catalogue->Button17Click();
+    EXPECT_FALSE(catalogue->isVisible());
+    EXPECT_EQ(std::memcmp(&waiting, &ws->Datensatz.AnlageWB[1], sizeof waiting), 0);
+    EXPECT_TRUE(plant.empty());
 }
 
 // A place outside the lists writes nothing, below the first slot least of all, nor into a
@@ -340,6 +460,16 @@ TEST_F(CatalogueWindow, PlantTransferSetsTheComponentsExtent)
     EXPECT_EQ(pipeLength, QStringLiteral("25,5"));
     EXPECT_TRUE(area.isEmpty());
     EXPECT_EQ(ws->Datensatz.AnlageWB[1].anlageWBAnzahl, 2);
+
+    // A duct's bridges are spread over the duct's own length.
+    pipeLength.clear();
+    plantRowWaiting(u"Duct");
+    openFor(WBAnlage);
+    catalogue->Edit4->setText(QStringLiteral("40"));
+    catalogue->Button17Click();
+    EXPECT_EQ(ductLength, QStringLiteral("40"));
+    EXPECT_TRUE(pipeLength.isEmpty());
+    EXPECT_TRUE(area.isEmpty());
 }
 
 // An entry whose shown kind is not the one the window serves is not transferred.

@@ -3,6 +3,7 @@
 
 #include "CorrectionFixture.h"
 
+#include "engine/LayerEditing.h"
 #include "engine/OperatingFactor.h"
 #include "engine/windows/TForm8.h"
 #include "messages/MessageTable.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cstring>
 
 namespace quilora {
 namespace {
@@ -217,6 +220,37 @@ TEST_F(FactorWindow, AfterAComponentSwitchNothingIsWritten)
     EXPECT_TRUE(taken.empty());
     EXPECT_EQ(record(2).fgesWB.fges, 1);
     EXPECT_EQ(record(2).fgesWB.fFugen, 1);
+}
+
+// Removing a layer in the layer table moves the layers behind it up a row: the window
+// filled for layer 2 writes nothing into layer 3, which now stands in its row.
+TEST_F(FactorWindow, AfterALayerIsRemovedNothingGoesIntoTheLayerMovedUp)
+{
+    clickItem(form.RadioGroup2, 0);
+    form.Edit16->setText(QStringLiteral("1,3"));
+    ASSERT_TRUE(removeLayer(*ws, 1));
+    const Daemmstoff before = record(2);
+    form.Button1->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(std::memcmp(&before, &record(2), sizeof before), 0);
+    EXPECT_EQ(form.layerRow(), -1);
+}
+
+// Another project opened in the slot of the same number, with as many layers: the window
+// of the earlier project writes nothing into it.
+TEST_F(FactorWindow, AfterAnotherProjectIsOpenedNothingIsWritten)
+{
+    clickItem(form.RadioGroup2, 0);
+    form.Edit16->setText(QStringLiteral("1,3"));
+    ws->resetForNewProject();
+    ws->Datensatz.Schichtanzahl = 3;
+    for (int slot = 1; slot <= 3; ++slot)
+        record(slot) = newLayer(u"Schaumglas");
+    form.Button1->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(record(2).fgesWB.fges, 1);
 }
 
 TEST_F(FactorWindow, CancelWritesNothingMore)

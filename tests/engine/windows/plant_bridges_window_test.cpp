@@ -129,6 +129,70 @@ TEST_F(PlantBridgesWindow, HangersRemovalAndReloadKeepExactlyTheRemainingRows)
     EXPECT_NEAR(ws->Datensatz.ZSternSumme, 0.30, 1e-12);
 }
 
+// A catalogue row starts the catalogue with the extent its W/K values are spread over: a
+// pipe's length, a duct's own length (not the pipe length, which a duct does not use), the
+// area of the other components.
+TEST_F(PlantBridgesWindow, CatalogueStartsWithTheExtentOfTheComponent)
+{
+    dialog.mainWindow.pipeLength = [] { return QStringLiteral("7"); };
+    dialog.mainWindow.ductLength = [] { return QStringLiteral("40"); };
+    dialog.mainWindow.area = [] { return QStringLiteral("12,5"); };
+    QStringList preset;
+    dialog.openCatalogue = [&preset](const QString &text) { preset.append(text); };
+    for (const char16_t *component : {u"Pipe", u"Duct", u"Wall"}) {
+        writeText(ws->Datensatz.Komponente, component);
+        dialog.Button3Click();
+        // "Wärmebrücke Datenbank" of the kind choice the component has.
+        if (std::u16string_view(component) == u"Pipe") {
+            dialog.RadioGroup5->setItemIndex(2);
+            dialog.RadioGroup5Click();
+        } else {
+            dialog.RadioGroup2->setItemIndex(1);
+            dialog.RadioGroup2Click();
+        }
+    }
+    EXPECT_EQ(preset, (QStringList{"7", "40", "12,5"}));
+}
+
+// Counts, lengths and factors below 0 would lower the loss, and a count beyond the range of
+// a count has no whole value: each is refused with a notice, and no row is added.
+TEST_F(PlantBridgesWindow, NegativeOrOutOfRangeInputsAreRefused)
+{
+    struct Case {
+        const char *count, *equivalentLength, *pipeLength, *factor;
+        int nameMessage;
+    };
+    const Case cases[] = {
+        {"-2", "1,5", "30", nullptr, 356},         {"1e12", "1,5", "30", nullptr, 356},
+        {"2", "-1,5", "30", nullptr, 357},         {"2", "1,5", "-30", nullptr, 357},
+        {nullptr, nullptr, nullptr, "-0,15", 357},
+    };
+    for (const Case &c : cases) {
+        notices.clear();
+        dialog.Button3Click();
+        if (c.count) {
+            dialog.RadioGroup5->setItemIndex(0);
+            dialog.RadioGroup5Click();
+            dialog.Edit4->setText(QString::fromLatin1(c.count));
+            dialog.Edit1->setText(QString::fromLatin1(c.equivalentLength));
+            dialog.Edit2->setText(QString::fromLatin1(c.pipeLength));
+            dialog.Button4Click();
+        } else {
+            dialog.RadioGroup5->setItemIndex(1);
+            dialog.RadioGroup5Click();
+            dialog.RadioGroup1->setItemIndex(2);
+            dialog.RadioGroup1Click();
+            dialog.Edit21->setText(QString::fromLatin1(c.factor));
+            dialog.Button5Click();
+        }
+        EXPECT_EQ(dialog.ListBox3->count(), 0) << c.nameMessage;
+        EXPECT_EQ(anlageZeilen(ws->Datensatz.AnlageWB), 0);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find(textstr[c.nameMessage].substr(0, 4)), std::string::npos)
+            << notices[0];
+    }
+}
+
 TEST_F(PlantBridgesWindow, TenthRowIsRefused)
 {
     dialog.Button3Click();

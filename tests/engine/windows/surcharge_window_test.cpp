@@ -3,6 +3,7 @@
 
 #include "CorrectionFixture.h"
 
+#include "engine/LayerEditing.h"
 #include "engine/RegularBridges.h"
 #include "engine/windows/TForm9.h"
 #include "messages/MessageTable.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <cstring>
 
 namespace quilora {
 namespace {
@@ -237,6 +240,51 @@ TEST_F(SurchargeWindow, TheCatalogueFillsAPlaceholderRow)
     form.openCatalogue = nullptr;
     form.Button9->click();
     EXPECT_EQ(form.ListBox1->count(), 2) << "without a catalogue no placeholder row";
+}
+
+// The row waiting for the catalogue keeps to its place in the list: removing a row before
+// it moves it up, removing it ends the wait, and no other row is replaced by the choice.
+TEST_F(SurchargeWindow, RemovingRowsKeepsTheCatalogueOnItsOwnRow)
+{
+    direct("eins", "1", "0,001");
+    direct("zwei", "1", "0,002");
+    form.Button9->click();
+    ASSERT_EQ(ws->WBPlatz, 2);
+    form.ListBox1->setCurrentRow(0);
+    form.Button10->click();
+    EXPECT_EQ(ws->WBPlatz, 1);
+    form.setCatalogueRow(ws->WBPlatz, QStringLiteral("Rohrhalter"), QStringLiteral("0.02"),
+                         QStringLiteral(" 2"));
+    EXPECT_EQ(rows(form.ListBox1), (QStringList{"zwei", "Rohrhalter"}));
+    EXPECT_NEAR(record(2).RegelWBSumme, 0.042, 1e-15);
+
+    form.Button9->click();
+    ASSERT_EQ(ws->WBPlatz, 2);
+    form.ListBox1->setCurrentRow(2);
+    form.Button10->click();
+    EXPECT_EQ(ws->WBPlatz, -1);
+    form.setCatalogueRow(ws->WBPlatz, QStringLiteral("Konsole"), QStringLiteral("0.5"),
+                         QStringLiteral(" 1"));
+    EXPECT_EQ(rows(form.ListBox1), (QStringList{"zwei", "Rohrhalter"}));
+
+    // Filled anew, the lists hold no row waiting for the catalogue.
+    form.Button9->click();
+    form.fillForLayer(false);
+    EXPECT_EQ(ws->WBPlatz, -1);
+}
+
+// Removing a layer in the layer table moves the layers behind it up a row: the window
+// filled for layer 2 writes nothing into layer 3, which now stands in its row.
+TEST_F(SurchargeWindow, AfterALayerIsRemovedNothingGoesIntoTheLayerMovedUp)
+{
+    direct("eins", "1", "0,001");
+    ASSERT_TRUE(removeLayer(*ws, 1));
+    const Daemmstoff before = record(2);
+    form.Button2->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(std::memcmp(&before, &record(2), sizeof before), 0);
+    EXPECT_EQ(form.layerRow(), -1);
 }
 
 // A layer's rows, b and selectors come back when the window is opened for it again, so
