@@ -247,9 +247,7 @@ void TForm10::RadioGroup5Click()
         Panel2->hide();
         break;
     case 2:
-        Panel2->hide();
-        Panel3->hide();
-        Button9Click();
+        catalogueChoice();
         break;
     default:
         break;
@@ -266,13 +264,18 @@ void TForm10::RadioGroup2Click()
         Edit21->setEnabled(true);
         break;
     case 1:
-        Panel2->hide();
-        Panel3->hide();
-        Button9Click();
+        catalogueChoice();
         break;
     default:
         break;
     }
+}
+
+void TForm10::catalogueChoice()
+{
+    Panel2->hide();
+    Panel3->hide();
+    Button9Click();
 }
 
 void TForm10::RadioGroup1Click()

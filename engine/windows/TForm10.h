@@ -80,6 +80,8 @@ public:
 
 private:
     bool isPipe() const;
+    // The kind "from the catalogue": no input panel, the catalogue opens.
+    void catalogueChoice();
     int rows() const;
     // The entry of a new row, or 0 when all rows are taken (the user is told).
     int newEntry();
