@@ -1,5 +1,7 @@
 #include "Eintragung.h"
 
+#include "UkStatement.h"
+
 #include "engine/CalculationRun.h"
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
@@ -14,27 +16,6 @@
 namespace quilora {
 
 namespace {
-
-// The country data set whose reports carry the statement of the brand's UK company.
-constexpr int unitedKingdom = 10;
-
-const std::array<const char *, 8> statement = {
-    "Tavrik United Kingdom Limited trading as Corvell Mervola (“Mervola”) has provided the "
-    "above guidance,",
-    "based solely on the attached documents or drawings / information as supplied by or on "
-    "behalf of the recipient.",
-    "This is not intended to form a contractual relationship between Mervola and the "
-    "recipient.",
-    "It is the responsibility of the recipient to approve and co-ordinate the information "
-    "provided by Mervola before installation.",
-    "The guidance is not intended for any third parties and or other circumstance other than "
-    "those noted in this enquiry.",
-    "This guidance should also be read in conjunction with current literature which can be "
-    "found at either www.mervola.co.uk.",
-    "All materials, unless otherwise stated, shall be supplied",
-    "by Mervola and need to be installed in accordance with current manufacturers "
-    "recommendations and construction industry standards",
-};
 
 QString message(int n)
 {
@@ -397,10 +378,10 @@ void Filler::pageTwo()
 
 void Filler::fillStatement()
 {
-    if (VersionSprache.Spracheeinstellung != unitedKingdom)
+    if (VersionSprache.Spracheeinstellung != unitedKingdomDataSet)
         return;
     for (int line = 0; line < 8; ++line)
-        show(pdf::statementLines[line], QString::fromUtf8(statement[line]));
+        show(pdf::statementLines[line], QString::fromUtf8(ukStatement[line]));
 }
 
 void Filler::fillDifference()

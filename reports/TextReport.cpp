@@ -1,5 +1,7 @@
 #include "TextReport.h"
 
+#include "UkStatement.h"
+
 #include "engine/CalculationRun.h"
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
@@ -29,25 +31,6 @@ constexpr std::array<const char *, 7> englischeVerlegung{
     "Approximation vertical orientation",
     "Approximation horizontal orientation",
     "free input hse/hle",
-};
-
-// The statement that closes every report of the United Kingdom data set, in English
-// whatever the output language.
-constexpr std::array<const char *, 8> ukStatement{
-    "Tavrik United Kingdom Limited trading as Corvell Mervola (\u201cMervola\u201d) has provided "
-    "the above guidance,",
-    "based solely on the attached documents or drawings / information as supplied by or on "
-    "behalf of the recipient.",
-    "This is not intended to form a contractual relationship between Mervola and the recipient.",
-    "It is the responsibility of the recipient to approve and co-ordinate the information "
-    "provided by Mervola before installation.",
-    "The guidance is not intended for any third parties and or other circumstance other than "
-    "those noted in this enquiry.",
-    "This guidance should also be read in conjunction with current literature which can be "
-    "found at either www.mervola.co.uk.",
-    "All materials, unless otherwise stated, shall be supplied",
-    "by Mervola and need to be installed in accordance with current manufacturers "
-    "recommendations and construction industry standards",
 };
 
 // The result lines of the geometries other than the pipe differ in their unit, in which of
@@ -605,7 +588,7 @@ std::vector<std::string> ReportWriter::fullReport()
     standingNotices();
     layers();
     totals();
-    if (language.spracheeinstellung == 10)
+    if (language.spracheeinstellung == unitedKingdomDataSet)
         lines.insert(lines.end(), ukStatement.begin(), ukStatement.end());
     return std::move(lines);
 }
