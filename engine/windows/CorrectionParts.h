@@ -21,6 +21,14 @@ struct WorkingSet;
 // What the two correction windows of a layer (factor F and surcharge Δλ) share: the layer
 // they work on, the reading of their fields, their notices and their controls.
 
+// Message numbers of the thermal-bridge lists of the surcharge and plant dialogs: "too many
+// thermal bridges", the name of a row still waiting for its bridge, and the names of the
+// count and value fields in notices.
+inline constexpr int zuVieleWaermebruecken = 107;
+inline constexpr int keineWaermebruecke = 109;
+inline constexpr int nameAnzahl = 356;
+inline constexpr int nameWert = 357;
+
 // The layer a correction window works on: a row of the layer table of the component that
 // was current when the window was filled, and the number of layers then. A layer added or
 // removed meanwhile moves the layers behind it to other rows, so the row no longer names

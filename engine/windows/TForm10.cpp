@@ -26,12 +26,8 @@ namespace quilora {
 
 namespace {
 
-constexpr int zuVieleWaermebruecken = 107;
-constexpr int keineWaermebruecke = 109;
 constexpr int aufhaengungGebaeude = 110;
 constexpr int aufhaengungFreien = 111;
-constexpr int nameAnzahl = 356;
-constexpr int nameWert = 357;
 
 double number(const QLineEdit *edit)
 {

@@ -24,11 +24,6 @@ using productdb::PanelRadioGroup;
 
 namespace {
 
-constexpr int zuVieleWaermebruecken = 107;
-constexpr int keineWaermebruecke = 109;
-constexpr int nameAnzahl = 356;
-constexpr int nameWert = 357;
-
 enum RuleItem { ItemVdi2055 = 0, ItemIso23993 = 1 };
 
 QStringList texts(std::initializer_list<const char *> items)
