@@ -98,7 +98,10 @@ CopyResult cp(const QString &dataFolder, const DatabaseCopy &copy)
         };
     if (!copyDatabase(source, partial.fileName(), &result.error))
         return {{}, result.error.isEmpty() ? QStringLiteral("the copy failed") : result.error};
-    if (!QFile::setPermissions(partial.fileName(), QFile::permissions(source)))
+    // Without the flags for the running user, which Qt would set as the owner's.
+    const QFile::Permissions modeBits =
+        QFile::permissions(source) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    if (!QFile::setPermissions(partial.fileName(), modeBits))
         return {{}, QStringLiteral("cannot give the copy the permissions of %1").arg(source)};
     result.backup = productdb::moveToBackupName(partial.fileName(), dataFolder,
                                                 productdb::Sicherungsname(), &result.error);
