@@ -156,8 +156,9 @@ public:
             return;
         }
         RowInserter catalogues(transaction_, tables.catalogueLayout());
-        Writers writers{catalogues, RowInserter(transaction_, tables.entryLayout()),
-                        RowInserter(transaction_, tables.valueLayout())};
+        RowInserter entries(transaction_, tables.entryLayout());
+        RowInserter values(transaction_, tables.valueLayout());
+        Writers writers{catalogues, entries, values};
         Ids ids;
         for (const Row &catalogue : records.catalogues()) {
             if (!transaction_.ok())
@@ -184,8 +185,8 @@ public:
 private:
     struct Writers {
         RowInserter &catalogues;
-        RowInserter entries;
-        RowInserter values;
+        RowInserter &entries;
+        RowInserter &values;
     };
 
     // The ids of one kind: old Katalog_ID and Produkt_ID to new, the old entry name rows

@@ -26,8 +26,11 @@ QString insertStatement(const TableLayout &table)
 } // namespace
 
 RowInserter::RowInserter(Transaction &transaction, const TableLayout &table)
-    : transaction_(transaction), table_(table), query_(transaction.prepare(insertStatement(table)))
+    : transaction_(transaction), table_(table),
+      statement_(transaction.database(), insertStatement(table))
 {
+    if (statement_.failed())
+        transaction_.fail(statement_.error());
 }
 
 void RowInserter::insert(const QVariantList &values)
@@ -39,9 +42,12 @@ void RowInserter::insert(const QVariantList &values)
             storedField(transaction_, table_, position, values[position]);
         if (!stored)
             return;
-        query_.bindValue(position, *stored);
+        statement_.bind(position + 1, *stored);
     }
-    transaction_.run(query_);
+    statement_.step();
+    statement_.reset();
+    if (statement_.failed())
+        transaction_.fail(statement_.error());
 }
 
 } // namespace quilora::productdb

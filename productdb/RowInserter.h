@@ -1,17 +1,17 @@
 #pragma once
 
+#include "SqliteStatement.h"
 #include "TableLayout.h"
 
-#include <QSqlQuery>
 #include <QVariantList>
 
 namespace quilora::productdb {
 
 class Transaction;
 
-// Inserts many rows into one table inside a transaction: the statement is parsed once, and
-// each row only binds its values. Values are converted as insertRow converts them, and a
-// value that does not fit its column fails the transaction the same way.
+// Inserts many rows into one table inside a transaction: the statement is compiled once,
+// and each row only binds its values. Values are converted as insertRow converts them, and
+// a value that does not fit its column fails the transaction the same way.
 class RowInserter {
 public:
     RowInserter(Transaction &transaction, const TableLayout &table);
@@ -22,7 +22,7 @@ public:
 private:
     Transaction &transaction_;
     const TableLayout &table_;
-    QSqlQuery query_;
+    SqliteStatement statement_;
 };
 
 } // namespace quilora::productdb

@@ -58,21 +58,6 @@ QVariant Transaction::value(const QString &sql, const QVariantList &values)
     return fields.isEmpty() ? QVariant() : fields.first();
 }
 
-QSqlQuery Transaction::prepare(const QString &sql)
-{
-    QSqlQuery query(db_);
-    if (ok() && !query.prepare(sql))
-        error_ = query.lastError().text();
-    return query;
-}
-
-bool Transaction::run(QSqlQuery &query)
-{
-    if (ok() && !query.exec())
-        error_ = query.lastError().text();
-    return ok();
-}
-
 void Transaction::fail(const QString &reason)
 {
     if (ok())

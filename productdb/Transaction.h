@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -28,17 +27,11 @@ public:
     // The first column of that row; a null value when there is none.
     QVariant value(const QString &sql, const QVariantList &values = {});
 
-    // A statement prepared once inside the transaction, to be run many times with run(); an
-    // empty query and the transaction failed when it does not prepare.
-    QSqlQuery prepare(const QString &sql);
-
-    // Runs a prepared statement with the values bound to it; false once anything failed.
-    bool run(QSqlQuery &query);
-
     // Marks the transaction as failed with a reason of the caller's own.
     void fail(const QString &reason);
 
     bool ok() const { return error_.isEmpty(); }
+    QSqlDatabase &database() { return db_; }
     const QString &error() const { return error_; }
 
     // Commits when nothing failed, else rolls back; false and *error (when given) on
