@@ -43,8 +43,10 @@ bool OldUserRecords::read(QSqlDatabase &db, Kind kind, QString *error)
     const KindTables &tables = kindTables(kind);
     // User rows only, taken widely: the transfer's own test of Kennung decides.
     const QString userRows = QStringLiteral("WHERE %1 > 1000").arg(quotedName(kennungColumn));
+    // One pass over the table in its own order: the "+" keeps SQLite from looking each
+    // record up by its index and then sorting the rows back into table order.
     const QString ofUserEntries =
-        QStringLiteral("WHERE %1 IN (SELECT %1 FROM %2 %3)")
+        QStringLiteral("WHERE +%1 IN (SELECT %1 FROM %2 %3)")
             .arg(quotedName(produktIdColumn), quotedName(tables.entryTable), userRows);
     const QString inTableOrder = QStringLiteral(" ORDER BY ") + quotedName(surrogateKey);
     QList<Row> assignments, values, thicknesses;
