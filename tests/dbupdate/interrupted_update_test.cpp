@@ -1,4 +1,5 @@
 #include "FixtureDatabase.h"
+#include "UpdateFolders.h"
 
 #include "dbupdate/DatabaseUpdate.h"
 #include "platform/RecordingShell.h"
@@ -29,17 +30,8 @@ enum class Fault {
 enum class OldAt { DataFolder, CurrentFolder };
 
 // An update that goes wrong at one step, then a second, undisturbed run of OK.
-class InterruptedUpdate : public ::testing::Test {
+class InterruptedUpdate : public testing::UpdateFolders {
 protected:
-    void SetUp() override
-    {
-        for (QTemporaryDir *dir : {&data_, &current_, &program_})
-            ASSERT_TRUE(dir->isValid());
-        QFile main(program_.filePath(QStringLiteral("Quilora_1027")));
-        ASSERT_TRUE(main.open(QIODevice::WriteOnly));
-        places_ = {data_.path(), current_.path(), main.fileName()};
-    }
-
     void prepare(OldAt oldAt)
     {
         const QString old = oldAt == OldAt::DataFolder
@@ -139,8 +131,6 @@ protected:
         return found;
     }
 
-    QTemporaryDir data_, current_, program_;
-    UpdatePlaces places_;
     QStringList oldContents_;
     std::size_t firstMessages_ = 0;
 };
