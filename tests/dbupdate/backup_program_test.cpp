@@ -8,11 +8,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/file.h>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +203,19 @@ TEST_F(BackupProgramTest, PartialCopiesOfStoppedRunsAreRemoved)
     }
     ASSERT_EQ(run(), 0) << errorOutput_.toStdString();
     EXPECT_EQ(QDir(dataFolder_).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(backups().size(), 1);
+}
+
+// The partial copy of a run that is still copying is not taken for a stale one.
+TEST_F(BackupProgramTest, APartialCopyStillBeingWrittenStays)
+{
+    fill();
+    const QString partial = dataFolder_ + QStringLiteral("u.talTechnik_Ab12Cd.part");
+    QFile running(partial);
+    ASSERT_TRUE(running.open(QIODevice::WriteOnly));
+    ASSERT_EQ(flock(running.handle(), LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(run(), 0) << errorOutput_.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(partial));
     EXPECT_EQ(backups().size(), 1);
 }
 
