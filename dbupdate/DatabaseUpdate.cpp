@@ -1,5 +1,6 @@
 #include "DatabaseUpdate.h"
 
+#include "TransferMark.h"
 #include "UserRecordTransfer.h"
 
 #include "platform/Dialogs.h"
@@ -8,6 +9,7 @@
 #include "productdb/BackupName.h"
 #include "productdb/DatabaseOpening.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace quilora::dbupdate {
@@ -25,9 +27,10 @@ QString unchanged(const QString &what, const QString &detail)
 } // namespace
 
 DatabaseUpdate::DatabaseUpdate(UpdatePlaces places, Dialogs &dialogs, Shell &shell,
-                               BackupNamer backupName)
+                               BackupNamer backupName, StepCheck stepCheck)
     : places_(std::move(places)), dialogs_(dialogs), shell_(shell),
-      backupName_(backupName ? std::move(backupName) : [] { return productdb::Sicherungsname(); })
+      backupName_(backupName ? std::move(backupName) : [] { return productdb::Sicherungsname(); }),
+      stepCheck_(stepCheck ? std::move(stepCheck) : [](SwapStep) { return true; })
 {
 }
 
@@ -35,32 +38,39 @@ bool DatabaseUpdate::transferAndInstall()
 {
     if (!mayInstall())
         return end();
-    if (QFileInfo::exists(places_.oldDatabase())) {
-        // Both connections close at the end of this block, before any file moves.
-        productdb::ProductDatabase oldDb;
-        productdb::ProductDatabase newDb;
-        productdb::OpeningResult opened =
-            productdb::openProductDatabase(oldDb, places_.oldDatabase());
-        if (!opened.ok()) {
-            dialogs_.showMessage(DialogKind::Error,
-                                 unchanged(QStringLiteral("Your own records cannot be read from ") +
-                                               places_.oldDatabase(),
-                                           opened.detail));
-            return false;
-        }
-        opened = productdb::openProductDatabase(newDb, places_.newDatabase());
-        const TransferResult transferred = opened.ok() ? transferUserRecords(oldDb.db(), newDb.db())
-                                                       : TransferResult{opened.detail};
-        if (!transferred.ok()) {
-            dialogs_.showMessage(
-                DialogKind::Error,
-                unchanged(QStringLiteral("Your own records could not be transferred"),
-                          transferred.error));
-            return false;
-        }
-    }
+    if (QFileInfo::exists(places_.oldDatabase()) && !transfer())
+        return false;
     swapFiles(BackupFolder::DataFolder);
     return end();
+}
+
+bool DatabaseUpdate::transfer()
+{
+    // Both connections close at the end of this function, before any file moves.
+    productdb::ProductDatabase oldDb;
+    productdb::ProductDatabase newDb;
+    productdb::OpeningResult opened = productdb::openProductDatabase(oldDb, places_.oldDatabase());
+    if (!opened.ok()) {
+        dialogs_.showMessage(DialogKind::Error,
+                             unchanged(QStringLiteral("Your own records cannot be read from ") +
+                                           places_.oldDatabase(),
+                                       opened.detail));
+        return false;
+    }
+    const OldDatabaseIdentity source = identityOf(places_.oldDatabase());
+    opened = productdb::openProductDatabase(newDb, places_.newDatabase());
+    if (opened.ok() && holdsRecordsOf(newDb.db(), source))
+        return true;
+    const TransferResult transferred = opened.ok()
+                                           ? transferUserRecords(oldDb.db(), newDb.db(), source)
+                                           : TransferResult{opened.detail};
+    if (!transferred.ok()) {
+        dialogs_.showMessage(DialogKind::Error,
+                             unchanged(QStringLiteral("Your own records could not be transferred"),
+                                       transferred.error));
+        return false;
+    }
+    return true;
 }
 
 bool DatabaseUpdate::installOnly()
@@ -100,20 +110,44 @@ bool DatabaseUpdate::mayInstall()
 void DatabaseUpdate::swapFiles(BackupFolder backupFolder)
 {
     const QString oldDatabase = places_.oldDatabase();
+    if (!QFileInfo::exists(oldDatabase)) {
+        dialogs_.showMessage(DialogKind::Information, oldRenameFailed);
+        if (!install(false))
+            dialogs_.showMessage(DialogKind::Information, newRenameFailed);
+        return;
+    }
     const QString folder = backupFolder == BackupFolder::DataFolder
                                ? places_.dataFolder
                                : QFileInfo(oldDatabase).absolutePath();
-    const QString backup = QFileInfo::exists(oldDatabase)
-                               ? productdb::moveToBackupName(oldDatabase, folder, backupName_())
+    // The old database gets its backup name while it keeps its own, so the product database
+    // is never missing; the new one then replaces it in one rename.
+    const QString backup = stepCheck_(SwapStep::KeepBackup)
+                               ? productdb::keepAsBackup(oldDatabase, folder, backupName_())
                                : QString();
-    if (backup.isEmpty())
+    const bool inDataFolder = !places_.oldDatabaseInCurrentFolder();
+    if (backup.isEmpty()) {
+        // Without a backup the old database stays the product database; the new one waits,
+        // and holds the user's records already when they were carried.
         dialogs_.showMessage(DialogKind::Information, oldRenameFailed);
-    if (moveWithoutReplacing(places_.newDatabase(), places_.productDatabase()))
+        if (inDataFolder || !install(false))
+            dialogs_.showMessage(DialogKind::Information, newRenameFailed);
         return;
-    dialogs_.showMessage(DialogKind::Information, newRenameFailed);
-    // The data folder is never left without a product database: the old one goes back.
-    if (!backup.isEmpty())
-        moveWithoutReplacing(backup, oldDatabase);
+    }
+    if (!install(inDataFolder)) {
+        dialogs_.showMessage(DialogKind::Information, newRenameFailed);
+        QFile::remove(backup); // the old database is still there under its own name
+        return;
+    }
+    if (!inDataFolder && !(stepCheck_(SwapStep::RemoveOld) && QFile::remove(oldDatabase)))
+        dialogs_.showMessage(DialogKind::Information, oldRenameFailed);
+}
+
+bool DatabaseUpdate::install(bool replacing)
+{
+    if (!stepCheck_(SwapStep::Install))
+        return false;
+    return replacing ? replaceByRename(places_.newDatabase(), places_.productDatabase())
+                     : moveWithoutReplacing(places_.newDatabase(), places_.productDatabase());
 }
 
 bool DatabaseUpdate::end()

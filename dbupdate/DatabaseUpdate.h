@@ -13,6 +13,14 @@ class Shell;
 
 namespace quilora::dbupdate {
 
+// The steps of the file swap, in their order. At every step "u.talTechnik.mdb" of the data
+// folder names a whole database when it did before the update.
+enum class SwapStep {
+    KeepBackup, // the old database gets its backup name as a second name
+    Install,    // the new database takes the name "u.talTechnik.mdb" in one rename
+    RemoveOld,  // an old database of the current folder loses its first name
+};
+
 // What the two buttons of the question window do, without the window. Each answer says
 // whether the program ends now (the main program has then been started) or the question
 // stays open.
@@ -20,14 +28,19 @@ class DatabaseUpdate {
 public:
     // Gives the backup name at the moment of the swap; Sicherungsname unless a test fixes it.
     using BackupNamer = std::function<QString()>;
+    // Asked before each step of the swap: false makes the step fail as a refused file
+    // operation would. Always true unless a test sets it.
+    using StepCheck = std::function<bool(SwapStep)>;
 
-    DatabaseUpdate(UpdatePlaces places, Dialogs &dialogs, Shell &shell,
-                   BackupNamer backupName = {});
+    DatabaseUpdate(UpdatePlaces places, Dialogs &dialogs, Shell &shell, BackupNamer backupName = {},
+                   StepCheck stepCheck = {});
 
     // OK: carries the user's records into the new database, keeps the old one under its
     // backup name in the data folder and installs the new one. A database that cannot be
     // read or a failed transfer is reported, changes no file and keeps the question open, so
-    // OK may be pressed again without copying anything twice.
+    // OK may be pressed again without copying anything twice. A new database that holds the
+    // records of this old database already, from a run that stopped before its swap, is
+    // installed without copying them again.
     bool transferAndInstall();
 
     // No: keeps the old database under its backup name where it lies and installs the new
@@ -41,13 +54,18 @@ private:
     // place; otherwise says so, starts the main program with the old database and changes
     // nothing. True when the update may go on.
     bool mayInstall();
+    // Carries the records unless the new database holds them already; false after a
+    // reported failure.
+    bool transfer();
     void swapFiles(BackupFolder backupFolder);
+    bool install(bool replacing);
     bool end();
 
     UpdatePlaces places_;
     Dialogs &dialogs_;
     Shell &shell_;
     BackupNamer backupName_;
+    StepCheck stepCheck_;
 };
 
 } // namespace quilora::dbupdate

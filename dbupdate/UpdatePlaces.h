@@ -1,5 +1,7 @@
 #pragma once
 
+#include "productdb/DatabaseOpening.h"
+
 #include <QString>
 
 namespace quilora::dbupdate {
@@ -18,7 +20,7 @@ struct UpdatePlaces {
     QString newDatabase() const;     // "u.talTechniknew.mdb" of the data folder
 };
 
-inline constexpr char newDatabaseFile[] = "u.talTechniknew.mdb";
+using productdb::newDatabaseFile;
 inline constexpr char mainProgramFile[] = "Quilora_1027";
 
 } // namespace quilora::dbupdate

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "TransferMark.h"
+
 #include <QSqlDatabase>
 #include <QString>
+
+#include <optional>
 
 namespace quilora::dbupdate {
 
@@ -22,7 +26,11 @@ struct TransferResult {
 // value rows and thicknesses as they are. Factory entries and entries of factory catalogues
 // stay behind. New ids are taken over every table that carries them, so a catalogue without
 // entries keeps its id to itself. The old database is only read; the new one changes in one
-// transaction, so an error leaves it exactly as delivered.
-TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb);
+// transaction, so an error leaves it exactly as delivered; the error then names the record
+// whose copy failed. A number kept as text in a number column (a thickness "12,5") arrives
+// as the number it reads as, with a decimal comma or point. With a `source`, the same
+// transaction records that the new database holds the records of that old database.
+TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
+                                   const std::optional<OldDatabaseIdentity> &source = {});
 
 } // namespace quilora::dbupdate

@@ -33,9 +33,8 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
     return 0;
 }
 
-// The move between file systems: a copy next to the target is renamed into place, then the
-// source goes.
-int moveAcrossFileSystems(const QString &from, const QString &to)
+// A copy of `from` written next to `to` and renamed into place; `from` stays. 0 or errno.
+int copyIntoPlace(const QString &from, const QString &to)
 {
     QTemporaryFile copy(to + QStringLiteral(".XXXXXX.part"));
     if (!copy.open())
@@ -50,26 +49,65 @@ int moveAcrossFileSystems(const QString &from, const QString &to)
         return renamed;
     }
     copy.setAutoRemove(false);
-    QFile::remove(from);
     return 0;
+}
+
+// The move between file systems: a copy next to the target is renamed into place, then the
+// source goes.
+int moveAcrossFileSystems(const QString &from, const QString &to)
+{
+    const int copied = copyIntoPlace(from, to);
+    if (copied == 0)
+        QFile::remove(from);
+    return copied;
+}
+
+// Whether a file needs a checked source and a free target before it is given a new name:
+// ENOENT or EEXIST, else 0.
+int namingObstacle(const QString &from, const QString &to)
+{
+    if (!QFileInfo(from).isFile())
+        return ENOENT;
+    if (QFileInfo::exists(to))
+        return EEXIST;
+    return 0;
+}
+
+bool reported(int failure, QString *error)
+{
+    if (failure != 0 && error)
+        *error = errorText(failure);
+    return failure == 0;
 }
 
 } // namespace
 
 bool moveWithoutReplacing(const QString &from, const QString &to, QString *error)
 {
-    int failure = 0;
-    if (!QFileInfo(from).isFile())
-        failure = ENOENT;
-    else if (QFileInfo::exists(to))
-        failure = EEXIST;
-    else
+    int failure = namingObstacle(from, to);
+    if (failure == 0)
         failure = renameNoReplace(QFile::encodeName(from), QFile::encodeName(to));
     if (failure == EXDEV)
         failure = moveAcrossFileSystems(from, to);
-    if (failure != 0 && error)
-        *error = errorText(failure);
-    return failure == 0;
+    return reported(failure, error);
+}
+
+bool keepUnderSecondName(const QString &from, const QString &to, QString *error)
+{
+    int failure = namingObstacle(from, to);
+    if (failure == 0 &&
+        link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        failure = errno == EEXIST ? EEXIST : copyIntoPlace(from, to);
+    return reported(failure, error);
+}
+
+bool replaceByRename(const QString &from, const QString &to, QString *error)
+{
+    int failure = QFileInfo(from).isFile() ? 0 : ENOENT;
+    if (failure == 0 &&
+        std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        failure = errno;
+    return reported(failure, error);
 }
 
 } // namespace quilora

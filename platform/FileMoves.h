@@ -11,4 +11,14 @@ namespace quilora {
 // the source is then where it was.
 bool moveWithoutReplacing(const QString &from, const QString &to, QString *error = nullptr);
 
+// Gives the file `from` a second name `to` where no file may be yet, keeping `from`: a hard
+// link where the file system allows one, else a copy written beside the target and renamed
+// into place, so `to` names either nothing or the whole file. False and *error on failure;
+// nothing new is then left behind.
+bool keepUnderSecondName(const QString &from, const QString &to, QString *error = nullptr);
+
+// Renames `from` to `to` in one step, replacing a file of that name: at every moment `to`
+// names either the old file or the new one. False and *error on failure.
+bool replaceByRename(const QString &from, const QString &to, QString *error = nullptr);
+
 } // namespace quilora

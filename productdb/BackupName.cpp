@@ -3,7 +3,10 @@
 #include "platform/FileMoves.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace quilora::productdb {
 
@@ -58,8 +61,13 @@ QString Sicherungsname()
     return Sicherungsname(QDateTime::currentDateTime(), QLocale::system());
 }
 
-QString moveToBackupName(const QString &file, const QString &folder, const QString &name,
-                         QString *error)
+namespace {
+
+using Naming = bool (*)(const QString &from, const QString &to, QString *error);
+
+// Gives `file` the first free one of the backup names by `naming`.
+QString underBackupName(const QString &file, const QString &folder, const QString &name,
+                        Naming naming, QString *error)
 {
     const QDir target(folder);
     QString reason;
@@ -67,14 +75,48 @@ QString moveToBackupName(const QString &file, const QString &folder, const QStri
         const QString candidate = target.filePath(number == 1 ? name : numberedName(name, number));
         if (QFileInfo::exists(candidate))
             continue;
-        if (moveWithoutReplacing(file, candidate, &reason))
+        if (naming(file, candidate, &reason))
             return candidate;
         if (!QFileInfo::exists(candidate))
-            break; // not a name taken meanwhile: the move itself fails
+            break; // not a name taken meanwhile: the naming itself fails
     }
     if (error)
         *error = reason.isEmpty() ? QStringLiteral("no free backup name") : reason;
     return {};
+}
+
+// A backup in `folder` that is the same file as `file` (a second name of it), left by an
+// update that stopped before it had installed the new database.
+QString existingSecondName(const QString &file, const QString &folder)
+{
+    struct stat original {};
+    if (stat(QFile::encodeName(file).constData(), &original) != 0 || original.st_nlink < 2)
+        return {};
+    const QDir dir(folder);
+    for (const QString &name :
+         dir.entryList({QStringLiteral("u.talTechnik_*.mdb")}, QDir::Files, QDir::Name)) {
+        struct stat candidate {};
+        const QString path = dir.filePath(name);
+        if (stat(QFile::encodeName(path).constData(), &candidate) == 0 &&
+            candidate.st_dev == original.st_dev && candidate.st_ino == original.st_ino)
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+QString moveToBackupName(const QString &file, const QString &folder, const QString &name,
+                         QString *error)
+{
+    return underBackupName(file, folder, name, moveWithoutReplacing, error);
+}
+
+QString keepAsBackup(const QString &file, const QString &folder, const QString &name,
+                     QString *error)
+{
+    const QString kept = existingSecondName(file, folder);
+    return kept.isEmpty() ? underBackupName(file, folder, name, keepUnderSecondName, error) : kept;
 }
 
 } // namespace quilora::productdb

@@ -28,4 +28,11 @@ QString Sicherungsname();
 QString moveToBackupName(const QString &file, const QString &folder, const QString &name,
                          QString *error = nullptr);
 
+// Gives `file` a second name in `folder` by the same rule and keeps it under its own name: a
+// hard link where the file system allows one, else a whole copy. A backup that is already
+// a second name of the file is taken as it is, so a repeated update keeps one backup. The
+// backup's path; empty (and *error) when none could be made.
+QString keepAsBackup(const QString &file, const QString &folder, const QString &name,
+                     QString *error = nullptr);
+
 } // namespace quilora::productdb

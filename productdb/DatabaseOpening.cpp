@@ -22,12 +22,21 @@ OpeningResult problem(OpeningProblem kind, const QString &detail)
 
 } // namespace
 
+QStringList updateFiles(const QString &dataFolder)
+{
+    return QDir(dataFolder)
+        .entryList({QString::fromLatin1(newDatabaseFile), QStringLiteral("u.talTechnik_*.mdb")},
+                   QDir::Files, QDir::Name);
+}
+
 OpeningResult seedProductDatabase(const QString &dataFolder, const QString &programFolder)
 {
     const QString name = QString::fromLatin1(productDatabaseFile);
     const QString target = inFolder(dataFolder, name);
     if (QFileInfo::exists(target))
         return {};
+    if (const QStringList left = updateFiles(dataFolder); !left.isEmpty())
+        return problem(OpeningProblem::UpdateLeftovers, left.join(QLatin1Char('\n')));
     const QString delivered = inFolder(programFolder, name);
     if (!QFileInfo(delivered).isFile())
         return problem(OpeningProblem::NoFactoryDatabase, delivered);

@@ -2,6 +2,7 @@
 
 #include "DatabaseOpening.h"
 
+#include "messages/MessageTable.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -9,6 +10,9 @@
 namespace quilora::productdb {
 
 namespace {
+
+// In every interface language: the files an update left instead of the product database.
+constexpr int MsgUpdateLeftovers = 400;
 
 struct Texts {
     const char *heading;
@@ -52,6 +56,9 @@ QString failureText(const OpeningResult &result, const QString &fileName, int la
         break;
     case OpeningProblem::SchemaIncomplete:
         reason = texts.schemaIncomplete;
+        break;
+    case OpeningProblem::UpdateLeftovers:
+        reason = textstr[MsgUpdateLeftovers].c_str();
         break;
     default:
         break;

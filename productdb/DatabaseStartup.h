@@ -17,8 +17,9 @@ struct DatabasePlaces {
 };
 
 // Opens the product database of the main program once at start-up: the data folder's file,
-// first copied from the program folder when the data folder has none. When that fails, one
-// message box says what went wrong (German for interface language 1, English otherwise);
+// first copied from the program folder when the data folder has none and no update left
+// files there. When that fails, one message box says what went wrong (German for interface
+// language 1, English otherwise; the files an update left in the interface language);
 // the database stays closed, so the product features stay off, and the program goes on.
 // True when the database is open.
 bool openAtStartup(ProductDatabase &db, const DatabasePlaces &places, Dialogs &dialogs,

@@ -1,5 +1,7 @@
 #include "OnlineBackup.h"
 
+#include "TableLayout.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,6 +56,31 @@ bool copyPages(sqlite3 *from, sqlite3 *to, QString *error)
 }
 
 } // namespace
+
+bool holdsProductTables(const QString &file, QString *error)
+{
+    QString reason;
+    Connection connection = openFile(file, SQLITE_OPEN_READONLY, &reason);
+    sqlite3_stmt *statement = nullptr;
+    if (connection &&
+        sqlite3_prepare_v2(connection.get(), "SELECT name FROM sqlite_master WHERE type = 'table'",
+                           -1, &statement, nullptr) != SQLITE_OK)
+        reason = QString::fromUtf8(sqlite3_errmsg(connection.get()));
+    bool found = false;
+    int rc = SQLITE_DONE;
+    while (statement && !found && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+        found = name && findTableLayout(name) != nullptr;
+    }
+    if (statement && !found && rc != SQLITE_DONE)
+        reason = QString::fromUtf8(sqlite3_errmsg(connection.get()));
+    sqlite3_finalize(statement);
+    if (!found && reason.isEmpty())
+        reason = QStringLiteral("it holds none of the product tables");
+    if (!found && error)
+        *error = reason;
+    return found;
+}
 
 bool copyDatabaseOnline(const QString &source, const QString &target, QString *error)
 {

@@ -11,4 +11,9 @@ namespace quilora::productdb {
 // the copy fails; `target` may then hold a partial copy.
 bool copyDatabaseOnline(const QString &source, const QString &target, QString *error = nullptr);
 
+// Whether the database file holds at least one table of the product database; it is only
+// read. False and *error (when given) for an empty file, a file that is no database or a
+// database of other tables.
+bool holdsProductTables(const QString &file, QString *error = nullptr);
+
 } // namespace quilora::productdb

@@ -1,11 +1,9 @@
 #include "RowQuery.h"
 
-#include "BoundQuery.h"
 #include "NameOrder.h"
 #include "SqlNames.h"
+#include "SqliteStatement.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 #include <stdexcept>
@@ -38,25 +36,21 @@ bool selectRows(QSqlDatabase &db, const TableLayout &table, const QString &rest,
                 const QVariantList &values, QList<Row> &rows, QString *error)
 {
     rows.clear();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!execBound(query, selectColumns(table) + rest, values)) {
-        if (error)
-            *error = query.lastError().text();
-        return false;
-    }
+    SqliteStatement query(db, selectColumns(table) + rest);
+    for (int i = 0; i < values.size(); ++i)
+        query.bind(i + 1, values[i]);
     const int count = static_cast<int>(table.columns.size());
-    while (query.next()) {
+    while (query.step()) {
         QVariantList fields;
         fields.reserve(count);
         for (int i = 1; i <= count; ++i)
-            fields.append(query.value(i));
-        rows.append(Row(table, query.value(0).toLongLong(), std::move(fields)));
+            fields.append(query.column(i));
+        rows.append(Row(table, query.column(0).toLongLong(), std::move(fields)));
     }
-    if (query.lastError().isValid()) {
+    if (query.failed()) {
         rows.clear();
         if (error)
-            *error = query.lastError().text();
+            *error = query.error();
         return false;
     }
     return true;

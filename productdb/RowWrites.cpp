@@ -53,6 +53,21 @@ std::optional<QVariant> storedValue(ColumnType type, const QVariant &value)
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<QVariant> storedField(Transaction &transaction, const TableLayout &table,
+                                    int position, const QVariant &value)
+{
+    std::optional<QVariant> stored = storedValue(table.columns[position].type, value);
+    if (!stored)
+        transaction.fail(QStringLiteral("%1 does not fit %2.%3")
+                             .arg(value.toString(), nameText(table.name),
+                                  nameText(table.columns[position].name)));
+    return stored;
+}
+
+namespace {
+
 // Column names and converted values, or a failed transaction.
 bool prepareValues(Transaction &transaction, const TableLayout &table, const FieldValues &values,
                    QStringList &columns, QVariantList &bound)
@@ -64,12 +79,9 @@ bool prepareValues(Transaction &transaction, const TableLayout &table, const Fie
                 QStringLiteral("%1 has no column %2").arg(nameText(table.name), nameText(column)));
             return false;
         }
-        const std::optional<QVariant> stored = storedValue(table.columns[position].type, value);
-        if (!stored) {
-            transaction.fail(QStringLiteral("%1 does not fit %2.%3")
-                                 .arg(value.toString(), nameText(table.name), nameText(column)));
+        const std::optional<QVariant> stored = storedField(transaction, table, position, value);
+        if (!stored)
             return false;
-        }
         columns.append(quotedName(column));
         bound.append(*stored);
     }

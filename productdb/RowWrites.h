@@ -5,6 +5,7 @@
 
 #include <QVariant>
 
+#include <optional>
 #include <string_view>
 
 namespace quilora::productdb {
@@ -15,6 +16,11 @@ class Transaction;
 // is bound (a number that is not finite, or a text that is no number for a number column,
 // fails the transaction instead of being stored as something else); a column the table
 // does not list fails it too.
+
+// The value as column `position` of the table stores it; nothing, and the transaction failed
+// with a reason naming the value, the table and the column, when it does not fit.
+std::optional<QVariant> storedField(Transaction &transaction, const TableLayout &table,
+                                    int position, const QVariant &value);
 
 void insertRow(Transaction &transaction, const TableLayout &table, const FieldValues &values);
 

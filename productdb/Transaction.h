@@ -31,6 +31,7 @@ public:
     void fail(const QString &reason);
 
     bool ok() const { return error_.isEmpty(); }
+    QSqlDatabase &database() { return db_; }
     const QString &error() const { return error_; }
 
     // Commits when nothing failed, else rolls back; false and *error (when given) on

@@ -1,14 +1,21 @@
 #include "FixtureDatabase.h"
 
+#include "dbbackup/BackupCopy.h"
+
 #include "platform/DataFolder.h"
 #include "productdb/DatabaseOpening.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/file.h>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +138,106 @@ TEST_F(BackupProgramTest, ASecondRunNeverOverwritesTheFirstBackup)
     for (const QString &backup : backups())
         EXPECT_EQ(dbupdate::testing::contentsOf(dataFolder_ + backup),
                   dbupdate::testing::contentsOf(database()));
+}
+
+TEST_F(BackupProgramTest, ASourceWithoutProductTablesIsRefused)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const QString &)> make;
+    };
+    const Case cases[] = {
+        {"an empty file",
+         [](const QString &file) {
+             QFile empty(file);
+             ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+         }},
+        {"a database of other tables",
+         [](const QString &file) {
+             productdb::ProductDatabase other;
+             QString error;
+             ASSERT_TRUE(other.open(file, productdb::ProductDatabase::OpenMode::Create, &error));
+             QSqlQuery(other.db()).exec(QStringLiteral("CREATE TABLE Notizen (Text TEXT)"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(database());
+        const QByteArray before = hashOf(database());
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(errorOutput_.count(QLatin1Char('\n')), 1) << errorOutput_.toStdString();
+        EXPECT_EQ(QDir(dataFolder_).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("u.talTechnik.mdb")});
+        EXPECT_EQ(hashOf(database()), before);
+        QFile::remove(database());
+    }
+}
+
+TEST_F(BackupProgramTest, TheBackupKeepsTheSourcesPermissions)
+{
+    fill();
+    for (const QFile::Permissions permissions :
+         {QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                             QFile::ReadOther),
+          QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup)}) {
+        ASSERT_TRUE(QFile::setPermissions(database(), permissions));
+        ASSERT_EQ(run(), 0) << errorOutput_.toStdString();
+        const QStringList made = backups();
+        ASSERT_FALSE(made.isEmpty());
+        const auto ownerGroupOther = QFile::Permissions(0x7077);
+        EXPECT_EQ(QFile::permissions(dataFolder_ + made.last()) & ownerGroupOther,
+                  permissions & ownerGroupOther);
+        for (const QString &backup : made)
+            QFile::remove(dataFolder_ + backup);
+    }
+}
+
+TEST_F(BackupProgramTest, PartialCopiesOfStoppedRunsAreRemoved)
+{
+    fill();
+    for (const char *name : {"u.talTechnik_Ab12Cd.part", "u.talTechnik_Ab12Cd.part-journal",
+                             "u.talTechnik_Zz99Yy.part-journal"}) {
+        QFile stale(dataFolder_ + QString::fromLatin1(name));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(4096, 'p'));
+    }
+    ASSERT_EQ(run(), 0) << errorOutput_.toStdString();
+    EXPECT_EQ(QDir(dataFolder_).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(backups().size(), 1);
+}
+
+// The partial copy of a run that is still copying is not taken for a stale one.
+TEST_F(BackupProgramTest, APartialCopyStillBeingWrittenStays)
+{
+    fill();
+    const QString partial = dataFolder_ + QStringLiteral("u.talTechnik_Ab12Cd.part");
+    QFile running(partial);
+    ASSERT_TRUE(running.open(QIODevice::WriteOnly));
+    ASSERT_EQ(flock(running.handle(), LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(run(), 0) << errorOutput_.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(partial));
+    EXPECT_EQ(backups().size(), 1);
+}
+
+// A copy that fails at any point, here after it has written its file and its journal,
+// leaves neither behind.
+TEST_F(BackupProgramTest, AFailedCopyLeavesNoTemporaryFile)
+{
+    fill();
+    const CopyResult result =
+        cp(dataFolder_, [](const QString &, const QString &target, QString *error) {
+            for (const QString &file : {target, target + QStringLiteral("-journal")}) {
+                QFile written(file);
+                EXPECT_TRUE(written.open(QIODevice::WriteOnly));
+                written.write(QByteArray(8192, 'j'));
+            }
+            *error = QStringLiteral("disk full");
+            return false;
+        });
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error, QStringLiteral("disk full"));
+    EXPECT_EQ(QDir(dataFolder_).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("u.talTechnik.mdb")});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FixtureDatabase.h"
+#include "UpdateFolders.h"
 
 #include "dbupdate/DatabaseUpdate.h"
 #include "platform/RecordingShell.h"
@@ -22,17 +23,8 @@ enum class OldAt { DataFolder, CurrentFolder, Both, Nowhere };
 
 // A data folder, a current folder and a program folder with a stand-in main program; the
 // update runs with dialogs and shell that only record.
-class SwapTest : public ::testing::Test {
+class SwapTest : public testing::UpdateFolders {
 protected:
-    void SetUp() override
-    {
-        for (QTemporaryDir *dir : {&data_, &current_, &program_})
-            ASSERT_TRUE(dir->isValid());
-        QFile main(program_.filePath(QStringLiteral("Quilora_1027")));
-        ASSERT_TRUE(main.open(QIODevice::WriteOnly));
-        places_ = {data_.path(), current_.path(), main.fileName()};
-    }
-
     void oldDatabaseAt(OldAt where)
     {
         if (where == OldAt::DataFolder || where == OldAt::Both)
@@ -94,8 +86,6 @@ protected:
             .size();
     }
 
-    QTemporaryDir data_, current_, program_;
-    UpdatePlaces places_;
     ScriptedDialogs dialogs_;
     RecordingShell shell_;
 };

@@ -169,5 +169,69 @@ TEST_F(TransferTest, AnErrorLeavesTheNewDatabaseAsDelivered)
     EXPECT_EQ(new_.rows("SELECT COUNT(*) FROM Zuordung_Produkt_Katalog"), list({"1"}));
 }
 
+TEST_F(TransferTest, NumbersKeptAsTextArriveWithTheirDecimalComma)
+{
+    testing::fillOldDatabase(old_);
+    old_.exec("UPDATE Dicken SET Dicke = '12,5' WHERE Dicke = 12.5");
+    old_.exec("UPDATE Produktwerte SET Wltf1 = '0,035', Funktion = '1' WHERE Produkt_ID = 61");
+    testing::fillNewDatabase(new_);
+    const TransferResult result = transferUserRecords(old_.db(), new_.db());
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(new_.rows("SELECT Dicke, typeof(Dicke) FROM Dicken WHERE Produkt_ID = 101"
+                        " ORDER BY Dicke"),
+              list({"12.5|real", "20|real"}));
+    EXPECT_EQ(new_.rows("SELECT Wltf1, Funktion FROM Produktwerte WHERE Produkt_ID = 101"),
+              list({"0.035|1"}));
+}
+
+// A value the new database cannot take names the record it belongs to, and nothing arrives.
+TEST_F(TransferTest, AValueThatDoesNotFitNamesItsRecordAndChangesNothing)
+{
+    struct Case {
+        const char *change;
+        const char *record;
+    };
+    const Case cases[] = {
+        {"UPDATE Produktwerte SET K1 = 1e999 WHERE Produkt_ID = 61",
+         "material \"a\" (Produkt_ID 61)"},
+        {"UPDATE Dicken SET Dicke = 'zwanzig' WHERE Dicke = 20", "material \"a\" (Produkt_ID 61)"},
+        {"UPDATE Medienwerte SET Rohdichte = -1e999", "medium \"m\" (Produkt_ID 65)"},
+        {"UPDATE Sprache_Aussenklimakatalog SET Sprache_ID = 'eins'",
+         "outdoor climate catalogue \"Klima\" (Katalog_ID 51)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        QTemporaryDir folder;
+        FixtureDatabase old(folder.filePath("old.mdb"));
+        FixtureDatabase fresh(folder.filePath("new.mdb"));
+        testing::fillOldDatabase(old);
+        old.exec(QString::fromUtf8(c.change));
+        testing::fillNewDatabase(fresh);
+        const QStringList delivered = testing::contentsOf(folder.filePath("new.mdb"));
+        const TransferResult result = transferUserRecords(old.db(), fresh.db());
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.record)))
+            << result.error.toStdString();
+        EXPECT_EQ(testing::contentsOf(folder.filePath("new.mdb")), delivered);
+    }
+}
+
+// The new database records which old database it holds the records of, with the records.
+TEST_F(TransferTest, TheTransferRecordsItsSourceWithItsRecords)
+{
+    testing::fillOldDatabase(old_);
+    testing::fillNewDatabase(new_);
+    const OldDatabaseIdentity source = identityOf(file("old.mdb"));
+    EXPECT_FALSE(holdsRecordsOf(new_.db(), source));
+    new_.exec("CREATE TRIGGER refuse BEFORE INSERT ON WBwerte"
+              " BEGIN SELECT RAISE(ABORT, 'picture refused'); END");
+    EXPECT_FALSE(transferUserRecords(old_.db(), new_.db(), source).ok());
+    EXPECT_FALSE(holdsRecordsOf(new_.db(), source)) << "no mark without the records";
+    new_.exec("DROP TRIGGER refuse");
+    ASSERT_TRUE(transferUserRecords(old_.db(), new_.db(), source).ok());
+    EXPECT_TRUE(holdsRecordsOf(new_.db(), source));
+    EXPECT_FALSE(holdsRecordsOf(new_.db(), identityOf(file("new.mdb"))));
+}
+
 } // namespace
 } // namespace quilora::dbupdate

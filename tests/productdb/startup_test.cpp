@@ -1,3 +1,4 @@
+#include "messages/MessageTable.h"
 #include "productdb/DatabaseOpening.h"
 #include "productdb/DatabaseStartup.h"
 #include "productdb/NewRecords.h"
@@ -70,6 +71,33 @@ TEST_F(Startup, AMissingDatabaseIsCopiedFromTheProgramFolder)
     ASSERT_TRUE(ProductChanges(db.db()).addCatalogue(Kind::Media, {"Eigene", 1, 1001}).done());
     EXPECT_EQ(QDir(data.path()).entryList(QDir::Files),
               QStringList{QLatin1String(productDatabaseFile)});
+}
+
+// An update stopped before it installed the new database, or a database kept only in its
+// backups: the user is told which files lie there, and no factory database hides them.
+TEST_F(Startup, FilesAnUpdateLeftAreNamedInsteadOfSeeding)
+{
+    const QString fresh = QStringLiteral("u.talTechniknew.mdb");
+    const QString backup = QStringLiteral("u.talTechnik_10.12.2025_14_30_15.mdb");
+    const QStringList cases[] = {{fresh}, {backup}, {fresh, backup}};
+    makeDatabase(deliveredFile(), QStringLiteral("Werk"));
+    textstr.set(400, "left by an update:");
+    for (const QStringList &left : cases) {
+        SCOPED_TRACE(left.join(QLatin1Char(' ')).toStdString());
+        for (const QString &name : left)
+            makeDatabase(data.filePath(name), QStringLiteral("Eigene"));
+        ScriptedDialogs told;
+        EXPECT_FALSE(openAtStartup(db, places(), told, 2));
+        EXPECT_FALSE(db.isOpen());
+        EXPECT_FALSE(QFileInfo::exists(dataFile()));
+        ASSERT_EQ(told.shown().size(), 1u);
+        EXPECT_TRUE(told.shown()[0].text.contains(QStringLiteral("left by an update:")));
+        for (const QString &name : left)
+            EXPECT_TRUE(told.shown()[0].text.contains(name)) << name.toStdString();
+        for (const QString &name : left)
+            QFile::remove(data.filePath(name));
+    }
+    textstr.set(400, {});
 }
 
 TEST_F(Startup, TheUsersDatabaseIsNeverReplacedByTheDeliveredOne)
