@@ -40,6 +40,8 @@ std::string errorText(const MessageTexts &texts, std::int32_t code)
 {
     if (code == FehlerSandbett)
         return texts.text(sandbettFehlerText);
+    if (code == FehlerAlphaAussen)
+        return texts.text(alphaAussenFehlerText);
     return codeText(texts, fehlerTextBasis, code, FehlerLaenge);
 }
 

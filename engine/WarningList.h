@@ -41,11 +41,13 @@ enum : std::int32_t {
     FehlerTauwasser = 27,
     FehlerDiffusion = 28,
     FehlerLaenge = 29,
-    FehlerSandbett = 30, // buried pipe: the sand bed is narrower than the insulated pipe
+    FehlerSandbett = 30,    // buried pipe: the sand bed is narrower than the insulated pipe
+    FehlerAlphaAussen = 31, // the outer coefficient is not above 0
 };
 // Codes 1..29 have their texts at message 56 + code; later codes at messages of their own.
 inline constexpr int fehlerTextBasis = 56;
 inline constexpr int sandbettFehlerText = 396;
+inline constexpr int alphaAussenFehlerText = 400;
 
 // Records the warning (TestCode, TestComment) once. Clears retcode first; a new pair on a
 // full list is error 6 and is dropped. The four names serve the four geometry families.
