@@ -483,6 +483,9 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
         status.fail(FehlerKonvergenz, 0);
         return;
     }
+    supportRangeNotice(in.Schicht, n, out.Temp, status);
+    if (status.failed())
+        return;
     limitTemperatures(in.Schicht, n, out.Temp, status);
 }
 

@@ -18,6 +18,7 @@ enum : std::int32_t {
     WarnMaxDicke = 6,
     WarnLuftanteil = 7,
     WarnWeitereSchichten = 8,
+    WarnUnterStuetzstellen = 9, // a layer's mean temperature below its material's support points
 };
 inline constexpr std::int32_t letzterWarncode = 8;
 inline constexpr int warnTextBasis = 48;
@@ -48,6 +49,7 @@ enum : std::int32_t {
 inline constexpr int fehlerTextBasis = 56;
 inline constexpr int sandbettFehlerText = 396;
 inline constexpr int alphaAussenFehlerText = 400;
+inline constexpr int stuetzstellenWarnText = 401;
 
 // Records the warning (TestCode, TestComment) once. Clears retcode first; a new pair on a
 // full list is error 6 and is dropped. The four names serve the four geometry families.

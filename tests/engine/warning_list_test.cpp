@@ -96,9 +96,9 @@ TEST_F(WarningListTest, ErrorNoticeCarriesDetailAndEmptiesTheList)
 TEST_F(WarningListTest, CodesOutsideTheTablesGetAGenericText)
 {
     warncount = 1;
-    warning[1] = warntyp{9, 1};
+    warning[1] = warntyp{10, 1};
     WarnAus(retcode, RetComment, warncount, warning, notice, texts);
-    EXPECT_EQ(notice, "Code 9 1");
+    EXPECT_EQ(notice, "Code 10 1");
 
     retcode = 32;
     RetComment[32] = 0;

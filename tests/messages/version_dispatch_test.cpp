@@ -247,7 +247,7 @@ TEST(Dispatch, MessagesOutsideTheTableReadEmpty)
     MessageTable table;
     Versionspracheauswahl(record, table);
     EXPECT_EQ(table[-1], "");
-    EXPECT_EQ(table[400], "");
+    EXPECT_EQ(table[402], "");
     EXPECT_EQ(table[100000], "");
 }
 
