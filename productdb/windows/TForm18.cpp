@@ -4,6 +4,7 @@
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"
 #include "platform/FieldNumbers.h"
+#include "platform/InputState.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,8 +30,9 @@ TForm18::TForm18(SourceDialogLink link)
                        {"Edit1", QStringLiteral("Emissionsgrad"), &Edit1},
                        {"Edit3", tr("Konstante C der Näherung in W/(m²K)"), &Edit3}},
                       BitBtn1, BitBtn2);
+    // Shown, never typed: grey like every field that takes no input.
     Edit3->setReadOnly(true);
-    Edit3->setFocusPolicy(Qt::NoFocus);
+    setInputActive(*Edit3, false);
     showConstant();
     connect(Edit1, &QLineEdit::textEdited, this, &TForm18::showConstant);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm18::BitBtn1Click);

@@ -259,7 +259,7 @@ TEST_F(SourceDialogs, TypedCladdingTakesTheConstantOfItsEmissivity)
     EXPECT_DOUBLE_EQ(ws->Mantel.CStrahlung, 8.6);
     EXPECT_DOUBLE_EQ(ws->Datensatz.Mantel.CStrahlung, 8.6);
     EXPECT_EQ(link.Edit64->text(), "0,94");
-    EXPECT_FALSE(cladding.Edit3->isEnabled() && !cladding.Edit3->isReadOnly());
+    EXPECT_FALSE(active(cladding.Edit3)); // shown only
 }
 
 // Liquid, gaseous and a given inner coefficient set the medium kind in the working set and
