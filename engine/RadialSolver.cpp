@@ -281,7 +281,7 @@ private:
     bool layersSettled_ = true;
 };
 
-enum class Search { Found, Failed, NoSign };
+enum class Search { Found, Failed, StepsUsedUp };
 
 // Brent's method on the surface excess over [ambient, medium]: inverse quadratic and secant
 // steps where they stay inside the bracket, bisection otherwise. The excess is positive at
@@ -341,7 +341,7 @@ Search findSurface(SurfaceBalance &balance, double ambientEnd, double ambientExc
         if (!balance.excess(b, fb))
             return Search::Failed;
     }
-    return Search::NoSign;
+    return Search::StepsUsedUp;
 }
 
 } // namespace
@@ -452,7 +452,7 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
             break;
         case Search::Failed:
             return failedInside();
-        case Search::NoSign:
+        case Search::StepsUsedUp:
             return noSolution();
         }
         context.Waermestromiteration = balance.lastFlow();
