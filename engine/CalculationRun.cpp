@@ -22,7 +22,8 @@ constexpr int ergebnisTitel = 308;
 // names both heat flows of the last passes.
 bool leavesNoResult(std::int32_t code)
 {
-    return code == FehlerFunktion || code == FehlerSchichtdicke || code == FehlerDickenFehlen;
+    return code == FehlerFunktion || code == FehlerSchichtdicke || code == FehlerDickenFehlen ||
+           code == FehlerKonvergenz || code == FehlerAlphaAussen;
 }
 
 // The results that the component's record keeps are not left without a value.

@@ -2,6 +2,10 @@
 
 #include "WarningList.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace quilora {
 
 namespace {
@@ -36,6 +40,30 @@ void limitTemperatures(const LayerArray &Schicht, std::int32_t Schichtanzahl, co
         if (Temp[k + 1] > Schicht[k].maxTempAussen + tolerance && !buriedFacing) {
             status.fail(FehlerGrenzeAussen, k);
             return;
+        }
+    }
+}
+
+void supportRangeNotice(const LayerArray &Schicht, std::int32_t Schichtanzahl,
+                        const TempArray &Temp, CalcStatus status)
+{
+    for (int k = 1; k <= Schichtanzahl; ++k) {
+        const Daemmstoff &layer = Schicht[k];
+        if (layer.Fkt == FktKonstant)
+            continue;
+        const std::pair<double, double> points[] = {
+            {layer.Mitteltemperatur1, layer.Waermeleitfaehigkeit1},
+            {layer.Mitteltemperatur2, layer.Waermeleitfaehigkeit2},
+            {layer.Mitteltemperatur3, layer.Waermeleitfaehigkeit3},
+            {layer.Mitteltemperatur4, layer.Waermeleitfaehigkeit4}};
+        double lowest = INFINITY;
+        for (const auto &[temperature, lambda] : points) {
+            if (lambda > 0)
+                lowest = std::min(lowest, temperature);
+        }
+        if ((Temp[k] + Temp[k + 1]) / 2 < lowest - 1e-9) {
+            if (addWarning(status, WarnUnterStuetzstellen, k))
+                return;
         }
     }
 }

@@ -11,6 +11,12 @@ namespace quilora {
 void limitTemperatures(const LayerArray &Schicht, std::int32_t Schichtanzahl, const TempArray &Temp,
                        CalcStatus status);
 
+// Notes warning 9 for every layer whose mean temperature lies below the lowest support
+// point of its material's conductivity row: its curve is not known there. Layers without
+// support points (a constant, or coefficients typed directly) are not judged.
+void supportRangeNotice(const LayerArray &Schicht, std::int32_t Schichtanzahl,
+                        const TempArray &Temp, CalcStatus status);
+
 void Grenztemperatur_R(const LayerArray &Schicht, std::int32_t Schichtanzahl, const TempArray &Temp,
                        std::uint8_t Intern, std::int32_t &retcode, RetCommentArray &RetComment,
                        std::int32_t &warncount, WarningArray &warning);

@@ -7,14 +7,20 @@
 #include "SurfaceCoefficients.h"
 #include "WarningList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quilora {
 
 namespace {
 
-constexpr double faceTolerance = 0.005; // K, summed over all faces of a pass
-constexpr int passLimit = 500;
+constexpr double faceTolerance = 1e-9;    // K, summed over the free faces of a pass
+constexpr int passLimit = 500;            // layer passes for one surface temperature
+constexpr int searchLimit = 200;          // steps of the surface temperature search
+constexpr double searchTolerance = 1e-11; // K, width of the final bracket
+// A surface whose two flows still differ by more than this share sits on a jump of the
+// outer coefficient.
+constexpr double jumpShare = 1e-7;
 constexpr int nonConvergenceMessage = 17;
 
 // How the geometry shapes the resistances: the face dimensions (diameters of pipe and
@@ -45,12 +51,15 @@ public:
 
     // Surface terms are 1/(α·extent); 0 stands for an absent term (extent or α not > 0).
     double innerTerm(double alpha) const { return termOf(alpha * surfaceMeasure(faces[0])); }
-    double outerTerm(double alpha) const
+    double outerTerm(double alpha) const { return termOf(alpha * outerMeasure()); }
+
+    // What the outer coefficient multiplies: the outer face per unit of extent.
+    double outerMeasure() const
     {
         const int n = in_.Schichtanzahl;
         if (in_.geometry == Geometry::Kanal && n == 0)
-            return termOf(alpha * in_.bareOuterPerimeter);
-        return termOf(alpha * surfaceMeasure(faces[n]));
+            return in_.bareOuterPerimeter;
+        return surfaceMeasure(faces[n]);
     }
 
     double layerTerm(int k, double lambda) const
@@ -171,6 +180,170 @@ void reportNonConvergence(const RadialInput &in, const RadialOutput &out, Radial
         context.Hinweis = previous;
 }
 
+// The heat balance of the outer surface. For a trial surface temperature the faces inside
+// settle under the conductivities they imply, giving the flow that reaches the surface; the
+// outer coefficient at that temperature gives the flow that leaves it. The surface
+// temperature is where both meet, found by a bracketing search between the ambient and the
+// medium temperature, so it ends wherever a balance exists, also where the outer
+// coefficient jumps between two formulas.
+class SurfaceBalance {
+public:
+    SurfaceBalance(const RadialInput &in, const RadialShape &shape, const Ummantelung &cladding,
+                   bool innerResistance, const RadialOutput &out, CalcStatus status,
+                   RadialContext &context)
+        : in_(in), shape_(shape), cladding_(cladding), out_(out), status_(status),
+          context_(context), innerTerm_(innerResistance ? shape.innerTerm(out.AlphaInnen) : 0)
+    {
+    }
+
+    double innerTerm() const { return innerTerm_; }
+    double previousFlow() const { return previousFlow_; }
+    double lastFlow() const { return lastFlow_; }
+    bool layersSettled() const { return layersSettled_; }
+
+    // The flow through the inner surface and the layers to a surface at ts; sets the faces
+    // and the conductivities. False on an error or when the faces do not settle.
+    bool inward(double ts, double &flow)
+    {
+        const int n = in_.Schichtanzahl;
+        out_.Temp[n + 1] = ts;
+        for (int pass = 0; pass < passLimit; ++pass) {
+            double sum = innerTerm_;
+            out_.RSummeOWU = 0;
+            for (int k = 1; k <= n; ++k) {
+                conductivity(in_.geometry, in_.Schicht, k, out_.Temp[k], out_.Temp[k + 1],
+                             out_.waermeleit[k], status_, context_.DatensatzSchicht);
+                if (status_.failed())
+                    return false;
+                layerTerms_[k] = shape_.layerTerm(k, out_.waermeleit[k]);
+                out_.RSummeOWU += layerTerms_[k];
+                sum += layerTerms_[k];
+            }
+            flow = shape_.piFactor() * (in_.TInnen - ts) / sum;
+            previousFlow_ = lastFlow_;
+            lastFlow_ = flow;
+            if (!std::isfinite(flow)) {
+                status_.fail(FehlerKonvergenz, 0);
+                return false;
+            }
+            // The faces inside follow the flow; the outer surface stays where it was put.
+            const double drop = flow / shape_.piFactor();
+            double change = 0;
+            if (innerTerm_ > 0 && n > 0)
+                change += moveFace(1, in_.TInnen - drop * innerTerm_);
+            for (int k = 1; k < n; ++k)
+                change += moveFace(k + 1, out_.Temp[k] - drop * layerTerms_[k]);
+            if (change < faceTolerance)
+                return true;
+        }
+        layersSettled_ = false;
+        return false;
+    }
+
+    // The flow leaving a surface at ts by the outer coefficient there.
+    bool outward(double ts, double &flow)
+    {
+        outerCoefficientAt(in_, shape_, cladding_, ts, out_.AlphaAussen, status_, context_);
+        if (status_.failed())
+            return false;
+        flow = shape_.piFactor() * out_.AlphaAussen * shape_.outerMeasure() * (ts - in_.TAussen);
+        return true;
+    }
+
+    // Inward minus outward flow, signed so that it is positive at the ambient side.
+    bool excess(double ts, double &value)
+    {
+        double in = 0, out = 0;
+        if (!inward(ts, in) || !outward(ts, out))
+            return false;
+        value = in_.TInnen > in_.TAussen ? in - out : out - in;
+        return true;
+    }
+
+private:
+    double moveFace(int face, double t)
+    {
+        const double change = std::fabs(out_.Temp[face] - t);
+        out_.Temp[face] = t;
+        return change;
+    }
+
+    const RadialInput &in_;
+    const RadialShape &shape_;
+    const Ummantelung &cladding_;
+    const RadialOutput &out_;
+    CalcStatus status_;
+    RadialContext &context_;
+    double innerTerm_;
+    IndexedArray<double, 1, 13> layerTerms_{};
+    double previousFlow_ = 0;
+    double lastFlow_ = 0;
+    bool layersSettled_ = true;
+};
+
+enum class Search { Found, Failed, StepsUsedUp };
+
+// Brent's method on the surface excess over [ambient, medium]: inverse quadratic and secant
+// steps where they stay inside the bracket, bisection otherwise. The excess is positive at
+// the ambient end (nothing leaves, the layers pass heat) and negative at the medium end.
+Search findSurface(SurfaceBalance &balance, double ambientEnd, double ambientExcess,
+                   double mediumEnd, double mediumExcess, double &surface)
+{
+    double a = ambientEnd, fa = ambientExcess;
+    double b = mediumEnd, fb = mediumExcess;
+    double c = b, fc = fb, d = b - a, e = d;
+    for (int step = 0; step < searchLimit; ++step) {
+        if ((fb > 0) == (fc > 0)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol = 2 * 2.2e-16 * std::fabs(b) + 0.5 * searchTolerance;
+        const double half = 0.5 * (c - b);
+        if (std::fabs(half) <= tol || fb == 0) {
+            surface = b;
+            return Search::Found;
+        }
+        if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+            const double s = fb / fa;
+            double p, q;
+            if (a == c) {
+                p = 2 * half * s;
+                q = 1 - s;
+            } else {
+                const double qa = fa / fc, r = fb / fc;
+                p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
+                q = (qa - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0)
+                q = -q;
+            p = std::fabs(p);
+            if (2 * p < std::min(3 * half * q - std::fabs(tol * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = e = half;
+            }
+        } else {
+            d = e = half;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol ? d : (half > 0 ? tol : -tol);
+        if (!balance.excess(b, fb))
+            return Search::Failed;
+    }
+    return Search::StepsUsedUp;
+}
+
 } // namespace
 
 void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus status,
@@ -224,69 +397,95 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
         for (int k = 0; k <= n; ++k)
             context.dicke[k] = shape.faces[k];
     }
+    if (in.geometry == Geometry::Kanal && n > 0)
+        context.KanalPe = shape.faces[n];
 
     const Ummantelung cladding = n == 0 ? bareCladding(in.Mantel) : in.Mantel;
-    IndexedArray<double, 1, 13> layerTerms{};
-    int passes = 0;
-    double change;
-    do {
-        outerCoefficientAt(in, shape, cladding, out.Temp[n + 1], out.AlphaAussen, status, context);
-        if (status.failed())
-            return;
+    SurfaceBalance balance(in, shape, cladding, innerResistance, out, status, context);
 
-        const double innerTerm = innerResistance ? shape.innerTerm(out.AlphaInnen) : 0;
-        const double outerTerm = shape.outerTerm(out.AlphaAussen);
-        double sum = innerTerm + outerTerm;
-        // An absent surface term is a resistance of 0, never the value of an earlier solve.
-        if (out.RSi)
-            *out.RSi = innerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
-        if (out.RSe)
-            *out.RSe = outerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
-
+    // At the medium end nothing passes the layers; the outer coefficient there is the
+    // largest any surface gets, so without a positive one no surface gives heat away. A
+    // computed one is then an error; a given one of 0 leaves the surface at the ambient.
+    double leaving = 0;
+    if (!balance.outward(in.TInnen, leaving))
+        return;
+    const bool outerSurface = out.AlphaAussen > 0;
+    if (!outerSurface && outerCoefficientComputed(in.geometry, in.Verlegung)) {
+        status.fail(FehlerAlphaAussen, 0);
+        return;
+    }
+    const auto noSolution = [&] {
+        status.fail(FehlerKonvergenz, 0);
+        context.Waermestromiteration = balance.previousFlow();
+        out.Waermestrom = balance.lastFlow();
+        reportNonConvergence(in, out, context);
+    };
+    const auto failedInside = [&] {
+        if (!balance.layersSettled())
+            noSolution();
+    };
+    const bool layersOrInnerSurface = n > 0 || innerResistance;
+    context.Waermestromiteration = out.Waermestrom;
+    double surface = in.TInnen;
+    double flow = leaving;
+    if (!layersOrInnerSurface) {
+        // A bare surface without an inner resistance is at the medium temperature.
         out.RSummeOWU = 0;
-        for (int k = 1; k <= n; ++k) {
-            conductivity(in.geometry, in.Schicht, k, out.Temp[k], out.Temp[k + 1],
-                         out.waermeleit[k], status, context.DatensatzSchicht);
-            if (status.failed())
-                return;
-            layerTerms[k] = shape.layerTerm(k, out.waermeleit[k]);
-            out.RSummeOWU += layerTerms[k];
-            sum += layerTerms[k];
+        if (!outerSurface)
+            flow = 0;
+    } else if (!outerSurface) {
+        surface = in.TAussen;
+        if (!balance.inward(surface, flow))
+            return failedInside();
+    } else {
+        double ambientExcess = 0;
+        if (!balance.excess(in.TAussen, ambientExcess))
+            return failedInside();
+        // A build-up that lets nothing through has no surface balance to find.
+        if (!(ambientExcess > 0)) {
+            status.fail(FehlerKonvergenz, 0);
+            return;
         }
-        if (in.geometry == Geometry::Kanal && n > 0)
-            context.KanalPe = shape.faces[n];
-
-        context.Waermestromiteration = out.Waermestrom;
-        // No resistance at all (a bare surface without coefficients) lets no heat through.
-        const double flow = sum > 0 ? shape.piFactor() * deltaT / sum : 0;
-        out.Waermestrom = flow;
-        out.Waermeverlust = flow * (1 + context.ZSumme + context.ZSternSumme);
-        if (context.ZSternSummeohneU != 0)
-            out.Waermeverlust += context.ZSternSummeohneU * deltaT / extent;
-
-        const double drop = flow / shape.piFactor();
-        double face = out.Temp[0] - drop * innerTerm;
-        change = std::fabs(out.Temp[1] - face);
-        out.Temp[1] = face;
-        for (int k = 1; k <= n; ++k) {
-            face = out.Temp[k] - drop * layerTerms[k];
-            change += std::fabs(out.Temp[k + 1] - face);
-            out.Temp[k + 1] = face;
-        }
-        ++passes;
-        if (!std::isfinite(change))
+        switch (findSurface(balance, in.TAussen, ambientExcess, in.TInnen, -std::fabs(leaving),
+                            surface)) {
+        case Search::Found:
             break;
-    } while (change >= faceTolerance && passes <= passLimit);
+        case Search::Failed:
+            return failedInside();
+        case Search::StepsUsedUp:
+            return noSolution();
+        }
+        context.Waermestromiteration = balance.lastFlow();
+        if (!balance.inward(surface, flow))
+            return failedInside();
+        if (!balance.outward(surface, leaving))
+            return;
+        // On a jump of the outer coefficient the surface sits at the switch, and the
+        // coefficient there is the one that closes the balance.
+        if (std::fabs(flow - leaving) > jumpShare * std::fabs(flow))
+            out.AlphaAussen =
+                flow / (shape.piFactor() * shape.outerMeasure() * (surface - in.TAussen));
+    }
+
+    const double innerTerm = balance.innerTerm();
+    const double outerTerm = shape.outerTerm(out.AlphaAussen);
+    // An absent surface term is a resistance of 0, never the value of an earlier solve.
+    if (out.RSi)
+        *out.RSi = innerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
+    if (out.RSe)
+        *out.RSe = outerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
+    out.Waermestrom = flow;
+    out.Waermeverlust = flow * (1 + context.ZSumme + context.ZSternSumme);
+    if (context.ZSternSummeohneU != 0)
+        out.Waermeverlust += context.ZSternSummeohneU * deltaT / extent;
 
     if (!resultsFinite(in, out)) {
         status.fail(FehlerKonvergenz, 0);
         return;
     }
-    if (passes > passLimit) {
-        status.fail(FehlerKonvergenz, 0);
-        reportNonConvergence(in, out, context);
+    supportRangeNotice(in.Schicht, n, out.Temp, status);
+    if (status.failed())
         return;
-    }
     limitTemperatures(in.Schicht, n, out.Temp, status);
 }
 

@@ -44,9 +44,9 @@ struct RadialOutput {
     ConductivityArray &waermeleit;
 };
 
-// Steady heat flow through the build-up: a fixed-point iteration on the face
-// temperatures, re-evaluating the outer coefficient and every layer's mean conductivity at
-// the faces of the pass before, until the faces together move less than 0.005 K.
+// Steady heat flow through the build-up: a bracketing search on the heat balance of the outer
+// surface; for each trial surface temperature the faces inside settle under the conductivities
+// they imply. On a jump of the outer coefficient the surface sits at the switch.
 void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus status,
                  RadialContext &context);
 

@@ -214,6 +214,19 @@ void outerCoefficient(const OuterSurface &surface, const Ummantelung &Mantel, do
     AlphaAussen = convection + radiation(Mantel, tOberfl, TAussen, deltaT);
 }
 
+bool outerCoefficientComputed(Geometry geometry, std::int32_t Verlegung)
+{
+    switch (formulaOf(geometry, Verlegung)) {
+    case Formula::Vorgabe:
+    case Formula::Ungueltig:
+        return false;
+    case Formula::Naeherung4:
+        return geometry == Geometry::Rohr || geometry == Geometry::Kanal;
+    default:
+        return true;
+    }
+}
+
 void ErmittlungAlphaAussen_R(const Ummantelung &Mantel, double tOberfl, double TAussen,
                              std::int32_t Verlegung, double dicke, double vWind, double /*Laenge*/,
                              double &AlphaAussen, std::int32_t &retcode,

@@ -37,6 +37,9 @@ struct OuterSurface {
     double charaktLaenge = 0; // wall, duct, sphere
 };
 
+// Whether the laying code computes the outer coefficient rather than keep the one given.
+bool outerCoefficientComputed(Geometry geometry, std::int32_t Verlegung);
+
 // Outer surface coefficient by laying code: approximations, natural or wind convection
 // plus radiation, or the given coefficient left as it is. A characteristic dimension not
 // above 0 or a negative wind speed is error 29.

@@ -36,10 +36,19 @@ std::string codeText(const MessageTexts &texts, int basis, std::int32_t code, st
     return texts.text(basis + code);
 }
 
+std::string warningText(const MessageTexts &texts, std::int32_t code)
+{
+    if (code == WarnUnterStuetzstellen)
+        return texts.text(stuetzstellenWarnText);
+    return codeText(texts, warnTextBasis, code, letzterWarncode);
+}
+
 std::string errorText(const MessageTexts &texts, std::int32_t code)
 {
     if (code == FehlerSandbett)
         return texts.text(sandbettFehlerText);
+    if (code == FehlerAlphaAussen)
+        return texts.text(alphaAussenFehlerText);
     return codeText(texts, fehlerTextBasis, code, FehlerLaenge);
 }
 
@@ -80,8 +89,8 @@ void WarnAus(std::int32_t & /*retcode*/, RetCommentArray & /*RetComment*/, std::
     Fehlerstring1.clear();
     // Each entry replaces the one before: the notice names the last warning only.
     for (int i = 1; i <= warncount && WarningArray::contains(i); ++i) {
-        Fehlerstring1 = codeText(texts, warnTextBasis, warning[i].code, letzterWarncode) + " " +
-                        detailDigits(warning[i].comment);
+        Fehlerstring1 =
+            warningText(texts, warning[i].code) + " " + detailDigits(warning[i].comment);
     }
     warncount = 0;
 }

@@ -18,6 +18,7 @@ enum : std::int32_t {
     WarnMaxDicke = 6,
     WarnLuftanteil = 7,
     WarnWeitereSchichten = 8,
+    WarnUnterStuetzstellen = 9, // a layer's mean temperature below its material's support points
 };
 inline constexpr std::int32_t letzterWarncode = 8;
 inline constexpr int warnTextBasis = 48;
@@ -41,11 +42,14 @@ enum : std::int32_t {
     FehlerTauwasser = 27,
     FehlerDiffusion = 28,
     FehlerLaenge = 29,
-    FehlerSandbett = 30, // buried pipe: the sand bed is narrower than the insulated pipe
+    FehlerSandbett = 30,    // buried pipe: the sand bed is narrower than the insulated pipe
+    FehlerAlphaAussen = 31, // the outer coefficient is not above 0
 };
 // Codes 1..29 have their texts at message 56 + code; later codes at messages of their own.
 inline constexpr int fehlerTextBasis = 56;
 inline constexpr int sandbettFehlerText = 396;
+inline constexpr int alphaAussenFehlerText = 401;
+inline constexpr int stuetzstellenWarnText = 402;
 
 // Records the warning (TestCode, TestComment) once. Clears retcode first; a new pair on a
 // full list is error 6 and is dropped. The four names serve the four geometry families.

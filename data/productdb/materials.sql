@@ -139,31 +139,38 @@ INSERT INTO Sprache_Produkt (Material, Produkt_ID, Sprache_ID, Kennung) VALUES
 -- EN 14313 PEF). μ after EN ISO 10456 (mineral wool 1, PUR 60, cellular glass vapour-tight,
 -- entered as 1000000) or the typical range of the class (FEF, PEF, calcium silicate).
 -- Temperature limits are typical service limits of the class; density in Memo2 is typical.
+-- The support points span each class's whole service range, so the fitted cubic is never
+-- used beyond them: from the cold limit of the class (EN 14308 PUR/PIR and EN 14305
+-- cellular glass in cryogenic service, points from -180 °C; EN 14304 FEF -50 °C; EN 14313
+-- PEF -40 °C; mineral wool from 0 °C, calcium silicate from 20 °C, their ambient service)
+-- up to the upper service limit. Cold values after open literature on low-temperature
+-- insulation (VDI-Wärmeatlas; PUR about 0.016 W/(m·K), cellular glass about 0.022 W/(m·K)
+-- near -180 °C); between 0 °C and 100 °C the mineral wool points lie on the earlier curves.
 -- These are no maker's declared values: a real product's data sheet replaces them.
 INSERT INTO Produktwerte (Produkt_ID, Funktion, sd, mue, maxtempaussen, maxtempinnen, dinnen,
                           Hersteller, Rohrgeometrie, Wandgeometrie,
                           Mitteltemp1, Mitteltemp2, Mitteltemp3, Mitteltemp4,
                           Wltf1, Wltf2, Wltf3, Wltf4,
                           Memo1, Memo2, Memoanzahl, Dickenanzahl, Preistyp, Direkteingabe) VALUES
-  (101, 1, 0, 1, 620, 620, 0, 0, 1, 0,  50, 100, 300, 500,  0.038, 0.043, 0.076, 0.128,
+  (101, 1, 0, 1, 620, 620, 0, 0, 1, 0,  0, 50, 100, 620,  0.0344, 0.038, 0.043, 0.167,
    'EN 14303', 'ρ ≈ 100 kg/m³', 2, 10, 0, 0),
-  (102, 1, 100, 1, 80, 250, 0, 0, 1, 0,  10, 50, 100, 250,  0.032, 0.036, 0.042, 0.068,
+  (102, 1, 100, 1, 80, 250, 0, 0, 1, 0,  0, 50, 100, 250,  0.0311, 0.036, 0.042, 0.068,
    'EN 14303', 'ρ ≈ 60 kg/m³', 2, 9, 0, 0),
-  (103, 1, 0, 1, 620, 620, 0, 0, 0, 1,  10, 100, 300, 500,  0.035, 0.044, 0.078, 0.130,
+  (103, 1, 0, 1, 620, 620, 0, 0, 0, 1,  0, 50, 100, 620,  0.0342, 0.0385, 0.044, 0.169,
    'EN 14303', 'ρ ≈ 100 kg/m³', 2, 10, 0, 0),
-  (104, 1, 0, 1, 250, 250, 0, 0, 0, 1,  10, 50, 100, 200,  0.033, 0.038, 0.045, 0.063,
+  (104, 1, 0, 1, 250, 250, 0, 0, 0, 1,  0, 50, 100, 250,  0.0318, 0.038, 0.045, 0.0748,
    'EN 14303', 'ρ ≈ 40 kg/m³', 2, 9, 0, 0),
-  (105, 1, 0, 1, 640, 640, 0, 0, 1, 1,  50, 100, 300, 500,  0.040, 0.046, 0.085, 0.150,
+  (105, 1, 0, 1, 640, 640, 0, 0, 1, 1,  0, 50, 100, 640,  0.0354, 0.040, 0.046, 0.210,
    'EN 14303', 'ρ ≈ 90 kg/m³', 2, 8, 0, 0),
-  (106, 1, 0, 7000, 105, 105, 0, 0, 1, 1,  -40, 0, 40, 100,  0.030, 0.033, 0.0365, 0.043,
+  (106, 1, 0, 7000, 105, 105, 0, 0, 1, 1,  -50, 0, 40, 105,  0.029, 0.033, 0.0365, 0.043,
    'EN 14304', 'ρ ≈ 50 kg/m³', 2, 8, 0, 0),
-  (107, 1, 0, 60, 140, 140, 0, 0, 1, 1,  10, 50, 100, 140,  0.025, 0.029, 0.034, 0.039,
+  (107, 1, 0, 60, 140, 140, 0, 0, 1, 1,  -180, -50, 50, 140,  0.016, 0.021, 0.029, 0.039,
    'EN 14308', 'ρ ≈ 40 kg/m³', 2, 7, 0, 0),
-  (108, 1, 0, 1000000, 430, 430, 0, 0, 1, 1,  -100, 0, 100, 300,  0.029, 0.038, 0.050, 0.086,
+  (108, 1, 0, 1000000, 430, 430, 0, 0, 1, 1,  -180, 0, 200, 430,  0.022, 0.038, 0.066, 0.110,
    'EN 14305', 'ρ ≈ 115 kg/m³', 2, 8, 0, 0),
-  (109, 1, 0, 5, 1000, 1000, 0, 0, 1, 1,  100, 300, 500, 700,  0.060, 0.077, 0.098, 0.124,
+  (109, 1, 0, 5, 1000, 1000, 0, 0, 1, 1,  20, 300, 600, 1000,  0.055, 0.077, 0.110, 0.170,
    'EN 14306', 'ρ ≈ 240 kg/m³', 2, 7, 0, 0),
-  (110, 1, 0, 3000, 100, 100, 0, 0, 1, 0,  0, 20, 40, 80,  0.036, 0.038, 0.040, 0.045,
+  (110, 1, 0, 3000, 100, 100, 0, 0, 1, 0,  -40, 0, 40, 100,  0.032, 0.036, 0.040, 0.047,
    'EN 14313', 'ρ ≈ 30 kg/m³', 2, 6, 0, 0);
 
 -- Carrier materials ("Wandung"): constant λ, one support point at 20 °C.

@@ -18,13 +18,18 @@ public:
     // Database: the cladding comes from the database window, which starts on the entry of
     // the main window's cladding designation.
     void BitBtn1Click();
-    // "Direkt": designation and emissivity as typed.
+    // "Direkt": designation and emissivity as typed, with the constant C of the
+    // approximation formulas that the emissivity gives.
     void BitBtn2Click();
 
     QLineEdit *Edit2 = nullptr; // designation
     QLineEdit *Edit1 = nullptr; // emissivity
+    QLineEdit *Edit3 = nullptr; // constant C of the typed emissivity, shown only
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
+
+private:
+    void showConstant();
 };
 
 } // namespace quilora

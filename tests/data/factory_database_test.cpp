@@ -263,6 +263,43 @@ TEST_F(FactoryDatabaseTest, InsulationConductivityMatchesItsPointsAndRisesOverIt
     EXPECT_GE(insulations, 8);
 }
 
+// The support points span the whole service range of each product class, so no factory
+// curve is extrapolated in service: from the cold limit the class is used at (the scopes of
+// the product standards named in Memo1 for cryogenic PUR/PIR and cellular glass, FEF and PEF
+// down to their class limits, mineral wool and calcium silicate from ambient service) up to
+// the inner service limit. Over that range the fitted curve is positive and rises.
+TEST_F(FactoryDatabaseTest, InsulationPointsSpanTheServiceRangeOfTheirClass)
+{
+    const std::map<QString, double> coldLimit = {
+        {QStringLiteral("EN 14303"), 0},    // mineral wool
+        {QStringLiteral("EN 14304"), -50},  // flexible elastomeric foam
+        {QStringLiteral("EN 14305"), -180}, // cellular glass
+        {QStringLiteral("EN 14306"), 20},   // calcium silicate
+        {QStringLiteral("EN 14308"), -180}, // rigid polyurethane / polyisocyanurate foam
+        {QStringLiteral("EN 14313"), -40},  // polyethylene foam
+    };
+    int judged = 0;
+    for (const Material &m : materials()) {
+        if (m.function != 1)
+            continue;
+        const QString standard =
+            single(QStringLiteral("SELECT Memo1 FROM Produktwerte WHERE Produkt_ID = %1").arg(m.id))
+                .toString();
+        const auto limit = coldLimit.find(standard);
+        ASSERT_NE(limit, coldLimit.end()) << m.id << " " << standard.toStdString();
+        ++judged;
+        EXPECT_LE(m.t[0], limit->second) << m.id;
+        EXPECT_GE(m.t[3], m.maxInner) << m.id;
+        double previous = 0;
+        for (double t = m.t[0]; t <= m.maxInner; t += 0.5) {
+            const double now = cubic(m.k, t);
+            ASSERT_GT(now, previous) << m.id << " at " << t << " °C";
+            previous = now;
+        }
+    }
+    EXPECT_GE(judged, 10);
+}
+
 TEST_F(FactoryDatabaseTest, CarrierMaterialsHaveTheirConstantConductivity)
 {
     int carriers = 0;

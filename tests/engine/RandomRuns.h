@@ -6,21 +6,26 @@
 // thicknesses beyond the bound of the thickness search.
 
 #include "engine/CalculationRun.h"
+#include "engine/WarningList.h"
 #include "engine/WorkingSet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace quilora::testing {
 
 struct RandomRunTotals {
     long runs = 0;
     long withError = 0;
-    long nonFinite = 0;   // a text holding "nan" or "inf"
-    long beyondBound = 0; // a layer shown thicker than the search's bound
+    long nonFinite = 0;     // a text holding "nan" or "inf"
+    long beyondBound = 0;   // a layer shown thicker than the search's bound
+    long noConvergence = 0; // ended with "No convergence" although a balance exists
+    long unbalanced = 0;    // numbers shown whose flows in and out differ by more than 1e-6
     std::string firstOffence;
 };
 
@@ -40,6 +45,12 @@ public:
         totals.withError += ws->retcode > 0;
         for (const ResultLine &line : lines.lines())
             scan(line);
+        // Every drawn build-up conducts and every surface coefficient the draw allows is
+        // positive, so a balance always exists.
+        if (ws->retcode == FehlerKonvergenz)
+            offence(totals.noConvergence, "no convergence");
+        else if (ws->retcode == 0)
+            checkBalance();
     }
 
     RandomRunTotals totals;
@@ -80,6 +91,48 @@ private:
         std::replace(number.begin(), number.end(), ',', '.');
         if (!number.empty() && std::stod(number) > bound * 1000)
             offence(totals.beyondBound, line.text + line.value);
+    }
+
+    // The flow through each layer at its solved faces and conductivity, and the flow the
+    // outer coefficient takes away, against the heat flow shown: each within 1e-6 relative.
+    // The buried pipe gives its heat to the ground, not to a surface coefficient; the
+    // searches for a dew point on a face leave the faces of their search in the set.
+    void checkBalance()
+    {
+        const WorkingSet &w = *ws;
+        const int n = w.Schichtanzahl;
+        const bool pipe = w.Datengeometrie == GeoRohr, duct = w.Datengeometrie == GeoKanal;
+        const int type = w.Datenberechnung;
+        const bool dewPointSearch = ((pipe || duct) && type == 5) || (pipe && type == 12) ||
+                                    (duct && type == 10) || (!pipe && !duct && type == 4);
+        if (n < 1 || (pipe && type == 10) || dewPointSearch)
+            return;
+        const bool sphere = w.Datengeometrie == GeoKugel;
+        const double piFactor = pipe || sphere ? 3.141593 : 1.0;
+        double face = pipe ? w.dRohr : duct ? w.KanalPi : sphere ? w.Datensatz.DurchmesserW : 0;
+        std::vector<double> flows;
+        for (int k = 1; k <= n; ++k) {
+            const double s = w.Schichtdicke[k], lambda = w.waermeleit[k];
+            const double next = face + (duct ? 8 : 2) * s;
+            double resistance = s / lambda;
+            if (pipe)
+                resistance = std::log(next / face) / (2 * lambda);
+            else if (duct)
+                resistance = s / ((face + 4 * s) * lambda);
+            else if (sphere)
+                resistance = (1 / face - 1 / next) / (2 * lambda);
+            flows.push_back(piFactor * (w.Temp[k] - w.Temp[k + 1]) / resistance);
+            face = next;
+        }
+        const double measure = pipe || duct ? face : sphere ? face * face : 1.0;
+        flows.push_back(piFactor * w.AlphaAussen * measure * (w.Temp[n + 1] - w.TAussen));
+        for (double flow : flows) {
+            if (!(std::fabs(flow - w.Waermestrom) <= 1e-6 * std::fabs(w.Waermestrom))) {
+                offence(totals.unbalanced,
+                        "flow " + std::to_string(flow) + " shown " + std::to_string(w.Waermestrom));
+                return;
+            }
+        }
     }
 
     // A plausible component and calculation type; the pairs the input check refuses (a

@@ -252,44 +252,46 @@ TEST_F(RadialBehaviourTest, BarePipeInStillAirUsesTheMediumTemperature)
     EXPECT_NEAR(ws->Waermestrom, 3.141593 * 80 * alpha * 0.1, 1e-9);
 }
 
-// A conductivity that falls steeply with temperature makes the iteration oscillate.
-TEST_F(RadialBehaviourTest, NonConvergenceIsErrorFourWithANotice)
+// A conductivity that falls steeply with temperature made the face iteration oscillate
+// between two heat flows; the balance exists and is found, without a notice: the flow the
+// outer coefficient takes away is the flow through the layer at its solved faces.
+struct SteepCase {
+    const char *name;
+    bool pipe;
+};
+
+class SteepConductivityTest : public ::testing::TestWithParam<SteepCase>, public SolverBench {};
+
+TEST_P(SteepConductivityTest, FindsTheBalanceWithoutANotice)
 {
-    ws->Verlegung = 8;
+    const bool pipe = GetParam().pipe;
+    ws->Medium = 1;
     ws->AlphaAussen = 10;
     ws->CharaktLaenge = 1;
+    ws->dRohr = 0.5;
+    ws->Laenge = 1;
     ws->TInnen = 400;
+    ws->Verlegung = pipe ? 7 : 8;
     Daemmstoff &layer = addLayer(0.01, 0);
     layer.Fkt = FktExponentiell;
     layer.koeff2 = -0.02;
-    radialW();
-    EXPECT_EQ(ws->retcode, FehlerKonvergenz);
-    EXPECT_EQ(ws->RetComment[4], 0);
-    ASSERT_EQ(notifier.shown.size(), 1u);
-    const std::string previous = fixed(ws->Waermestromiteration, 3, 2);
-    EXPECT_EQ(notifier.shown[0],
-              "M17" + previous + " W/m / " + fixed(ws->Waermestrom, 3, 2) + " W/m");
-    EXPECT_EQ(ws->Hinweis, previous);
+    pipe ? radialR() : radialW();
+    ASSERT_EQ(ws->retcode, 0);
+    EXPECT_TRUE(notifier.shown.empty());
+    const double ts = ws->Temp[2];
+    // The exact mean of e^(-0.02 T) over the layer's faces, and the layer's own resistance.
+    const double mean = (std::exp(-0.02 * ts) - std::exp(-0.02 * 400)) / (0.02 * (400 - ts));
+    const double De = 0.52;
+    const double through =
+        pipe ? 2 * pi * mean * (400 - ts) / std::log(De / 0.5) : mean * (400 - ts) / 0.01;
+    const double leaving = 10 * (pipe ? pi * De : 1.0) * (ts - 20);
+    EXPECT_NEAR(ws->Waermestrom, through, 1e-6 * through);
+    EXPECT_NEAR(ws->Waermestrom, leaving, 1e-6 * through);
 }
 
-// The pipe's notice has its own separator and leaves the notice text alone.
-TEST_F(RadialBehaviourTest, PipeNonConvergenceNoticeKeepsTheNoticeText)
-{
-    ws->Verlegung = 7;
-    ws->AlphaAussen = 10;
-    ws->dRohr = 0.5;
-    ws->TInnen = 400;
-    ws->Hinweis = "earlier";
-    Daemmstoff &layer = addLayer(0.01, 0);
-    layer.Fkt = FktExponentiell;
-    layer.koeff2 = -0.02;
-    radialR();
-    EXPECT_EQ(ws->retcode, FehlerKonvergenz);
-    ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_EQ(notifier.shown[0], "M17" + fixed(ws->Waermestromiteration, 3, 2) + " W/m  /" +
-                                     fixed(ws->Waermestrom, 3, 2) + " W/m");
-    EXPECT_EQ(ws->Hinweis, "earlier");
-}
+INSTANTIATE_TEST_SUITE_P(Table, SteepConductivityTest,
+                         ::testing::Values(SteepCase{"wall", false}, SteepCase{"pipe", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // --- decided faults -----------------------------------------------------------------------
 

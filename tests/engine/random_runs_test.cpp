@@ -1,6 +1,7 @@
 // 100,000 seeded random plausible runs (at most 20 s) over every geometry and calculation type: no
-// text without a value, no layer beyond the search's bound. bench/engine/random_runs runs
-// the same for as many runs as asked.
+// text without a value, no layer beyond the search's bound, no "No convergence" where a
+// balance exists, and the heat flows of every face balance where numbers are shown.
+// bench/engine/random_runs runs the same for as many runs as asked.
 
 #include "RandomRuns.h"
 
@@ -21,6 +22,8 @@ TEST(RandomRunsTest, NoTextWithoutValueAndNoLayerBeyondTheBound)
     EXPECT_GE(t.runs, 10000);
     EXPECT_EQ(t.nonFinite, 0) << t.firstOffence;
     EXPECT_EQ(t.beyondBound, 0) << t.firstOffence;
+    EXPECT_EQ(t.noConvergence, 0) << t.firstOffence;
+    EXPECT_EQ(t.unbalanced, 0) << t.firstOffence;
     std::cout << t.runs << " runs, " << t.withError << " with an error\n";
 }
 

@@ -96,14 +96,14 @@ TEST_F(WarningListTest, ErrorNoticeCarriesDetailAndEmptiesTheList)
 TEST_F(WarningListTest, CodesOutsideTheTablesGetAGenericText)
 {
     warncount = 1;
-    warning[1] = warntyp{9, 1};
+    warning[1] = warntyp{10, 1};
     WarnAus(retcode, RetComment, warncount, warning, notice, texts);
-    EXPECT_EQ(notice, "Code 9 1");
+    EXPECT_EQ(notice, "Code 10 1");
 
-    retcode = 31;
-    RetComment[31] = 0;
+    retcode = 32;
+    RetComment[32] = 0;
     FehlerAus(retcode, RetComment, warncount, warning, notice, texts);
-    EXPECT_EQ(notice, "Code 31  !");
+    EXPECT_EQ(notice, "Code 32  !");
     EXPECT_TRUE(std::none_of(texts.asked.begin(), texts.asked.end(),
                              [](int n) { return n == 57 || n > 85; }));
 }

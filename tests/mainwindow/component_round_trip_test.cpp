@@ -247,18 +247,18 @@ TEST_F(ComponentRoundTrip, DeletingShowsNoHeatFlowOfEarlierInputs)
 }
 
 // A bare metal surface (emissivity 0) of 1 m at about 10 K above the air sits where natural
-// convection changes its formula, and the solve swings between two states. The run says so
-// with both heat flows and keeps its finite numbers beside the error.
-TEST_F(ComponentRoundTrip, ASolveThatDoesNotSettleKeepsItsNumbersBesideItsNotice)
+// convection changes its formula. The balance exists there: the run shows its numbers
+// without a "No convergence" box and without an error.
+TEST_F(ComponentRoundTrip, ASurfaceAtTheConvectionSwitchShowsItsBalanceWithoutABox)
 {
     newInsulatedSphere();
     form->Edit64->setText(QStringLiteral("0"));
     form->Edit14->setText(QStringLiteral("80"));
     form->Edit15->setText(QStringLiteral("10"));
     form->Button1Click();
-    ASSERT_EQ(ws->retcode, 4);
-    ASSERT_FALSE(scripted.shown().empty());
-    EXPECT_EQ(scripted.shown().back().kind, DialogKind::Warning);
+    EXPECT_EQ(ws->retcode, 0);
+    for (const auto &shown : scripted.shown())
+        EXPECT_NE(shown.kind, DialogKind::Warning);
     EXPECT_FALSE(form->Edit19->text().isEmpty());
     EXPECT_TRUE(std::isfinite(ws->Waermestrom));
     EXPECT_GT(ws->Waermestrom, 0);

@@ -241,6 +241,27 @@ TEST_F(SourceDialogs, EmptyDesignationOfADirectInputBecomesDirectInput)
     EXPECT_EQ(inputChecks, 2);
 }
 
+// A typed cladding takes the constant C its emissivity gives (EN ISO 12241's table, mean
+// of the horizontal 8.5 and vertical 8.7 for paint), shows it, and does not keep the C of
+// the aluminium chosen before.
+TEST_F(SourceDialogs, TypedCladdingTakesTheConstantOfItsEmissivity)
+{
+    ws->Datenmantel.CStrahlung = 2.6; // bright aluminium from the database
+    ws->Mantel.CStrahlung = 2.6;
+    ws->Datensatz.Mantel.CStrahlung = 2.6;
+    TForm18 cladding(link);
+    cladding.Edit1->setText(QStringLiteral("0,94"));
+    emit cladding.Edit1->textEdited(cladding.Edit1->text());
+    EXPECT_EQ(cladding.Edit3->text(), "8,60");
+    EXPECT_EQ(ws->Datenmantel.CStrahlung, 2.6); // nothing is taken before "Direkt"
+    cladding.BitBtn2->click();
+    EXPECT_DOUBLE_EQ(ws->Datenmantel.CStrahlung, 8.6);
+    EXPECT_DOUBLE_EQ(ws->Mantel.CStrahlung, 8.6);
+    EXPECT_DOUBLE_EQ(ws->Datensatz.Mantel.CStrahlung, 8.6);
+    EXPECT_EQ(link.Edit64->text(), "0,94");
+    EXPECT_FALSE(active(cladding.Edit3)); // shown only
+}
+
 // Liquid, gaseous and a given inner coefficient set the medium kind in the working set and
 // the record; a liquid empties the inner coefficients, a gas keeps them, a given one is
 // written where the guidance makes it an input.
