@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectArray.h"
 #include "TDatensatz.h"
 
 #include <memory>
@@ -154,7 +155,7 @@ struct WorkingSet : WorkingValues {
     WorkingSet(const WorkingSet &) = delete;
     WorkingSet &operator=(const WorkingSet &) = delete;
 
-    std::unique_ptr<TDatavariants> Datavariantsdataset;
+    ProjectArray Datavariantsdataset;
     // The project header; the project file keeps it in slot [0][0].
     std::u16string Objektbezeichnung;
     std::u16string Auftragsnummer;

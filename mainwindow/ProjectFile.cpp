@@ -1,11 +1,10 @@
 #include "ProjectFile.h"
 
+#include "AtomicFile.h"
 #include "ZlibFiles.h"
 
 #include <array>
 #include <fstream>
-#include <optional>
-#include <vector>
 
 namespace quilora {
 
@@ -25,21 +24,24 @@ std::error_code writeWorkFile(const TDatavariants &project, const std::filesyste
     return file ? std::error_code() : lastSystemError();
 }
 
-// The work file's bytes, or nothing when it cannot be read or holds more than the limit.
-std::optional<std::vector<std::byte>> readWorkFile(const std::filesystem::path &workFile)
+// Writes the zlib stream of `image` to the project file, which is replaced only when the
+// whole stream is written.
+std::error_code compressImage(std::span<const std::byte> image,
+                              const std::filesystem::path &projectFile)
 {
-    std::ifstream file(workFile, std::ios::binary | std::ios::ate);
-    if (!file)
-        return std::nullopt;
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<std::uintmax_t>(size) > largestProjectImage)
-        return std::nullopt;
-    std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-    file.seekg(0);
-    file.read(reinterpret_cast<char *>(bytes.data()), size);
-    if (!file)
-        return std::nullopt;
-    return bytes;
+    AtomicFile file(projectFile);
+    if (!file.isOpen())
+        return file.error();
+    if (deflateBytes(image, [&](std::span<const std::byte> block) { return file.write(block); }) !=
+            ZlibStatus::Ok ||
+        !file.commit())
+        return file.error();
+    return {};
+}
+
+std::span<std::byte> writableImage(TDatavariants &project)
+{
+    return {reinterpret_cast<std::byte *>(&project), projectImageSize};
 }
 
 // A file that begins with a zlib header (RFC 1950: deflate, a window of at most 32 KB, check
@@ -92,16 +94,12 @@ SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem
     if (cause) {
         saved.error = ProjectFileError::CannotWriteWorkFile;
     } else {
-        switch (Compress(workFile, projectFile, &cause)) {
-        case ZlibStatus::Ok:
+        // The stream is packed from the image in memory: the same bytes the work file now
+        // holds, without reading 63 MB back.
+        cause = compressImage(projectImage(project), projectFile);
+        if (!cause)
             return saved;
-        case ZlibStatus::CannotRead:
-            saved.error = ProjectFileError::CannotWriteWorkFile;
-            break;
-        default:
-            saved.error = ProjectFileError::CannotWrite;
-            break;
-        }
+        saved.error = ProjectFileError::CannotWrite;
     }
     saved.cause = fileFault(cause);
     removeWorkFile(workFile);
@@ -113,20 +111,25 @@ LoadedProject loadProjectFile(const std::filesystem::path &projectFile,
 {
     LoadedProject loaded;
     std::error_code cause;
-    loaded.error =
-        loadError(Decompress(projectFile, workFile, largestProjectImage, &cause), projectFile);
+    // The stream unpacks straight into the room of a project, which is then the project
+    // itself when the image has the current layout: no zero-filling, no second copy.
+    ProjectArray room = uninitialisedProjectArray();
+    std::size_t size = 0;
+    loaded.error = loadError(
+        DecompressInto(projectFile, workFile, writableImage(*room), size, &cause), projectFile);
     if (loaded.error == ProjectFileError::None) {
-        const std::optional<std::vector<std::byte>> image = readWorkFile(workFile);
-        if (!image) {
-            cause = lastSystemError();
-            loaded.error = ProjectFileError::CannotWriteWorkFile;
-        } else if (imageLayoutBySize(image->size()) == ImageLayout::Unknown) {
-            loaded.error = ProjectFileError::UnknownSize;
-        } else {
-            loaded.project = std::make_unique<TDatavariants>();
-            loaded.layout = readAnyProjectImage(*image, *loaded.project);
+        loaded.layout = imageLayoutBySize(size);
+        if (loaded.layout == ImageLayout::Current) {
+            sanitizeProject(*room);
+            loaded.project = std::move(room);
             return loaded;
         }
+        if (loaded.layout != ImageLayout::Unknown) {
+            loaded.project = zeroedProjectArray();
+            readAnyProjectImage(std::span(writableImage(*room).data(), size), *loaded.project);
+            return loaded;
+        }
+        loaded.error = ProjectFileError::UnknownSize;
     }
     loaded.cause = fileFault(cause);
     removeWorkFile(workFile);

@@ -173,8 +173,7 @@ void TForm1::OeffnenClick()
     }
     Datensatzloeschen();
     Memo2->clear();
-    *ws.Datavariantsdataset = *loaded.project;
-    loaded.project.reset();
+    ws.Datavariantsdataset = std::move(loaded.project);
     Dateiname = *chosen;
 
     ws.Variante = 0;

@@ -5,62 +5,125 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace quilora::productdb {
 
 namespace {
 
-// Reads a name as the sequence of code units it is compared by: letters folded to lower
-// case, marks dropped after a canonical-compatibility decomposition, ß as "ss".
+char16_t asciiLower(char16_t unit)
+{
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+}
+
+// The folded code units of one character: letters folded to lower case, marks dropped after
+// a canonical-compatibility decomposition, ß as "ss".
+std::u16string foldCharacter(char16_t unit)
+{
+    if (unit < 0x80)
+        return std::u16string(1, asciiLower(unit));
+    if (unit == u'ß' || unit == u'ẞ')
+        return u"ss";
+    std::u16string folded;
+    for (QChar part : QString(QChar(unit)).normalized(QString::NormalizationForm_KD)) {
+        if (!part.isMark())
+            folded += part.toCaseFolded().unicode();
+    }
+    return folded;
+}
+
+// The folds of the Latin letters, worked out once: names are written in them nearly always,
+// and a decomposition for every character compared would cost far more than the comparison.
+class LatinFolds {
+public:
+    static constexpr char16_t size = 0x250; // up to the end of Latin Extended-B
+    static constexpr std::size_t longest = 4;
+
+    struct Fold {
+        std::array<char16_t, longest> units{};
+        std::uint8_t count = 0;
+        bool kept = false; // false for a fold longer than `longest`, worked out each time
+    };
+
+    LatinFolds()
+    {
+        for (char16_t unit = 0; unit < size; ++unit) {
+            const std::u16string folded = foldCharacter(unit);
+            Fold &fold = folds_[unit];
+            fold.kept = folded.size() <= longest;
+            if (fold.kept) {
+                std::copy(folded.begin(), folded.end(), fold.units.begin());
+                fold.count = static_cast<std::uint8_t>(folded.size());
+            }
+        }
+    }
+
+    // The kept fold of a unit, or nothing.
+    const Fold *find(char16_t unit) const
+    {
+        return unit < size && folds_[unit].kept ? &folds_[unit] : nullptr;
+    }
+
+private:
+    std::array<Fold, size> folds_;
+};
+
+const LatinFolds &latinFolds()
+{
+    static const LatinFolds folds;
+    return folds;
+}
+
+// The one unit a character folds to, or -1 when it folds to none or several.
+int singleUnitFold(char16_t unit)
+{
+    if (unit < 0x80)
+        return asciiLower(unit);
+    const LatinFolds::Fold *fold = latinFolds().find(unit);
+    return fold && fold->count == 1 ? fold->units[0] : -1;
+}
+
+// Reads a name from a given position as the sequence of folded code units it is compared by.
 class FoldedReader {
 public:
-    explicit FoldedReader(QStringView text) : text_(text) {}
+    FoldedReader(QStringView text, qsizetype pos) : text_(text), pos_(pos) {}
 
     bool atEnd()
     {
         fill();
-        return pendingPos_ >= pending_.size();
+        return unit_ == end_;
     }
 
     char16_t next()
     {
         fill();
-        return pending_[pendingPos_++];
+        return *unit_++;
     }
 
 private:
     void fill()
     {
-        while (pendingPos_ >= pending_.size() && pos_ < text_.size()) {
-            pending_.clear();
-            pendingPos_ = 0;
-            fold(text_[pos_++]);
-        }
-    }
-
-    void fold(QChar c)
-    {
-        const char16_t unit = c.unicode();
-        if (unit < 0x80) {
-            pending_ += unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
-            return;
-        }
-        if (unit == u'ß' || unit == u'ẞ') {
-            pending_ += u"ss";
-            return;
-        }
-        for (QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
-            if (!part.isMark())
-                pending_ += part.toCaseFolded().unicode();
+        while (unit_ == end_ && pos_ < text_.size()) {
+            const char16_t unit = text_[pos_++].unicode();
+            if (const LatinFolds::Fold *fold = latinFolds().find(unit)) {
+                unit_ = fold->units.data();
+                end_ = unit_ + fold->count;
+            } else {
+                other_ = foldCharacter(unit);
+                unit_ = other_.data();
+                end_ = unit_ + other_.size();
+            }
         }
     }
 
     QStringView text_;
-    qsizetype pos_ = 0;
-    // The folded units of one character; short enough to stay in the string's own buffer.
-    std::u16string pending_;
-    std::size_t pendingPos_ = 0;
+    qsizetype pos_;
+    const char16_t *unit_ = nullptr;
+    const char16_t *end_ = nullptr;
+    std::u16string other_; // the fold of a character beyond the Latin letters
 };
 
 int sign(int value)
@@ -79,8 +142,21 @@ int compareUtf16(void *, int lengthA, const void *a, int lengthB, const void *b)
 
 int compareNames(QStringView a, QStringView b)
 {
-    FoldedReader readerA(a);
-    FoldedReader readerB(b);
+    // Over a stretch of characters that fold to one unit each (all of ASCII, most Latin
+    // letters) the folded sequences run in step with the names: the first difference there
+    // decides. The first character of another kind hands over to the readers.
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype pos = 0;
+    for (; pos < common; ++pos) {
+        const int foldA = singleUnitFold(a[pos].unicode());
+        const int foldB = singleUnitFold(b[pos].unicode());
+        if (foldA < 0 || foldB < 0)
+            break;
+        if (foldA != foldB)
+            return foldA < foldB ? -1 : 1;
+    }
+    FoldedReader readerA(a, pos);
+    FoldedReader readerB(b, pos);
     while (!readerA.atEnd() && !readerB.atEnd()) {
         const char16_t unitA = readerA.next();
         const char16_t unitB = readerB.next();
