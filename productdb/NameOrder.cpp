@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace quilora::productdb {
 
@@ -77,19 +79,76 @@ const LatinFolds &latinFolds()
     return folds;
 }
 
-// The one unit a character folds to, or -1 when it folds to none or several.
-int singleUnitFold(char16_t unit)
-{
-    if (unit < 0x80)
-        return asciiLower(unit);
-    const LatinFolds::Fold *fold = latinFolds().find(unit);
-    return fold && fold->count == 1 ? fold->units[0] : -1;
-}
-
-// Reads a name from a given position as the sequence of folded code units it is compared by.
-class FoldedReader {
+// The code units of a name held as UTF-16.
+class Utf16Units {
 public:
-    FoldedReader(QStringView text, qsizetype pos) : text_(text), pos_(pos) {}
+    explicit Utf16Units(QStringView text) : unit_(text.utf16()), end_(unit_ + text.size()) {}
+
+    bool atEnd() const { return unit_ == end_; }
+    char16_t next() { return *unit_++; }
+
+private:
+    const char16_t *unit_;
+    const char16_t *end_;
+};
+
+// The UTF-16 code units of a name held as UTF-8, exactly as SQLite translates it for a
+// collation that takes UTF-16: a malformed sequence, a surrogate, an overlong form of ASCII
+// and U+FFFE/U+FFFF read as U+FFFD; a stray continuation byte reads as the Latin-1
+// character of its value; a character beyond the BMP as its surrogate pair.
+class Utf8Units {
+public:
+    explicit Utf8Units(std::string_view text)
+        : byte_(reinterpret_cast<const unsigned char *>(text.data())), end_(byte_ + text.size())
+    {
+    }
+
+    bool atEnd() const { return low_ == 0 && byte_ == end_; }
+
+    char16_t next()
+    {
+        if (low_ != 0)
+            return std::exchange(low_, char16_t{0});
+        std::uint32_t c = *byte_++;
+        if (c >= 0xC0) {
+            c = leadBits(c);
+            while (byte_ != end_ && (*byte_ & 0xC0) == 0x80)
+                c = (c << 6) + (0x3F & *byte_++);
+            if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE)
+                c = 0xFFFD;
+        }
+        if (c <= 0xFFFF)
+            return static_cast<char16_t>(c);
+        low_ = static_cast<char16_t>(0xDC00 + (c & 0x03FF));
+        return static_cast<char16_t>(0xD800 + (((c - 0x10000) >> 10) & 0x03FF));
+    }
+
+private:
+    // The value bits of a lead byte 0xC0..0xFF.
+    static std::uint32_t leadBits(std::uint32_t lead)
+    {
+        if (lead < 0xE0)
+            return lead & 0x1F;
+        if (lead < 0xF0)
+            return lead & 0x0F;
+        if (lead < 0xF8)
+            return lead & 0x07;
+        if (lead < 0xFC)
+            return lead & 0x03;
+        if (lead < 0xFE)
+            return lead & 0x01;
+        return 0;
+    }
+
+    const unsigned char *byte_;
+    const unsigned char *end_;
+    char16_t low_ = 0; // the second unit of a surrogate pair still to come
+};
+
+// Reads a name as the sequence of folded code units it is compared by.
+template <typename Units> class FoldedReader {
+public:
+    explicit FoldedReader(Units units) : units_(units) {}
 
     bool atEnd()
     {
@@ -106,8 +165,8 @@ public:
 private:
     void fill()
     {
-        while (unit_ == end_ && pos_ < text_.size()) {
-            const char16_t unit = text_[pos_++].unicode();
+        while (unit_ == end_ && !units_.atEnd()) {
+            const char16_t unit = units_.next();
             if (const LatinFolds::Fold *fold = latinFolds().find(unit)) {
                 unit_ = fold->units.data();
                 end_ = unit_ + fold->count;
@@ -119,23 +178,54 @@ private:
         }
     }
 
-    QStringView text_;
-    qsizetype pos_;
+    Units units_;
     const char16_t *unit_ = nullptr;
     const char16_t *end_ = nullptr;
     std::u16string other_; // the fold of a character beyond the Latin letters
 };
 
-int sign(int value)
+// Negative, 0 or positive as sequence a comes before, with or after b.
+template <typename Sequence> int compareSequences(Sequence a, Sequence b)
 {
-    return (value > 0) - (value < 0);
+    while (!a.atEnd() && !b.atEnd()) {
+        const char16_t unitA = a.next();
+        const char16_t unitB = b.next();
+        if (unitA != unitB)
+            return unitA < unitB ? -1 : 1;
+    }
+    if (!a.atEnd())
+        return 1;
+    if (!b.atEnd())
+        return -1;
+    return 0;
 }
 
-int compareUtf16(void *, int lengthA, const void *a, int lengthB, const void *b)
+// The order of two names read by `Units`, once the names from `start` on (everything before
+// folds alike in both) are read folded; a tie is decided by the code units.
+template <typename Units> int compareFromStart(Units a, Units b, Units restA, Units restB)
 {
-    const QStringView textA(static_cast<const char16_t *>(a), lengthA / 2);
-    const QStringView textB(static_cast<const char16_t *>(b), lengthB / 2);
-    return compareNames(textA, textB);
+    const int folded = compareSequences(FoldedReader<Units>(restA), FoldedReader<Units>(restB));
+    return folded != 0 ? folded : compareSequences(a, b);
+}
+
+int compareUtf8(void *, int lengthA, const void *a, int lengthB, const void *b)
+{
+    const std::string_view textA(static_cast<const char *>(a), static_cast<std::size_t>(lengthA));
+    const std::string_view textB(static_cast<const char *>(b), static_cast<std::size_t>(lengthB));
+    // ASCII folds byte for byte, so over a common stretch of ASCII the first difference
+    // decides; most names differ there.
+    const std::size_t common = std::min(textA.size(), textB.size());
+    std::size_t pos = 0;
+    for (; pos < common; ++pos) {
+        const auto byteA = static_cast<unsigned char>(textA[pos]);
+        const auto byteB = static_cast<unsigned char>(textB[pos]);
+        if (byteA >= 0x80 || byteB >= 0x80)
+            break;
+        if (asciiLower(byteA) != asciiLower(byteB))
+            return asciiLower(byteA) < asciiLower(byteB) ? -1 : 1;
+    }
+    return compareFromStart(Utf8Units(textA), Utf8Units(textB), Utf8Units(textA.substr(pos)),
+                            Utf8Units(textB.substr(pos)));
 }
 
 } // namespace
@@ -144,30 +234,19 @@ int compareNames(QStringView a, QStringView b)
 {
     // Over a stretch of characters that fold to one unit each (all of ASCII, most Latin
     // letters) the folded sequences run in step with the names: the first difference there
-    // decides. The first character of another kind hands over to the readers.
+    // decides.
     const qsizetype common = std::min(a.size(), b.size());
     qsizetype pos = 0;
     for (; pos < common; ++pos) {
-        const int foldA = singleUnitFold(a[pos].unicode());
-        const int foldB = singleUnitFold(b[pos].unicode());
-        if (foldA < 0 || foldB < 0)
+        const LatinFolds::Fold *foldA = latinFolds().find(a[pos].unicode());
+        const LatinFolds::Fold *foldB = latinFolds().find(b[pos].unicode());
+        if (!foldA || !foldB || foldA->count != 1 || foldB->count != 1)
             break;
-        if (foldA != foldB)
-            return foldA < foldB ? -1 : 1;
+        if (foldA->units[0] != foldB->units[0])
+            return foldA->units[0] < foldB->units[0] ? -1 : 1;
     }
-    FoldedReader readerA(a, pos);
-    FoldedReader readerB(b, pos);
-    while (!readerA.atEnd() && !readerB.atEnd()) {
-        const char16_t unitA = readerA.next();
-        const char16_t unitB = readerB.next();
-        if (unitA != unitB)
-            return unitA < unitB ? -1 : 1;
-    }
-    if (!readerA.atEnd())
-        return 1;
-    if (!readerB.atEnd())
-        return -1;
-    return sign(a.compare(b, Qt::CaseSensitive));
+    return compareFromStart(Utf16Units(a), Utf16Units(b), Utf16Units(a.sliced(pos)),
+                            Utf16Units(b.sliced(pos)));
 }
 
 bool registerNameOrder(QSqlDatabase &db, QString *error)
@@ -179,8 +258,10 @@ bool registerNameOrder(QSqlDatabase &db, QString *error)
         return false;
     }
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
-    const int status = sqlite3_create_collation_v2(connection, nameCollation, SQLITE_UTF16, nullptr,
-                                                   compareUtf16, nullptr);
+    // The database holds UTF-8: a collation of that encoding spares SQLite translating both
+    // names to UTF-16 for every comparison.
+    const int status = sqlite3_create_collation_v2(connection, nameCollation, SQLITE_UTF8, nullptr,
+                                                   compareUtf8, nullptr);
     if (status != SQLITE_OK) {
         if (error)
             *error = QString::fromUtf8(sqlite3_errstr(status));

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
+
+#include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 namespace quilora::productdb {
 namespace {
@@ -189,6 +197,160 @@ TEST(NameOrder, AgreesWithTheLongWayForEveryCharacter)
             }
         }
     }
+}
+
+// The database holds names as UTF-8; its collation reads them so. The reference is the
+// comparison of UTF-16 names, which SQLite feeds with its own translation of the bytes: the
+// two must agree on every pair, also on bytes that are not well-formed UTF-8.
+class NameOrderInSql : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("name-order"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+        QString error;
+        ASSERT_TRUE(registerNameOrder(db, &error)) << error.toStdString();
+        sqlite3 *connection = *static_cast<sqlite3 *const *>(db.driver()->handle().constData());
+        ASSERT_EQ(sqlite3_create_collation_v2(connection, "reference_names", SQLITE_UTF16, nullptr,
+                                              compareAsUtf16, nullptr),
+                  SQLITE_OK);
+        exec("CREATE TABLE names (name TEXT)");
+    }
+    void TearDown() override
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("name-order"));
+    }
+
+    static int compareAsUtf16(void *, int lengthA, const void *a, int lengthB, const void *b)
+    {
+        return compareNames(QStringView(static_cast<const char16_t *>(a), lengthA / 2),
+                            QStringView(static_cast<const char16_t *>(b), lengthB / 2));
+    }
+
+    void exec(const QString &sql)
+    {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+    }
+
+    // Stores the bytes as text as they are, without any check of their encoding.
+    void insertBytes(const QByteArray &bytes)
+    {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO names (name) VALUES (CAST(? AS TEXT))"));
+        query.addBindValue(bytes);
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
+
+    // Pairs, as hex of their bytes, that the two collations order differently.
+    std::vector<std::string> disagreements(const QString &pairs)
+    {
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(
+            QStringLiteral("SELECT hex(a.name), hex(b.name) FROM %1 WHERE "
+                           "(a.name < b.name COLLATE quilora_names) != (a.name < b.name COLLATE "
+                           "reference_names) OR (a.name = b.name COLLATE quilora_names) != "
+                           "(a.name = b.name COLLATE reference_names) LIMIT 5")
+                .arg(pairs)))
+            << query.lastError().text().toStdString();
+        std::vector<std::string> found;
+        while (query.next())
+            found.push_back(query.value(0).toString().toStdString() + " / " +
+                            query.value(1).toString().toStdString());
+        return found;
+    }
+
+    QSqlDatabase db;
+};
+
+TEST_F(NameOrderInSql, ReadsUtf8AsTheComparisonOfTheTranslatedNames)
+{
+    const char *const names[] = {
+        "",
+        "a",
+        "A",
+        "Rohr",
+        "rohr",
+        "Rohr 10",
+        "Rohr1",
+        "Äpfel",
+        "Apfel",
+        "Aepfel",
+        "Straße",
+        "STRASSE",
+        "Strasse",
+        "élan",
+        "Elan",
+        "e\u0301lan",
+        "Œuvre",
+        "ﬁlz",
+        "½ Schale",
+        "Ω",
+        "Матрац",
+        "€ 20",
+        "\U0001F600",
+        "\U00010000",
+        "\U0010FFFF",
+        "\uFFFD",
+        "\uE000",
+        "\uFFFC",
+        // bytes that are not well-formed UTF-8
+        "\xC3",
+        "\xC3(",
+        "\x80"
+        "abc",
+        "Rohr\x80",
+        "\xBF",
+        "\xED\xA0\x80",
+        "\xED\xBF\xBF",
+        "\xC0\x80",
+        "\xC1\xBF",
+        "\xE0\x80\x80",
+        "\xE0\x82\x80",
+        "\xEF\xBF\xBE",
+        "\xEF\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xF7\xBF\xBF\xBF",
+        "\xF8\x88\x80\x80\x80",
+        "\xFC\x84\x80\x80\x80\x80",
+        "\xFE",
+        "\xFF",
+        "\xFF"
+        "a",
+        "a\xC3",
+        "Rohr\xE2\x82",
+        "\xE2\x82"
+        "a",
+        "\xF0\x9F\x98",
+        "\xC3\xA4\x80\x80",
+    };
+    for (const char *name : names)
+        insertBytes(QByteArray(name));
+    EXPECT_EQ(disagreements(QStringLiteral("names a, names b")), std::vector<std::string>());
+}
+
+TEST_F(NameOrderInSql, ReadsEveryCharacterOfTheBmpAsItsTranslation)
+{
+    exec(QStringLiteral("CREATE TABLE others (name TEXT)"));
+    for (const char *other : {"Rohr", "rohrx", "Rohr1", "Rohr\u00e4", "Rohr\U0001F600"}) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO others (name) VALUES (?)"));
+        query.addBindValue(QString::fromUtf8(other));
+        ASSERT_TRUE(query.exec());
+    }
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO names (name) VALUES (?)"));
+    db.transaction();
+    for (char32_t unit = 1; unit < 0x10000; ++unit) {
+        insert.addBindValue(QStringLiteral("Rohr") + QChar(static_cast<char16_t>(unit)));
+        ASSERT_TRUE(insert.exec());
+    }
+    db.commit();
+    EXPECT_EQ(disagreements(QStringLiteral("names a, others b")), std::vector<std::string>());
+    EXPECT_EQ(disagreements(QStringLiteral("others a, names b")), std::vector<std::string>());
 }
 
 } // namespace
