@@ -44,9 +44,4 @@ ProjectArray emptyProjectArray()
     return project;
 }
 
-ProjectArray uninitialisedProjectArray()
-{
-    return adopt(std::malloc(sizeof(TDatavariants)));
-}
-
 } // namespace quilora

@@ -9,7 +9,8 @@ namespace quilora {
 // The 63 MB project array lives in a block of its own taken from the system, not in memory
 // the program fills at once: a fresh block of this size arrives zeroed page by page as it is
 // first touched, so a project of free slots only makes resident the pages of the few fields
-// a free slot sets apart from zero.
+// a free slot sets apart from zero. Any block from the C allocator (malloc, calloc,
+// aligned_alloc) may be handed over; it is given back with free.
 struct ReleaseProjectArray {
     void operator()(TDatavariants *project) const noexcept;
 };
@@ -20,9 +21,5 @@ ProjectArray zeroedProjectArray();
 
 // Every slot a free slot (see resetSlot), byte for byte.
 ProjectArray emptyProjectArray();
-
-// Room for a project whose every byte the caller writes before reading it (an image read
-// from a file); its content is unspecified until then.
-ProjectArray uninitialisedProjectArray();
 
 } // namespace quilora

@@ -3,8 +3,13 @@
 #include "AtomicFile.h"
 #include "ZlibFiles.h"
 
+#include <sys/mman.h>
+
 #include <array>
+#include <cstdlib>
 #include <fstream>
+#include <future>
+#include <new>
 
 namespace quilora {
 
@@ -24,19 +29,20 @@ std::error_code writeWorkFile(const TDatavariants &project, const std::filesyste
     return file ? std::error_code() : lastSystemError();
 }
 
-// Writes the zlib stream of `image` to the project file, which is replaced only when the
-// whole stream is written.
-std::error_code compressImage(std::span<const std::byte> image,
-                              const std::filesystem::path &projectFile)
+// Room for a project that an image is unpacked into; its content is unspecified until then.
+// Every page is written at once, so the block may as well come in huge pages where the
+// system has them: a few dozen page faults instead of some fifteen thousand.
+ProjectArray roomForImage()
 {
-    AtomicFile file(projectFile);
-    if (!file.isOpen())
-        return file.error();
-    if (deflateBytes(image, [&](std::span<const std::byte> block) { return file.write(block); }) !=
-            ZlibStatus::Ok ||
-        !file.commit())
-        return file.error();
-    return {};
+    constexpr std::size_t hugePage = std::size_t{2} << 20;
+    constexpr std::size_t size = (projectImageSize + hugePage - 1) / hugePage * hugePage;
+    void *memory = std::aligned_alloc(hugePage, size);
+    if (!memory)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(memory, size, MADV_HUGEPAGE);
+#endif
+    return ProjectArray(static_cast<TDatavariants *>(memory));
 }
 
 std::span<std::byte> writableImage(TDatavariants &project)
@@ -90,16 +96,24 @@ SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem
                              const std::filesystem::path &projectFile)
 {
     SavedProject saved;
-    std::error_code cause = writeWorkFile(project, workFile);
+    const std::span<const std::byte> image = projectImage(project);
+    // The stream is packed from the image in memory while another thread writes the work
+    // file: both only read the project. The project file is replaced only once the work
+    // file is written, as when one step follows the other.
+    std::future<std::error_code> workFileWritten =
+        std::async(std::launch::async, [&] { return writeWorkFile(project, workFile); });
+    AtomicFile file(projectFile);
+    const bool packed = file.isOpen() && deflateBytes(image, [&](std::span<const std::byte> block) {
+                                             return file.write(block);
+                                         }) == ZlibStatus::Ok;
+    std::error_code cause = workFileWritten.get();
     if (cause) {
         saved.error = ProjectFileError::CannotWriteWorkFile;
-    } else {
-        // The stream is packed from the image in memory: the same bytes the work file now
-        // holds, without reading 63 MB back.
-        cause = compressImage(projectImage(project), projectFile);
-        if (!cause)
-            return saved;
+    } else if (!packed || !file.commit()) {
+        cause = file.error();
         saved.error = ProjectFileError::CannotWrite;
+    } else {
+        return saved;
     }
     saved.cause = fileFault(cause);
     removeWorkFile(workFile);
@@ -113,7 +127,7 @@ LoadedProject loadProjectFile(const std::filesystem::path &projectFile,
     std::error_code cause;
     // The stream unpacks straight into the room of a project, which is then the project
     // itself when the image has the current layout: no zero-filling, no second copy.
-    ProjectArray room = uninitialisedProjectArray();
+    ProjectArray room = roomForImage();
     std::size_t size = 0;
     loaded.error = loadError(
         DecompressInto(projectFile, workFile, writableImage(*room), size, &cause), projectFile);

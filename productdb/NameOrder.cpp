@@ -167,7 +167,7 @@ private:
     {
         while (unit_ == end_ && !units_.atEnd()) {
             const char16_t unit = units_.next();
-            if (const LatinFolds::Fold *fold = latinFolds().find(unit)) {
+            if (const LatinFolds::Fold *fold = folds_.find(unit)) {
                 unit_ = fold->units.data();
                 end_ = unit_ + fold->count;
             } else {
@@ -179,6 +179,7 @@ private:
     }
 
     Units units_;
+    const LatinFolds &folds_ = latinFolds();
     const char16_t *unit_ = nullptr;
     const char16_t *end_ = nullptr;
     std::u16string other_; // the fold of a character beyond the Latin letters
@@ -235,11 +236,12 @@ int compareNames(QStringView a, QStringView b)
     // Over a stretch of characters that fold to one unit each (all of ASCII, most Latin
     // letters) the folded sequences run in step with the names: the first difference there
     // decides.
+    const LatinFolds &folds = latinFolds();
     const qsizetype common = std::min(a.size(), b.size());
     qsizetype pos = 0;
     for (; pos < common; ++pos) {
-        const LatinFolds::Fold *foldA = latinFolds().find(a[pos].unicode());
-        const LatinFolds::Fold *foldB = latinFolds().find(b[pos].unicode());
+        const LatinFolds::Fold *foldA = folds.find(a[pos].unicode());
+        const LatinFolds::Fold *foldB = folds.find(b[pos].unicode());
         if (!foldA || !foldB || foldA->count != 1 || foldB->count != 1)
             break;
         if (foldA->units[0] != foldB->units[0])

@@ -66,15 +66,14 @@ std::vector<char> fileBytes(const fs::path &file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// zlib's one-shot encoder at level 9.
+// zlib's one-shot encoder at level 9, into memory it only writes as far as the stream goes.
 std::vector<Bytef> zlibLevel9(std::span<const std::byte> bytes)
 {
     uLongf length = compressBound(bytes.size());
-    std::vector<Bytef> stream(length);
-    compress2(stream.data(), &length, reinterpret_cast<const Bytef *>(bytes.data()), bytes.size(),
+    const std::unique_ptr<Bytef[]> stream(new Bytef[length]);
+    compress2(stream.get(), &length, reinterpret_cast<const Bytef *>(bytes.data()), bytes.size(),
               Z_BEST_COMPRESSION);
-    stream.resize(length);
-    return stream;
+    return {stream.get(), stream.get() + length};
 }
 
 void SaveFullProject(benchmark::State &state)

@@ -13,9 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -26,9 +28,17 @@ extern char **environ;
 namespace quilora {
 namespace {
 
-// Runs a probe to its first paint; its resident memory in KiB, or -1 when it failed.
-long runProbe(const char *program)
+double seconds(timeval time)
 {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
+// Runs a probe to its first paint; its resident memory in KiB, or -1 when it failed.
+// `duration` receives the wall time to the first paint and the processor time of the whole
+// process.
+long runProbe(const char *program, bench::Duration *duration = nullptr)
+{
+    const auto start = std::chrono::steady_clock::now();
     int output[2];
     if (::pipe(output) != 0)
         return -1;
@@ -46,9 +56,15 @@ long runProbe(const char *program)
         FILE *line = ::fdopen(output[0], "r");
         if (std::fscanf(line, "%ld", &resident) != 1)
             resident = -1;
+        const auto painted = std::chrono::steady_clock::now();
         std::fclose(line);
         int status = 0;
-        ::waitpid(child, &status, 0);
+        rusage usage{};
+        ::wait4(child, &status, 0, &usage);
+        if (duration) {
+            duration->wall = std::chrono::duration<double>(painted - start).count();
+            duration->processor = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        }
     } else {
         ::close(output[0]);
     }
@@ -89,9 +105,11 @@ void StartupToMainWindow(benchmark::State &state)
     long resident = 0;
     long referenceResident = 0;
     for (auto _ : state) {
-        timing.run(
-            state, [&] { resident = runProbe(QUILORA_STARTUP_PROBE); },
-            [&] { referenceResident = runProbe(QUILORA_BARE_WINDOW_PROBE); });
+        bench::Duration step;
+        bench::Duration reference;
+        resident = runProbe(QUILORA_STARTUP_PROBE, &step);
+        referenceResident = runProbe(QUILORA_BARE_WINDOW_PROBE, &reference);
+        timing.add(state, step, reference);
         if (resident < 0 || referenceResident < 0)
             state.SkipWithError("a probe did not reach its window");
     }
