@@ -19,7 +19,7 @@ TDatensatz &WorkingSet::aktuellerSlot()
     return (*Datavariantsdataset)[Variante][Componente];
 }
 
-void WorkingSet::resetForNewProject()
+void WorkingSet::resetForNewProject(ProjectArray project)
 {
     // What a project reset keeps; everything else returns to its start value.
     const auto keptLayers = Schicht;
@@ -60,7 +60,7 @@ void WorkingSet::resetForNewProject()
     resetWorkingRecord(Datensatz, -1);
     // A fresh array of free slots rather than 63 MB written over: the slots an empty
     // project never touches cost neither time nor resident memory.
-    Datavariantsdataset = emptyProjectArray();
+    Datavariantsdataset = project ? std::move(project) : emptyProjectArray();
 }
 
 void WorkingSet::inputsFromDatensatz()

@@ -185,8 +185,9 @@ struct WorkingSet : WorkingValues {
     // the defaults of a fresh component, and the calculation values return to their empty
     // state (the selection codes Medium, Verlegung, Ergebnis, geaendert to -1). The layer
     // arrays, Mantel, Stuetze, Datenberechnung and Datenverlegung are kept; Datenmantel
-    // takes a copy of Mantel.
-    void resetForNewProject();
+    // takes a copy of Mantel. A project given takes the place of the free slots (an opened
+    // one), so no array of free slots is made only to be thrown away.
+    void resetForNewProject(ProjectArray project = {});
 
     // Copies the values that share a name with a record field from Datensatz, the layers,
     // thicknesses, cladding and support as blocks.

@@ -171,9 +171,8 @@ void TForm1::OeffnenClick()
         const QSignalBlocker quiet(PageControl1);
         PageControl1->setCurrentWidget(TabSheet1);
     }
-    Datensatzloeschen();
+    Datensatzloeschen(std::move(loaded.project));
     Memo2->clear();
-    ws.Datavariantsdataset = std::move(loaded.project);
     Dateiname = *chosen;
 
     ws.Variante = 0;
