@@ -55,11 +55,16 @@ bool readProjectImage(std::span<const std::byte> image, TDatavariants &project)
     if (image.size() != projectImageSize)
         return false;
     std::memcpy(&project, image.data(), projectImageSize);
+    sanitizeProject(project);
+    return true;
+}
+
+void sanitizeProject(TDatavariants &project)
+{
     for (auto &variant : project) {
         for (TDatensatz &slot : variant)
             sanitizeRecord(slot);
     }
-    return true;
 }
 
 void sanitizeRecord(TDatensatz &record)

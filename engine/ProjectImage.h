@@ -17,6 +17,10 @@ std::span<const std::byte> projectImage(const TDatavariants &project);
 // gives false.
 bool readProjectImage(std::span<const std::byte> image, TDatavariants &project);
 
+// The part of readProjectImage after the copy, for an image unpacked straight into the
+// project: sanitizeRecord on every slot.
+void sanitizeProject(TDatavariants &project);
+
 // Brings the counts and list positions of a record read from a file into their ranges,
 // so that no later index runs outside an array: the layer count to 0..13, thickness-row
 // and remark-line counts to their rows, codes and list positions that name no entry to

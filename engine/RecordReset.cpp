@@ -7,6 +7,11 @@ namespace quilora {
 void resetSlot(TDatensatz &record)
 {
     std::memset(&record, 0, sizeof record);
+    markFreeSlot(record);
+}
+
+void markFreeSlot(TDatensatz &record)
+{
     record.Berechnung = -1;
     record.Verlegung = -1;
     record.Medium = -1;

@@ -9,10 +9,9 @@ namespace quilora {
 
 static_assert(std::is_trivially_copyable_v<WorkingValues>);
 
-WorkingSet::WorkingSet() : Datavariantsdataset(std::make_unique<TDatavariants>())
+WorkingSet::WorkingSet() : Datavariantsdataset(emptyProjectArray())
 {
     resetWorkingRecord(Datensatz, -1);
-    resetProject(*Datavariantsdataset);
 }
 
 TDatensatz &WorkingSet::aktuellerSlot()
@@ -20,7 +19,7 @@ TDatensatz &WorkingSet::aktuellerSlot()
     return (*Datavariantsdataset)[Variante][Componente];
 }
 
-void WorkingSet::resetForNewProject()
+void WorkingSet::resetForNewProject(ProjectArray project)
 {
     // What a project reset keeps; everything else returns to its start value.
     const auto keptLayers = Schicht;
@@ -59,7 +58,9 @@ void WorkingSet::resetForNewProject()
     Ergebnis = -1;
     geaendert = -1;
     resetWorkingRecord(Datensatz, -1);
-    resetProject(*Datavariantsdataset);
+    // A fresh array of free slots rather than 63 MB written over: the slots an empty
+    // project never touches cost neither time nor resident memory.
+    Datavariantsdataset = project ? std::move(project) : emptyProjectArray();
 }
 
 void WorkingSet::inputsFromDatensatz()

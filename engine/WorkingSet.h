@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectArray.h"
 #include "TDatensatz.h"
 
 #include <memory>
@@ -154,7 +155,7 @@ struct WorkingSet : WorkingValues {
     WorkingSet(const WorkingSet &) = delete;
     WorkingSet &operator=(const WorkingSet &) = delete;
 
-    std::unique_ptr<TDatavariants> Datavariantsdataset;
+    ProjectArray Datavariantsdataset;
     // The project header; the project file keeps it in slot [0][0].
     std::u16string Objektbezeichnung;
     std::u16string Auftragsnummer;
@@ -184,8 +185,9 @@ struct WorkingSet : WorkingValues {
     // the defaults of a fresh component, and the calculation values return to their empty
     // state (the selection codes Medium, Verlegung, Ergebnis, geaendert to -1). The layer
     // arrays, Mantel, Stuetze, Datenberechnung and Datenverlegung are kept; Datenmantel
-    // takes a copy of Mantel.
-    void resetForNewProject();
+    // takes a copy of Mantel. A project given takes the place of the free slots (an opened
+    // one), so no array of free slots is made only to be thrown away.
+    void resetForNewProject(ProjectArray project = {});
 
     // Copies the values that share a name with a record field from Datensatz, the layers,
     // thicknesses, cladding and support as blocks.

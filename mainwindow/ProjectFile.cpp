@@ -1,11 +1,15 @@
 #include "ProjectFile.h"
 
+#include "AtomicFile.h"
 #include "ZlibFiles.h"
 
+#include <sys/mman.h>
+
 #include <array>
+#include <cstdlib>
 #include <fstream>
-#include <optional>
-#include <vector>
+#include <future>
+#include <new>
 
 namespace quilora {
 
@@ -25,21 +29,25 @@ std::error_code writeWorkFile(const TDatavariants &project, const std::filesyste
     return file ? std::error_code() : lastSystemError();
 }
 
-// The work file's bytes, or nothing when it cannot be read or holds more than the limit.
-std::optional<std::vector<std::byte>> readWorkFile(const std::filesystem::path &workFile)
+// Room for a project that an image is unpacked into; its content is unspecified until then.
+// Every page is written at once, so the block may as well come in huge pages where the
+// system has them: a few dozen page faults instead of some fifteen thousand.
+ProjectArray roomForImage()
 {
-    std::ifstream file(workFile, std::ios::binary | std::ios::ate);
-    if (!file)
-        return std::nullopt;
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<std::uintmax_t>(size) > largestProjectImage)
-        return std::nullopt;
-    std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-    file.seekg(0);
-    file.read(reinterpret_cast<char *>(bytes.data()), size);
-    if (!file)
-        return std::nullopt;
-    return bytes;
+    constexpr std::size_t hugePage = std::size_t{2} << 20;
+    constexpr std::size_t size = (projectImageSize + hugePage - 1) / hugePage * hugePage;
+    void *memory = std::aligned_alloc(hugePage, size);
+    if (!memory)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(memory, size, MADV_HUGEPAGE);
+#endif
+    return ProjectArray(static_cast<TDatavariants *>(memory));
+}
+
+std::span<std::byte> writableImage(TDatavariants &project)
+{
+    return {reinterpret_cast<std::byte *>(&project), projectImageSize};
 }
 
 // A file that begins with a zlib header (RFC 1950: deflate, a window of at most 32 KB, check
@@ -88,20 +96,24 @@ SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem
                              const std::filesystem::path &projectFile)
 {
     SavedProject saved;
-    std::error_code cause = writeWorkFile(project, workFile);
+    const std::span<const std::byte> image = projectImage(project);
+    // The stream is packed from the image in memory while another thread writes the work
+    // file: both only read the project. The project file is replaced only once the work
+    // file is written, as when one step follows the other.
+    std::future<std::error_code> workFileWritten =
+        std::async(std::launch::async, [&] { return writeWorkFile(project, workFile); });
+    AtomicFile file(projectFile);
+    const bool packed = file.isOpen() && deflateBytes(image, [&](std::span<const std::byte> block) {
+                                             return file.write(block);
+                                         }) == ZlibStatus::Ok;
+    std::error_code cause = workFileWritten.get();
     if (cause) {
         saved.error = ProjectFileError::CannotWriteWorkFile;
+    } else if (!packed || !file.commit()) {
+        cause = file.error();
+        saved.error = ProjectFileError::CannotWrite;
     } else {
-        switch (Compress(workFile, projectFile, &cause)) {
-        case ZlibStatus::Ok:
-            return saved;
-        case ZlibStatus::CannotRead:
-            saved.error = ProjectFileError::CannotWriteWorkFile;
-            break;
-        default:
-            saved.error = ProjectFileError::CannotWrite;
-            break;
-        }
+        return saved;
     }
     saved.cause = fileFault(cause);
     removeWorkFile(workFile);
@@ -113,20 +125,25 @@ LoadedProject loadProjectFile(const std::filesystem::path &projectFile,
 {
     LoadedProject loaded;
     std::error_code cause;
-    loaded.error =
-        loadError(Decompress(projectFile, workFile, largestProjectImage, &cause), projectFile);
+    // The stream unpacks straight into the room of a project, which is then the project
+    // itself when the image has the current layout: no zero-filling, no second copy.
+    ProjectArray room = roomForImage();
+    std::size_t size = 0;
+    loaded.error = loadError(
+        DecompressInto(projectFile, workFile, writableImage(*room), size, &cause), projectFile);
     if (loaded.error == ProjectFileError::None) {
-        const std::optional<std::vector<std::byte>> image = readWorkFile(workFile);
-        if (!image) {
-            cause = lastSystemError();
-            loaded.error = ProjectFileError::CannotWriteWorkFile;
-        } else if (imageLayoutBySize(image->size()) == ImageLayout::Unknown) {
-            loaded.error = ProjectFileError::UnknownSize;
-        } else {
-            loaded.project = std::make_unique<TDatavariants>();
-            loaded.layout = readAnyProjectImage(*image, *loaded.project);
+        loaded.layout = imageLayoutBySize(size);
+        if (loaded.layout == ImageLayout::Current) {
+            sanitizeProject(*room);
+            loaded.project = std::move(room);
             return loaded;
         }
+        if (loaded.layout != ImageLayout::Unknown) {
+            loaded.project = zeroedProjectArray();
+            readAnyProjectImage(std::span(writableImage(*room).data(), size), *loaded.project);
+            return loaded;
+        }
+        loaded.error = ProjectFileError::UnknownSize;
     }
     loaded.cause = fileFault(cause);
     removeWorkFile(workFile);

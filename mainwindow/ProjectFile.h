@@ -5,6 +5,7 @@
 
 #include "FileFault.h"
 
+#include "engine/ProjectArray.h"
 #include "engine/ProjectImage.h"
 
 #include <filesystem>
@@ -40,7 +41,7 @@ struct LoadedProject {
     ProjectFileError error = ProjectFileError::None;
     FileFault cause = FileFault::None; // for CannotOpen and CannotWriteWorkFile
     ImageLayout layout = ImageLayout::Unknown;
-    std::unique_ptr<TDatavariants> project; // set when error is None
+    ProjectArray project; // set when error is None
 };
 
 // Unpacks the project file into the work file and reads it as a project of the layout whose

@@ -171,10 +171,8 @@ void TForm1::OeffnenClick()
         const QSignalBlocker quiet(PageControl1);
         PageControl1->setCurrentWidget(TabSheet1);
     }
-    Datensatzloeschen();
+    Datensatzloeschen(std::move(loaded.project));
     Memo2->clear();
-    *ws.Datavariantsdataset = *loaded.project;
-    loaded.project.reset();
     Dateiname = *chosen;
 
     ws.Variante = 0;

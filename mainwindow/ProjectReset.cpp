@@ -28,7 +28,7 @@ void setTexts(std::initializer_list<QLineEdit *> edits, const QString &text)
 
 } // namespace
 
-void TForm1::Datensatzloeschen()
+void TForm1::Datensatzloeschen(ProjectArray project)
 {
     ws.Datengeometrie = 0;
 
@@ -66,7 +66,7 @@ void TForm1::Datensatzloeschen()
 
     // The data are reset before the pictures are shown, so a missing picture never leaves
     // a half-reset project.
-    ws.resetForNewProject();
+    ws.resetForNewProject(std::move(project));
     Dateiname.clear();
     Comboboxwert.clear();
 

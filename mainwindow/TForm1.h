@@ -2,6 +2,7 @@
 
 #include "ProgramAddresses.h"
 
+#include "engine/ProjectArray.h"
 #include "messages/dialog/Sprache.h"
 
 #include <QMainWindow>
@@ -110,7 +111,8 @@ public:
     // Resets: the whole project (window, trees, records, calculation values), the working
     // record and current slot of one component (the project header stays), and the
     // component fields of the window.
-    void Datensatzloeschen();
+    // The project reset; an opened project given takes the place of the free slots.
+    void Datensatzloeschen(ProjectArray project = {});
     void DatensatzloeschenKomponente();
     void Variable_Oberflaeche_loeschen();
 

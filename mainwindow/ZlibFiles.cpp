@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <istream>
@@ -18,6 +19,8 @@ namespace {
 constexpr std::size_t inputBlock = 256 * 1024;
 constexpr std::size_t deflateBlock = 256 * 1024;
 constexpr std::size_t inflateBlock = 4096;
+// Unpacked output goes on to the work file in blocks this large: few system calls.
+constexpr std::size_t sinkBlock = 1024 * 1024;
 
 // Fills `buffer` from `in`; the number of bytes read, or nothing on a read error.
 std::optional<std::size_t> readBlock(std::istream &in, std::vector<char> &buffer)
@@ -58,38 +61,105 @@ private:
     std::error_code *cause_;
 };
 
+// One zlib stream at the highest level; the input may come in pieces.
+class Deflater {
+public:
+    Deflater() : open_(deflateInit(&stream_, Z_BEST_COMPRESSION) == Z_OK), output_(deflateBlock) {}
+    ~Deflater()
+    {
+        if (open_)
+            deflateEnd(&stream_);
+    }
+    Deflater(const Deflater &) = delete;
+    Deflater &operator=(const Deflater &) = delete;
+
+    bool isOpen() const { return open_; }
+
+    // Packs the next piece of input; `last` ends the stream. False when `out` refuses a block.
+    bool pack(std::span<const std::byte> input, bool last, const ByteSink &out)
+    {
+        // zlib counts in 32 bits: a larger piece goes in slices, which gives the same stream.
+        constexpr std::size_t slice = std::size_t{1} << 30;
+        do {
+            const std::size_t size = std::min(input.size(), slice);
+            const int flush = last && size == input.size() ? Z_FINISH : Z_NO_FLUSH;
+            stream_.next_in = reinterpret_cast<Bytef *>(const_cast<std::byte *>(input.data()));
+            stream_.avail_in = static_cast<uInt>(size);
+            do {
+                stream_.next_out = bytef(output_.data());
+                stream_.avail_out = static_cast<uInt>(output_.size());
+                deflate(&stream_, flush);
+                if (!out(produced(output_.data(), output_.size(), stream_.avail_out)))
+                    return false;
+            } while (stream_.avail_out == 0);
+            input = input.subspan(size);
+        } while (!input.empty());
+        return true;
+    }
+
+private:
+    z_stream stream_{};
+    bool open_;
+    std::vector<char> output_;
+};
+
+// Runs `unpack` from the source file into the target file, which is written as the
+// output comes.
+ZlibStatus unpackFile(const std::filesystem::path &source, const std::filesystem::path &target,
+                      std::error_code *cause,
+                      const std::function<ZlibStatus(std::istream &, const ByteSink &)> &unpack)
+{
+    SystemCause reason(cause);
+    std::ifstream in(source, std::ios::binary);
+    if (!in)
+        return reason.failed(ZlibStatus::CannotRead);
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return reason.failed(ZlibStatus::CannotWrite);
+    std::error_code writeError;
+    const ZlibStatus status = unpack(in, [&](std::span<const std::byte> block) {
+        file.write(reinterpret_cast<const char *>(block.data()),
+                   static_cast<std::streamsize>(block.size()));
+        if (!file)
+            writeError = lastSystemError();
+        return static_cast<bool>(file);
+    });
+    if (status == ZlibStatus::CannotRead)
+        return reason.failed(status);
+    file.close();
+    if (!file && !writeError)
+        writeError = lastSystemError();
+    if (status == ZlibStatus::CannotWrite || (status == ZlibStatus::Ok && !file))
+        return reason.failed(ZlibStatus::CannotWrite, writeError);
+    return status;
+}
+
 } // namespace
 
 ZlibStatus deflateStream(std::istream &in, const ByteSink &out)
 {
-    z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK)
+    Deflater deflater;
+    if (!deflater.isOpen())
         return ZlibStatus::CannotWrite;
     std::vector<char> input(inputBlock);
-    std::vector<char> output(deflateBlock);
-    ZlibStatus status = ZlibStatus::Ok;
-    int flush = Z_NO_FLUSH;
-    while (status == ZlibStatus::Ok && flush != Z_FINISH) {
+    bool last = false;
+    while (!last) {
         const std::optional<std::size_t> count = readBlock(in, input);
-        if (!count) {
-            status = ZlibStatus::CannotRead;
-            break;
-        }
-        flush = in.eof() ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = bytef(input.data());
-        stream.avail_in = static_cast<uInt>(*count);
-        do {
-            stream.next_out = bytef(output.data());
-            stream.avail_out = static_cast<uInt>(output.size());
-            deflate(&stream, flush);
-            if (!out(produced(output.data(), output.size(), stream.avail_out))) {
-                status = ZlibStatus::CannotWrite;
-                break;
-            }
-        } while (stream.avail_out == 0);
+        if (!count)
+            return ZlibStatus::CannotRead;
+        last = in.eof();
+        if (!deflater.pack({reinterpret_cast<const std::byte *>(input.data()), *count}, last, out))
+            return ZlibStatus::CannotWrite;
     }
-    deflateEnd(&stream);
-    return status;
+    return ZlibStatus::Ok;
+}
+
+ZlibStatus deflateBytes(std::span<const std::byte> bytes, const ByteSink &out)
+{
+    Deflater deflater;
+    if (!deflater.isOpen() || !deflater.pack(bytes, true, out))
+        return ZlibStatus::CannotWrite;
+    return ZlibStatus::Ok;
 }
 
 ZlibStatus inflateStream(std::istream &in, const ByteSink &out, std::uintmax_t limit)
@@ -136,6 +206,58 @@ ZlibStatus inflateStream(std::istream &in, const ByteSink &out, std::uintmax_t l
     return status;
 }
 
+ZlibStatus inflateInto(std::istream &in, std::span<std::byte> target, std::size_t &unpacked,
+                       const ByteSink &out)
+{
+    unpacked = 0;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return ZlibStatus::CannotRead;
+    std::vector<char> input(inputBlock);
+    std::size_t handedOut = 0;
+    ZlibStatus status = ZlibStatus::Ok;
+    bool finished = false;
+    while (status == ZlibStatus::Ok && !finished) {
+        if (stream.avail_in == 0) {
+            const std::optional<std::size_t> count = readBlock(in, input);
+            if (!count) {
+                status = ZlibStatus::CannotRead;
+                break;
+            }
+            if (*count == 0) {
+                status = ZlibStatus::Damaged; // the stream breaks off before its end
+                break;
+            }
+            stream.next_in = bytef(input.data());
+            stream.avail_in = static_cast<uInt>(*count);
+        }
+        // Once the target is full, one more byte of output shows the stream is too long.
+        std::byte spill{};
+        const std::size_t room = std::min(target.size() - unpacked, sinkBlock);
+        stream.next_out = reinterpret_cast<Bytef *>(room > 0 ? target.data() + unpacked : &spill);
+        stream.avail_out = static_cast<uInt>(room > 0 ? room : 1);
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+            status = ZlibStatus::Damaged;
+            break;
+        }
+        finished = result == Z_STREAM_END;
+        if (room == 0) {
+            if (stream.avail_out == 0)
+                status = ZlibStatus::TooLarge;
+            continue;
+        }
+        unpacked += room - stream.avail_out;
+        if (finished || unpacked == target.size() || unpacked - handedOut >= sinkBlock) {
+            if (!out(target.subspan(handedOut, unpacked - handedOut)))
+                status = ZlibStatus::CannotWrite;
+            handedOut = unpacked;
+        }
+    }
+    inflateEnd(&stream);
+    return status;
+}
+
 ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::path &target,
                     std::error_code *cause)
 {
@@ -158,32 +280,19 @@ ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
                       std::uintmax_t limit, std::error_code *cause)
 {
-    SystemCause reason(cause);
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        return reason.failed(ZlibStatus::CannotRead);
-    std::ofstream file(target, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return reason.failed(ZlibStatus::CannotWrite);
-    std::error_code writeError;
-    const ZlibStatus status = inflateStream(
-        in,
-        [&](std::span<const std::byte> block) {
-            file.write(reinterpret_cast<const char *>(block.data()),
-                       static_cast<std::streamsize>(block.size()));
-            if (!file)
-                writeError = lastSystemError();
-            return static_cast<bool>(file);
-        },
-        limit);
-    if (status == ZlibStatus::CannotRead)
-        return reason.failed(status);
-    file.close();
-    if (!file && !writeError)
-        writeError = lastSystemError();
-    if (status == ZlibStatus::CannotWrite || (status == ZlibStatus::Ok && !file))
-        return reason.failed(ZlibStatus::CannotWrite, writeError);
-    return status;
+    return unpackFile(source, target, cause, [&](std::istream &in, const ByteSink &out) {
+        return inflateStream(in, out, limit);
+    });
+}
+
+ZlibStatus DecompressInto(const std::filesystem::path &source, const std::filesystem::path &target,
+                          std::span<std::byte> memory, std::size_t &unpacked,
+                          std::error_code *cause)
+{
+    unpacked = 0;
+    return unpackFile(source, target, cause, [&](std::istream &in, const ByteSink &out) {
+        return inflateInto(in, memory, unpacked, out);
+    });
 }
 
 } // namespace quilora

@@ -26,9 +26,19 @@ using ByteSink = std::function<bool(std::span<const std::byte>)>;
 // The zlib stream of everything `in` holds, level 9, 32 KB window.
 ZlibStatus deflateStream(std::istream &in, const ByteSink &out);
 
+// The zlib stream of `bytes`, level 9, 32 KB window: the same stream as deflateStream
+// gives for the same bytes.
+ZlibStatus deflateBytes(std::span<const std::byte> bytes, const ByteSink &out);
+
 // Unpacks the zlib stream at the start of `in` in blocks of 4,096 bytes; bytes after the
 // stream's end are ignored. More than `limit` bytes of output stop it as TooLarge.
 ZlibStatus inflateStream(std::istream &in, const ByteSink &out, std::uintmax_t limit);
+
+// Unpacks the zlib stream at the start of `in` straight into `target`; `unpacked` receives
+// the number of bytes. A stream that unpacks to more than `target` holds stops as TooLarge.
+// `out` receives the same bytes, in blocks of about a megabyte, as they are unpacked.
+ZlibStatus inflateInto(std::istream &in, std::span<std::byte> target, std::size_t &unpacked,
+                       const ByteSink &out);
 
 // File to file. The target of Compress is replaced only when the whole stream is written
 // (see AtomicFile); the target of Decompress is a work file and is written as it comes.
@@ -38,5 +48,11 @@ ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::
                     std::error_code *cause = nullptr);
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
                       std::uintmax_t limit, std::error_code *cause = nullptr);
+
+// Decompress that also unpacks the stream into `memory` (see inflateInto), so nobody needs
+// to read the target back.
+ZlibStatus DecompressInto(const std::filesystem::path &source, const std::filesystem::path &target,
+                          std::span<std::byte> memory, std::size_t &unpacked,
+                          std::error_code *cause = nullptr);
 
 } // namespace quilora

@@ -1,12 +1,18 @@
+#include "bench/PairedTiming.h"
+#include "productdb/NameOrder.h"
 #include "productdb/ProductDatabase.h"
 #include "productdb/ProductLists.h"
+#include "productdb/RowQuery.h"
 #include "productdb/Schema.h"
+#include "productdb/SqlNames.h"
 #include "productdb/Transaction.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <map>
 #include <memory>
 
 namespace quilora::productdb {
@@ -109,6 +115,143 @@ void BM_ReadOneMaterial(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadOneMaterial)->Unit(benchmark::kMicrosecond);
+
+// A catalogue of user materials of the given size, named as users name them: upper and
+// lower case, umlauts, accents, ß, digits and names that share long beginnings.
+class UserCatalogue {
+public:
+    static constexpr int katalogId = 1;
+    static constexpr int spracheId = 1;
+
+    explicit UserCatalogue(int members) : members_(members)
+    {
+        QString error;
+        if (!folder_.isValid() || !db_.open(file(), ProductDatabase::OpenMode::Create, &error) ||
+            !createSchema(db_.db(), &error))
+            throw std::runtime_error(error.toStdString());
+        static const char *const stems[] = {
+            "Dämmstoff",        "Mineralwolle Rohrschale",
+            "mineralwolle",     "Schaumglas",
+            "Élastomère",       "Öko-Dämmung",
+            "Überzug",          "PUR-Schale",
+            "Straßenbau Matte", "Calciumsilikat",
+            "Glaswolle",        "ärmelschale",
+            "Kautschuk",        "Perlite",
+            "Zellglas",
+        };
+        Transaction transaction(db_.db());
+        transaction.exec("INSERT INTO Sprache_Produktkatalog (Materialkatalog, Katalog_ID, "
+                         "Sprache_ID, Kennung) VALUES ('Eigene Materialien', ?, ?, 20)",
+                         {katalogId, spracheId});
+        for (int produktId = 1; produktId <= members; ++produktId) {
+            transaction.exec(
+                "INSERT INTO Zuordung_Produkt_Katalog (Katalog_ID, Produkt_ID) VALUES (?, ?)",
+                {katalogId, produktId});
+            const int number = produktId * 7919 % 10007;
+            transaction.exec(
+                "INSERT INTO Sprache_Produkt (Material, Produkt_ID, Sprache_ID, "
+                "Kennung) VALUES (?, ?, ?, 20)",
+                {QStringLiteral("%1 %2 mm").arg(QString::fromUtf8(stems[number % 15])).arg(number),
+                 produktId, spracheId});
+        }
+        if (!transaction.commit(&error))
+            throw std::runtime_error(error.toStdString());
+    }
+
+    QString file() const { return folder_.filePath("u.talTechnik.mdb"); }
+    QSqlDatabase &db() { return db_.db(); }
+    int members() const { return members_; }
+
+private:
+    QTemporaryDir folder_;
+    ProductDatabase db_;
+    int members_;
+};
+
+UserCatalogue &userCatalogue(int members)
+{
+    static std::map<int, std::unique_ptr<UserCatalogue>> catalogues;
+    std::unique_ptr<UserCatalogue> &catalogue = catalogues[members];
+    if (!catalogue)
+        catalogue = std::make_unique<UserCatalogue>(members);
+    return *catalogue;
+}
+
+// The SELECT the program runs for a catalogue's material list, with SQLite's plain NOCASE
+// collation in place of the program's name order.
+QByteArray referenceSelect()
+{
+    const TableLayout &table = kindTables(Kind::Materials).entryLayout();
+    QString sql = selectColumns(table) +
+                  QStringLiteral("WHERE %1 IN (SELECT %1 FROM %2 WHERE %3 = ?) AND %4 = ?")
+                      .arg(quotedName(produktIdColumn), quotedName(assignmentTable),
+                           quotedName(katalogIdColumn), quotedName(spracheIdColumn)) +
+                  orderBy(table, table.columns[0].name);
+    return sql.replace(QLatin1String(nameCollation), QLatin1String("NOCASE")).toUtf8();
+}
+
+// Runs the reference SELECT through SQLite's own interface and reads every column of every
+// row; the number of rows.
+int listWithSqlite(sqlite3 *connection, sqlite3_stmt *statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_bind_int(statement, 1, UserCatalogue::katalogId);
+    sqlite3_bind_int(statement, 2, UserCatalogue::spracheId);
+    int rows = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i) {
+            if (sqlite3_column_type(statement, i) == SQLITE_TEXT)
+                benchmark::DoNotOptimize(sqlite3_column_text16(statement, i));
+            else
+                benchmark::DoNotOptimize(sqlite3_column_int64(statement, i));
+        }
+        ++rows;
+    }
+    benchmark::DoNotOptimize(connection);
+    return rows;
+}
+
+void BM_ListUserCatalogue(benchmark::State &state)
+{
+    UserCatalogue &catalogue = userCatalogue(static_cast<int>(state.range(0)));
+    ProductLists lists(catalogue.db());
+    sqlite3 *connection = nullptr;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_open_v2(catalogue.file().toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(connection, referenceSelect().constData(), -1, &statement, nullptr) !=
+            SQLITE_OK) {
+        state.SkipWithError("the reference SELECT does not run");
+        sqlite3_close(connection);
+        return;
+    }
+    bench::PairedTiming timing;
+    for (auto _ : state) {
+        timing.run(
+            state,
+            [&] {
+                const QList<Row> entries = lists.catalogueEntries(
+                    Kind::Materials, UserCatalogue::katalogId, UserCatalogue::spracheId);
+                if (entries.size() != catalogue.members())
+                    state.SkipWithError("wrong number of entries");
+                benchmark::DoNotOptimize(entries.data());
+            },
+            [&] {
+                if (listWithSqlite(connection, statement) != catalogue.members())
+                    state.SkipWithError("wrong number of reference rows");
+            });
+    }
+    timing.report(state);
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+}
+BENCHMARK(BM_ListUserCatalogue)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::pairedRuns);
 
 } // namespace
 } // namespace quilora::productdb

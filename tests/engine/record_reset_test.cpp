@@ -1,7 +1,11 @@
 #include "RecordFixtures.h"
+#include "engine/ProjectArray.h"
 #include "engine/RecordReset.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace quilora {
 namespace {
@@ -66,6 +70,21 @@ TEST(RecordReset, FreesEverySlotOfTheProject)
         for (int c = 0; c <= letzteKomponente; ++c)
             ASSERT_TRUE(sameBytes((*project)[v][c], *free)) << v << "/" << c;
     }
+}
+
+// A project array taken fresh from the system holds byte for byte what a reset writes over
+// a used one, and an array for an image holds nothing but the zero bytes it was given.
+TEST(RecordReset, AFreshProjectArrayEqualsAResetOne)
+{
+    auto reset = testing::patternedProject();
+    resetProject(*reset);
+    const ProjectArray fresh = emptyProjectArray();
+    EXPECT_EQ(std::memcmp(fresh.get(), reset.get(), sizeof(TDatavariants)), 0);
+
+    const ProjectArray zeroed = zeroedProjectArray();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(zeroed.get());
+    EXPECT_TRUE(
+        std::all_of(bytes, bytes + sizeof(TDatavariants), [](unsigned char b) { return b == 0; }));
 }
 
 TEST(ComponentKey, NamesTheSixKindsAndMarksOccupiedSlots)

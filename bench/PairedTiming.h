@@ -1,0 +1,90 @@
+#pragma once
+
+// A step and its reference, timed alternately in the same run so that a busy machine slows
+// both alike; the benchmark reports the ratio of their medians, not a time alone. Besides
+// the wall time it keeps the processor time, which other programs on a shared machine
+// disturb far less.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+namespace quilora::bench {
+
+// Wall and processor time of one run, in seconds.
+struct Duration {
+    double wall = 0;
+    double processor = 0;
+};
+
+class PairedTiming {
+public:
+    // Runs `work` once in this thread.
+    template <typename Work> static Duration measure(Work &&work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const double startProcessor = threadSeconds();
+        work();
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                threadSeconds() - startProcessor};
+    }
+
+    // Times the step, then the reference; the step's wall time is the iteration's time.
+    template <typename Step, typename Reference>
+    void run(benchmark::State &state, Step &&step, Reference &&reference)
+    {
+        const Duration stepTime = measure(step);
+        add(state, stepTime, measure(reference));
+    }
+
+    void add(benchmark::State &state, Duration step, Duration reference)
+    {
+        state.SetIterationTime(step.wall);
+        steps_.push_back(step);
+        references_.push_back(reference);
+    }
+
+    // Counters: the medians in milliseconds and their ratios.
+    void report(benchmark::State &state) const
+    {
+        if (steps_.empty())
+            return;
+        const double step = median(steps_, &Duration::wall);
+        const double reference = median(references_, &Duration::wall);
+        const double stepProcessor = median(steps_, &Duration::processor);
+        const double referenceProcessor = median(references_, &Duration::processor);
+        state.counters["step_ms"] = step * 1e3;
+        state.counters["reference_ms"] = reference * 1e3;
+        state.counters["ratio"] = step / reference;
+        state.counters["cpu_ratio"] = stepProcessor / referenceProcessor;
+    }
+
+private:
+    static double threadSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
+    static double median(const std::vector<Duration> &durations, double Duration::*part)
+    {
+        std::vector<double> values;
+        for (const Duration &duration : durations)
+            values.push_back(duration.*part);
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    }
+
+    std::vector<Duration> steps_;
+    std::vector<Duration> references_;
+};
+
+// Enough runs for a median that one disturbed run does not move.
+inline constexpr int pairedRuns = 9;
+
+} // namespace quilora::bench

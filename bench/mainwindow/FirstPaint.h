@@ -1,0 +1,51 @@
+#pragma once
+
+// The end of a start-up probe: when the first window has painted, the probe writes its
+// resident memory (KiB) as one line to standard output and leaves the message loop.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace quilora::bench {
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow()) {
+            done_ = true;
+            QMetaObject::invokeMethod(this, &FirstPaint::report, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // After the paint event has been handled in full.
+    void report()
+    {
+        std::printf("%ld\n", residentKiB());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+
+    static long residentKiB()
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::stol(line.substr(6));
+        }
+        return -1;
+    }
+
+    bool done_ = false;
+};
+
+} // namespace quilora::bench
