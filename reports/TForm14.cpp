@@ -190,7 +190,8 @@ void TForm14::SpeedButton1Click()
     setLabelStates(states);
     if (!writeDocument(*chosen, states, window.situationHasComponents ? 2 : 1))
         return;
-    shell().openDocument(*chosen);
+    openDocumentOrTell(*chosen,
+                       tr("Kein Programm kann „%1“ anzeigen.\nDie Datei liegt im Ordner %2."));
     hide();
 }
 
