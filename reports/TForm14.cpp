@@ -170,6 +170,7 @@ void TForm14::SpeedButton1Click()
     const ReportWindowValues window = windowValues ? windowValues() : ReportWindowValues{};
     FileDialogRequest request;
     request.fileName = reportFileProposal(window.projectFile);
+    request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     request.defaultSuffix = QStringLiteral(".pdf");
     request.confirmReplace = true;
     const std::optional<QString> chosen = dialogs().saveFileName(request);
