@@ -66,6 +66,7 @@ void TForm1::Button7Click()
     if (updatecheck && !addresses.updateServer.isEmpty() && runUpdateCheck())
         endAfterStartup = true;
     DateTimePicker1->setDate(QDate::currentDate());
+    markProjectUnchanged();
 }
 
 void TForm1::showProgramPicture(QLabel *field, std::string_view file)
