@@ -3,6 +3,7 @@
 #include "mainwindow/TForm1.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quilora 1.0"));
+    quilora::placeEveryWindow(application);
     quilora::ensureDataFolder(quilora::apppath());
 
     auto workingSet = std::make_unique<quilora::WorkingSet>();
