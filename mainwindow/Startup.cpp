@@ -101,6 +101,9 @@ void TForm1::setEmptyProjectLook()
              BitBtn11, BitBtn12, BitBtn13, BitBtn14, Combobox1, ComboBox14, ComboBox17, Label95})
         control->hide();
     Label31->show();
+    // One result group, not the pipe's and the other geometries' both.
+    Panel8->hide();
+    Panel6->show();
 }
 
 void TForm1::Button5Click()
