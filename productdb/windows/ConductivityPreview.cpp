@@ -31,10 +31,12 @@ ConductivityPreview::ConductivityPreview(QWidget *parent) : QChartView(parent)
     for (QAbstractAxis *axis :
          {static_cast<QAbstractAxis *>(parts_.left), static_cast<QAbstractAxis *>(parts_.bottom)}) {
         QFont font = axis->titleFont();
-        font.setPointSizeF(font.pointSizeF() * 0.8);
+        font.setPointSizeF(font.pointSizeF() * 0.75);
         axis->setTitleFont(font);
         axis->setLabelsFont(font);
     }
+    // Upright temperatures need no more width than their line height.
+    parts_.bottom->setLabelsAngle(-90);
     Series1 = parts_.Series1;
     Series2 = parts_.Series2;
     setRenderHint(QPainter::Antialiasing);

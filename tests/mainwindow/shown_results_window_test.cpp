@@ -7,6 +7,7 @@
 #include "reports/TForm13.h"
 #include "reports/TextPicture.h"
 
+#include <QAbstractSpinBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -31,8 +32,11 @@ protected:
     QStringList shownTexts() const
     {
         QStringList texts;
-        for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
-            texts << edit->objectName() + QStringLiteral(": ") + edit->text();
+        for (const QLineEdit *edit : form->findChildren<QLineEdit *>()) {
+            // The date field shows a date in the user's own notation, not a number.
+            if (!qobject_cast<const QAbstractSpinBox *>(edit->parentWidget()))
+                texts << edit->objectName() + QStringLiteral(": ") + edit->text();
+        }
         for (const QLabel *label : form->findChildren<QLabel *>())
             texts << label->objectName() + QStringLiteral(": ") + label->text();
         for (const QListWidget *list : form->findChildren<QListWidget *>())
