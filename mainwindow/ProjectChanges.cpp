@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace quilora {
