@@ -261,7 +261,7 @@ void TForm1::Datensatzablegen()
         insulationarea = 0;
         break;
     }
-    (pipe ? Edit69 : Edit68)->setText(formatted(insulationarea, 3, 2));
+    (pipe ? Edit69 : Edit68)->setText(withDecimalComma(formatted(insulationarea, 3, 2)));
     (pipe ? Edit68 : Edit69)->clear();
 
     if (duct)
@@ -446,8 +446,8 @@ void TForm1::Datensatzeinlesen()
     Edit33->setText(pipe ? positiveOr(d.Massenstrom, 4, 3) : QString());
     Edit9->setText(duct ? positiveOr(d.Massenstrom, 4, 3) : QString());
     Edit26->setText(positiveOr(d.WaermeKap, 3, 4));
-    (pipe ? Edit17 : Edit18)->setText(formatted(d.Waermeverlust, 3, 2));
-    (pipe ? Edit16 : Edit19)->setText(formatted(d.Waermestrom, 4, 3));
+    (pipe ? Edit17 : Edit18)->setText(withDecimalComma(formatted(d.Waermeverlust, 3, 2)));
+    (pipe ? Edit16 : Edit19)->setText(withDecimalComma(formatted(d.Waermestrom, 4, 3)));
     // A price per kWh often has four decimals; the shown text is what the next store reads.
     Edit48->setText(QString::fromStdString(fixedExact(d.waermepreiskWh, 4, 3)));
     Edit49->setText(formatted(d.Daemmstoffkosten, 4, 3));
@@ -467,9 +467,9 @@ void TForm1::Datensatzeinlesen()
     for (int k = 1; k <= n; ++k) {
         const Daemmstoff &layer = d.Schicht[k];
         ListBox1->addItem(recordText(layer.nam));
-        ListBox2->addItem(formatted(d.Schichtdicke[k] * 1000.0, 4, 2));
-        ListBox3->addItem(formatted(layer.RegelWBSumme, 3, 5));
-        ListBox4->addItem(formatted(layer.fgesWB.fges, 4, 3));
+        ListBox2->addItem(withDecimalComma(formatted(d.Schichtdicke[k] * 1000.0, 4, 2)));
+        ListBox3->addItem(withDecimalComma(formatted(layer.RegelWBSumme, 3, 5)));
+        ListBox4->addItem(withDecimalComma(formatted(layer.fgesWB.fges, 4, 3)));
     }
     for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
         list->setCurrentRow(list->count() - 1);

@@ -59,6 +59,12 @@ void TForm1::arrangeFor(std::int32_t geometrie)
     else
         Wand();
     ws.Datengeometrie = geometrie;
+    // The heat flow of a wall is per square metre, of a duct per metre, of a body in all.
+    const QString unit = geometrie == GeoWand    ? QStringLiteral("W/m²")
+                         : geometrie == GeoKanal ? QStringLiteral("W/m")
+                                                 : QStringLiteral("W");
+    for (QLabel *label : Panel8->findChildren<QLabel *>(QStringLiteral("resultUnit")))
+        label->setText(unit);
 }
 
 PictureText TForm1::sketchNotePicture() const

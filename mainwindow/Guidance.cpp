@@ -148,7 +148,8 @@ void TForm1::Oberflaechenfuehrung()
     if (!pipe && ws.Medium == 2)
         activate({Edit38});
     deactivate({Edit28, Edit41, Edit42, Edit21, Edit20, Edit11, Edit12});
-    enable({Edit13, Edit16, Edit17, Edit18, Edit19, Edit43, Edit44, Edit45}, false);
+    // Result fields stay enabled: read-only, they show their values in the normal text colour.
+    enable({Edit13}, false);
 
     // 9. Calculation type, from the list of the geometry.
     if (QComboBox *list = pipe ? Combobox1 : duct ? ComboBox17 : ComboBox14) {

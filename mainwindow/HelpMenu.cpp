@@ -34,11 +34,11 @@ void noAddress(const char *what)
 
 void TForm1::Hilfe1Click()
 {
-    // A language without help pages of its own opens nothing; like every document the
-    // program hands to the desktop, a page it cannot open is not reported.
+    // A language without help pages of its own opens nothing.
     const QString file = helpFileName(VersionSprache.Sprache);
     if (!file.isEmpty())
-        shell().openDocument(Applicationfolder() + file);
+        openDocumentOrTell(Applicationfolder() + file,
+                           tr("Kein Programm kann „%1“ anzeigen.\nDie Datei liegt im Ordner %2."));
 }
 
 void TForm1::Kontakt1Click()

@@ -62,7 +62,9 @@ void TForm1::Grafikspeichern1Click()
     if (!Grafikspeichern1->isEnabled())
         return;
     FileDialogRequest request;
-    request.filter = QString::fromStdString(textstr[pictureFilterMessage]);
+    // Beside the bitmap of the message table, a PNG picture.
+    request.filter = QString::fromStdString(textstr[pictureFilterMessage]) +
+                     QStringLiteral("|PNG (*.png)|*.png");
     request.defaultSuffix = QStringLiteral("bmp");
     const std::optional<QString> chosen = dialogs().saveFileName(request);
     if (!chosen || chosen->isEmpty())

@@ -6,6 +6,7 @@
 #include "engine/WorkingSet.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ namespace quilora {
 int runProgram(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("Quilora 1.0"));
+    placeEveryWindow(application);
     ensureDataFolder(apppath());
 
     auto workingSet = std::make_unique<WorkingSet>();

@@ -104,11 +104,13 @@ template <class Work> auto waiting(Work work)
 
 void TForm1::Speichern1Click()
 {
+    saveProject();
+}
+
+bool TForm1::saveProject()
+{
     Datensatzablegen();
-    if (PathName == untitled)
-        saveUnderChosenName();
-    else
-        saveProjectTo(PathName);
+    return PathName == untitled ? saveUnderChosenName() : saveProjectTo(PathName);
 }
 
 void TForm1::Speichernunter1Click()
@@ -117,7 +119,7 @@ void TForm1::Speichernunter1Click()
     saveUnderChosenName();
 }
 
-void TForm1::saveUnderChosenName()
+bool TForm1::saveUnderChosenName()
 {
     FileDialogRequest request;
     request.fileName = Dateiname;
@@ -125,7 +127,7 @@ void TForm1::saveUnderChosenName()
     request.defaultSuffix = QStringLiteral("qlp");
     const std::optional<QString> chosen = dialogs().saveFileName(request);
     if (!chosen)
-        return;
+        return false;
     const QString previous = PathName;
     PathName = *chosen;
     setWindowTitle(QFileInfo(PathName).fileName());
@@ -133,7 +135,9 @@ void TForm1::saveUnderChosenName()
         // Nothing was written, so Speichern must not later write to the failed name.
         PathName = previous;
         showProjectName();
+        return false;
     }
+    return true;
 }
 
 bool TForm1::saveProjectTo(const QString &file)
@@ -148,6 +152,7 @@ bool TForm1::saveProjectTo(const QString &file)
     }
     Dateiname = file;
     showProjectName();
+    markProjectUnchanged();
     return true;
 }
 
@@ -190,6 +195,7 @@ void TForm1::OeffnenClick()
     Datensatzeinlesen();
     Button4Click();
     PathName = Dateiname;
+    markProjectUnchanged();
 }
 
 } // namespace quilora

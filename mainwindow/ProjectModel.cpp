@@ -193,6 +193,7 @@ void TForm1::ffnen1Click()
     setEmptyProjectLook();
     Dateiname = PathName = QStringLiteral("Calc Untitled");
     showProjectName();
+    markProjectUnchanged();
 }
 
 } // namespace quilora

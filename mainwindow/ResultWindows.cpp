@@ -5,6 +5,8 @@
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
+#include "platform/FieldNumbers.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,9 +68,16 @@ QLineEdit *fieldOf(TForm1 &form, ResultField field)
     return nullptr;
 }
 
+// What the windows show of a line: numbers with a decimal comma. The PDF labels take the
+// line as it stands.
+QString shown(const std::string &text)
+{
+    return numbersWithDecimalComma(QString::fromStdString(text));
+}
+
 QString drawnText(const ResultLine &line)
 {
-    return QString::fromStdString(line.trailingBlanks ? line.text + leerstring : line.text);
+    return shown(line.trailingBlanks ? line.text + leerstring : line.text);
 }
 
 } // namespace
@@ -100,16 +109,16 @@ void ResultWindows::write(const ResultLine &line)
         }
     }
     if (line.listing)
-        form.Memo2->appendPlainText(QString::fromStdString(line.text));
+        form.Memo2->appendPlainText(shown(line.text));
     if (QLineEdit *edit = fieldOf(form, line.field)) {
         const QSignalBlocker quiet(edit);
-        edit->setText(QString::fromStdString(line.value));
+        edit->setText(shown(line.value));
         if (line.field == ResultField::Edit13)
             form.oberflaechentemperaturBerechnet = !line.value.empty();
     }
     if (line.field == ResultField::ListBox2) {
         if (QListWidgetItem *row = form.ListBox2->item(line.row))
-            row->setText(QString::fromStdString(line.value));
+            row->setText(shown(line.value));
     }
     if (line.notice)
         form.Eingabehinweis(line.text);

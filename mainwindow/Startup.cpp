@@ -66,6 +66,7 @@ void TForm1::Button7Click()
     if (updatecheck && !addresses.updateServer.isEmpty() && runUpdateCheck())
         endAfterStartup = true;
     DateTimePicker1->setDate(QDate::currentDate());
+    markProjectUnchanged();
 }
 
 void TForm1::showProgramPicture(QLabel *field, std::string_view file)
@@ -100,6 +101,9 @@ void TForm1::setEmptyProjectLook()
              BitBtn11, BitBtn12, BitBtn13, BitBtn14, Combobox1, ComboBox14, ComboBox17, Label95})
         control->hide();
     Label31->show();
+    // One result group, not the pipe's and the other geometries' both.
+    Panel8->hide();
+    Panel6->show();
 }
 
 void TForm1::Button5Click()

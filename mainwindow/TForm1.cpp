@@ -188,8 +188,11 @@ void TForm1::connectHandlers()
     Memo2->viewport()->installEventFilter(this);
     connect(Komponente1, &QAction::triggered, this, &TForm1::Komponente1Click);
     Image1->installEventFilter(this);
-    connect(Beenden1, &QAction::triggered, qApp, &QCoreApplication::quit);
-    connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
+    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+    connect(ffnen1, &QAction::triggered, this, [this] {
+        if (changesSettled())
+            ffnen1Click();
+    });
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
     connectSourceButtons();
@@ -224,7 +227,10 @@ void TForm1::connectHandlers()
     connect(RadioGroup2, &RadioGroup::itemClicked, this, &TForm1::RadioGroup2Click);
     connect(RadioGroup4, &RadioGroup::itemClicked, this, &TForm1::RadioGroup2Click);
 
-    connect(Oeffnen, &QAction::triggered, this, &TForm1::OeffnenClick);
+    connect(Oeffnen, &QAction::triggered, this, [this] {
+        if (changesSettled())
+            OeffnenClick();
+    });
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
     connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
     connect(Einstellungen1, &QAction::triggered, this, &TForm1::Einstellungen1Click);
@@ -268,6 +274,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (!changesSettled()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
 }

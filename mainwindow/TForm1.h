@@ -220,6 +220,15 @@ public:
     void Speichern1Click();
     void Speichernunter1Click();
 
+    // Whether the project differs from what was last saved, opened or begun as new; the
+    // window's component is stored into the project first.
+    bool projectChanged();
+    // Before the project is left (New, Open, Beenden, the window's close button): a changed
+    // project is offered for saving. True when the user may go on, having saved or
+    // discarded the changes or having none; false when the user cancelled or the save
+    // failed.
+    bool changesSettled();
+
     // The project header swaps: the object name follows the panel edited last.
     void Button21Click();
     void Button22Click();
@@ -531,8 +540,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Closing the main window ends the program at once, also while other windows are open;
-    // nothing is asked and the project is not offered for saving.
+    // Closing the main window ends the program, also while other windows are open, once
+    // the changes of the project are settled.
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -578,7 +587,12 @@ private:
     void buildNotices(QWidget *parent);
     void buildMenu();
     void collectNumericEdits();
-    void saveUnderChosenName();
+    // Save and Save As; false when the name dialog was cancelled or nothing was written.
+    bool saveProject();
+    bool saveUnderChosenName();
+    // Takes the project as it now stands as the saved one.
+    void markProjectUnchanged();
+    std::size_t savedProjectFingerprint = 0;
     // Shows sketchSmall and sketchLarge without a note.
     void showSketches();
     // The sketch picture of a size unpacked through the work file "graphic.bmp"; a null

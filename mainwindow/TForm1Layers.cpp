@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace quilora {
@@ -40,7 +41,9 @@ void TForm1::buildLayers(QWidget *parent)
     auto *layout = new QVBoxLayout(Panel3);
     layout->setContentsMargins(4, 2, 4, 2);
 
-    auto *lists = new QGridLayout;
+    // The four columns side by side; the user widens one at the cost of its neighbours.
+    auto *lists = new QSplitter(Qt::Horizontal, Panel3);
+    lists->setChildrenCollapsible(false);
     const QString captions[] = {QStringLiteral("Schicht"), QStringLiteral("Δλ"),
                                 QStringLiteral("F"), QStringLiteral("Dicke mm")};
     ListBox1 = makeLayerList(Panel3, "ListBox1");
@@ -49,15 +52,32 @@ void TForm1::buildLayers(QWidget *parent)
     ListBox2 = makeLayerList(Panel3, "ListBox2");
     QListWidget *columns[] = {ListBox1, ListBox3, ListBox4, ListBox2};
     for (int i = 0; i < 4; ++i) {
-        lists->addWidget(new QLabel(captions[i], Panel3), 0, i);
-        lists->addWidget(columns[i], 1, i);
+        auto *column = new QWidget(lists);
+        auto *stack = new QVBoxLayout(column);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->addWidget(new QLabel(captions[i], column));
+        stack->addWidget(columns[i], 1);
+        lists->addWidget(column);
+        lists->setStretchFactor(i, i == 0 ? 4 : 1);
     }
     ListBox1->setMinimumWidth(110);
-    lists->setColumnStretch(0, 4);
-    lists->setColumnStretch(1, 1);
-    lists->setColumnStretch(2, 1);
-    lists->setColumnStretch(3, 1);
-    layout->addLayout(lists, 1);
+    // The number columns can give way to a long layer name down to a few digits.
+    for (QListWidget *numbers : {ListBox3, ListBox4, ListBox2})
+        numbers->setMinimumWidth(40);
+    layout->addWidget(lists, 1);
+    // A layer name wider than its column is read whole in its tool tip.
+    const auto nameTips = [this](int first, int last) {
+        for (int row = first; row <= last; ++row)
+            if (QListWidgetItem *name = ListBox1->item(row);
+                name && name->toolTip() != name->text())
+                name->setToolTip(name->text());
+    };
+    connect(ListBox1->model(), &QAbstractItemModel::rowsInserted, this,
+            [nameTips](const QModelIndex &, int first, int last) { nameTips(first, last); });
+    connect(ListBox1->model(), &QAbstractItemModel::dataChanged, this,
+            [nameTips](const QModelIndex &from, const QModelIndex &to) {
+                nameTips(from.row(), to.row());
+            });
 
     auto *layerButtons = new QHBoxLayout;
     Button11 = makeButton(Panel3, "Button11", QStringLiteral("Neue Schicht"));
@@ -158,9 +178,15 @@ void TForm1::buildResults(QWidget *parent)
     QGridLayout *wall = resultPanel("Panel8");
     Panel8 = static_cast<QFrame *>(wall->parentWidget());
     Edit19 = makeResultEdit(Panel8, "Edit19");
-    addRow(wall, QStringLiteral("Wärmestrom"), Edit19);
+    addRow(wall, QStringLiteral("Wärmestrom"), Edit19, QStringLiteral("W/m²"));
     Edit18 = makeResultEdit(Panel8, "Edit18");
-    addRow(wall, QStringLiteral("Wärmeverlust mit Wärmebrücken"), Edit18);
+    addRow(wall, QStringLiteral("Wärmeverlust mit Wärmebrücken"), Edit18, QStringLiteral("W/m²"));
+    // The unit follows the geometry (see arrangeFor).
+    for (int row = 0; row < wall->rowCount(); ++row)
+        if (QLayoutItem *unit = wall->itemAtPosition(row, 2))
+            unit->widget()->setObjectName(QStringLiteral("resultUnit"));
+    // Until a component is chosen, the pipe's result group stands alone.
+    Panel8->hide();
 
     Panel9 = static_cast<QFrame *>(resultPanel("Panel9")->parentWidget());
     QGridLayout *drop = resultPanel("Panel10");

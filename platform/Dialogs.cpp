@@ -4,12 +4,42 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace quilora {
 
+namespace {
+
+QString fileKind(const FileDialogRequest &request)
+{
+    return request.filter.isEmpty() ? request.defaultSuffix : request.filter;
+}
+
+} // namespace
+
+QString Dialogs::startFolder(const FileDialogRequest &request) const
+{
+    const QFileInfo proposed(request.fileName);
+    if (!request.fileName.isEmpty() && proposed.isAbsolute())
+        return proposed.absolutePath();
+    const auto last = lastFolders_.find(fileKind(request));
+    if (last != lastFolders_.end())
+        return last->second;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+std::optional<QString> Dialogs::chooseIn(DialogKind kind, FileDialogRequest request)
+{
+    request.folder = startFolder(request);
+    const std::optional<QString> chosen = chooseFile(kind, request);
+    if (chosen && !chosen->isEmpty())
+        lastFolders_[fileKind(request)] = QFileInfo(*chosen).absolutePath();
+    return chosen;
+}
+
 std::optional<QString> Dialogs::openFileName(const FileDialogRequest &request)
 {
-    const std::optional<QString> chosen = chooseFile(DialogKind::OpenFile, request);
+    const std::optional<QString> chosen = chooseIn(DialogKind::OpenFile, request);
     if (!chosen)
         return chosen;
     return withDefaultSuffix(*chosen, request.defaultSuffix);
@@ -18,7 +48,7 @@ std::optional<QString> Dialogs::openFileName(const FileDialogRequest &request)
 std::optional<QString> Dialogs::saveFileName(const FileDialogRequest &request)
 {
     for (;;) {
-        const std::optional<QString> chosen = chooseFile(DialogKind::SaveFile, request);
+        const std::optional<QString> chosen = chooseIn(DialogKind::SaveFile, request);
         if (!chosen)
             return chosen;
         const QString name = withDefaultSuffix(*chosen, request.defaultSuffix);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 
 namespace quilora {
@@ -16,11 +17,12 @@ enum class DialogKind {
     OkCancel,
     YesNo,
     YesNoCancel,
+    SaveDiscardCancel,
     OpenFile,
     SaveFile,
 };
 
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // What a file dialog shows. The filter is in the "description|pattern|..." form of the
 // message table. A save dialog asks before it replaces an existing file only when the
@@ -32,6 +34,8 @@ struct FileDialogRequest {
     QString defaultSuffix{}; // added when the chosen name has none ("qlp" or ".pdf")
     bool mustExist = false;
     bool confirmReplace = false; // save: ask before an existing file is replaced
+    // The folder the dialog starts in; the dialogs fill it in (see startFolder).
+    QString folder{};
     bool operator==(const FileDialogRequest &) const = default;
 };
 
@@ -43,8 +47,8 @@ public:
     // Information, Warning or Error: a text with an OK button.
     virtual void showMessage(DialogKind kind, const QString &text) = 0;
 
-    // OkCancel, YesNo or YesNoCancel: the button the user pressed; closing the box
-    // answers Cancel, or No where there is no Cancel.
+    // OkCancel, YesNo, YesNoCancel or SaveDiscardCancel: the button the user pressed;
+    // closing the box answers Cancel, or No where there is no Cancel.
     virtual Answer ask(DialogKind kind, const QString &text) = 0;
 
     // The chosen file, with the default suffix added; nothing when cancelled. A save that
@@ -53,10 +57,21 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest &request);
     std::optional<QString> saveFileName(const FileDialogRequest &request);
 
+    // Where a file dialog for `request` starts: the folder of a proposed path, else the
+    // folder the last file of the same kind (same filter, else same suffix) was chosen in,
+    // else the user's documents folder.
+    QString startFolder(const FileDialogRequest &request) const;
+
 protected:
     // OpenFile or SaveFile: the name as chosen.
     virtual std::optional<QString> chooseFile(DialogKind kind,
                                               const FileDialogRequest &request) = 0;
+
+private:
+    std::optional<QString> chooseIn(DialogKind kind, FileDialogRequest request);
+
+    // The folder chosen last for each kind of file, during this session.
+    std::map<QString, QString> lastFolders_;
 };
 
 // The question a save dialog asks before it replaces `file`.

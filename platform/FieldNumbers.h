@@ -11,4 +11,8 @@ double fieldNumber(const QString &text);
 // A number text as the windows show it: every decimal point becomes a comma.
 QString withDecimalComma(QString text);
 
+// A text of words and numbers as the windows show it: a point between two digits becomes a
+// comma; other points (abbreviations, the end of a sentence) stay.
+QString numbersWithDecimalComma(QString text);
+
 } // namespace quilora

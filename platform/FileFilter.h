@@ -11,4 +11,8 @@ namespace quilora {
 // patterns, and "*.*" means every file.
 QString qtFileFilter(const QString &filter);
 
+// The suffix of the first pattern of one entry of Qt's form ("PNG (*.png)" gives "png");
+// empty where the entry names no single suffix ("*.*", "*").
+QString filterSuffix(const QString &qtFilterEntry);
+
 } // namespace quilora

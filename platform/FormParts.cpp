@@ -3,6 +3,7 @@
 #include "engine/RecordText.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,6 +11,29 @@
 #include <QPushButton>
 
 namespace quilora {
+
+namespace {
+
+// Qt's line edit scrolls its text to the cursor, which a set text leaves at the end: a name
+// longer than the field would show its tail. Whenever the field is drawn or left, the
+// cursor goes back to the start.
+class StartShown final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::FocusOut) {
+            auto *edit = static_cast<QLineEdit *>(watched);
+            if (!edit->hasFocus() && edit->cursorPosition() != 0)
+                edit->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 QFrame *makePanel(QWidget *parent, const char *name)
 {
@@ -34,6 +58,7 @@ QLineEdit *makeTextEdit(QWidget *parent, const char *name)
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxTextLength);
+    edit->installEventFilter(new StartShown(edit));
     return edit;
 }
 

@@ -16,7 +16,8 @@ namespace quilora {
 // objectName, so that code and tests find it by that name.
 QFrame *makePanel(QWidget *parent, const char *name);
 QLineEdit *makeNumberEdit(QWidget *parent, const char *name);
-// A text field that fills a record text: it takes no more than a record can keep.
+// A text field that fills a record text: it takes no more than a record can keep. While
+// the user is not editing it, a text longer than the field shows its start.
 QLineEdit *makeTextEdit(QWidget *parent, const char *name);
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text);
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text);

@@ -24,6 +24,8 @@ QMessageBox::StandardButtons buttonsOf(DialogKind kind)
         return QMessageBox::Yes | QMessageBox::No;
     case DialogKind::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case DialogKind::SaveDiscardCancel:
+        return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     default:
         return QMessageBox::Ok;
     }
@@ -40,6 +42,10 @@ Answer answerOf(int button, DialogKind kind)
         return Answer::No;
     case QMessageBox::Cancel:
         return Answer::Cancel;
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
     default:
         return escapeAnswer(kind);
     }
@@ -80,11 +86,15 @@ std::optional<QString> QtDialogs::chooseFile(DialogKind kind, const FileDialogRe
     const QString filter = qtFileFilter(request.filter);
     if (!filter.isEmpty())
         dialog.setNameFilter(filter);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    // A name typed without a suffix takes the one of the filter chosen beside it.
+    return withDefaultSuffix(dialog.selectedFiles().constFirst(),
+                             filterSuffix(dialog.selectedNameFilter()));
 }
 
 } // namespace quilora

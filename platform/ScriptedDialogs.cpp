@@ -14,7 +14,9 @@ bool isButtonOf(Answer answer, DialogKind kind)
     case DialogKind::YesNo:
         return answer == Answer::Yes || answer == Answer::No;
     case DialogKind::YesNoCancel:
-        return answer != Answer::Ok;
+        return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
+    case DialogKind::SaveDiscardCancel:
+        return answer == Answer::Save || answer == Answer::Discard || answer == Answer::Cancel;
     default:
         return false;
     }

@@ -1,6 +1,9 @@
 #include "Shell.h"
 
+#include "Dialogs.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -42,6 +45,16 @@ Shell *replaceShell(Shell *replacement)
     Shell *previous = installedShell();
     installedShell() = replacement;
     return previous;
+}
+
+void openDocumentOrTell(const QString &file, const QString &notice)
+{
+    if (shell().openDocument(file))
+        return;
+    const QFileInfo info(file);
+    dialogs().showMessage(
+        DialogKind::Warning,
+        notice.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
 }
 
 QUrl shellUrl(const QString &target)

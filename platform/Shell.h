@@ -7,8 +7,7 @@
 
 namespace quilora {
 
-// Hands documents, web pages, mail addresses and programs to the desktop. Callers ignore
-// the result where the program never looked at it (help files, mail, PDF viewer).
+// Hands documents, web pages, mail addresses and programs to the desktop.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -29,6 +28,11 @@ Shell &shell();
 Shell *replaceShell(Shell *replacement);
 
 using ScopedShell = ScopedReplacement<Shell, &replaceShell>;
+
+// Opens the file `file` with its desktop program. When the desktop cannot, a warning shows
+// `notice` with %1 replaced by the file's name and %2 by its folder, so that the user can
+// open it by hand.
+void openDocumentOrTell(const QString &file, const QString &notice);
 
 // The URL that opens `target`: a text that starts with a scheme ("mailto:", "https://") is
 // taken as a URL, with blanks after "mailto:" dropped; anything else is a local file.

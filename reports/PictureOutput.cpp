@@ -4,6 +4,7 @@
 #include "platform/Printers.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
@@ -17,8 +18,12 @@ void copyPicture(const QImage &picture)
 
 bool savePicture(const QImage &picture, const QString &fileName)
 {
-    QSaveFile file(withDefaultSuffix(fileName, QStringLiteral("bmp")));
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
+    const QString name = withDefaultSuffix(fileName, QStringLiteral("bmp"));
+    const bool png =
+        QFileInfo(name).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
+    QSaveFile file(name);
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, png ? "PNG" : "BMP") &&
+           file.commit();
 }
 
 bool TDBDruckDialogPBitmap(Printers &printer, const QImage &bitmap, int x, int y, int width,

@@ -17,8 +17,9 @@ inline constexpr QRect printedPictureArea(200, 200, 1926, 1446);
 // Replaces the clipboard's content by the picture.
 void copyPicture(const QImage &picture);
 
-// Saves the picture as a Windows bitmap; a name without an extension gets ".bmp". An existing
-// file is replaced, and only once the whole picture is written. False when it cannot be.
+// Saves the picture as PNG when the name ends in ".png", else as a Windows bitmap; a name
+// without an extension gets ".bmp". An existing file is replaced, and only once the whole
+// picture is written. False when it cannot be.
 bool savePicture(const QImage &picture, const QString &fileName);
 
 // Prints a bitmap on one page into the rectangle at (x, y) of width x height printer pixels.

@@ -57,7 +57,6 @@ TEditForm::TEditForm(QWidget *parent) : QMainWindow(parent, Qt::Window | Qt::Win
     setCentralWidget(Editor);
     buildMenus();
     resize(1080, 590);
-    move(549, 375);
     PathName = untitled();
 }
 

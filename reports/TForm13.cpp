@@ -28,7 +28,6 @@ TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
     resize(1019, 758);
-    move(0, 0);
 }
 
 void TForm13::Button1Click()

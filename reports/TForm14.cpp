@@ -170,6 +170,7 @@ void TForm14::SpeedButton1Click()
     const ReportWindowValues window = windowValues ? windowValues() : ReportWindowValues{};
     FileDialogRequest request;
     request.fileName = reportFileProposal(window.projectFile);
+    request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     request.defaultSuffix = QStringLiteral(".pdf");
     request.confirmReplace = true;
     const std::optional<QString> chosen = dialogs().saveFileName(request);
@@ -190,7 +191,8 @@ void TForm14::SpeedButton1Click()
     setLabelStates(states);
     if (!writeDocument(*chosen, states, window.situationHasComponents ? 2 : 1))
         return;
-    shell().openDocument(*chosen);
+    openDocumentOrTell(*chosen,
+                       tr("Kein Programm kann „%1“ anzeigen.\nDie Datei liegt im Ordner %2."));
     hide();
 }
 

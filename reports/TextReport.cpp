@@ -399,8 +399,9 @@ void ReportWriter::familyResults(const FamilyResults &family)
     condensation();
     if (item(family.diffusionItem))
         line(msg(family.diffusionMessage) + text("Edit45"));
+    // The window shows the drop with a comma; this report line keeps its point.
     if (item(family.dropItem))
-        line(msg(121) + text("Edit29"));
+        line(msg(121) + withDecimalPoint(text("Edit29")));
     if (item(family.rAndUItem))
         rAndU(family.rMessage, family.uMessage);
     if (item(family.costsItem))

@@ -2,8 +2,10 @@
 
 #include "ConductivityChart.h"
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QMouseEvent>
+#include <QValueAxis>
 
 namespace quilora::productdb {
 
@@ -24,6 +26,17 @@ ConductivityPreview::ConductivityPreview(QWidget *parent) : QChartView(parent)
     setObjectName(QStringLiteral("Chart1"));
     parts_ = newConductivityChart(previewLook());
     setChart(parts_.chart);
+    // A small chart: small axis texts and thin margins, so that titles and ticks stay whole.
+    parts_.chart->setMargins(QMargins(2, 2, 2, 2));
+    for (QAbstractAxis *axis :
+         {static_cast<QAbstractAxis *>(parts_.left), static_cast<QAbstractAxis *>(parts_.bottom)}) {
+        QFont font = axis->titleFont();
+        font.setPointSizeF(font.pointSizeF() * 0.75);
+        axis->setTitleFont(font);
+        axis->setLabelsFont(font);
+    }
+    // Upright temperatures need no more width than their line height.
+    parts_.bottom->setLabelsAngle(-90);
     Series1 = parts_.Series1;
     Series2 = parts_.Series2;
     setRenderHint(QPainter::Antialiasing);

@@ -5,7 +5,7 @@
 #include "MaterialPanel.h"
 #include "MediumPanel.h"
 #include "ThermalBridgePanel.h"
-#include "messages/MessageTable.h"
+#include "WindowMessages.h"
 #include "platform/Dialogs.h"
 #include "productdb/Ownership.h"
 #include "productdb/ProductChanges.h"
@@ -21,19 +21,12 @@ namespace quilora::productdb {
 namespace {
 
 enum : int {
-    MsgDatensatzGeschuetzt = 13,
     MsgKeineZahlImFeld = 398,
 };
 
-QString messageText(int number)
-{
-    return QString::fromStdString(textstr[number]);
-}
-
 PanelWriteResult protectedEntry()
 {
-    // Only a confirmation kind of box; which button is pressed makes no difference.
-    dialogs().ask(DialogKind::OkCancel, messageText(MsgDatensatzGeschuetzt));
+    refuse(RecordProtected);
     return {WriteStatus::Protected};
 }
 

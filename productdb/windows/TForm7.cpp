@@ -188,7 +188,7 @@ void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
     if (kind == Kind::Materials) {
         preview_ = new ConductivityPreview;
         // Room for the axis labels; the notes above give way.
-        preview_->setMinimumHeight(250);
+        preview_->setMinimumSize(300, 300);
         static_cast<MaterialPanel *>(category.detailPanel)->setPreview(preview_);
         connect(preview_, &ConductivityPreview::clicked, this, &TForm7::Button1Click);
     }

@@ -18,7 +18,6 @@
 
 #include <QTimer>
 
-
 namespace quilora::productdb {
 
 namespace {
@@ -32,7 +31,7 @@ bool refusedByProtection(Kind kind)
 {
     if (kind != Kind::Materials || !Datenbankschutz)
         return false;
-    askMessage(CatalogueProtected);
+    refuse(CatalogueProtected);
     return true;
 }
 
@@ -44,7 +43,7 @@ void editNameOf(const ProductList &list, bool owned)
     if (owned)
         list.editName();
     else
-        askMessage(RecordProtected);
+        refuse(RecordProtected);
 }
 
 bool ownedByUser(const Row *row)
@@ -143,7 +142,7 @@ void TForm7::deleteCatalogue(Kind kind)
     category.catalogues.postName();
     const Row *selected = category.catalogues.current();
     if (!ownedByUser(selected))
-        askMessage(RecordProtected);
+        refuse(RecordProtected);
     else if (askMessage(ConfirmDelete) == Answer::Ok)
         reportChange(changes_.deleteCatalogue(kind, *selected));
     category.catalogues.model->reload();
@@ -177,7 +176,7 @@ void TForm7::insertEntry(Kind kind)
     if (!ownedByUser(catalogue)) {
         if (kind != Kind::Materials)
             category.entries.model->setNameEditable(false);
-        askMessage(CatalogueProtected);
+        refuse(CatalogueProtected);
         catalogueCellClick(kind);
         return;
     }
@@ -198,7 +197,7 @@ void TForm7::deleteEntry(Kind kind)
     category.entries.postName();
     const Row *selected = category.entries.current();
     if (!ownedByUser(selected)) {
-        askMessage(RecordProtected);
+        refuse(RecordProtected);
         return;
     }
     if (askMessage(ConfirmDelete) != Answer::Ok)
@@ -242,7 +241,7 @@ void TForm7::postEntry(Kind kind)
 void TForm7::insertThickness(Kind)
 {
     if (!ownedByUser(currentEntry(Kind::Materials))) {
-        askMessage(RecordProtected);
+        refuse(RecordProtected);
         return;
     }
     thicknesses_.model->setNameEditable(true);
@@ -254,7 +253,7 @@ void TForm7::deleteThickness(Kind)
 {
     const Row *material = currentEntry(Kind::Materials);
     if (!ownedByUser(material)) {
-        askMessage(RecordProtected);
+        refuse(RecordProtected);
         return;
     }
     const Row *thickness = thicknesses_.current();

@@ -14,16 +14,21 @@ Answer askMessage(int number)
     return dialogs().ask(DialogKind::OkCancel, messageText(number));
 }
 
+void refuse(int number)
+{
+    dialogs().showMessage(DialogKind::Warning, messageText(number));
+}
+
 bool reportChange(const ChangeResult &result)
 {
     switch (result.status) {
     case ChangeStatus::Done:
         return true;
     case ChangeStatus::Protected:
-        askMessage(RecordProtected);
+        refuse(RecordProtected);
         return false;
     case ChangeStatus::HasMembers:
-        askMessage(CatalogueHasMembers);
+        refuse(CatalogueHasMembers);
         return false;
     case ChangeStatus::Failed:
         dialogs().showMessage(DialogKind::Error, result.error);

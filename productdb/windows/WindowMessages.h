@@ -18,8 +18,11 @@ enum WindowMessage {
 
 QString messageText(int number);
 
-// Shows a message in a box with OK and Cancel; only the delete question's answer counts.
+// Asks a question of the window in a box with OK and Cancel.
 Answer askMessage(int number);
+
+// Tells why a change is refused: a warning with OK only.
+void refuse(int number);
 
 // True when the change was made; otherwise shows why not (protected, members left, or the
 // database's own error).

@@ -330,7 +330,7 @@ TEST_F(Binding, LayersTravelThroughTheListsWithTheLastOneSelected)
         EXPECT_EQ(list->currentRow(), 2);
     }
     EXPECT_EQ(form->ListBox1->item(1)->text(), QStringLiteral("Mineralwolle"));
-    EXPECT_EQ(form->ListBox2->item(1)->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(form->ListBox2->item(1)->text(), QStringLiteral("20,00"));
 
     form->ListBox2->item(1)->setText(QStringLiteral("25,5"));
     form->ListBox1->item(2)->setText(QStringLiteral("Aluminium"));

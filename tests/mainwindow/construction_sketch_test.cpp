@@ -341,7 +341,9 @@ TEST_F(ConstructionSketch, SavedPictureIsTheDrawingWindowsBitmap)
     dialogs.queueFileName(folder.filePath(QStringLiteral("Leitung")));
     form->Grafikspeichern1->trigger();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].request.filter, QString::fromStdString(textstr[96]));
+    // The bitmap of the message table, and a PNG picture beside it.
+    EXPECT_EQ(dialogs.shown()[0].request.filter,
+              QString::fromStdString(textstr[96]) + QStringLiteral("|PNG (*.png)|*.png"));
     QFile file(folder.filePath(QStringLiteral("Leitung.bmp")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

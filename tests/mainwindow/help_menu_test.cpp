@@ -10,6 +10,7 @@
 #include "platform/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -56,6 +57,21 @@ TEST_F(HelpMenu, OpensTheHelpPagesOfTheInterfaceLanguage)
                       {RecordingShell::Kind::OpenDocument, Applicationfolder() + file}}))
             << language;
     }
+}
+
+TEST_F(HelpMenu, AHelpPageNoProgramCanShowIsNamedWithItsFolder)
+{
+    VersionSprache.Sprache = 1;
+    form->Hilfe1Click();
+    EXPECT_TRUE(boxes.shown().empty());
+
+    desktop.setSucceeds(false);
+    form->Hilfe1Click();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, DialogKind::Warning);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("QLHelpGER.html")));
+    const QFileInfo page(Applicationfolder() + QStringLiteral("QLHelpGER.html"));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QDir::toNativeSeparators(page.absolutePath())));
 }
 
 TEST_F(HelpMenu, ALanguageWithoutHelpPagesOpensNothing)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -64,9 +65,45 @@ TEST(ScriptedDialogs, FileDialogsReturnTheQueuedNameWithTheDefaultSuffix)
 
     ASSERT_EQ(scripted.shown().size(), 2u);
     EXPECT_EQ(scripted.shown()[0].kind, DialogKind::SaveFile);
-    EXPECT_EQ(scripted.shown()[0].request, request);
+    FileDialogRequest shown = request;
+    shown.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(scripted.shown()[0].request, shown);
     EXPECT_EQ(scripted.shown()[1].kind, DialogKind::OpenFile);
     EXPECT_EQ(scripted.unanswered(), 0);
+}
+
+// Each kind of file (told by its filter, else its suffix) starts in the documents folder,
+// then where a file of its kind was chosen last; a proposed path starts in its own folder.
+TEST(FileDialogs, StartInTheDocumentsFolderThenWhereTheirKindWasChosenLast)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const FileDialogRequest project{.filter = QStringLiteral("Datendateien (*.qlp)|*.qlp")};
+    const FileDialogRequest pdf{.defaultSuffix = QStringLiteral(".pdf")};
+    const FileDialogRequest proposed{.fileName = QStringLiteral("/srv/anlagen/Kessel.pdf"),
+                                     .defaultSuffix = QStringLiteral(".pdf")};
+    const struct {
+        const char *step;
+        FileDialogRequest request;
+        std::optional<QString> chosen;
+        QString folder;
+    } steps[] = {
+        {"first project", project, QStringLiteral("/home/anna/Projekte/Nord.qlp"), documents},
+        {"project again", project, std::nullopt, QStringLiteral("/home/anna/Projekte")},
+        {"first report", pdf, std::nullopt, documents},
+        {"report after a cancel", pdf, QStringLiteral("/tmp/berichte/Nord.pdf"), documents},
+        {"report again", pdf, std::nullopt, QStringLiteral("/tmp/berichte")},
+        {"report proposed with a path", proposed, std::nullopt, QStringLiteral("/srv/anlagen")},
+        {"project once more", project, std::nullopt, QStringLiteral("/home/anna/Projekte")},
+    };
+    ScriptedDialogs scripted;
+    for (const auto &s : steps) {
+        if (s.chosen)
+            scripted.queueFileName(*s.chosen);
+        else
+            scripted.queueFileCancel();
+        scripted.saveFileName(s.request);
+        EXPECT_EQ(scripted.shown().back().request.folder, s.folder) << s.step;
+    }
 }
 
 // A save that asks before replacing: a question only for an existing file and only when
@@ -129,11 +166,12 @@ TEST(ScriptedDialogs, UnexpectedBoxesCloseAsByEscapeAndAreCounted)
     EXPECT_EQ(scripted.ask(DialogKind::OkCancel, QString()), Answer::Cancel);
     EXPECT_EQ(scripted.ask(DialogKind::YesNo, QString()), Answer::No);
     EXPECT_EQ(scripted.ask(DialogKind::YesNoCancel, QString()), Answer::Cancel);
+    EXPECT_EQ(scripted.ask(DialogKind::SaveDiscardCancel, QString()), Answer::Cancel);
     EXPECT_EQ(scripted.openFileName({}), std::nullopt);
-    EXPECT_EQ(scripted.unanswered(), 4);
+    EXPECT_EQ(scripted.unanswered(), 5);
     // A message needs no answer.
     scripted.showMessage(DialogKind::Information, QString());
-    EXPECT_EQ(scripted.unanswered(), 4);
+    EXPECT_EQ(scripted.unanswered(), 5);
 }
 
 TEST(ScriptedDialogs, AnAnswerTheBoxDoesNotOfferIsAScriptingError)
@@ -142,10 +180,10 @@ TEST(ScriptedDialogs, AnAnswerTheBoxDoesNotOfferIsAScriptingError)
         DialogKind kind;
         Answer answer;
     } cases[] = {
-        {DialogKind::YesNo, Answer::Cancel},
-        {DialogKind::YesNo, Answer::Ok},
-        {DialogKind::OkCancel, Answer::Yes},
-        {DialogKind::YesNoCancel, Answer::Ok},
+        {DialogKind::YesNo, Answer::Cancel},         {DialogKind::YesNo, Answer::Ok},
+        {DialogKind::OkCancel, Answer::Yes},         {DialogKind::YesNoCancel, Answer::Ok},
+        {DialogKind::YesNoCancel, Answer::Save},     {DialogKind::SaveDiscardCancel, Answer::Yes},
+        {DialogKind::SaveDiscardCancel, Answer::No},
     };
     for (const auto &c : cases) {
         ScriptedDialogs scripted;

@@ -28,5 +28,19 @@ TEST(QtFileFilter, ConvertsTheMessageTableFilters)
         EXPECT_EQ(qtFileFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt)) << c.filter;
 }
 
+TEST(FilterSuffix, IsTheSuffixOfTheEntrysFirstPattern)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"PNG (*.png)", "png"},
+        {"Grafikdateien (*.BMP)", "BMP"},
+        {"Logo-Datei (*.jpg *.bmp)", "jpg"},
+        {"All files (*)", ""},
+        {"Alles (*.*)", ""},
+        {"", ""},
+    };
+    for (const auto &[entry, suffix] : cases)
+        EXPECT_EQ(filterSuffix(QString::fromUtf8(entry)), QString::fromUtf8(suffix)) << entry;
+}
+
 } // namespace
 } // namespace quilora

@@ -60,6 +60,12 @@ TEST(QtDialogs, QuestionBoxesOfferTheirButtonsAndReportThePressedOne)
         {DialogKind::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, Answer::No},
         {DialogKind::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
          QMessageBox::Cancel, Answer::Cancel},
+        {DialogKind::SaveDiscardCancel,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
+         Answer::Save},
+        {DialogKind::SaveDiscardCancel,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Discard,
+         Answer::Discard},
     };
     QtDialogs qt;
     for (const auto &c : cases) {

@@ -392,6 +392,19 @@ TEST_F(PdfReport, AnUnwritableFolderIsReportedAndTheFileIsNotOpened)
     EXPECT_TRUE(report().isVisible());
 }
 
+TEST_F(PdfReport, AReportNoProgramCanShowIsNamedWithItsFolder)
+{
+    fiveLayerPipe();
+    desktop.setSucceeds(false);
+    makeReport(file());
+    EXPECT_TRUE(QFile::exists(file()));
+    ASSERT_EQ(desktop.calls().size(), 1u);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].kind, DialogKind::Warning);
+    EXPECT_TRUE(boxes.shown()[1].text.contains(QStringLiteral("report.pdf")));
+    EXPECT_TRUE(boxes.shown()[1].text.contains(QDir::toNativeSeparators(folder.path())));
+}
+
 TEST_F(PdfReport, AReportAfterARefusedCalculationCarriesNoEarlierResults)
 {
     fiveLayerPipe();

@@ -41,6 +41,22 @@ TEST(PictureOutput, SavedPictureIsAWindowsBitmapOfTheDrawingsSize)
     EXPECT_EQ(saved.pixelColor(990, 690), QColor(Qt::red));
 }
 
+TEST(PictureOutput, ANameEndingInPngIsSavedAsAPngPicture)
+{
+    QTemporaryDir folder;
+    for (const char *name : {"Rohrleitung.png", "Rohrleitung.PNG"}) {
+        const QString file = folder.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(savePicture(drawing(), file)) << name;
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        EXPECT_TRUE(bytes.startsWith("\x89PNG")) << name;
+        const QImage picture = QImage::fromData(bytes, "PNG");
+        EXPECT_EQ(picture.size(), QSize(1000, 700));
+        EXPECT_EQ(picture.pixelColor(10, 10), QColor(Qt::blue));
+    }
+}
+
 TEST(PictureOutput, SavingReplacesAnExistingFileAndKeepsAGivenExtension)
 {
     QTemporaryDir folder;

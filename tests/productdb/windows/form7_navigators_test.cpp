@@ -39,7 +39,7 @@ ListNames namesOf(Kind kind, List list)
 
 // Who may do what: a catalogue 7 and its entry 20 (with a thickness for materials) both
 // carry the Kennung of the case; deletes are confirmed with OK. The result is the boxes
-// shown, whether the database changed and whether a name editor opened.
+// shown (refusals as warnings), whether the database changed and whether a name editor opened.
 TEST(Form7Ownership, EachOperationIsAllowedOrRefusedWithItsMessage)
 {
     using enum NavigatorButton;
@@ -113,6 +113,10 @@ TEST(Form7Ownership, EachOperationIsAllowedOrRefusedWithItsMessage)
         run.press(namesOf(c.kind, c.list).navigator, c.button);
 
         EXPECT_EQ(run.messagesShown(), c.messages);
+        // Only the delete question asks; a refusal is a warning with OK alone.
+        for (const ScriptedDialogs::Shown &box : run.dialogs.shown())
+            EXPECT_EQ(box.kind, box.text == messageText(ConfirmDelete) ? DialogKind::OkCancel
+                                                                       : DialogKind::Warning);
         EXPECT_EQ(run.database.contents() != before, c.changed);
         QTableView *grid = run.grid(namesOf(c.kind, c.list).grid);
         EXPECT_EQ(grid->indexWidget(grid->currentIndex().siblingAtColumn(0)) != nullptr, c.editing);

@@ -40,25 +40,23 @@ TEST_F(PanelWriters, ACommaAndAPointStoreTheSameNumberAndShowAComma)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(PanelWriters, AFactoryEntryOrNoEntryIsProtectedWhateverTheAnswer)
+TEST_F(PanelWriters, AFactoryEntryOrNoEntryIsRefusedWithAWarning)
 {
     const QStringList before = fixture.contents();
-    for (Answer answer : {Answer::Ok, Answer::Cancel}) {
-        boxes.queueAnswer(answer);
-        CladdingPanel panel;
-        panel.showValues(valueRow(Kind::Claddings, 41));
-        panel.Edit27->setText(QStringLiteral("0,5"));
-        EXPECT_EQ(post(panel, 41).status, WriteStatus::Protected);
-        EXPECT_EQ(panel.Edit27->text(), QStringLiteral("0,5"));
-    }
+    CladdingPanel panel;
+    panel.showValues(valueRow(Kind::Claddings, 41));
+    panel.Edit27->setText(QStringLiteral("0,5"));
+    EXPECT_EQ(post(panel, 41).status, WriteStatus::Protected);
+    EXPECT_EQ(panel.Edit27->text(), QStringLiteral("0,5"));
     ClimatePanel climate;
     EXPECT_EQ(Klimadateneinlesen(climate, fixture.db(), std::nullopt).status,
               WriteStatus::Protected);
 
     EXPECT_EQ(fixture.contents(), before);
-    ASSERT_EQ(boxes.shown().size(), 3u);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.unanswered(), 0);
     for (const ScriptedDialogs::Shown &box : boxes.shown()) {
-        EXPECT_EQ(box.kind, DialogKind::OkCancel);
+        EXPECT_EQ(box.kind, DialogKind::Warning);
         EXPECT_EQ(box.text, protectedText);
     }
 }

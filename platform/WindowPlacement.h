@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+#include <optional>
+
+class QApplication;
+class QWidget;
+
+namespace quilora {
+
+// Where a window opens: wholly inside the screen area that windows may take, centred over
+// the window it belongs to (else over that area), no larger than the area allows.
+
+// The frame geometry of a window whose frame adds `frame` to its client size `wanted`
+// (at least `minimum`), centred over `anchor` (an invalid rect: over `area`) and moved
+// wholly inside `area`. A window whose minimum exceeds the area keeps its minimum and its
+// top left corner inside the area.
+QRect placedFrame(QSize wanted, QSize minimum, QMargins frame, QRect anchor, QRect area);
+
+// The area windows may take on the screen of `window` (the primary screen when it has
+// none yet): the screen less the desktop's panels.
+QRect availableArea(const QWidget &window);
+
+// Tests pretend a screen of their own; nothing restores the real one.
+void pretendAvailableArea(std::optional<QRect> area);
+
+// Places `window` before it is shown: the first time near the window it belongs to, and
+// every time wholly inside the available area.
+void placeWindow(QWidget &window);
+
+// Every window of the application goes through placeWindow when it is shown.
+void placeEveryWindow(QApplication &application);
+
+} // namespace quilora
