@@ -55,6 +55,22 @@ protected:
         windows = std::make_unique<ProgramWindows>(*ws, *form);
         form->newComponent(0);
     }
+
+    // A row of the plant dialog by equivalent length: two valves of 1,5 m on a pipe of
+    // `length` m.
+    TForm10 &valveRow(const QString &length)
+    {
+        TForm10 &dialog = *windows->form10();
+        dialog.Button3Click();
+        dialog.RadioGroup5->setItemIndex(0);
+        dialog.RadioGroup5Click();
+        dialog.Edit3->setText(QStringLiteral("Armaturen"));
+        dialog.Edit1->setText(QStringLiteral("1,5"));
+        dialog.Edit4->setText(QStringLiteral("2"));
+        dialog.Edit2->setText(length);
+        dialog.Button4Click();
+        return dialog;
+    }
 };
 
 TEST_F(RunWindow, PipeShowsItsHeatFlowListingAndPicture)
@@ -223,15 +239,7 @@ TEST_F(RunWindow, NoInsulationNeededKeepsTheThicknessForTheNextRun)
 TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)
 {
     oneLayerWarmPipe();
-    TForm10 &dialog = *windows->form10();
-    dialog.Button3Click();
-    dialog.RadioGroup5->setItemIndex(0);
-    dialog.RadioGroup5Click();
-    dialog.Edit3->setText(QStringLiteral("Armaturen"));
-    dialog.Edit1->setText(QStringLiteral("1,5"));
-    dialog.Edit4->setText(QStringLiteral("2"));
-    dialog.Edit2->setText(QStringLiteral("30"));
-    dialog.Button4Click();
+    TForm10 &dialog = valveRow(QStringLiteral("30"));
     ASSERT_EQ(dialog.ListBox1->count(), 1);
     EXPECT_EQ(dialog.ListBox1->item(0)->text(), QStringLiteral("0,10"));
     EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral("2"));
@@ -581,19 +589,10 @@ protected:
             surcharges.Button2->click();
             break;
         }
-        case InputChange::PlantThermalBridge: {
-            TForm10 &dialog = *windows->form10();
-            dialog.Button3Click();
-            dialog.RadioGroup5->setItemIndex(0);
-            dialog.RadioGroup5Click();
-            dialog.Edit3->setText(QStringLiteral("Armaturen"));
-            dialog.Edit1->setText(QStringLiteral("1,5"));
-            dialog.Edit4->setText(QStringLiteral("2"));
-            dialog.Edit2->setText(QStringLiteral("1"));
-            dialog.Button4Click();
-            ASSERT_EQ(dialog.ListBox1->count(), 1);
+        case InputChange::PlantThermalBridge:
+            // On the pipe's own length, so the row alone changes.
+            ASSERT_EQ(valveRow(form->Edit34->text()).ListBox1->count(), 1);
             break;
-        }
         case InputChange::CatalogueEntry:
             form->Button14Click();
             catalogueRow(QStringLiteral("1"), QStringLiteral("1"));

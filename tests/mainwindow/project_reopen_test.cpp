@@ -128,12 +128,15 @@ protected:
     void calculateCase(const ReopenCase &c)
     {
         form->newComponent(c.typeIndex);
+        // The sources and the layer of the warm pipe; choosing the type stores and loads the
+        // component, so the layer table shows all its columns.
+        oneLayerWarmPipe();
+        ws->Datensatz.Schicht[1].sdWert = 1500;
         QComboBox *list = c.typeIndex == 0   ? form->Combobox1
                           : c.typeIndex == 2 ? form->ComboBox17
                                              : form->ComboBox14;
         list->setCurrentIndex(c.listPosition);
         form->Combobox1Change();
-        sourcesChosen();
         form->Edit64->setText(QStringLiteral("0,9"));
 
         const bool cold =
@@ -179,21 +182,6 @@ protected:
             form->Edit13->setText(QStringLiteral("35"));
             emit form->Edit13->textEdited(form->Edit13->text());
         }
-
-        Daemmstoff &layer = ws->Datensatz.Schicht[1];
-        layer.Fkt = FktKonstant;
-        layer.koeff1 = 0.04;
-        layer.maxTempInnen = 1000;
-        layer.maxTempAussen = 1000;
-        layer.sdWert = 1500;
-        layer.fgesWB.fges = 1;
-        writeText(layer.nam, u"Mineralwolle");
-        ws->Datensatz.Schichtdicke[1] = 0.05;
-        ws->Datensatz.Schichtanzahl = ws->Schichtanzahl = 1;
-        form->ListBox1->addItem(QStringLiteral("Mineralwolle"));
-        form->ListBox2->addItem(QStringLiteral("50,00"));
-        form->ListBox3->addItem(QStringLiteral("0,00000"));
-        form->ListBox4->addItem(QStringLiteral("1,000"));
 
         form->Button1Click();
     }
