@@ -59,7 +59,7 @@ ResultLines CalculationRun::begin()
     lines.add(texts.text(157) + ": " + toUtf8(ws.Objektbezeichnung))
         .toDrawing(300, 60)
         .inFont(DrawFont::Kopf);
-    lines.add(texts.text(159) + ": " + toUtf8(ws.Datum))
+    lines.add(texts.text(159) + ": " + toUtf8(ws.Berichtsdatum))
         .toDrawing(300, 80)
         .inFont(DrawFont::Kopf)
         .withoutBlanks();

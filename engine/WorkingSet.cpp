@@ -1,5 +1,6 @@
 #include "WorkingSet.h"
 
+#include "LayerEditing.h"
 #include "RecordReset.h"
 
 #include <cstring>
@@ -19,6 +20,43 @@ TDatensatz &WorkingSet::aktuellerSlot()
     return (*Datavariantsdataset)[Variante][Componente];
 }
 
+namespace {
+
+template <class Record> void appendBytes(std::string &to, const Record &record)
+{
+    static_assert(std::is_trivially_copyable_v<Record>);
+    to.append(reinterpret_cast<const char *>(&record), sizeof(Record));
+}
+
+} // namespace
+
+std::string WorkingSet::eingabenJetzt() const
+{
+    // A correction factor of 0 is the neutral 1 that opening a layer's window writes; both
+    // are the same input.
+    auto record = std::make_unique<TDatensatz>(Datensatz);
+    for (Daemmstoff &layer : record->Schicht)
+        neutralCorrections(layer);
+    std::string inputs;
+    appendBytes(inputs, *record);
+    appendBytes(inputs, Datenmantel);
+    appendBytes(inputs, Datenstuetze);
+    if (gezeigteEingaben)
+        inputs += gezeigteEingaben();
+    return inputs;
+}
+
+void WorkingSet::ergebnisseFesthalten()
+{
+    ErgebnisseAktuell = true;
+    berechneteEingaben = eingabenJetzt();
+}
+
+bool WorkingSet::ergebnisseAktuell() const
+{
+    return ErgebnisseAktuell && (!berechneteEingaben || *berechneteEingaben == eingabenJetzt());
+}
+
 void WorkingSet::resetForNewProject(ProjectArray project)
 {
     // What a project reset keeps; everything else returns to its start value.
@@ -33,8 +71,9 @@ void WorkingSet::resetForNewProject(ProjectArray project)
 
     static const WorkingValues startValues{};
     static_cast<WorkingValues &>(*this) = startValues;
-    for (std::u16string *text : {&Objektbezeichnung, &Auftragsnummer, &Datum, &Bearbeiter, &Firma,
-                                 &Ansprechpartner, &Strasse, &Ort, &Tel, &Fax, &email, &Staat})
+    for (std::u16string *text :
+         {&Objektbezeichnung, &Auftragsnummer, &Datum, &Bearbeiter, &Firma, &Ansprechpartner,
+          &Strasse, &Ort, &Tel, &Fax, &email, &Staat, &Berichtsdatum})
         text->clear();
     Fehlerstring1.clear();
     Fehlerstring2.clear();
@@ -50,6 +89,7 @@ void WorkingSet::resetForNewProject(ProjectArray project)
     Componente = keptComponente;
 
     ++Projektwechsel;
+    berechneteEingaben.reset();
     Datenmantel = Mantel;
     Geometrie = -1;
     Berechnung = -1;

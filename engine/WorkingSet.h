@@ -3,7 +3,9 @@
 #include "ProjectArray.h"
 #include "TDatensatz.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quilora {
@@ -125,9 +127,9 @@ struct WorkingValues {
     std::int32_t warncount = 0;
     std::int32_t retcode = 0;
     IndexedArray<std::int32_t, 0, 50> RetComment{}; // one detail per error code
-    // True only after a calculation without error of exactly the inputs now shown: the
-    // run sets it; a refused input check, a failed run, a changed input and a component
-    // switch clear it. Reports show results only while it is set.
+    // Set by a calculation without error; a refused input check, a failed run, a typed
+    // change and a component switch clear it. Whether the results are still those of the
+    // inputs now shown says WorkingSet::ergebnisseAktuell, which the reports ask.
     bool ErgebnisseAktuell = false;
 
     // --- scratch of the run and the procedures ---
@@ -169,6 +171,9 @@ struct WorkingSet : WorkingValues {
     std::u16string Fax;
     std::u16string email;
     std::u16string Staat;
+    // The project date as the reports and the drawing write it, in their language; the
+    // store of the main window sets it from the project date.
+    std::u16string Berichtsdatum;
 
     std::string Fehlerstring1; // warning notice (UTF-8)
     std::string Fehlerstring2; // error notice (UTF-8)
@@ -180,6 +185,16 @@ struct WorkingSet : WorkingValues {
 
     // The project slot of the current component.
     TDatensatz &aktuellerSlot();
+
+    // The inputs of the current component that the working record does not hold yet, as the
+    // main window describes the fields it shows; unset without a main window.
+    std::function<std::string()> gezeigteEingaben;
+    // Marks the results of a run as those of the inputs as they stand now.
+    void ergebnisseFesthalten();
+    // True while the results belong to exactly the inputs now shown: a run made them current,
+    // nothing cleared that since, and no input changed since, whichever window changed it
+    // (the working record, the cladding and support taken over, the fields shown).
+    bool ergebnisseAktuell() const;
 
     // The data part of a project reset: every slot becomes free, the working record gets
     // the defaults of a fresh component, and the calculation values return to their empty
@@ -201,6 +216,12 @@ struct WorkingSet : WorkingValues {
     // Loads the current slot into the working record and fills the inputs and the
     // taken-over cladding and support from it.
     void loadCurrent();
+
+private:
+    std::string eingabenJetzt() const;
+    // The inputs as they stood when a run last made its results current; none while the
+    // flag was set without a run (a report made from records alone).
+    std::optional<std::string> berechneteEingaben;
 };
 
 } // namespace quilora

@@ -9,8 +9,10 @@
 #include "engine/FaceDimensions.h"
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"
+#include "messages/TVersionSprache.h"
 #include "platform/FieldNumbers.h"
 #include "platform/InputState.h"
+#include "reports/ReportDate.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -131,6 +133,18 @@ void TForm1::Datensatzablegen()
     if (calculation < calculationList->count())
         ws.Datenberechnung = calculation + 1;
 
+    // The layer rows first: the diameters and areas below are those of the thicknesses
+    // shown, also where a thickness search has just listed new ones.
+    const int n = std::clamp(ws.Schichtanzahl, 0, maxSchichten);
+    if (ws.Schichtanzahl > 0 && ListBox1->count() > 0) {
+        for (int k = n; k >= 1; --k) {
+            if (QListWidgetItem *name = ListBox1->item(k - 1))
+                writeRecordText(d.Schicht[k].nam, name->text());
+            if (QListWidgetItem *thickness = ListBox2->item(k - 1))
+                d.Schichtdicke[k] = fieldNumber(thickness->text()) / 1000.0;
+        }
+    }
+
     double rohrMm = d.dRohr * 1000.0;
     storeField(Edit31, rohrMm, QStringLiteral("100"), 100.0, Neueingabe);
     d.dRohr = rohrMm / 1000.0;
@@ -139,7 +153,10 @@ void TForm1::Datensatzablegen()
     storeField(Edit23, d.vWind, {}, 0, Neueingabe);
     storeField(Edit48, d.waermepreiskWh, {}, 0, Neueingabe);
     storeField(Edit49, d.Daemmstoffkosten, {}, 0, Neueingabe);
-    storeField(Edit67, ws.egwert, {}, 1.0, Neueingabe);
+    // The plant expenditure factor is an input of the component's cost calculations, so it
+    // travels with the component in a record field the product never filled.
+    storeField(Edit67, d.Abschreibungsdauer, {}, 1.0, Neueingabe);
+    ws.egwert = d.Abschreibungsdauer;
     storeField(Edit50, d.Eisansatz, {}, 0, Neueingabe);
     storeField(Edit51, d.Temperde, {}, 0, Neueingabe);
     storeField(Edit52, d.Tiefe, {}, 0, Neueingabe);
@@ -172,10 +189,15 @@ void TForm1::Datensatzablegen()
     // calculation of the same body use 3,14 m² where the first used π m².
     const bool showsBodyArea = bodyArea && (Edit39->text() == formatted(*bodyArea, 3, 2) ||
                                             Edit39->text() == formatted(*bodyArea, 4, 3));
-    if (Edit39->text().isEmpty() || showsBodyArea) {
+    // The area computed at the last store stands for the body's dimensions, not for an area
+    // typed: once they change, it is computed anew.
+    const bool showsComputedArea =
+        !computedBodyArea.isEmpty() && Edit39->text() == computedBodyArea;
+    if (Edit39->text().isEmpty() || showsBodyArea || showsComputedArea) {
         if (bodyArea)
             d.Flaeche = *bodyArea;
         Edit39->setText(formatted(d.Flaeche, 3, 2));
+        computedBodyArea = bodyArea ? Edit39->text() : QString();
     } else {
         d.Flaeche = number(Edit39);
     }
@@ -192,7 +214,6 @@ void TForm1::Datensatzablegen()
         Dicken_K(d.HydraulDurchmesser, d.Schicht, ws.Schichtanzahl, d.Schichtdicke, d.Daemmdicke,
                  faces, ws.retcode, ws.RetComment, ws.warncount, ws.warning);
     }
-    const int n = std::clamp(ws.Schichtanzahl, 0, maxSchichten);
     const double outer = faces[n];
 
     if (Edit35->text().isEmpty()) {
@@ -315,14 +336,13 @@ void TForm1::Datensatzablegen()
     d.Waermestrom = fieldNumber((pipe ? Edit16 : Edit19)->text());
     storeField(Edit41, d.MaxWaermestrom, {}, 0, Neueingabe);
 
-    if (ws.Schichtanzahl > 0 && ListBox1->count() > 0) {
-        for (int k = n; k >= 1; --k) {
-            if (QListWidgetItem *name = ListBox1->item(k - 1))
-                writeRecordText(d.Schicht[k].nam, name->text());
-            if (QListWidgetItem *thickness = ListBox2->item(k - 1))
-                d.Schichtdicke[k] = fieldNumber(thickness->text()) / 1000.0;
-        }
-    }
+    // The surface-temperature limit of a thickness search is an input of the component, kept
+    // as the highest temperature of the outer face (0 for none); a temperature a run computed
+    // is no limit.
+    for (double &limit : d.MaxTemp)
+        limit = 0;
+    if (!oberflaechentemperaturBerechnet)
+        d.MaxTemp[n + 1] = number(Edit13);
 
     if (active(Edit64)) {
         ws.Datenmantel.Strahlungskoeff = number(Edit64);
@@ -364,6 +384,10 @@ void TForm1::Datensatzablegen()
         *text = edit->text().toStdU16String();
     ws.Datum = date.toStdU16String();
     writeRecordText(d.Datum, date);
+    ws.Berichtsdatum =
+        reportDate(DateTimePicker1->date(),
+                   reportLanguage(VersionSprache.Sprache, VersionSprache.AusgabeSprache))
+            .toStdU16String();
 
     ws.inputsFromDatensatz();
     Punkt_Komma_retour();
@@ -451,6 +475,9 @@ void TForm1::Datensatzeinlesen()
     // A price per kWh often has four decimals; the shown text is what the next store reads.
     Edit48->setText(QString::fromStdString(fixedExact(d.waermepreiskWh, 4, 3)));
     Edit49->setText(formatted(d.Daemmstoffkosten, 4, 3));
+    // A component that has no factor of its own shows the last one entered.
+    if (d.Abschreibungsdauer > 0)
+        ws.egwert = d.Abschreibungsdauer;
     Edit67->setText(formatted(ws.egwert, 4, 3));
     Edit50->setText(formatted(d.Eisansatz, 4, 3));
     Edit51->setText(formatted(d.Temperde, 4, 3));
@@ -487,6 +514,12 @@ void TForm1::Datensatzeinlesen()
     Edit20->setText(positiveOr(d.RelFeuchteAussen, 4, 3));
     if (pipe)
         RadioGroup2->setItemIndex(d.Volumenstrom ? 1 : 0);
+    else if (duct)
+        RadioGroup4->setItemIndex(d.Volumenstrom ? 1 : 0);
+    const double surfaceLimit = d.MaxTemp[n + 1];
+    Edit13->setText(surfaceLimit != 0 ? QString::fromStdString(fixedExact(surfaceLimit, 4, 1))
+                                      : QString());
+    oberflaechentemperaturBerechnet = false;
     Edit60->setText(recordText(d.Mediumstr));
     Edit59->setText(recordText(d.Mantelstr));
     Edit61->setText(recordText(d.Klimastr));

@@ -95,9 +95,11 @@ void TForm1::Button1Click()
     if (Form14 && ws.retcode != 0)
         Form14->showResultNotice(QString::fromStdString(ws.Fehlerstring2));
     Versionspracheauswahl();
-    ws.ErgebnisseAktuell = run.totalsDue();
-    if (run.totalsDue())
+    ws.ErgebnisseAktuell = false;
+    if (run.totalsDue()) {
         sumTotals(ws);
+        ws.ergebnisseFesthalten();
+    }
     restoreCursor();
 }
 

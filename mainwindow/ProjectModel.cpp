@@ -182,6 +182,7 @@ void TForm1::ffnen1Click()
         PageControl1->setCurrentWidget(TabSheet1);
     }
     Neueingabe = true;
+    Edit65->clear();
     Memo1->clear();
     Memo2->clear();
     ws.Variante = 0;
@@ -190,6 +191,11 @@ void TForm1::ffnen1Click()
          {Edit1, Edit2, Edit4, Edit7, Edit6, Edit5, Edit8, Edit3, Edit36, Edit40, Edit66, Edit63})
         edit->clear();
     Datensatzloeschen();
+    // Nothing a run of the earlier project showed stays on the empty one: heat flows, surface
+    // temperature, drops, diffusion and the insulation's outer surface.
+    clearRunResults();
+    for (QLineEdit *shown : {Edit13, Edit68, Edit69})
+        shown->clear();
     setEmptyProjectLook();
     Dateiname = PathName = QStringLiteral("Calc Untitled");
     showProjectName();

@@ -73,8 +73,11 @@ SourceDialogLink TForm1::sourceDialogLink()
     link.Edit64 = Edit64;
     link.ws = &ws;
     link.Oberflaechenfuehrung = [this] { Oberflaechenfuehrung(); };
-    // The check reads the working set, so the inputs as they now stand are stored first.
+    // The check reads the working set, so the inputs as they now stand are stored first. As
+    // before a run, the status line starts empty: a notice of a choice now made (no climate,
+    // no medium) does not outlive it.
     link.Eingabepruefung = [this] {
+        Edit65->clear();
         Datensatzablegen();
         Eingabepruefung();
     };

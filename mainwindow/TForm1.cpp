@@ -177,6 +177,8 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     sketchLarge =
         programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight);
     connectHandlers();
+    // Results are current only while the inputs shown are those they were calculated from.
+    ws.gezeigteEingaben = [this] { return shownInputs(); };
 }
 
 void TForm1::connectHandlers()
@@ -282,7 +284,10 @@ void TForm1::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    ws.gezeigteEingaben = nullptr;
+}
 
 void TForm1::buildStartScreen()
 {

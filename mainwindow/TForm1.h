@@ -463,6 +463,9 @@ public:
     int nennweitenReihe = 0;
     // True when the current calculation type takes the layer thicknesses as inputs.
     bool Dickenanzeige = true;
+    // The area text the store last computed for a cylinder, cuboid or sphere from its
+    // dimensions; while Edit39 shows it, the area is no typed input.
+    QString computedBodyArea;
     // True while Edit13 shows the surface temperature a run computed rather than a limit
     // the user typed for the thickness search.
     bool oberflaechentemperaturBerechnet = false;
@@ -534,6 +537,10 @@ public:
     ProgramAddresses addresses = builtInAddresses();
     TForm3 *Form3 = nullptr;
     TForm21 *Form21 = nullptr;
+
+    // The inputs of the current component as the window shows them, in one text that
+    // changes with every input: fields, layer rows, chosen list entries and flow kinds.
+    std::string shownInputs() const;
 
     // The numeric edits whose decimal separator the window switches, in their fixed order.
     const QList<QLineEdit *> &numericEdits() const { return numericEditList; }

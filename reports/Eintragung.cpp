@@ -172,7 +172,7 @@ void Filler::header()
     constexpr std::array<int, pdf::headerRows> messages = {157, 158, 159, 160, 161, 162,
                                                            163, 164, 375, 165, 166, 167};
     const std::array<QString, pdf::headerRows> values = {
-        window.object,    window.order,   recordText(ws.Datensatz.Datum),
+        window.object,    window.order,   QString::fromStdU16String(ws.Berichtsdatum),
         window.engineer,  window.company, window.contact,
         window.street,    window.town,    window.country,
         window.telephone, window.fax,     window.email};

@@ -142,7 +142,7 @@ void ReportWriter::projectLines()
 {
     line(msg(157) + ": " + text("Edit1"));
     line(msg(158) + text("Edit2"));
-    line(msg(159) + ": " + toUtf8(readText(ws.Datensatz.Datum)));
+    line(msg(159) + ": " + toUtf8(ws.Berichtsdatum));
     line(msg(160) + ": " + text("Edit4"));
     line(msg(161) + text("Edit7"));
     line(msg(162) + text("Edit6"));
@@ -598,7 +598,7 @@ std::vector<std::string> ReportWriter::fullReport()
 
 ReportKind reportKind(const WorkingSet &ws)
 {
-    return ws.ErgebnisseAktuell && ws.retcode == 0 ? ReportKind::Full : ReportKind::Error;
+    return ws.ergebnisseAktuell() && ws.retcode == 0 ? ReportKind::Full : ReportKind::Error;
 }
 
 std::vector<std::string> Ausgabetxt(WorkingSet &ws, const MessageTexts &texts,

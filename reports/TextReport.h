@@ -35,7 +35,7 @@ struct ReportLanguage {
 enum class ReportKind { Full, Error };
 
 // The report of the current component, one UTF-8 text a line. A full report needs a
-// successful calculation of exactly the inputs shown (`ErgebnisseAktuell`, no error code);
+// successful calculation of exactly the inputs shown (`ergebnisseAktuell`, no error code);
 // otherwise it is the error report, which carries the notices and no result. Both forms
 // change the working set as the report always has: the notices are emptied after they are
 // written; the full report sums the variant totals anew, may recompute the amortisation

@@ -43,7 +43,7 @@ TEST_F(RunFrameTest, ListingStartsWithTheTitleAndAnEmptyLine)
 TEST_F(RunFrameTest, HeaderOfTheDrawingWindow)
 {
     ws->Objektbezeichnung = u"Kesselhaus";
-    ws->Datum = u"01.02.2024";
+    ws->Berichtsdatum = u"1. Februar 2024";
     ws->Bearbeiter = u"Müller";
     run();
     const std::vector<ResultLine> &lines = sink.all;
@@ -53,7 +53,7 @@ TEST_F(RunFrameTest, HeaderOfTheDrawingWindow)
     EXPECT_EQ(lines[0].drawing, (Position{200, 20}));
     EXPECT_EQ(lines[1].text, "M157: Kesselhaus");
     EXPECT_TRUE(lines[1].trailingBlanks);
-    EXPECT_EQ(lines[2].text, "M159: 01.02.2024");
+    EXPECT_EQ(lines[2].text, "M159: 1. Februar 2024");
     EXPECT_FALSE(lines[2].trailingBlanks);
     EXPECT_EQ(lines[3].text, "M160: Müller");
     EXPECT_EQ(lines[3].drawing, (Position{300, 100}));

@@ -147,5 +147,39 @@ TEST(WorkingSet, ThicknessLimitsFollowTheirComponent)
     EXPECT_EQ(ws->Datensatz.ExistDicke[1][0].d, 0.0);
 }
 
+// Results stay current only while every input is as the run found it: the record, the
+// cladding and support taken over, and what the window shows.
+TEST(WorkingSet, ResultsAreCurrentOnlyForTheInputsTheRunFound)
+{
+    const struct {
+        const char *change;
+        void (*apply)(WorkingSet &, std::string &shown);
+        bool current;
+    } cases[] = {
+        {"nothing", [](WorkingSet &, std::string &) {}, true},
+        {"factor F of a layer",
+         [](WorkingSet &ws, std::string &) { ws.Datensatz.Schicht[1].fgesWB.fges = 1.3; }, false},
+        {"plant thermal bridge",
+         [](WorkingSet &ws, std::string &) { ws.Datensatz.AnlageWB[1].anlageWBWert = 0.5; }, false},
+        {"cladding taken over",
+         [](WorkingSet &ws, std::string &) { ws.Datenmantel.Strahlungskoeff = 0.3; }, false},
+        {"support taken over", [](WorkingSet &ws, std::string &) { ws.Datenstuetze.Zuschlag = 1; },
+         false},
+        {"a field shown", [](WorkingSet &, std::string &shown) { shown = "Edit14=81"; }, false},
+        {"a new project", [](WorkingSet &ws, std::string &) { ws.resetForNewProject(); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        auto ws = freshWorkingSet();
+        std::string shown = "Edit14=80";
+        ws->gezeigteEingaben = [&shown] { return shown; };
+        ws->Datensatz.Schicht[1].fgesWB.fges = 1;
+        ws->ergebnisseFesthalten();
+        ASSERT_TRUE(ws->ergebnisseAktuell());
+        c.apply(*ws, shown);
+        EXPECT_EQ(ws->ergebnisseAktuell(), c.current);
+    }
+}
+
 } // namespace
 } // namespace quilora

@@ -10,16 +10,22 @@
 #include "engine/Utf8Text.h"
 #include "engine/windows/TForm10.h"
 #include "engine/windows/TForm15.h"
+#include "engine/windows/TForm8.h"
+#include "engine/windows/TForm9.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
 #include "platform/RadioGroup.h"
+#include "platform/ScriptedDialogs.h"
 #include "productdb/DatabaseOpening.h"
 #include "productdb/DatabaseStartup.h"
 #include "productdb/ProductDatabase.h"
 #include "productdb/Schema.h"
+#include "productdb/windows/PanelRadioGroup.h"
+#include "productdb/windows/TForm16.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
+#include "reports/TextReport.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -27,9 +33,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <cstring>
+#include <numbers>
+#include <string>
 
 namespace quilora {
 namespace {
@@ -43,6 +54,22 @@ protected:
         StartedMainWindow::SetUp();
         windows = std::make_unique<ProgramWindows>(*ws, *form);
         form->newComponent(0);
+    }
+
+    // A row of the plant dialog by equivalent length: two valves of 1,5 m on a pipe of
+    // `length` m.
+    TForm10 &valveRow(const QString &length)
+    {
+        TForm10 &dialog = *windows->form10();
+        dialog.Button3Click();
+        dialog.RadioGroup5->setItemIndex(0);
+        dialog.RadioGroup5Click();
+        dialog.Edit3->setText(QStringLiteral("Armaturen"));
+        dialog.Edit1->setText(QStringLiteral("1,5"));
+        dialog.Edit4->setText(QStringLiteral("2"));
+        dialog.Edit2->setText(length);
+        dialog.Button4Click();
+        return dialog;
     }
 };
 
@@ -212,15 +239,7 @@ TEST_F(RunWindow, NoInsulationNeededKeepsTheThicknessForTheNextRun)
 TEST_F(RunWindow, EquivalentLengthRowRaisesTheNextRunsLoss)
 {
     oneLayerWarmPipe();
-    TForm10 &dialog = *windows->form10();
-    dialog.Button3Click();
-    dialog.RadioGroup5->setItemIndex(0);
-    dialog.RadioGroup5Click();
-    dialog.Edit3->setText(QStringLiteral("Armaturen"));
-    dialog.Edit1->setText(QStringLiteral("1,5"));
-    dialog.Edit4->setText(QStringLiteral("2"));
-    dialog.Edit2->setText(QStringLiteral("30"));
-    dialog.Button4Click();
+    TForm10 &dialog = valveRow(QStringLiteral("30"));
     ASSERT_EQ(dialog.ListBox1->count(), 1);
     EXPECT_EQ(dialog.ListBox1->item(0)->text(), QStringLiteral("0,10"));
     EXPECT_EQ(dialog.ListBox2->item(0)->text(), QStringLiteral("2"));
@@ -516,6 +535,146 @@ TEST_F(CatalogueRun, RemovingARowKeepsTheCatalogueOnItsRow)
     catalogue.Button17Click();
     EXPECT_EQ(std::memcmp(&before, &ws->Datensatz, sizeof before), 0);
     EXPECT_EQ(dialog.ListBox3->count(), 1);
+}
+
+// Inputs changed after a run, each through another window. The results shown belong to the
+// inputs before the change, so no report carries them until the next calculation.
+enum class InputChange {
+    FactorF,
+    SurchargeRows,
+    PlantThermalBridge,
+    CatalogueEntry,
+    ClimateTakenOver,
+    TypedTemperature,
+};
+
+class ChangedInputs : public CatalogueRun, public ::testing::WithParamInterface<InputChange> {
+protected:
+    void SetUp() override
+    {
+        CatalogueRun::SetUp();
+        oneLayerWarmPipe();
+        // Stored and loaded again, so the layer table shows all four columns; calculated.
+        form->Button4Click();
+        ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+        ASSERT_EQ(form->ListBox4->count(), 1);
+        ASSERT_EQ(reportKind(*ws), ReportKind::Full);
+    }
+
+    static void clickItem(productdb::PanelRadioGroup *group, int item)
+    {
+        group->findChildren<QRadioButton *>().at(item)->click();
+    }
+
+    void change(InputChange what)
+    {
+        switch (what) {
+        case InputChange::FactorF: {
+            emit form->ListBox4->itemDoubleClicked(form->ListBox4->item(0));
+            TForm8 &factor = *windows->form8();
+            clickItem(factor.RadioGroup2, 0);
+            factor.Edit16->setText(QStringLiteral("1,3"));
+            factor.Button1->click();
+            ASSERT_EQ(form->ListBox4->item(0)->text(), QStringLiteral("1,300"));
+            break;
+        }
+        case InputChange::SurchargeRows: {
+            emit form->ListBox3->itemDoubleClicked(form->ListBox3->item(0));
+            TForm9 &surcharges = *windows->form9();
+            clickItem(surcharges.RadioGroup5, 1);
+            surcharges.Edit3->setText(QStringLiteral("Stütze"));
+            surcharges.Edit4->setText(QStringLiteral("2"));
+            surcharges.Edit5->setText(QStringLiteral("0,05"));
+            surcharges.Button4->click();
+            surcharges.Button2->click();
+            break;
+        }
+        case InputChange::PlantThermalBridge:
+            // On the pipe's own length, so the row alone changes.
+            ASSERT_EQ(valveRow(form->Edit34->text()).ListBox1->count(), 1);
+            break;
+        case InputChange::CatalogueEntry:
+            form->Button14Click();
+            catalogueRow(QStringLiteral("1"), QStringLiteral("1"));
+            break;
+        case InputChange::ClimateTakenOver: {
+            form->Button17->click();
+            TForm16 &climate = *form->Form16;
+            climate.Edit1->setText(QStringLiteral("15"));
+            climate.BitBtn2->click();
+            break;
+        }
+        case InputChange::TypedTemperature:
+            form->Edit15->setText(QStringLiteral("15"));
+            emit form->Edit15->textEdited(form->Edit15->text());
+            break;
+        }
+    }
+};
+
+TEST_P(ChangedInputs, NoReportCarriesTheResultsUntilTheNextCalculation)
+{
+    change(GetParam());
+    EXPECT_EQ(reportKind(*ws), ReportKind::Error);
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(reportKind(*ws), ReportKind::Full);
+}
+
+std::string changeName(const ::testing::TestParamInfo<InputChange> &info)
+{
+    const char *const names[] = {"FactorF",        "SurchargeRows",    "PlantThermalBridge",
+                                 "CatalogueEntry", "ClimateTakenOver", "TypedTemperature"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEveryWindow, ChangedInputs,
+                         ::testing::Values(InputChange::FactorF, InputChange::SurchargeRows,
+                                           InputChange::PlantThermalBridge,
+                                           InputChange::CatalogueEntry,
+                                           InputChange::ClimateTakenOver,
+                                           InputChange::TypedTemperature),
+                         changeName);
+
+// What changes no input leaves the results current: saving the project, and a correction
+// window opened and closed without taking anything over.
+TEST_F(ChangedInputs, SavingOrCancellingAWindowKeepsTheResultsCurrent)
+{
+    ScriptedDialogs scripted;
+    ScopedDialogs scope{scripted};
+    QTemporaryDir files;
+    scripted.queueFileName(files.filePath(QStringLiteral("Anlage.qlp")));
+    form->Speichernunter1Click();
+    ASSERT_EQ(scripted.unanswered(), 0);
+    EXPECT_EQ(reportKind(*ws), ReportKind::Full);
+
+    emit form->ListBox4->itemDoubleClicked(form->ListBox4->item(0));
+    windows->form8()->Button2->click();
+    EXPECT_EQ(reportKind(*ws), ReportKind::Full);
+}
+
+// The first thickness search shows the outer surface of the insulation it found, as the
+// cylinder of the pipe's length over the outer diameter: π·L·(d + 2·s).
+TEST_F(RunWindow, AThicknessSearchShowsTheOuterSurfaceOfTheThicknessFound)
+{
+    oneLayerWarmPipe();
+    form->Edit31->setText(QStringLiteral("114,3"));
+    form->Edit34->setText(QStringLiteral("10"));
+    form->ListBox2->item(0)->setText(QStringLiteral("1,00"));
+    ws->Datensatz.Schichtdicke[1] = 0.001;
+    form->Combobox1->setCurrentIndex(3);
+    form->Combobox1Change();
+    form->Edit13->setText(QStringLiteral("35"));
+    emit form->Edit13->textEdited(form->Edit13->text());
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    const double found =
+        form->ListBox2->item(0)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble() /
+        1000;
+    ASSERT_GT(found, 0.005);
+    const double area = std::numbers::pi * 10 * (0.1143 + 2 * found);
+    EXPECT_NEAR(form->Edit69->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), area,
+                0.006);
 }
 
 } // namespace

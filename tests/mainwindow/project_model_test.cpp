@@ -314,6 +314,30 @@ TEST_F(ProjectModel, NewProjectEmptiesEverythingAndKeepsTheScreen)
     EXPECT_TRUE(form->Neueingabe);
 }
 
+// A new project shows nothing that a run of the project before calculated: no heat flow,
+// surface temperature, insulation surface or notice of that run, for a pipe and for a wall.
+TEST_F(ProjectModel, NewProjectShowsNoResultOfTheProjectBefore)
+{
+    for (int typeIndex : {0, 1}) {
+        SCOPED_TRACE(typeIndex);
+        form->newComponent(typeIndex);
+        oneLayerWarmPipe();
+        form->Button1Click();
+        ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+        ASSERT_FALSE(form->Edit13->text().isEmpty());
+        ASSERT_FALSE((typeIndex == 0 ? form->Edit16 : form->Edit19)->text().isEmpty());
+        ASSERT_FALSE((typeIndex == 0 ? form->Edit69 : form->Edit68)->text().isEmpty());
+
+        form->ffnen1Click();
+        for (const QLineEdit *shown :
+             {form->Edit13, form->Edit16, form->Edit17, form->Edit18, form->Edit19, form->Edit32,
+              form->Edit43, form->Edit44, form->Edit45, form->Edit58, form->Edit68, form->Edit69,
+              form->Edit65})
+            EXPECT_TRUE(shown->text().isEmpty()) << shown->objectName().toStdString();
+        EXPECT_FALSE(ws->ErgebnisseAktuell);
+    }
+}
+
 // The whole refresh chain in the real window: values typed into one component survive a
 // switch to another component and back.
 TEST_F(ProjectModel, TypedValuesSurviveASwitchAndBack)

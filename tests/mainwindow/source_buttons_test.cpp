@@ -214,6 +214,27 @@ TEST_F(SourceButtons, DirectClimateLeavesTheInactiveWindAlone)
     EXPECT_DOUBLE_EQ(ws->Datensatz.TAussen, -5.5);
 }
 
+// The notice that no climate is chosen goes once a climate is taken over: the status line
+// then shows what the check finds for the inputs as they now stand.
+TEST_F(SourceButtons, ChoosingAClimateDropsTheNoticeOfTheMissingClimate)
+{
+    const QString missingClimate = QString::fromStdString(textstr[353]).trimmed();
+    sourcesChosen();
+    form->Edit61->clear();
+    form->Button1Click();
+    ASSERT_TRUE(form->Edit65->text().contains(missingClimate))
+        << form->Edit65->text().toStdString();
+
+    form->Button17->click();
+    TForm16 &dialog = *form->Form16;
+    dialog.Edit4->setText(QStringLiteral("Halle"));
+    dialog.Edit1->setText(QStringLiteral("20"));
+    dialog.BitBtn2->click();
+    ASSERT_FALSE(form->Edit61->text().isEmpty());
+    EXPECT_FALSE(form->Edit65->text().contains(missingClimate))
+        << form->Edit65->text().toStdString();
+}
+
 TEST_F(SourceButtons, WaterOfBuildingServicesFillsTheMediumData)
 {
     form->Button23->click();

@@ -268,11 +268,11 @@ TEST_F(ReportFilling, HeaderOfPageTwoCopiesPageOneAndReadsTheCountryAgain)
     window.object = QStringLiteral("Heizzentrale");
     window.telephone = QStringLiteral("0123 456");
     window.country = QStringLiteral("Deutschland");
-    writeText(ws->Datensatz.Datum, u"12.12.2026");
+    ws->Berichtsdatum = u"12. Dezember 2026";
     fill();
     EXPECT_EQ(labels[pdf::captions1[0]].caption, message(157));
     EXPECT_EQ(labels[pdf::values1[0]].caption, QStringLiteral("Heizzentrale"));
-    EXPECT_EQ(labels[pdf::values1[2]].caption, QStringLiteral("12.12.2026"));
+    EXPECT_EQ(labels[pdf::values1[2]].caption, QStringLiteral("12. Dezember 2026"));
     for (int row = 0; row < pdf::headerRows; ++row) {
         EXPECT_EQ(labels[pdf::captions2[row]].caption, labels[pdf::captions1[row]].caption);
         EXPECT_EQ(labels[pdf::values2[row]].caption, labels[pdf::values1[row]].caption);

@@ -8,6 +8,8 @@
 #include "mainwindow/PdfReport.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/MessageTable.h"
+#include "messages/TVersionSprache.h"
+#include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
 #include "platform/RecordingShell.h"
 #include "platform/ScriptedDialogs.h"
@@ -17,6 +19,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -513,6 +516,37 @@ TEST_F(PdfReport, TheProjectFilesNameIsProposed)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("/daten/Projekte/Anlage.qlp.pdf"));
     EXPECT_TRUE(boxes.shown()[0].request.confirmReplace);
+}
+
+// The project date is written in the report's language, whatever the language of the
+// machine: a German report names the month in German.
+TEST_F(PdfReport, TheDateIsWrittenInTheReportsLanguage)
+{
+    const struct {
+        int Sprache, AusgabeSprache;
+        const char *written;
+    } cases[] = {
+        {1, 1, "13. Dezember 2026"},
+        {1, 2, "December 13, 2026"},
+        {3, 0, "13 décembre 2026"},
+        {11, 0, "13 dicembre 2026"},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        VersionSprache.Sprache = c.Sprache;
+        VersionSprache.AusgabeSprache = c.AusgabeSprache;
+        Versionspracheauswahl();
+        form->DateTimePicker1->setDate(QDate(2026, 12, 13));
+        fiveLayerPipe();
+        const QString name = file(QStringLiteral("report%1.pdf").arg(++made));
+        makeReport(name);
+        const std::optional<QString> text =
+            run(QStringLiteral("pdftotext"), {name, QStringLiteral("-")});
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->contains(QString::fromUtf8(c.written))) << text->toStdString();
+        EXPECT_FALSE(text->contains(QStringLiteral("Dec 2026")));
+    }
 }
 
 // Japanese output: the characters Liberation Sans lacks come from the fallback font, so
