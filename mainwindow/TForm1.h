@@ -532,6 +532,7 @@ protected:
     // Closing the main window ends the program at once, also while other windows are open;
     // nothing is asked and the project is not offered for saving.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void connectHandlers();

@@ -509,7 +509,8 @@ TEST_F(PdfReport, JapaneseCaptionsAreWrittenAsText)
     ReportLabels labels = initialReportLabels();
     labels[1] = {QStringLiteral("物件名"), true};
     labels[13] = {QStringLiteral("Heizzentrale"), true};
-    const std::optional<QByteArray> document = reportDocument(labels, {}, 1);
+    const std::optional<QByteArray> document =
+        reportDocument(labels, {}, 1, QString::fromUtf8(reportSubtitle));
     ASSERT_TRUE(document);
     QFile out(file());
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
