@@ -67,12 +67,13 @@ void TForm1::buildComponentTrees(QWidget *parent)
         {&BitBtn15, "BitBtn15"}, {&BitBtn16, "BitBtn16"}, {&BitBtn17, "BitBtn17"},
         {&BitBtn18, "BitBtn18"}, {&BitBtn19, "BitBtn19"}, {&BitBtn20, "BitBtn20"},
     };
-    const char *hints[] = {"Rohr", "Wand", "Kanal", "Zylinder", "Quader", "Kugel"};
+    const char *const hints[] = {QT_TR_NOOP("Rohr"),     QT_TR_NOOP("Wand"),   QT_TR_NOOP("Kanal"),
+                                 QT_TR_NOOP("Zylinder"), QT_TR_NOOP("Quader"), QT_TR_NOOP("Kugel")};
     int kind = 0;
     for (const auto &[member, name] : newButtons) {
         auto *button = new QToolButton(TabSheet1);
         button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(QString::fromLatin1(hints[kind]));
+        button->setToolTip(tr(hints[kind]));
         button->setIcon(componentIcon(kind++, Applicationfolder()));
         button->setIconSize(QSize(componentIconSize, componentIconSize));
         kinds->addWidget(button);
@@ -101,7 +102,9 @@ void TForm1::buildComponentTrees(QWidget *parent)
     alternative->addWidget(Button8);
     alternative->addWidget(Button19);
     PageControl1->addTab(TabSheet2, tr("Alternative"));
-    Panel16->setMinimumWidth(190);
+    // The trees keep a usable width; the panel itself grows with the buttons' captions.
+    TreeView1->setMinimumWidth(180);
+    TreeView2->setMinimumWidth(180);
 }
 
 void TForm1::buildSurroundings(QWidget *parent)
@@ -120,8 +123,8 @@ void TForm1::buildSurroundings(QWidget *parent)
         makeList(Panel15, "ComboBox13",
                  {tr("Rohr"), tr("Wand"), tr("Kanal"), tr("Zylinder"), tr("Quader"), tr("Kugel")});
     ComboBox13->hide();
-    ComboBox3 = makeList(Panel15, "ComboBox3",
-                         {tr("Flüssigkeit"), QStringLiteral("Gas"), tr("Freie Vorgabe hsi/hli")});
+    ComboBox3 =
+        makeList(Panel15, "ComboBox3", {tr("Flüssigkeit"), tr("Gas"), tr("Freie Vorgabe hsi/hli")});
     ComboBox3->hide();
     ComboBox4 = makeList(Panel15, "ComboBox4", {tr("Oberfläche")});
     ComboBox4->hide();

@@ -192,13 +192,21 @@ QWidget *TForm6::buildHeader()
         {&Edit6, "Edit6"},   {&Edit5, "Edit5"},   {&Edit8, "Edit8"}, {&Edit3, "Edit3"},
         {&Edit36, "Edit36"}, {&Edit40, "Edit40"}, {&Edit9, "Edit9"},
     };
-    const char *captions[] = {"Objekt", "Auftragsnummer", "Bearbeiter", "Firma", "Ansprechpartner",
-                              "Straße", "PLZ, Ort",       "Telefon",    "Fax",   "E-Mail",
-                              "Land"};
+    const char *const captions[] = {QT_TR_NOOP("Objekt"),
+                                    QT_TR_NOOP("Auftragsnummer"),
+                                    QT_TR_NOOP("Bearbeiter"),
+                                    QT_TR_NOOP("Firma"),
+                                    QT_TR_NOOP("Ansprechpartner"),
+                                    QT_TR_NOOP("Straße"),
+                                    QT_TR_NOOP("PLZ, Ort"),
+                                    QT_TR_NOOP("Telefon"),
+                                    QT_TR_NOOP("Fax"),
+                                    QT_TR_NOOP("E-Mail"),
+                                    QT_TR_NOOP("Land")};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         *fields[i].first = makeTextEdit(box, fields[i].second);
         (*fields[i].first)->setMinimumWidth(220);
-        addRow(grid, QString::fromUtf8(captions[i]), *fields[i].first);
+        addRow(grid, tr(captions[i]), *fields[i].first);
     }
     grid->setRowStretch(grid->rowCount(), 1);
     return box;

@@ -10,6 +10,77 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>quilora::ProgramWindows</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herstellerinfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebswärmeleitfähigkeit F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmebrücke Anlage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebswärmeleitfähigkeit Zuschläge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schichtdicke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmeleitfähigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table A.1 ISO 12241</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klima</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilora::TEditForm</name>
     <message>
         <source>Editor</source>
@@ -758,6 +829,10 @@ Do you want to replace it?</source>
         <source>Diffusionsstrom VDI</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm12</name>
@@ -942,6 +1017,50 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Neues Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftragsnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansprechpartner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ, Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Land</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
