@@ -833,6 +833,19 @@ Do you want to replace it?</source>
         <source>Gas</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Grafik kann nicht gespeichert werden:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Grafik kann nicht gedruckt werden: es ist kein Drucker bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist noch nicht verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm12</name>
