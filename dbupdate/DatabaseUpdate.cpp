@@ -1,5 +1,6 @@
 #include "DatabaseUpdate.h"
 
+#include "TForm1.h"
 #include "UserRecordTransfer.h"
 
 #include "platform/Dialogs.h"
@@ -14,12 +15,20 @@ namespace quilora::dbupdate {
 
 namespace {
 
-const QString oldRenameFailed = QStringLiteral("Could not rename u.talTechnik.mdb");
-const QString newRenameFailed = QStringLiteral("Could not rename u.talTechniknew.mdb");
+// The messages are texts of the update program's window, in the interface language.
+QString oldRenameFailed()
+{
+    return TForm1::tr("Could not rename u.talTechnik.mdb");
+}
+
+QString newRenameFailed()
+{
+    return TForm1::tr("Could not rename u.talTechniknew.mdb");
+}
 
 QString unchanged(const QString &what, const QString &detail)
 {
-    return QStringLiteral("%1:\n%2\n\nNo file has been changed.").arg(what, detail);
+    return TForm1::tr("%1:\n%2\n\nNo file has been changed.").arg(what, detail);
 }
 
 } // namespace
@@ -43,8 +52,8 @@ bool DatabaseUpdate::transferAndInstall()
             productdb::openProductDatabase(oldDb, places_.oldDatabase());
         if (!opened.ok()) {
             dialogs_.showMessage(DialogKind::Error,
-                                 unchanged(QStringLiteral("Your own records cannot be read from ") +
-                                               places_.oldDatabase(),
+                                 unchanged(TForm1::tr("Your own records cannot be read from %1")
+                                               .arg(places_.oldDatabase()),
                                            opened.detail));
             return false;
         }
@@ -52,10 +61,9 @@ bool DatabaseUpdate::transferAndInstall()
         const TransferResult transferred = opened.ok() ? transferUserRecords(oldDb.db(), newDb.db())
                                                        : TransferResult{opened.detail};
         if (!transferred.ok()) {
-            dialogs_.showMessage(
-                DialogKind::Error,
-                unchanged(QStringLiteral("Your own records could not be transferred"),
-                          transferred.error));
+            dialogs_.showMessage(DialogKind::Error,
+                                 unchanged(TForm1::tr("Your own records could not be transferred"),
+                                           transferred.error));
             return false;
         }
     }
@@ -78,20 +86,18 @@ bool DatabaseUpdate::mayInstall()
     if (!opened.ok()) {
         dialogs_.showMessage(
             DialogKind::Error,
-            unchanged(
-                QStringLiteral("The new database %1 cannot be used").arg(places_.newDatabase()),
-                opened.detail));
+            unchanged(TForm1::tr("The new database %1 cannot be used").arg(places_.newDatabase()),
+                      opened.detail));
         return false;
     }
     // With an old database in the current folder and another one in the data folder, the
     // new database could not take the data folder's name: nothing is carried into it then,
     // where it would wait to be carried a second time.
     if (places_.oldDatabaseInCurrentFolder() && QFileInfo::exists(places_.productDatabase())) {
-        dialogs_.showMessage(
-            DialogKind::Error,
-            unchanged(newRenameFailed, places_.productDatabase() +
-                                           QStringLiteral(" is there already besides ") +
-                                           places_.oldDatabase()));
+        dialogs_.showMessage(DialogKind::Error,
+                             unchanged(newRenameFailed(),
+                                       TForm1::tr("%1 is there already besides %2")
+                                           .arg(places_.productDatabase(), places_.oldDatabase())));
         return false;
     }
     return true;
@@ -107,10 +113,10 @@ void DatabaseUpdate::swapFiles(BackupFolder backupFolder)
                                ? productdb::moveToBackupName(oldDatabase, folder, backupName_())
                                : QString();
     if (backup.isEmpty())
-        dialogs_.showMessage(DialogKind::Information, oldRenameFailed);
+        dialogs_.showMessage(DialogKind::Information, oldRenameFailed());
     if (moveWithoutReplacing(places_.newDatabase(), places_.productDatabase()))
         return;
-    dialogs_.showMessage(DialogKind::Information, newRenameFailed);
+    dialogs_.showMessage(DialogKind::Information, newRenameFailed());
     // The data folder is never left without a product database: the old one goes back.
     if (!backup.isEmpty())
         moveWithoutReplacing(backup, oldDatabase);

@@ -7,6 +7,7 @@
 #include "productdb/RowWrites.h"
 #include "productdb/Transaction.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -95,7 +96,9 @@ private:
     QList<Row> read(QList<Row> rows)
     {
         if (!old_.lastError().isEmpty())
-            transaction_.fail(QStringLiteral("old database: ") + old_.lastError());
+            transaction_.fail(
+                QCoreApplication::translate("quilora::dbupdate::TForm1", "old database: %1")
+                    .arg(old_.lastError()));
         return rows;
     }
 

@@ -2,7 +2,6 @@
 #include "TForm1.h"
 
 #include "messages/SettingsFile.h"
-#include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -11,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 // The database update program: asks whether the user's own records are to be carried from
 // the product database into the new one a release has delivered, installs the new database
@@ -19,16 +17,11 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // The question speaks the interface language the main program was set to; without its
-    // settings (a first installation) it stays German.
-    const QString settings = quilora::apppath() + QString::fromLatin1(quilora::settingsFileName);
-    quilora::TVersionSprache record{};
-    if (QFileInfo::exists(settings) &&
-        quilora::Versioneinlesen(record, quilora::apppath().toStdString()) ==
-            quilora::SettingsRead::Read)
-        quilora::loadWindowLayouts(quilora::layoutLocaleId(record.Sprache),
-                                   quilora::Applicationfolder());
     using namespace quilora::dbupdate;
+    // The windows speak the interface language the main program was last set to.
+    quilora::loadWindowLayouts(
+        quilora::layoutLocaleId(quilora::storedInterfaceLanguage(quilora::apppath().toStdString())),
+        quilora::Applicationfolder());
     const UpdatePlaces places{quilora::apppath(), QDir::currentPath(),
                               QDir(QCoreApplication::applicationDirPath())
                                   .filePath(QString::fromLatin1(mainProgramFile))};

@@ -11,12 +11,11 @@ constexpr int claddingCategory = 2;
 
 } // namespace
 
-TForm18::TForm18(SourceDialogLink link)
-    : SourceDialog(std::move(link), "Form18", QStringLiteral("Mantel"))
+TForm18::TForm18(SourceDialogLink link) : SourceDialog(std::move(link), "Form18", tr("Mantel"))
 {
-    buildDirectLayout({{"Edit2", QStringLiteral("Bezeichnung"), &Edit2},
-                       {"Edit1", QStringLiteral("Emissionsgrad"), &Edit1}},
-                      BitBtn1, BitBtn2);
+    buildDirectLayout(
+        {{"Edit2", tr("Bezeichnung"), &Edit2}, {"Edit1", tr("Emissionsgrad"), &Edit1}}, BitBtn1,
+        BitBtn2);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm18::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm18::BitBtn2Click);
 }

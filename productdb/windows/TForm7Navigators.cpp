@@ -18,7 +18,6 @@
 
 #include <QTimer>
 
-
 namespace quilora::productdb {
 
 namespace {
