@@ -81,6 +81,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>quilora::SourceDialog</name>
+    <message>
+        <source>Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilora::TEditForm</name>
     <message>
         <source>Editor</source>
@@ -848,6 +859,112 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>quilora::TForm10</name>
+    <message>
+        <source>Wärmebrücke Anlage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung Wärmebrücke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art der Wärmebrücke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>äquivalente Länge Rohr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohraufhängung pauschal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmebrücke Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>direkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>äquivalente Länge in m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohrlänge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor z*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO 12241 Table A.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohraufhängung in Gebäuden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohraufhängung im Freien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::TForm11</name>
+    <message>
+        <source>check update automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>results in english</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide this selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilora::TForm12</name>
     <message>
         <source>Schichtdicke</source>
@@ -909,6 +1026,187 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Show PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::TForm15</name>
+    <message>
+        <source>Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten in Berechnung übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kataloge Wärmebrücken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmebrücken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl (Einzel-Zuschlag)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl (Anlagen-WB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fläche (Wand, Zylinder, Quader, Kugel) / Länge (Rohr, Kanal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::TForm16</name>
+    <message>
+        <source>Klima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umgebungstemperatur in °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative Luftfeuchte außen in %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind m/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::TForm17</name>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Industry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flüssiges Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gasförmiges Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inneres hi in W/(m²K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freie Eingabe hi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium-/Innentemperatur in °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasser 1°C..99°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luft -20°C..80 °C 1bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur Luft/Wasser in ° C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftgeschwindigkeit in m/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::TForm18</name>
+    <message>
+        <source>Mantel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissionsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::TForm20</name>
+    <message>
+        <source>Table A.1 ISO 12241</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu gedämmt.
+Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).
+Flanschpaar: A = 2·π·D·C + 2·π/4·(D² − d²), ohne Schrauben und Vorschweißbund. Armatur mit Gegenflanschen: A = 2·A(Flanschpaar) + π·D·(FTF − 2·C), das Gehäuse als Zylinder vom Flanschdurchmesser gerechnet (eher zu viel Verlust).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nennweite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d in mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D in mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C in mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTF in mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flanschpaar
+A in m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flanschpaar
+L in m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armatur
+A in m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armatur
+L in m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1074,6 +1372,621 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Land</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::TForm8</name>
+    <message>
+        <source>Direkteingabe oder Anhaltswerte nach VDI 2055 Anhang A2 bzw. DIN EN ISO 23993 (Default 1,1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detailliert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebswärmeleitfähigkeit F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei Nennwert Wärmeleitfähigkeit
+nach Rohrprüfung =1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamt-Umrechnungsfaktor
+für die Wärmeleitfähigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor für den Einfluss der nichtlinearen Abhängigkeit
+der Wärmeleitfähigkeit von der Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor zur Berücksichtigung offener Fugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>einlagig </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zweilagig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drei und mehr Lagen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor zur Berücksichtigung der Konvektion
+in der vertikalen Dämmung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor zur Berücksichtigung der Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor zur Berücksichtigung der Feuchte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor zur Berücksichtigung der Alterung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor zur Berücksichtigung der IR-Strahlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::TForm9</name>
+    <message>
+        <source>Betriebswärmeleitfähigkeit Zuschläge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe Zuschlagswert inkl. Faktor b gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte Werte entsprechend anpassen !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ebene Flächen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohrdurchmesser &gt;300 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohrdurchmesser =300 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohrdurchmesser =100 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ummantelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stahlblech austenitisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stahlblech ferritisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aluminiumblech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dämmdicke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trag- und Stützkonstruktionen VDI 2055 Anhang A5 / DIN EN ISO 23993</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl
+/m oder /m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel - Zuschlagswert
+Dl W/(mK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dl in W/(mK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::dbupdate::TForm1</name>
+    <message>
+        <source>Could not rename u.talTechnik.mdb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not rename u.talTechniknew.mdb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+No file has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own records cannot be read from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own records could not be transferred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new database %1 cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is there already besides %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to transfer your own data in the new database ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>old database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::productdb::ConductivityPreview</name>
+    <message>
+        <source>Wärmeleitfähigkeiten&lt;br&gt; (Berechnung/Stützwerte)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::productdb::DBNavigator</name>
+    <message>
+        <source>Erster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::productdb::DiagrammProduktformPD</name>
+    <message>
+        <source>Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stützwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmeleitfähigkeit in mW/(mK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltemperatur in °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmeleitfähigkeiten (Berechnung/Stützwerte)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramm Produkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckereinrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiagrammProdukte (*.bmp)|*.BMP</source>
+        <extracomment>The name of the files before the parentheses; the patterns stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Druck konnte nicht gestartet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilora::productdb::TForm7</name>
+    <message>
+        <source>Schichtmaterial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materialien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kataloge Materialien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kataloge Medien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kataloge Mantel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantelmaterial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klimadaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kataloge Klimadaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmebrücken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kataloge Wärmebrücken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dicken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissionsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strahlungskoeffizient CH Näherungsverfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strahlungskoeffizient CV Näherungsverfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umgebungstemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mittlere Windgeschwindigkeit (bei Außenklima)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative Luftfeuchte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximale Temperatur an der Innenseite in °C </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximale Temperatur an der Außenseite  in °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mue-Wert (--1 = keine Angabe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Innendurchmesser bei Rohrschalen in mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltemperatur 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmeleitfähigkeit 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltemperatur 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmeleitfähigkeit 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltemperatur 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmeleitfähigkeit 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltemperatur 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmeleitfähigkeit 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koeffizient a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koeffizient b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koeffizient c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koeffizient d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anwendung für Rohrgeometrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anwendung für Wandgeometrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herstellerwerte </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direkteingabe Koeffizienten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Produktinformationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmekapazität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wärmeleitfähigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medientemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flüssiges Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gasförmiges Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lage des Materials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wandung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktor F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe Zuschlagswerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten in Berechnung übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel-Zuschlag regelmäßige dämmtechnisch bedingte WB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anlagen-WB oder unregelmäßige dämmtechnisch bedingte WB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel - Zuschlagswert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UB AB Faktor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
