@@ -403,7 +403,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation>&amp;Opslaan</translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Speichern &amp;unter</source>
