@@ -124,7 +124,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation>&amp;Bewerken</translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>Ausschnei&amp;den</source>
