@@ -803,7 +803,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Wärmekapazität</source>
-        <translation>Ominaislämpökapasiteetti</translation>
+        <translation>Lämpökapasiteetti</translation>
     </message>
     <message>
         <source>Dichte</source>
@@ -819,7 +819,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Wärmeverlust mit Wärmebrücken</source>
-        <translation>Lämpöhäviö kylmäsillat huomioiden</translation>
+        <translation>Lämpöhäviö kylmäsiltoineen</translation>
     </message>
     <message>
         <source>zeitlicher Temperaturabfall</source>
