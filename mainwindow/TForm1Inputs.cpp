@@ -41,7 +41,12 @@ QGridLayout *formGrid(QFrame *panel, const QString &title)
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(2);
-    auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(title), panel);
+    // Bold by its font, not by markup: the caption stays the plain text that the window's
+    // retranslation looks up when the interface language changes.
+    auto *heading = new QLabel(title, panel);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     grid->addWidget(heading, 0, 0, 1, 3);
     return grid;
 }

@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,13 @@ QString place(const QObject *object)
     return path.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : path;
 }
 
+// A label's text as the user reads it: markup such as "<b>Rohr</b>" hides a German caption
+// from a comparison with the translation sources.
+QString shownText(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
 // The captions of a window that a user can see: its title, its visible controls and their
 // tool tips, list entries and tab titles, and the menus with their entries.
 QList<Caption> visibleCaptions(QWidget *window)
@@ -108,7 +116,7 @@ QList<Caption> visibleCaptions(QWidget *window)
         const QString where = place(w);
         captions.append({where, w->toolTip()});
         if (auto *label = qobject_cast<QLabel *>(w))
-            captions.append({where, label->text()});
+            captions.append({where, shownText(label->text())});
         else if (auto *button = qobject_cast<QAbstractButton *>(w))
             captions.append({where, button->text()});
         else if (auto *group = qobject_cast<QGroupBox *>(w))
