@@ -1,5 +1,6 @@
 #include "DatabaseUpdate.h"
 
+#include "TForm1.h"
 #include "TransferMark.h"
 #include "UserRecordTransfer.h"
 
@@ -16,12 +17,20 @@ namespace quilora::dbupdate {
 
 namespace {
 
-const QString oldRenameFailed = QStringLiteral("Could not rename u.talTechnik.mdb");
-const QString newRenameFailed = QStringLiteral("Could not rename u.talTechniknew.mdb");
+// The messages are texts of the update program's window, in the interface language.
+QString oldRenameFailed()
+{
+    return TForm1::tr("Could not rename u.talTechnik.mdb");
+}
+
+QString newRenameFailed()
+{
+    return TForm1::tr("Could not rename u.talTechniknew.mdb");
+}
 
 QString unchanged(const QString &what, const QString &detail)
 {
-    return QStringLiteral("%1:\n%2\n\nNo file has been changed.").arg(what, detail);
+    return TForm1::tr("%1:\n%2\n\nNo file has been changed.").arg(what, detail);
 }
 
 } // namespace
@@ -51,10 +60,11 @@ bool DatabaseUpdate::transfer()
     productdb::ProductDatabase newDb;
     productdb::OpeningResult opened = productdb::openProductDatabase(oldDb, places_.oldDatabase());
     if (!opened.ok()) {
-        dialogs_.showMessage(DialogKind::Error,
-                             unchanged(QStringLiteral("Your own records cannot be read from ") +
-                                           places_.oldDatabase(),
-                                       opened.detail));
+        dialogs_.showMessage(
+            DialogKind::Error,
+            unchanged(
+                TForm1::tr("Your own records cannot be read from %1").arg(places_.oldDatabase()),
+                opened.detail));
         return false;
     }
     const OldDatabaseIdentity source = identityOf(places_.oldDatabase());
@@ -65,9 +75,9 @@ bool DatabaseUpdate::transfer()
                                            ? transferUserRecords(oldDb.db(), newDb.db(), source)
                                            : TransferResult{opened.detail};
     if (!transferred.ok()) {
-        dialogs_.showMessage(DialogKind::Error,
-                             unchanged(QStringLiteral("Your own records could not be transferred"),
-                                       transferred.error));
+        dialogs_.showMessage(
+            DialogKind::Error,
+            unchanged(TForm1::tr("Your own records could not be transferred"), transferred.error));
         return false;
     }
     return true;
@@ -88,20 +98,18 @@ bool DatabaseUpdate::mayInstall()
     if (!opened.ok()) {
         dialogs_.showMessage(
             DialogKind::Error,
-            unchanged(
-                QStringLiteral("The new database %1 cannot be used").arg(places_.newDatabase()),
-                opened.detail));
+            unchanged(TForm1::tr("The new database %1 cannot be used").arg(places_.newDatabase()),
+                      opened.detail));
         return false;
     }
     // With an old database in the current folder and another one in the data folder, the
     // new database could not take the data folder's name: nothing is carried into it then,
     // where it would wait to be carried a second time.
     if (places_.oldDatabaseInCurrentFolder() && QFileInfo::exists(places_.productDatabase())) {
-        dialogs_.showMessage(
-            DialogKind::Error,
-            unchanged(newRenameFailed, places_.productDatabase() +
-                                           QStringLiteral(" is there already besides ") +
-                                           places_.oldDatabase()));
+        dialogs_.showMessage(DialogKind::Error,
+                             unchanged(newRenameFailed(),
+                                       TForm1::tr("%1 is there already besides %2")
+                                           .arg(places_.productDatabase(), places_.oldDatabase())));
         return false;
     }
     return true;
@@ -111,9 +119,9 @@ void DatabaseUpdate::swapFiles(BackupFolder backupFolder)
 {
     const QString oldDatabase = places_.oldDatabase();
     if (!QFileInfo::exists(oldDatabase)) {
-        dialogs_.showMessage(DialogKind::Information, oldRenameFailed);
+        dialogs_.showMessage(DialogKind::Information, oldRenameFailed());
         if (!install(false))
-            dialogs_.showMessage(DialogKind::Information, newRenameFailed);
+            dialogs_.showMessage(DialogKind::Information, newRenameFailed());
         return;
     }
     const QString folder = backupFolder == BackupFolder::DataFolder
@@ -128,18 +136,18 @@ void DatabaseUpdate::swapFiles(BackupFolder backupFolder)
     if (backup.isEmpty()) {
         // Without a backup the old database stays the product database; the new one waits,
         // and holds the user's records already when they were carried.
-        dialogs_.showMessage(DialogKind::Information, oldRenameFailed);
+        dialogs_.showMessage(DialogKind::Information, oldRenameFailed());
         if (inDataFolder || !install(false))
-            dialogs_.showMessage(DialogKind::Information, newRenameFailed);
+            dialogs_.showMessage(DialogKind::Information, newRenameFailed());
         return;
     }
     if (!install(inDataFolder)) {
-        dialogs_.showMessage(DialogKind::Information, newRenameFailed);
+        dialogs_.showMessage(DialogKind::Information, newRenameFailed());
         QFile::remove(backup); // the old database is still there under its own name
         return;
     }
     if (!inDataFolder && !(stepCheck_(SwapStep::RemoveOld) && QFile::remove(oldDatabase)))
-        dialogs_.showMessage(DialogKind::Information, oldRenameFailed);
+        dialogs_.showMessage(DialogKind::Information, oldRenameFailed());
 }
 
 bool DatabaseUpdate::install(bool replacing)

@@ -31,13 +31,11 @@ QPushButton *button(QWidget *parent, const QString &caption)
 } // namespace
 
 TForm1::TForm1(Action ok, Action no)
-    : Label1(boldLabel(
-          this, QStringLiteral("Do you want to transfer your own data in the new database ?"))),
-      BitBtn1(button(this, QStringLiteral("OK"))),
-      Label2(boldLabel(this, QStringLiteral("Please wait..."))),
-      BitBtn2(button(this, QStringLiteral("&Nein"))), ok_(std::move(ok)), no_(std::move(no))
+    : Label1(boldLabel(this, tr("Do you want to transfer your own data in the new database ?"))),
+      BitBtn1(button(this, tr("OK"))), Label2(boldLabel(this, tr("Please wait..."))),
+      BitBtn2(button(this, tr("&Nein"))), ok_(std::move(ok)), no_(std::move(no))
 {
-    setWindowTitle(QStringLiteral("Database Import"));
+    setWindowTitle(tr("Database Import"));
     // Laid out rather than placed, so the question is never cut whatever the font.
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(BitBtn1);

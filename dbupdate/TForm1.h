@@ -14,6 +14,8 @@ namespace quilora::dbupdate {
 // box ends the program without doing anything. The actions answer whether the program ends;
 // when one does not, the window stays open for another try.
 class TForm1 final : public QDialog {
+    Q_OBJECT
+
 public:
     using Action = std::function<bool()>;
 

@@ -8,6 +8,7 @@
 #include "productdb/RowInserter.h"
 #include "productdb/Transaction.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -152,7 +153,9 @@ public:
         OldUserRecords records;
         QString error;
         if (!records.read(old_, kind, &error)) {
-            transaction_.fail(QStringLiteral("old database: ") + error);
+            transaction_.fail(
+                QCoreApplication::translate("quilora::dbupdate::TForm1", "old database: %1")
+                    .arg(error));
             return;
         }
         RowInserter catalogues(transaction_, tables.catalogueLayout());

@@ -1,9 +1,12 @@
 #include "DatabaseUpdate.h"
 #include "TForm1.h"
 
+#include "messages/SettingsFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "platform/WindowLayouts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +18,10 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     using namespace quilora::dbupdate;
+    // The windows speak the interface language the main program was last set to.
+    quilora::loadWindowLayouts(
+        quilora::layoutLocaleId(quilora::storedInterfaceLanguage(quilora::apppath().toStdString())),
+        quilora::Applicationfolder());
     const UpdatePlaces places{quilora::apppath(), QDir::currentPath(),
                               QDir(QCoreApplication::applicationDirPath())
                                   .filePath(QString::fromLatin1(mainProgramFile))};

@@ -25,7 +25,7 @@ constexpr int pictureFilterMessage = 96;
 void cannotWrite(const QString &file)
 {
     dialogs().showMessage(DialogKind::Error,
-                          QStringLiteral("Die Grafik kann nicht gespeichert werden:\n") + file);
+                          TForm1::tr("Die Grafik kann nicht gespeichert werden:\n") + file);
 }
 
 } // namespace
@@ -88,9 +88,8 @@ void TForm1::Grafikdrucken1Click()
     const QRect area = printedPictureArea;
     if (bitmap.isNull() ||
         !TDBDruckDialogPBitmap(printers(), bitmap, area.x(), area.y(), area.width(), area.height()))
-        dialogs().showMessage(DialogKind::Error,
-                              QStringLiteral("Die Grafik kann nicht gedruckt werden: "
-                                             "es ist kein Drucker bereit."));
+        dialogs().showMessage(DialogKind::Error, tr("Die Grafik kann nicht gedruckt werden: "
+                                                    "es ist kein Drucker bereit."));
 }
 
 void TForm1::Druckereinstellung1Click()

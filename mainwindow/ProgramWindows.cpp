@@ -27,6 +27,7 @@
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -59,26 +60,26 @@ struct WindowName {
     const char *caption;
 };
 
-// In creation order.
+// In creation order; the titles are translated under the window set's name.
 constexpr WindowName programWindows[] = {
-    {"Form3", "Information"},
-    {"Form4", "Herstellerinfo"},
-    {"Form8", "Betriebswärmeleitfähigkeit F"},
-    {"Form10", "Wärmebrücke Anlage"},
-    {"Form9", "Betriebswärmeleitfähigkeit Zuschläge"},
-    {"Form6", "Standardwerte"},
-    {"Form12", "Schichtdicke"},
-    {"Form13", "Grafik"},
-    {"DiagrammProduktformPD", "Wärmeleitfähigkeit"},
-    {"Form7", "Datenbank"},
-    {"Form15", "Datenbank"},
-    {"Form17", "Medium"},
-    {"AusgabeForm", "Editor"},
-    {"Form20", "Table A.1 ISO 12241"},
-    {"Form21", "Change Log"},
-    {"Form14", "PDF"},
-    {"Form18", "Mantel"},
-    {"Form16", "Klima"},
+    {"Form3", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Information")},
+    {"Form4", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Herstellerinfo")},
+    {"Form8", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Betriebswärmeleitfähigkeit F")},
+    {"Form10", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Wärmebrücke Anlage")},
+    {"Form9", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Betriebswärmeleitfähigkeit Zuschläge")},
+    {"Form6", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Standardwerte")},
+    {"Form12", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Schichtdicke")},
+    {"Form13", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Grafik")},
+    {"DiagrammProduktformPD", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Wärmeleitfähigkeit")},
+    {"Form7", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Datenbank")},
+    {"Form15", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Datenbank")},
+    {"Form17", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Medium")},
+    {"AusgabeForm", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Editor")},
+    {"Form20", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Table A.1 ISO 12241")},
+    {"Form21", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Change Log")},
+    {"Form14", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "PDF")},
+    {"Form18", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Mantel")},
+    {"Form16", QT_TRANSLATE_NOOP("quilora::ProgramWindows", "Klima")},
 };
 
 } // namespace
@@ -130,7 +131,8 @@ ProgramWindows::ProgramWindows(WorkingSet &ws, TForm1 &form1,
         else
             window = new QWidget(nullptr, Qt::Window);
         window->setObjectName(name);
-        window->setWindowTitle(QString::fromUtf8(entry.caption));
+        window->setWindowTitle(
+            QCoreApplication::translate("quilora::ProgramWindows", entry.caption));
         windows.append(window);
     }
     QObject::connect(Form7, &productdb::TForm7::chartRequested, chart,

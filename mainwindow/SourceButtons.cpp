@@ -161,8 +161,7 @@ void TForm1::Datenbank1Click()
         openDatabaseWindow();
         return;
     }
-    dialogs().showMessage(DialogKind::Information,
-                          QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    dialogs().showMessage(DialogKind::Information, tr("Diese Funktion ist noch nicht verfügbar."));
 }
 
 } // namespace quilora

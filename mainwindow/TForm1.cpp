@@ -2,6 +2,7 @@
 
 #include "platform/FormParts.h"
 #include "platform/RadioGroup.h"
+#include "platform/WindowRetranslation.h"
 
 #include "engine/WorkingSet.h"
 #include "platform/Dialogs.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -40,57 +42,85 @@ struct CalculationButton {
     const char *hint;
 };
 constexpr CalculationButton calculationButtons[] = {
-    {"BitBtn3", "Berechnung Wärmestrom und Oberflächentemperaturen"},
-    {"BitBtn4", "Axialer Temperaturabfall"},
-    {"BitBtn5", "Zeitlicher Temperaturabfall"},
-    {"BitBtn6", "Dämmdickenermittlung"},
-    {"BitBtn7", "Verhinderung Oberflächentauwasser"},
-    {"BitBtn8", "Innenkondensation"},
-    {"BitBtn9", "Feuchteanreicherung Diffusion"},
-    {"BitBtn10", "U- R- Wert Ermittlung"},
-    {"BitBtn11", "Betriebskosten"},
-    {"BitBtn12", "Einsparung"},
-    {"BitBtn13", "Erdverlegte Rohrleitung"},
-    {"BitBtn14", "Einfrierzeit Wasser"},
+    {"BitBtn3",
+     QT_TRANSLATE_NOOP("quilora::TForm1", "Berechnung Wärmestrom und Oberflächentemperaturen")},
+    {"BitBtn4", QT_TRANSLATE_NOOP("quilora::TForm1", "Axialer Temperaturabfall")},
+    {"BitBtn5", QT_TRANSLATE_NOOP("quilora::TForm1", "Zeitlicher Temperaturabfall")},
+    {"BitBtn6", QT_TRANSLATE_NOOP("quilora::TForm1", "Dämmdickenermittlung")},
+    {"BitBtn7", QT_TRANSLATE_NOOP("quilora::TForm1", "Verhinderung Oberflächentauwasser")},
+    {"BitBtn8", QT_TRANSLATE_NOOP("quilora::TForm1", "Innenkondensation")},
+    {"BitBtn9", QT_TRANSLATE_NOOP("quilora::TForm1", "Feuchteanreicherung Diffusion")},
+    {"BitBtn10", QT_TRANSLATE_NOOP("quilora::TForm1", "U- R- Wert Ermittlung")},
+    {"BitBtn11", QT_TRANSLATE_NOOP("quilora::TForm1", "Betriebskosten")},
+    {"BitBtn12", QT_TRANSLATE_NOOP("quilora::TForm1", "Einsparung")},
+    {"BitBtn13", QT_TRANSLATE_NOOP("quilora::TForm1", "Erdverlegte Rohrleitung")},
+    {"BitBtn14", QT_TRANSLATE_NOOP("quilora::TForm1", "Einfrierzeit Wasser")},
 };
 
 // The calculation lists of the German window layout, in the order of the codes.
-const QStringList pipeCalculations = {
-    QStringLiteral("Berechnung von radialem Wärmestrom und Oberflächentemperatur"),
-    QStringLiteral("Berechnung des axialen Temperaturabfalles Rohr bei strömendem Medium"),
-    QStringLiteral("Berechnung des zeitlichen Temperaturabfalles Rohr bei ruhendem Medium"),
-    QStringLiteral("Berechnung erforderlicher Dämmschichtdicken Rohr"),
-    QStringLiteral("Verhinderung von Oberflächentauwasser bei Kühl- und Kälteleitungen"),
-    QStringLiteral("Berechnung der Feuchteanreicherung bei Kühl- und Kälteleitungen"),
-    QStringLiteral("U-Wert und R-Wert Ermittlung Rohr"),
-    QStringLiteral("Berechnung Betriebskosten Rohr"),
-    QStringLiteral("Berechnung Rohr Einsparung, Amortisation zu ungedämmter Variante"),
-    QStringLiteral("Berechnung erdverlegte Rohrleitung"),
-    QStringLiteral("Einfrierzeit von Wasser ab 0°C im Rohr"),
-    QStringLiteral("Verhinderung Innenkondensation Rohr bei strömender Luft"),
+constexpr const char *pipeCalculations[] = {
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung von radialem Wärmestrom und Oberflächentemperatur"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung des axialen Temperaturabfalles Rohr bei strömendem Medium"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung des zeitlichen Temperaturabfalles Rohr bei ruhendem Medium"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Berechnung erforderlicher Dämmschichtdicken Rohr"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Verhinderung von Oberflächentauwasser bei Kühl- und Kälteleitungen"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung der Feuchteanreicherung bei Kühl- und Kälteleitungen"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "U-Wert und R-Wert Ermittlung Rohr"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Berechnung Betriebskosten Rohr"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung Rohr Einsparung, Amortisation zu ungedämmter Variante"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Berechnung erdverlegte Rohrleitung"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Einfrierzeit von Wasser ab 0°C im Rohr"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Verhinderung Innenkondensation Rohr bei strömender Luft"),
 };
-const QStringList ductCalculations = {
-    QStringLiteral("Berechnung von Wärmestrom und Oberflächentemperatur Kanal"),
-    QStringLiteral("Berechnung des axialen Temperaturabfalles Kanal bei strömendem Medium"),
-    QStringLiteral("Berechnung des zeitlichen Temperaturabfalles Kanal bei ruhendem Medium"),
-    QStringLiteral("Berechnung erforderlicher Dämmschichtdicken Kanal"),
-    QStringLiteral("Verhinderung von Oberflächentauwasser bei Kühl- und Kältekanälen"),
-    QStringLiteral("Berechnung der Feuchteanreicherung bei Kühl- und Kältekanälen"),
-    QStringLiteral("U-Wert und R-Wert Ermittlung Kanal"),
-    QStringLiteral("Berechnung Betriebskosten Kanal"),
-    QStringLiteral("Berechnung Kanal Einsparung, Amortisation zu ungedämmter Variante"),
-    QStringLiteral("Verhinderung Innenkondensation Kanal bei strömender Luft"),
+constexpr const char *ductCalculations[] = {
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung von Wärmestrom und Oberflächentemperatur Kanal"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung des axialen Temperaturabfalles Kanal bei strömendem Medium"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung des zeitlichen Temperaturabfalles Kanal bei ruhendem Medium"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Berechnung erforderlicher Dämmschichtdicken Kanal"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Verhinderung von Oberflächentauwasser bei Kühl- und Kältekanälen"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung der Feuchteanreicherung bei Kühl- und Kältekanälen"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "U-Wert und R-Wert Ermittlung Kanal"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Berechnung Betriebskosten Kanal"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung Kanal Einsparung, Amortisation zu ungedämmter Variante"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Verhinderung Innenkondensation Kanal bei strömender Luft"),
 };
-const QStringList wallCalculations = {
-    QStringLiteral("Berechnung von Wärmestrom und Oberflächentemperatur"),
-    QStringLiteral("Berechnung des zeitlichen Temperaturabfalles im Behälter"),
-    QStringLiteral("Berechnung erforderlicher Dämmschichtdicken Wand/Behälter"),
-    QStringLiteral("Verhinderung Oberflächentauwasser bei Kühlwand,-behältern"),
-    QStringLiteral("Berechnung der Feuchteanreicherung bei Kühlwand,-behältern"),
-    QStringLiteral("U-Wert und R-Wert Ermittlung Wand"),
-    QStringLiteral("Berechnung Betriebskosten Wand/Behälter"),
-    QStringLiteral("Berechnung Einsparung Wand/Behälter, Amortisation zu ungedämmter Variante"),
+constexpr const char *wallCalculations[] = {
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Berechnung von Wärmestrom und Oberflächentemperatur"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung des zeitlichen Temperaturabfalles im Behälter"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung erforderlicher Dämmschichtdicken Wand/Behälter"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Verhinderung Oberflächentauwasser bei Kühlwand,-behältern"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung der Feuchteanreicherung bei Kühlwand,-behältern"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "U-Wert und R-Wert Ermittlung Wand"),
+    QT_TRANSLATE_NOOP("quilora::TForm1", "Berechnung Betriebskosten Wand/Behälter"),
+    QT_TRANSLATE_NOOP("quilora::TForm1",
+                      "Berechnung Einsparung Wand/Behälter, Amortisation zu ungedämmter Variante"),
 };
+
+// The entries of a caption table as the window shows them.
+template <std::size_t count> QStringList captions(const char *const (&table)[count])
+{
+    QStringList entries;
+    for (const char *caption : table)
+        entries << TForm1::tr(caption);
+    return entries;
+}
 
 QSize withinScreen(QSize size)
 {
@@ -179,6 +209,15 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     connectHandlers();
     // Results are current only while the inputs shown are those they were calculated from.
     ws.gezeigteEingaben = [this] { return shownInputs(); };
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // The window is built before the interface language is known; it follows the layouts
+    // installed at start-up.
+    if (event->type() == QEvent::LanguageChange)
+        retranslateWindow(this);
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::connectHandlers()
@@ -298,7 +337,7 @@ void TForm1::buildStartScreen()
     Image3->setAlignment(Qt::AlignCenter);
     Image3->setCursor(Qt::PointingHandCursor);
     layout->addWidget(Image3, 1);
-    Button5 = makeButton(Panel14, "Button5", QStringLiteral("Berechnungsdaten eingeben"));
+    Button5 = makeButton(Panel14, "Button5", tr("Berechnungsdaten eingeben"));
     Button5->hide();
     layout->addWidget(Button5, 0, Qt::AlignHCenter);
 }
@@ -309,13 +348,13 @@ void TForm1::buildHeaderBars(QWidget *parent)
     auto *bar = new QGridLayout(Panel21);
     bar->setContentsMargins(4, 2, 4, 2);
     Edit63 = makeTextEdit(Panel21, "Edit63");
-    bar->addWidget(new QLabel(QStringLiteral("Objekt"), Panel21), 0, 0);
+    bar->addWidget(new QLabel(tr("Objekt"), Panel21), 0, 0);
     bar->addWidget(Edit63, 0, 1, 1, 4);
-    Button22 = makeButton(Panel21, "Button22", QStringLiteral("Weitere Projektdaten"));
+    Button22 = makeButton(Panel21, "Button22", tr("Weitere Projektdaten"));
     bar->addWidget(Button22, 0, 5);
-    Label95 = makeLabel(Panel21, "Label95", QStringLiteral("Auswahl Berechnungsarten"));
+    Label95 = makeLabel(Panel21, "Label95", tr("Auswahl Berechnungsarten"));
     bar->addWidget(Label95, 1, 0);
-    Label31 = makeLabel(Panel21, "Label31", QStringLiteral("Zuerst eine Komponente anwählen !"));
+    Label31 = makeLabel(Panel21, "Label31", tr("Zuerst eine Komponente anwählen !"));
     bar->addWidget(Label31, 1, 1, 1, 4);
 
     auto *buttons = new QHBoxLayout;
@@ -324,7 +363,7 @@ void TForm1::buildHeaderBars(QWidget *parent)
     for (std::size_t i = 0; i < std::size(calculationButtons); ++i) {
         auto *button = new QToolButton(Panel21);
         button->setObjectName(QString::fromLatin1(calculationButtons[i].name));
-        button->setToolTip(QString::fromUtf8(calculationButtons[i].hint));
+        button->setToolTip(tr(calculationButtons[i].hint));
         button->setText(QString::number(i + 1));
         button->setAutoRaise(false);
         buttons->addWidget(button);
@@ -333,9 +372,9 @@ void TForm1::buildHeaderBars(QWidget *parent)
     buttons->addStretch();
     bar->addLayout(buttons, 2, 0, 1, 5);
 
-    Combobox1 = makeList(Panel21, "Combobox1", pipeCalculations);
-    ComboBox14 = makeList(Panel21, "ComboBox14", wallCalculations);
-    ComboBox17 = makeList(Panel21, "ComboBox17", ductCalculations);
+    Combobox1 = makeList(Panel21, "Combobox1", captions(pipeCalculations));
+    ComboBox14 = makeList(Panel21, "ComboBox14", captions(wallCalculations));
+    ComboBox17 = makeList(Panel21, "ComboBox17", captions(ductCalculations));
     for (QComboBox *list : {Combobox1, ComboBox14, ComboBox17})
         bar->addWidget(list, 3, 0, 1, 5);
     ComboBox14->hide();
@@ -363,12 +402,18 @@ void TForm1::buildHeaderBars(QWidget *parent)
     Edit36 = makeTextEdit(Panel7, "Edit36");
     Edit40 = makeTextEdit(Panel7, "Edit40");
     const std::pair<QString, QWidget *> fields[] = {
-        {QStringLiteral("Objekt"), Edit1},     {QStringLiteral("Auftragsnummer"), Edit2},
-        {QStringLiteral("Bearbeiter"), Edit4}, {QStringLiteral("Datum"), DateTimePicker1},
-        {QStringLiteral("Firma"), Edit7},      {QStringLiteral("Ansprechpartner"), Edit6},
-        {QStringLiteral("Straße"), Edit5},     {QStringLiteral("PLZ, Ort"), Edit8},
-        {QStringLiteral("Land"), Edit66},      {QStringLiteral("Telefon"), Edit3},
-        {QStringLiteral("Fax"), Edit36},       {QStringLiteral("E-Mail"), Edit40},
+        {tr("Objekt"), Edit1},
+        {tr("Auftragsnummer"), Edit2},
+        {tr("Bearbeiter"), Edit4},
+        {tr("Datum"), DateTimePicker1},
+        {tr("Firma"), Edit7},
+        {tr("Ansprechpartner"), Edit6},
+        {tr("Straße"), Edit5},
+        {tr("PLZ, Ort"), Edit8},
+        {tr("Land"), Edit66},
+        {tr("Telefon"), Edit3},
+        {QStringLiteral("Fax"), Edit36},
+        {tr("E-Mail"), Edit40},
     };
     int index = 0;
     for (const auto &[caption, field] : fields) {
@@ -378,7 +423,7 @@ void TForm1::buildHeaderBars(QWidget *parent)
         header->addWidget(field, row, column + 1);
         ++index;
     }
-    Button21 = makeButton(Panel7, "Button21", QStringLiteral("Berechnungsarten"));
+    Button21 = makeButton(Panel7, "Button21", tr("Berechnungsarten"));
     header->addWidget(Button21, 0, 6);
     Panel7->hide();
 }
@@ -413,39 +458,47 @@ void TForm1::buildNotices(QWidget *parent)
 
 void TForm1::buildMenu()
 {
+    // Every menu and entry has a mnemonic; the entries with a standard command take the
+    // platform's shortcut for it, which the menu shows beside the entry.
     struct Entry {
         QAction **action;
         const char *name;
         const char *caption;
+        QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
     };
     const auto addMenu = [this](const QString &title, std::initializer_list<Entry> entries) {
         QMenu *menu = menuBar()->addMenu(title);
         for (const Entry &entry : entries) {
-            *entry.action = menu->addAction(QString::fromUtf8(entry.caption));
+            *entry.action = menu->addAction(tr(entry.caption));
             (*entry.action)->setObjectName(QString::fromLatin1(entry.name));
+            if (entry.shortcut != QKeySequence::UnknownKey)
+                (*entry.action)->setShortcuts(entry.shortcut);
         }
     };
-    addMenu(QStringLiteral("Projekt"), {{&ffnen1, "ffnen1", "Neu"},
-                                        {&Oeffnen, "Oeffnen", "Öffnen"},
-                                        {&Speichern1, "Speichern1", "Speichern"},
-                                        {&Speichernunter1, "Speichernunter1", "Speichern unter"},
-                                        {&Beenden1, "Beenden1", "Beenden"}});
-    addMenu(QStringLiteral("Ergebnisse"),
-            {{&Komponente1, "Komponente1", "Druck Komponente PDF"},
-             {&Editieren1, "Editieren1", "Text editieren/Drucken"},
-             {&Grafik1, "Grafik1", "Grafik kopieren"},
-             {&Grafikspeichern1, "Grafikspeichern1", "Grafik speichern"},
-             {&Grafikdrucken1, "Grafikdrucken1", "Grafik drucken"},
-             {&Druckereinstellung1, "Druckereinstellung1", "Druckereinstellung"}});
-    addMenu(QStringLiteral("Datenbank"), {{&Datenbank1, "Datenbank1", "Datenbank"},
-                                          {&Einstellungen1, "Einstellungen1", "Startwerte"}});
-    addMenu(QStringLiteral("Hilfe"), {{&Hilfe1, "Hilfe1", "Inhalt"},
-                                      {&VndoriaTechnikimInternet1, "VndoriaTechnikimInternet1",
-                                       "Quilora-Technik im Internet"},
-                                      {&Info1, "Info1", "Info"},
-                                      {&Kontakt1, "Kontakt1", "Kontakt"},
-                                      {&ChangeLog1, "ChangeLog1", "Change Log"},
-                                      {&Updateprfung1, "Updateprfung1", "Updateprüfung"}});
+    addMenu(tr("&Projekt"),
+            {{&ffnen1, "ffnen1", QT_TR_NOOP("&Neu"), QKeySequence::New},
+             {&Oeffnen, "Oeffnen", QT_TR_NOOP("Ö&ffnen"), QKeySequence::Open},
+             {&Speichern1, "Speichern1", QT_TR_NOOP("&Speichern"), QKeySequence::Save},
+             {&Speichernunter1, "Speichernunter1", QT_TR_NOOP("Speichern &unter"),
+              QKeySequence::SaveAs},
+             {&Beenden1, "Beenden1", QT_TR_NOOP("&Beenden"), QKeySequence::Quit}});
+    addMenu(
+        tr("&Ergebnisse"),
+        {{&Komponente1, "Komponente1", QT_TR_NOOP("Druck Komponente &PDF"), QKeySequence::Print},
+         {&Editieren1, "Editieren1", QT_TR_NOOP("&Text editieren/Drucken")},
+         {&Grafik1, "Grafik1", QT_TR_NOOP("Grafik &kopieren")},
+         {&Grafikspeichern1, "Grafikspeichern1", QT_TR_NOOP("Grafik &speichern")},
+         {&Grafikdrucken1, "Grafikdrucken1", QT_TR_NOOP("Grafik &drucken")},
+         {&Druckereinstellung1, "Druckereinstellung1", QT_TR_NOOP("Drucker&einstellung")}});
+    addMenu(tr("&Datenbank"), {{&Datenbank1, "Datenbank1", QT_TR_NOOP("&Datenbank")},
+                               {&Einstellungen1, "Einstellungen1", QT_TR_NOOP("&Startwerte")}});
+    addMenu(tr("&Hilfe"), {{&Hilfe1, "Hilfe1", QT_TR_NOOP("&Inhalt"), QKeySequence::HelpContents},
+                           {&VndoriaTechnikimInternet1, "VndoriaTechnikimInternet1",
+                            QT_TR_NOOP("Quilora-Technik im Inte&rnet")},
+                           {&Info1, "Info1", QT_TR_NOOP("In&fo")},
+                           {&Kontakt1, "Kontakt1", QT_TR_NOOP("&Kontakt")},
+                           {&ChangeLog1, "ChangeLog1", QT_TR_NOOP("&Change Log")},
+                           {&Updateprfung1, "Updateprfung1", QT_TR_NOOP("&Updateprüfung")}});
 }
 
 void TForm1::collectNumericEdits()

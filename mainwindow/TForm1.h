@@ -550,6 +550,7 @@ protected:
     // Closing the main window ends the program, also while other windows are open, once
     // the changes of the project are settled.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void connectHandlers();

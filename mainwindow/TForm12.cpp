@@ -26,18 +26,18 @@ TForm12::TForm12(TForm1 &form1, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), form1(form1)
 {
     setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(QStringLiteral("Schichtdicke"));
+    setWindowTitle(tr("Schichtdicke"));
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     Edit2 = makeTextEdit(this, "Edit2");
     Edit2->setReadOnly(true);
-    addRow(grid, QStringLiteral("Schicht"), Edit2);
+    addRow(grid, tr("Schicht"), Edit2);
     Edit1 = makeNumberEdit(this, "Edit1");
-    addRow(grid, QStringLiteral("Dicke"), Edit1, QStringLiteral("mm"));
+    addRow(grid, tr("Dicke"), Edit1, QStringLiteral("mm"));
     layout->addLayout(grid);
     auto *buttons = new QHBoxLayout;
-    Button1 = makeButton(this, "Button1", QStringLiteral("Verwenden"));
-    Button2 = makeButton(this, "Button2", QStringLiteral("Abbrechen"));
+    Button1 = makeButton(this, "Button1", tr("Verwenden"));
+    Button2 = makeButton(this, "Button2", tr("Abbrechen"));
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     layout->addLayout(buttons);

@@ -44,8 +44,8 @@ void TForm1::buildLayers(QWidget *parent)
     // The four columns side by side; the user widens one at the cost of its neighbours.
     auto *lists = new QSplitter(Qt::Horizontal, Panel3);
     lists->setChildrenCollapsible(false);
-    const QString captions[] = {QStringLiteral("Schicht"), QStringLiteral("Δλ"),
-                                QStringLiteral("F"), QStringLiteral("Dicke mm")};
+    const QString captions[] = {tr("Schicht"), QStringLiteral("Δλ"), QStringLiteral("F"),
+                                tr("Dicke mm")};
     ListBox1 = makeLayerList(Panel3, "ListBox1");
     ListBox3 = makeLayerList(Panel3, "ListBox3");
     ListBox4 = makeLayerList(Panel3, "ListBox4");
@@ -80,24 +80,24 @@ void TForm1::buildLayers(QWidget *parent)
             });
 
     auto *layerButtons = new QHBoxLayout;
-    Button11 = makeButton(Panel3, "Button11", QStringLiteral("Neue Schicht"));
-    Button18 = makeButton(Panel3, "Button18", QStringLiteral("Schicht einfügen"));
-    Button12 = makeButton(Panel3, "Button12", QStringLiteral("Schicht entfernen"));
+    Button11 = makeButton(Panel3, "Button11", tr("Neue Schicht"));
+    Button18 = makeButton(Panel3, "Button18", tr("Schicht einfügen"));
+    Button12 = makeButton(Panel3, "Button12", tr("Schicht entfernen"));
     for (QPushButton *button : {Button11, Button18, Button12})
         layerButtons->addWidget(button);
     layout->addLayout(layerButtons);
 
     auto *grid = new QGridLayout;
     Edit14 = makeNumberEdit(Panel3, "Edit14");
-    addRow(grid, QStringLiteral("Mediumtemperatur"), Edit14, QStringLiteral("°C"));
+    addRow(grid, tr("Mediumtemperatur"), Edit14, QStringLiteral("°C"));
     Edit21 = makeNumberEdit(Panel3, "Edit21");
-    addRow(grid, QStringLiteral("relative Feuchte innen"), Edit21, QStringLiteral("%"));
+    addRow(grid, tr("relative Feuchte innen"), Edit21, QStringLiteral("%"));
     Edit13 = makeNumberEdit(Panel3, "Edit13");
-    addRow(grid, QStringLiteral("Oberflächentemperatur"), Edit13, QStringLiteral("°C"));
+    addRow(grid, tr("Oberflächentemperatur"), Edit13, QStringLiteral("°C"));
 
     // The ground-surface temperature of a buried pipe takes the place of the ambient one.
-    Label37 = makeLabel(Panel3, "Label37", QStringLiteral("Umgebungstemperatur"));
-    Label64 = makeLabel(Panel3, "Label64", QStringLiteral("Temperatur Erdoberfläche"));
+    Label37 = makeLabel(Panel3, "Label37", tr("Umgebungstemperatur"));
+    Label64 = makeLabel(Panel3, "Label64", tr("Temperatur Erdoberfläche"));
     Edit15 = makeNumberEdit(Panel3, "Edit15");
     Edit51 = makeNumberEdit(Panel3, "Edit51");
     Label64->hide();
@@ -114,14 +114,14 @@ void TForm1::buildLayers(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("°C"), Panel3), ambientRow, 2);
 
     Edit20 = makeNumberEdit(Panel3, "Edit20");
-    addRow(grid, QStringLiteral("relative Feuchte außen"), Edit20, QStringLiteral("%"));
+    addRow(grid, tr("relative Feuchte außen"), Edit20, QStringLiteral("%"));
     Edit11 = makeNumberEdit(Panel3, "Edit11");
     Edit12 = makeNumberEdit(Panel3, "Edit12");
     Edit11->hide();
     Edit12->hide();
     layout->addLayout(grid);
 
-    Button1 = makeButton(Panel3, "Button1", QStringLiteral("Berechnung starten "));
+    Button1 = makeButton(Panel3, "Button1", tr("Berechnung starten "));
     Button6 = makeButton(Panel3, "Button6", QString());
     Button6->hide();
     layout->addWidget(Button1);
@@ -135,15 +135,15 @@ void TForm1::buildMediumData(QWidget *parent)
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(2);
     Edit22 = makeNumberEdit(Panel19, "Edit22");
-    addRow(grid, QStringLiteral("Strömungsgeschwindigkeit"), Edit22, QStringLiteral("m/s"));
+    addRow(grid, tr("Strömungsgeschwindigkeit"), Edit22, QStringLiteral("m/s"));
     Edit28 = makeNumberEdit(Panel19, "Edit28");
-    addRow(grid, QStringLiteral("Stillstandszeit"), Edit28, QStringLiteral("min"));
+    addRow(grid, tr("Stillstandszeit"), Edit28, QStringLiteral("min"));
     Edit26 = makeNumberEdit(Panel19, "Edit26");
-    addRow(grid, QStringLiteral("Wärmekapazität"), Edit26, QStringLiteral("kJ/(kgK)"));
+    addRow(grid, tr("Wärmekapazität"), Edit26, QStringLiteral("kJ/(kgK)"));
     Edit27 = makeNumberEdit(Panel19, "Edit27");
-    addRow(grid, QStringLiteral("Dichte"), Edit27, QStringLiteral("kg/m³"));
+    addRow(grid, tr("Dichte"), Edit27, QStringLiteral("kg/m³"));
     Edit30 = makeNumberEdit(Panel19, "Edit30");
-    addRow(grid, QStringLiteral("Wärmeleitfähigkeit Medium"), Edit30, QStringLiteral("W/(mK)"));
+    addRow(grid, tr("Wärmeleitfähigkeit Medium"), Edit30, QStringLiteral("W/(mK)"));
 }
 
 void TForm1::buildResults(QWidget *parent)
@@ -171,16 +171,16 @@ void TForm1::buildResults(QWidget *parent)
     QGridLayout *pipe = resultPanel("Panel6");
     Panel6 = static_cast<QFrame *>(pipe->parentWidget());
     Edit16 = makeResultEdit(Panel6, "Edit16");
-    addRow(pipe, QStringLiteral("Wärmestrom"), Edit16, QStringLiteral("W/m"));
+    addRow(pipe, tr("Wärmestrom"), Edit16, QStringLiteral("W/m"));
     Edit17 = makeResultEdit(Panel6, "Edit17");
-    addRow(pipe, QStringLiteral("Wärmeverlust mit Wärmebrücken"), Edit17, QStringLiteral("W/m"));
+    addRow(pipe, tr("Wärmeverlust mit Wärmebrücken"), Edit17, QStringLiteral("W/m"));
 
     QGridLayout *wall = resultPanel("Panel8");
     Panel8 = static_cast<QFrame *>(wall->parentWidget());
     Edit19 = makeResultEdit(Panel8, "Edit19");
-    addRow(wall, QStringLiteral("Wärmestrom"), Edit19, QStringLiteral("W/m²"));
+    addRow(wall, tr("Wärmestrom"), Edit19, QStringLiteral("W/m²"));
     Edit18 = makeResultEdit(Panel8, "Edit18");
-    addRow(wall, QStringLiteral("Wärmeverlust mit Wärmebrücken"), Edit18, QStringLiteral("W/m²"));
+    addRow(wall, tr("Wärmeverlust mit Wärmebrücken"), Edit18, QStringLiteral("W/m²"));
     // The unit follows the geometry (see arrangeFor).
     for (int row = 0; row < wall->rowCount(); ++row)
         if (QLayoutItem *unit = wall->itemAtPosition(row, 2))
@@ -191,21 +191,21 @@ void TForm1::buildResults(QWidget *parent)
     Panel9 = static_cast<QFrame *>(resultPanel("Panel9")->parentWidget());
     QGridLayout *drop = resultPanel("Panel10");
     Panel10 = static_cast<QFrame *>(drop->parentWidget());
-    Label23 = makeLabel(Panel10, "Label23", QStringLiteral("zeitlicher Temperaturabfall"));
+    Label23 = makeLabel(Panel10, "Label23", tr("zeitlicher Temperaturabfall"));
     Edit29 = makeResultEdit(Panel10, "Edit29");
     addRow(drop, Label23, Edit29, QStringLiteral("K"));
     QGridLayout *axial = resultPanel("Panel11");
     Panel11 = static_cast<QFrame *>(axial->parentWidget());
     Edit32 = makeResultEdit(Panel11, "Edit32");
-    addRow(axial, QStringLiteral("axialer Temperaturabfall"), Edit32, QStringLiteral("K"));
+    addRow(axial, tr("axialer Temperaturabfall"), Edit32, QStringLiteral("K"));
     QGridLayout *diffusion = resultPanel("Panel12");
     Panel12 = static_cast<QFrame *>(diffusion->parentWidget());
     Edit43 = makeResultEdit(Panel12, "Edit43");
-    addRow(diffusion, QStringLiteral("Diffusionsstrom AGI"), Edit43);
+    addRow(diffusion, tr("Diffusionsstrom AGI"), Edit43);
     Edit44 = makeResultEdit(Panel12, "Edit44");
-    addRow(diffusion, QStringLiteral("Diffusionsmenge 10 Jahre"), Edit44);
+    addRow(diffusion, tr("Diffusionsmenge 10 Jahre"), Edit44);
     Edit45 = makeResultEdit(Panel12, "Edit45");
-    addRow(diffusion, QStringLiteral("Diffusionsstrom VDI"), Edit45);
+    addRow(diffusion, tr("Diffusionsstrom VDI"), Edit45);
     Panel13 = static_cast<QFrame *>(resultPanel("Panel13")->parentWidget());
     for (QFrame *panel : {Panel9, Panel10, Panel11, Panel12, Panel13})
         panel->hide();

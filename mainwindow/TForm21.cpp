@@ -52,7 +52,7 @@ TForm21::TForm21(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(releaseHistory());
     layout->addWidget(Memo1, 1);
-    Button1 = makeButton(this, "Button1", QStringLiteral("Schließen"));
+    Button1 = makeButton(this, "Button1", tr("Schließen"));
     layout->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, &TForm21::Button1Click);
     resize(620, 460);

@@ -42,11 +42,11 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
     large.setBold(true);
     Label1->setFont(large);
     grid->addWidget(Label1, 0, 1, 1, 2);
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Version"));
+    Label6 = makeLabel(this, "Label6", tr("Version"));
     grid->addWidget(Label6, 1, 1);
     Label7 = makeLabel(this, "Label7", QString());
     grid->addWidget(Label7, 1, 2);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Quilora-Technik"));
+    Label2 = makeLabel(this, "Label2", tr("Quilora-Technik"));
     grid->addWidget(Label2, 2, 1, 1, 2);
     Label3 = makeLabel(this, "Label3",
                        QStringLiteral("Wärmedämmung betriebstechnischer Anlagen\n"
@@ -55,7 +55,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(2, 1);
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("Schliessen"));
+    Button1 = makeButton(this, "Button1", tr("Schliessen"));
     grid->addWidget(Button1, 5, 2, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }

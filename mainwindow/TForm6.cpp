@@ -133,7 +133,7 @@ TForm6::TForm6(WorkingSet &workingSet, TForm1 &mainWindow, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), ws(workingSet), form1(mainWindow)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Standardwerte"));
+    setWindowTitle(tr("Standardwerte"));
     auto *columns = new QHBoxLayout;
     columns->addWidget(buildHeader());
     auto *right = new QVBoxLayout;
@@ -142,10 +142,9 @@ TForm6::TForm6(WorkingSet &workingSet, TForm1 &mainWindow, QWidget *parent)
     columns->addLayout(right);
 
     auto *lower = new QHBoxLayout;
-    RadioGroup1 = new RadioGroup(QStringLiteral("Rohrabmessung"),
-                                 {QStringLiteral("Durchmesser in mm"),
-                                  QStringLiteral("DN Kupferrohre, CU DIN EN 1057"),
-                                  QStringLiteral("DN Stahlrohre FE DIN EN 10255 (Mittlere Reihe)")},
+    RadioGroup1 = new RadioGroup(tr("Rohrabmessung"),
+                                 {tr("Durchmesser in mm"), tr("DN Kupferrohre, CU DIN EN 1057"),
+                                  tr("DN Stahlrohre FE DIN EN 10255 (Mittlere Reihe)")},
                                  this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setItemIndex(0);
@@ -153,9 +152,9 @@ TForm6::TForm6(WorkingSet &workingSet, TForm1 &mainWindow, QWidget *parent)
     lower->addWidget(buildLogo(), 1);
 
     auto *buttons = new QHBoxLayout;
-    Button1 = makeButton(this, "Button1", QStringLiteral("Standardwerte übernehmen"));
-    Button2 = makeButton(this, "Button2", QStringLiteral("Standardwerte einlesen"));
-    Button5 = makeButton(this, "Button5", QStringLiteral("Abbrechen"));
+    Button1 = makeButton(this, "Button1", tr("Standardwerte übernehmen"));
+    Button2 = makeButton(this, "Button2", tr("Standardwerte einlesen"));
+    Button5 = makeButton(this, "Button5", tr("Abbrechen"));
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     buttons->addStretch();
@@ -186,20 +185,28 @@ TForm6::TForm6(WorkingSet &workingSet, TForm1 &mainWindow, QWidget *parent)
 
 QWidget *TForm6::buildHeader()
 {
-    auto *box = new QGroupBox(QStringLiteral("Projektdaten"), this);
+    auto *box = new QGroupBox(tr("Projektdaten"), this);
     auto *grid = new QGridLayout(box);
     const std::pair<QLineEdit **, const char *> fields[] = {
         {&Edit1, "Edit1"},   {&Edit2, "Edit2"},   {&Edit4, "Edit4"}, {&Edit7, "Edit7"},
         {&Edit6, "Edit6"},   {&Edit5, "Edit5"},   {&Edit8, "Edit8"}, {&Edit3, "Edit3"},
         {&Edit36, "Edit36"}, {&Edit40, "Edit40"}, {&Edit9, "Edit9"},
     };
-    const char *captions[] = {"Objekt", "Auftragsnummer", "Bearbeiter", "Firma", "Ansprechpartner",
-                              "Straße", "PLZ, Ort",       "Telefon",    "Fax",   "E-Mail",
-                              "Land"};
+    const char *const captions[] = {QT_TR_NOOP("Objekt"),
+                                    QT_TR_NOOP("Auftragsnummer"),
+                                    QT_TR_NOOP("Bearbeiter"),
+                                    QT_TR_NOOP("Firma"),
+                                    QT_TR_NOOP("Ansprechpartner"),
+                                    QT_TR_NOOP("Straße"),
+                                    QT_TR_NOOP("PLZ, Ort"),
+                                    QT_TR_NOOP("Telefon"),
+                                    QT_TR_NOOP("Fax"),
+                                    QT_TR_NOOP("E-Mail"),
+                                    QT_TR_NOOP("Land")};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         *fields[i].first = makeTextEdit(box, fields[i].second);
         (*fields[i].first)->setMinimumWidth(220);
-        addRow(grid, QString::fromUtf8(captions[i]), *fields[i].first);
+        addRow(grid, tr(captions[i]), *fields[i].first);
     }
     grid->setRowStretch(grid->rowCount(), 1);
     return box;
@@ -207,36 +214,36 @@ QWidget *TForm6::buildHeader()
 
 QWidget *TForm6::buildEnergy()
 {
-    auto *box = new QGroupBox(QStringLiteral("Betrieb und Energie"), this);
+    auto *box = new QGroupBox(tr("Betrieb und Energie"), this);
     auto *grid = new QGridLayout(box);
     ComboBox1 = makeChoice(box, "ComboBox1",
                            listTexts(betriebszeiten, [](const Betriebszeit &e) { return e.text; }));
-    addWideRow(grid, QStringLiteral("Betriebszeit"), ComboBox1);
+    addWideRow(grid, tr("Betriebszeit"), ComboBox1);
     Edit54 = makeNumberEdit(box, "Edit54");
     Edit54->setText(QStringLiteral("0"));
     Edit54->setEnabled(false);
-    addRow(grid, QStringLiteral("Betriebsstunden"), Edit54, QStringLiteral("h/Jahr"));
+    addRow(grid, tr("Betriebsstunden"), Edit54, tr("h/Jahr"));
     Edit56 = makeNumberEdit(box, "Edit56");
     Label10 = makeLabel(box, "Label10", QString());
     auto *priceUnit = new QHBoxLayout;
     priceUnit->setSpacing(0);
     priceUnit->addWidget(Label10);
-    priceUnit->addWidget(new QLabel(QStringLiteral("/kWh"), box));
+    priceUnit->addWidget(new QLabel(tr("/kWh"), box));
     priceUnit->addStretch();
     const int priceRow = grid->rowCount();
-    grid->addWidget(new QLabel(QStringLiteral("Energiepreis"), box), priceRow, 0);
+    grid->addWidget(new QLabel(tr("Energiepreis"), box), priceRow, 0);
     grid->addWidget(Edit56, priceRow, 1);
     grid->addLayout(priceUnit, priceRow, 2);
     ComboBox2 =
         makeChoice(box, "ComboBox2",
                    listTexts(energietraeger, [](const Energietraeger &e) { return e.text; }));
-    addWideRow(grid, QStringLiteral("Energieträger"), ComboBox2);
+    addWideRow(grid, tr("Energieträger"), ComboBox2);
     ComboBox4 = makeList(box, "ComboBox4",
                          listTexts(waehrungen, [](std::string_view code) { return code; }));
     ComboBox4->setMinimumContentsLength(4);
     ComboBox4->setCurrentText(QStringLiteral("EUR"));
     Label12 = makeLabel(box, "Label12", QString());
-    addRow(grid, QStringLiteral("Währung"), ComboBox4);
+    addRow(grid, tr("Währung"), ComboBox4);
     grid->addWidget(Label12, grid->rowCount() - 1, 2);
     grid->setColumnStretch(2, 1);
     return box;
@@ -244,25 +251,25 @@ QWidget *TForm6::buildEnergy()
 
 QWidget *TForm6::buildPlant()
 {
-    auto *box = new QGroupBox(QStringLiteral("Heizungsanlage"), this);
+    auto *box = new QGroupBox(tr("Heizungsanlage"), this);
     auto *grid = new QGridLayout(box);
     ComboBox3 = makeChoice(box, "ComboBox3",
                            listTexts(heizanlagen, [](const Heizanlage &e) { return e.text; }));
-    addWideRow(grid, QStringLiteral("Anlage"), ComboBox3);
+    addWideRow(grid, tr("Anlage"), ComboBox3);
     Edit11 = makeNumberEdit(box, "Edit11");
     Edit11->setText(QStringLiteral("100"));
-    addRow(grid, QStringLiteral("Nutzfläche"), Edit11, QStringLiteral("m²"));
+    addRow(grid, tr("Nutzfläche"), Edit11, QStringLiteral("m²"));
     Edit10 = makeNumberEdit(box, "Edit10");
     Edit10->setText(QStringLiteral("1"));
     Edit10->setEnabled(false);
-    addRow(grid, QStringLiteral("Anlagenaufwandszahl"), Edit10);
+    addRow(grid, tr("Anlagenaufwandszahl"), Edit10);
     grid->setColumnStretch(2, 1);
     return box;
 }
 
 QWidget *TForm6::buildLogo()
 {
-    auto *box = new QGroupBox(QStringLiteral("Logo"), this);
+    auto *box = new QGroupBox(tr("Logo"), this);
     auto *layout = new QHBoxLayout(box);
     Image1 = makeLabel(box, "Image1", QString());
     Image1->setFixedSize(logoSize / 2);
@@ -270,8 +277,8 @@ QWidget *TForm6::buildLogo()
     Image1->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(Image1);
     auto *side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("370 x 195 Px"), box));
-    Button3 = makeButton(box, "Button3", QStringLiteral("Neues Logo"));
+    side->addWidget(new QLabel(tr("370 x 195 Px"), box));
+    Button3 = makeButton(box, "Button3", tr("Neues Logo"));
     side->addWidget(Button3);
     side->addStretch();
     layout->addLayout(side);

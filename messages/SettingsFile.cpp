@@ -52,6 +52,12 @@ SettingsRead Versioneinlesen(TVersionSprache &record, const fs::path &dataFolder
     return exists ? SettingsRead::Damaged : SettingsRead::Missing;
 }
 
+int storedInterfaceLanguage(const fs::path &dataFolder)
+{
+    const std::optional<SettingsBytes> bytes = readRecordBytes(dataFolder / settingsFileName);
+    return languageOrGerman(bytes ? fromBytes(*bytes).Sprache : German);
+}
+
 bool Versionspeichern(const TVersionSprache &record, const fs::path &dataFolder)
 {
     const fs::path file = dataFolder / settingsFileName;

@@ -31,6 +31,11 @@ enum class SettingsRead {
 // Language codes without a language read as German.
 SettingsRead Versioneinlesen(TVersionSprache &record, const std::filesystem::path &dataFolder);
 
+// The interface language of the settings file in dataFolder, for the small programs that
+// start beside the main program: the file is only read, never created or moved aside, and a
+// missing or unreadable file or a code without a language reads as German.
+int storedInterfaceLanguage(const std::filesystem::path &dataFolder);
+
 // Writes the record as the first 256 bytes of the settings file; bytes of a longer file
 // beyond them are kept. The file is replaced through a temporary file, so a failure never
 // leaves half a record. Returns false when the file could not be written.

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QTranslator;
+
 namespace quilora {
 
 // The locale identifier of the translated window layouts for an interface language
@@ -12,10 +16,39 @@ int layoutLocaleId(int Sprache);
 // The file of the translated layouts for a locale identifier: "Quilora_<id>.qm".
 QString layoutFileName(int localeId);
 
+// The language of the layouts of a locale identifier as Qt names it ("en_GB", "ja_JP");
+// empty for 0 and identifiers without layouts.
+QString layoutLanguage(int localeId);
+
+// The locale identifier of the reports' layouts: the output language English (2) takes the
+// English layouts unless the interface is English already (the UK keeps its own); any other
+// output language follows the interface.
+int reportLayoutLocaleId(int Sprache, int AusgabeSprache);
+
 // Loads the translated window layouts for `localeId` from `programFolder` and installs
 // them, replacing layouts loaded before; Qt then sends every window a LanguageChange event,
-// on which it re-reads its texts. False, with the German layouts kept, when the identifier
-// is 0 or the file is missing or unreadable; that is no error.
+// on which it re-reads its texts. Qt's own dialogs and buttons follow: the system's
+// translation of Qt for that language is installed with them where there is one. False,
+// with the German layouts kept, when the identifier is 0 or the file is missing or
+// unreadable; that is no error.
 bool loadWindowLayouts(int localeId, const QString &programFolder);
+
+// The window texts of one layout language, loaded on demand and not installed: reports
+// take their fixed texts in their output language, which may differ from the interface's.
+class LayoutTranslation {
+public:
+    LayoutTranslation(int localeId, const QString &programFolder);
+    ~LayoutTranslation();
+    LayoutTranslation(const LayoutTranslation &) = delete;
+    LayoutTranslation &operator=(const LayoutTranslation &) = delete;
+
+    // The translation of `source` (UTF-8) in window class `context`; the source itself
+    // where the layouts have none (German, or no layouts for this language).
+    QString text(const char *context, const char *source) const;
+    QString text(const char *context, const QString &source) const;
+
+private:
+    std::unique_ptr<QTranslator> layouts;
+};
 
 } // namespace quilora

@@ -405,6 +405,12 @@ void Filler::fillDifference()
 
 } // namespace
 
+QString ReportWindowValues::fixedText(const char *source) const
+{
+    return outputLayouts ? outputLayouts->text("quilora::TForm14", source)
+                         : QString::fromUtf8(source);
+}
+
 void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingSet &ws,
                 bool resultsValid)
 {

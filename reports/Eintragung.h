@@ -3,9 +3,11 @@
 #include "PdfLayout.h"
 
 #include "engine/IndexedArray.h"
+#include "platform/WindowLayouts.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace quilora {
@@ -45,6 +47,12 @@ struct ReportWindowValues {
     bool situationHasComponents = false;
     // The open project's file, empty or "Calc Untitled" while it has none.
     QString projectFile;
+    // The window layouts of the report's output language, for the report's fixed texts;
+    // without them the report keeps the German texts.
+    std::shared_ptr<const LayoutTranslation> outputLayouts;
+
+    // A fixed text of the report window in the report's output language.
+    QString fixedText(const char *source) const;
 };
 
 // Fills the labels of both pages from the working set, the main window's values, the

@@ -1,5 +1,7 @@
 #include "PdfLayout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -82,7 +84,8 @@ void header(LayoutBuilder &b, int page, const std::array<int, pdf::headerRows> &
 void footer(LayoutBuilder &b, int page, int versionLabel, int releaseLabel, int pageLabel,
             const char *pageText)
 {
-    b.fixedText(versionLabel, page, 40, 1100, 55, 12, false, "Version:");
+    b.fixedText(versionLabel, page, 40, 1100, 55, 12, false,
+                QT_TRANSLATE_NOOP("quilora::TForm14", "Version:"));
     b.value(releaseLabel, page, 95, 1100, 200, 12, false);
     b.fixedText(pageLabel, page, 710, 1100, 60, 12, false, pageText);
 }
@@ -164,7 +167,7 @@ void pageOne(LayoutBuilder &b)
         b.value(154 + i, 1, 40, resultY[i], 326);
 
     notices(b, 1, notices1, 1046);
-    footer(b, 1, 127, release1, 129, "Seite 1");
+    footer(b, 1, 127, release1, 129, QT_TRANSLATE_NOOP("quilora::TForm14", "Seite 1"));
 }
 
 void pageTwo(LayoutBuilder &b)
@@ -188,10 +191,12 @@ void pageTwo(LayoutBuilder &b)
 
     for (int line = 0; line < 8; ++line)
         b.caption(statementLines[line], 2, 40, 862 + 10 * line, 717);
-    b.fixedText(183, 2, 40, 984, 717, 14, false,
-                "Ausführliche Eingabe- und Ergebnisdokumentation in  Textausgabe.");
+    b.fixedText(
+        183, 2, 40, 984, 717, 14, false,
+        QT_TRANSLATE_NOOP("quilora::TForm14",
+                          "Ausführliche Eingabe- und Ergebnisdokumentation in  Textausgabe."));
     notices(b, 2, notices2, 1014);
-    footer(b, 2, 187, release2, 29, "Seite 2");
+    footer(b, 2, 187, release2, 29, QT_TRANSLATE_NOOP("quilora::TForm14", "Seite 2"));
 }
 
 std::vector<ReportLabelPlace> buildLayout()

@@ -28,7 +28,7 @@ constexpr double viewOffset = -10 * pdfPointsPerUnit;
 } // namespace
 
 std::optional<QByteArray> reportDocument(const ReportLabels &labels, const ReportPictures &pictures,
-                                         int pageCount)
+                                         int pageCount, const QString &subtitle)
 {
     QByteArray bytes;
     {
@@ -44,7 +44,7 @@ std::optional<QByteArray> reportDocument(const ReportLabels &labels, const Repor
         for (int page = 1; page <= pageCount; ++page) {
             if (page > 1)
                 writer.newPage();
-            paintReportPage(painter, page, labels, pictures);
+            paintReportPage(painter, page, labels, pictures, subtitle);
         }
         painter.end();
     }

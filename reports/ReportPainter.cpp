@@ -55,7 +55,7 @@ const QColor resultsPanel(0xff, 0xf6, 0xc8);
 // The background of our own: banner with the product's name, bands, the bars behind the
 // header values and the rule under the header; page 1 adds the tag behind the variant
 // title and the panel behind the results.
-void paintBackground(QPainter &painter, int page)
+void paintBackground(QPainter &painter, int page, const QString &subtitle)
 {
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -68,8 +68,7 @@ void paintBackground(QPainter &painter, int page)
     painter.drawText(QRect(40, 30, 500, 50), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Quilora"));
     painter.setFont(reportFont(14, false));
-    painter.drawText(QRect(40, 85, 600, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Wärmedämmung technischer Anlagen"));
+    painter.drawText(QRect(40, 85, 600, 24), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     painter.fillRect(QRect(0, 140, pdfPageWidth, 8), band);
     painter.fillRect(QRect(0, 1080, pdfPageWidth, 6), band);
 
@@ -118,9 +117,9 @@ QFont reportFont(int size, bool bold)
 }
 
 void paintReportPage(QPainter &painter, int page, const ReportLabels &labels,
-                     const ReportPictures &pictures)
+                     const ReportPictures &pictures, const QString &subtitle)
 {
-    paintBackground(painter, page);
+    paintBackground(painter, page, subtitle);
     const QImage &logo = page == 1 ? pictures.PRJpegImage1 : pictures.PRJpegImage2;
     if (!logo.isNull())
         painter.drawImage(QRect(QPoint(logoX, logoY), logo.size()), logo);

@@ -2,6 +2,7 @@
 
 #include "PdfLayout.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 
@@ -25,9 +26,14 @@ QString reportFontFamily();
 // (Japanese output), loaded from its file as well.
 QFont reportFont(int size, bool bold);
 
-// Paints page 1 or 2 in layout units: the page background, the pictures, then every
-// printable label with a caption, one left-aligned line each.
+// The line under the product's name in the banner, in German; the report prints it in
+// its output language.
+inline constexpr const char *reportSubtitle =
+    QT_TRANSLATE_NOOP("quilora::TForm14", "Wärmedämmung technischer Anlagen");
+
+// Paints page 1 or 2 in layout units: the page background with `subtitle` in its banner,
+// the pictures, then every printable label with a caption, one left-aligned line each.
 void paintReportPage(QPainter &painter, int page, const ReportLabels &labels,
-                     const ReportPictures &pictures);
+                     const ReportPictures &pictures, const QString &subtitle);
 
 } // namespace quilora

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSaveFile>
@@ -42,7 +43,7 @@ QString untitled()
 TEditForm::TEditForm(QWidget *parent) : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("AusgabeForm"));
-    setWindowTitle(QStringLiteral("Editor"));
+    setWindowTitle(tr("Editor"));
     Editor = new QTextEdit(this);
     Editor->setObjectName(QStringLiteral("Editor"));
     Editor->setAcceptRichText(false);
@@ -71,34 +72,37 @@ QAction *TEditForm::addItem(QMenu *menu, const char *name, const QString &captio
 
 void TEditForm::buildMenus()
 {
-    File1 = menuBar()->addMenu(QStringLiteral("&Datei"));
+    File1 = menuBar()->addMenu(tr("&Datei"));
     File1->setObjectName(QStringLiteral("File1"));
-    Save1 = addItem(File1, "Save1", QStringLiteral("&Speichern"), [this] { Save1Click(); });
-    Saveas1 =
-        addItem(File1, "Saveas1", QStringLiteral("Speichern &als..."), [this] { Saveas1Click(); });
-    Printersetup1 = addItem(File1, "Printersetup1", QStringLiteral("Druckereinstellung.."),
+    Save1 = addItem(File1, "Save1", tr("&Speichern"), [this] { Save1Click(); });
+    Saveas1 = addItem(File1, "Saveas1", tr("Speichern &als..."), [this] { Saveas1Click(); });
+    Printersetup1 = addItem(File1, "Printersetup1", tr("Drucker&einstellung.."),
                             [this] { Printersetup1Click(); });
-    Print1 = addItem(File1, "Print1", QStringLiteral("&Drucken"), [this] { Print1Click(); });
+    Print1 = addItem(File1, "Print1", tr("&Drucken"), [this] { Print1Click(); });
+    // The platform's standard shortcuts, shown beside the entries.
+    Save1->setShortcuts(QKeySequence::Save);
+    Saveas1->setShortcuts(QKeySequence::SaveAs);
+    Print1->setShortcuts(QKeySequence::Print);
     File1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Close1 = addItem(File1, "Close1", QStringLiteral("&Schliessen"), [this] { Close1Click(); });
+    Close1 = addItem(File1, "Close1", tr("Schl&iessen"), [this] { Close1Click(); });
 
-    Edit1 = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    Edit1 = menuBar()->addMenu(tr("&Bearbeiten"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
     connect(Edit1, &QMenu::aboutToShow, this, &TEditForm::Edit1Click);
-    Cut1 = addItem(Edit1, "Cut1", QStringLiteral("Ausschnei&den"), [this] { Cut1Click(); });
-    Copy1 = addItem(Edit1, "Copy1", QStringLiteral("&Kopieren"), [this] { Copy1Click(); });
-    Paste1 = addItem(Edit1, "Paste1", QStringLiteral("&Einfügen"), [this] { Paste1Click(); });
-    Delete1 = addItem(Edit1, "Delete1", QStringLiteral("Lö&schen"), [this] { Delete1Click(); });
+    Cut1 = addItem(Edit1, "Cut1", tr("Ausschnei&den"), [this] { Cut1Click(); });
+    Copy1 = addItem(Edit1, "Copy1", tr("&Kopieren"), [this] { Copy1Click(); });
+    Paste1 = addItem(Edit1, "Paste1", tr("&Einfügen"), [this] { Paste1Click(); });
+    Delete1 = addItem(Edit1, "Delete1", tr("Lö&schen"), [this] { Delete1Click(); });
     Edit1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Selectall1 = addItem(Edit1, "Selectall1", QStringLiteral("Alles &markieren"),
-                         [this] { Selectall1Click(); });
+    Selectall1 =
+        addItem(Edit1, "Selectall1", tr("Alles &markieren"), [this] { Selectall1Click(); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TEditForm::Edit1Click);
-    Cut2 = addItem(PopupMenu1, "Cut2", QStringLiteral("Ausschnei&den"), [this] { Cut1Click(); });
-    Copy2 = addItem(PopupMenu1, "Copy2", QStringLiteral("&Kopieren"), [this] { Copy1Click(); });
-    Paste2 = addItem(PopupMenu1, "Paste2", QStringLiteral("&Einfügen"), [this] { Paste1Click(); });
+    Cut2 = addItem(PopupMenu1, "Cut2", tr("Ausschnei&den"), [this] { Cut1Click(); });
+    Copy2 = addItem(PopupMenu1, "Copy2", tr("&Kopieren"), [this] { Copy1Click(); });
+    Paste2 = addItem(PopupMenu1, "Paste2", tr("&Einfügen"), [this] { Paste1Click(); });
 }
 
 void TEditForm::showPopupMenu(const QPoint &position)
@@ -184,7 +188,7 @@ void TEditForm::Print1Click()
         return;
     if (!printers().printDocument(*Editor->document(), PathName))
         dialogs().showMessage(DialogKind::Error,
-                              QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+                              tr("Der Druckauftrag konnte nicht begonnen werden."));
 }
 
 void TEditForm::Close1Click()
@@ -195,9 +199,9 @@ void TEditForm::Close1Click()
 void TEditForm::closeEvent(QCloseEvent *event)
 {
     if (Editor->document()->isModified()) {
-        const Answer answer = dialogs().ask(DialogKind::YesNoCancel,
-                                            QStringLiteral("Sind die Änderungen gesichert %s?")
-                                                .replace(QStringLiteral("%s"), PathName));
+        const Answer answer = dialogs().ask(
+            DialogKind::YesNoCancel,
+            tr("Sind die Änderungen gesichert %s?").replace(QStringLiteral("%s"), PathName));
         if (answer == Answer::Cancel) {
             event->ignore();
             return;

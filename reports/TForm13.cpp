@@ -10,7 +10,7 @@ namespace quilora {
 TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form13"));
-    setWindowTitle(QStringLiteral("Grafik"));
+    setWindowTitle(tr("Grafik"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     // On a screen smaller than the picture the window scrolls; the picture is never scaled.
@@ -23,7 +23,7 @@ TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     scroll->setWidget(Image1);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(scroll, 1);
-    Button1 = new QPushButton(QStringLiteral("Schließen"), this);
+    Button1 = new QPushButton(tr("Schließen"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);

@@ -52,12 +52,12 @@ bool loadOptionalPicture(const QString &file, QImage &picture)
 TForm14::TForm14(WorkingSet &ws, QWidget *parent) : QWidget(parent, Qt::Window), ws(ws)
 {
     setObjectName(QStringLiteral("Form14"));
-    setWindowTitle(QStringLiteral("PDF"));
+    setWindowTitle(tr("PDF"));
     auto *layout = new QVBoxLayout(this);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *bar = new QHBoxLayout(Panel1);
-    SpeedButton1 = new QPushButton(QStringLiteral("Show PDF"), Panel1);
+    SpeedButton1 = new QPushButton(tr("Show PDF"), Panel1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     Button1 = new QPushButton(Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -188,17 +188,25 @@ void TForm14::SpeedButton1Click()
     }
     ReportLabels states = labelStates();
     Eintragung(states, window, ws, resultsCurrent);
+    // The layout's own captions are printed in the report's output language.
+    for (const ReportLabelPlace &place : reportLabelLayout()) {
+        if (place.layoutCaption)
+            states[place.number].caption = window.fixedText(place.layoutCaption);
+    }
     setLabelStates(states);
-    if (!writeDocument(*chosen, states, window.situationHasComponents ? 2 : 1))
+    if (!writeDocument(*chosen, states, window.situationHasComponents ? 2 : 1,
+                       window.fixedText(reportSubtitle)))
         return;
     openDocumentOrTell(*chosen,
                        tr("Kein Programm kann „%1“ anzeigen.\nDie Datei liegt im Ordner %2."));
     hide();
 }
 
-bool TForm14::writeDocument(const QString &file, const ReportLabels &states, int pageCount)
+bool TForm14::writeDocument(const QString &file, const ReportLabels &states, int pageCount,
+                            const QString &subtitle)
 {
-    const std::optional<QByteArray> document = reportDocument(states, pictureSet, pageCount);
+    const std::optional<QByteArray> document =
+        reportDocument(states, pictureSet, pageCount, subtitle);
     if (!document) {
         dialogs().showMessage(DialogKind::Error, fileFault(file));
         return false;

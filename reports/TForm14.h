@@ -77,9 +77,10 @@ public:
     TPRLabel *PRLabel158 = nullptr;
 
 private:
-    // Writes the document to `file` in one piece; false (and the error shown) when the
-    // file could not be written.
-    bool writeDocument(const QString &file, const ReportLabels &labels, int pageCount);
+    // Writes the document to `file` in one piece, with `subtitle` in the banner; false (and
+    // the error shown) when the file could not be written.
+    bool writeDocument(const QString &file, const ReportLabels &labels, int pageCount,
+                       const QString &subtitle);
 
     WorkingSet &ws;
     std::array<TPRLabel *, lastReportLabel + 1> labels{};

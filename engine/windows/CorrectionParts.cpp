@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -82,13 +81,6 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const char *text)
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxTextLength);
     return edit;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const char *caption)
-{
-    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
 }
 
 QLabel *makeNoticeLine(QWidget *parent)

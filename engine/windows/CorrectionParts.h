@@ -10,7 +10,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace quilora {
@@ -70,7 +69,6 @@ void showNotice(QLabel &line, const std::function<void(const std::string &)> &Sc
 
 // Controls of the correction windows, named as the product names them.
 QLineEdit *makeEdit(QWidget *parent, const char *name, const char *text);
-QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
 QLabel *makeNoticeLine(QWidget *parent);
 // Puts the items of a radio group side by side.
 void arrangeInColumns(QGroupBox &group);

@@ -49,7 +49,7 @@ QString message(int number)
 TForm10::TForm10(WorkingSet &ws, QWidget *parent) : QWidget(parent, Qt::Window), ws(ws)
 {
     setObjectName(QStringLiteral("Form10"));
-    setWindowTitle(QStringLiteral("Wärmebrücke Anlage"));
+    setWindowTitle(tr("Wärmebrücke Anlage"));
     build();
 }
 
@@ -59,8 +59,7 @@ void TForm10::build()
     auto *lists = new QGridLayout;
     const std::pair<QListWidget **, const char *> listNames[] = {
         {&ListBox3, "ListBox3"}, {&ListBox2, "ListBox2"}, {&ListBox1, "ListBox1"}};
-    const QString captions[] = {QStringLiteral("Bezeichnung Wärmebrücke"), QStringLiteral("Anzahl"),
-                                QStringLiteral("Werte")};
+    const QString captions[] = {tr("Bezeichnung Wärmebrücke"), tr("Anzahl"), tr("Werte")};
     int column = 0;
     for (const auto &[list, name] : listNames) {
         *list = new QListWidget(this);
@@ -75,15 +74,13 @@ void TForm10::build()
     connect(ListBox3, &QListWidget::itemDoubleClicked, this, &TForm10::ListBox3DblClick);
     layout->addLayout(lists);
 
-    RadioGroup5 = new RadioGroup(QStringLiteral("Art der Wärmebrücke"),
-                                 {QStringLiteral("äquivalente Länge Rohr"),
-                                  QStringLiteral("Rohraufhängung pauschal"),
-                                  QStringLiteral("Wärmebrücke Datenbank")},
-                                 this);
+    RadioGroup5 = new RadioGroup(
+        tr("Art der Wärmebrücke"),
+        {tr("äquivalente Länge Rohr"), tr("Rohraufhängung pauschal"), tr("Wärmebrücke Datenbank")},
+        this);
     RadioGroup5->setObjectName(QStringLiteral("RadioGroup5"));
-    RadioGroup2 =
-        new RadioGroup(QStringLiteral("Art der Wärmebrücke"),
-                       {QStringLiteral("direkt"), QStringLiteral("Wärmebrücke Datenbank")}, this);
+    RadioGroup2 = new RadioGroup(tr("Art der Wärmebrücke"),
+                                 {tr("direkt"), tr("Wärmebrücke Datenbank")}, this);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     layout->addWidget(RadioGroup5);
     layout->addWidget(RadioGroup2);
@@ -100,39 +97,37 @@ void TForm10::build()
     Edit2->setEnabled(false);
     Edit5 = makeNumberEdit(Panel2, "Edit5");
     Edit5->setEnabled(false);
-    addRow(equivalent, QStringLiteral("Bezeichnung"), Edit3);
-    addRow(equivalent, QStringLiteral("äquivalente Länge in m"), Edit1);
-    addRow(equivalent, QStringLiteral("Anzahl"), Edit4);
-    addRow(equivalent, QStringLiteral("Rohrlänge"), Edit2);
-    addRow(equivalent, QStringLiteral("Faktor z*"), Edit5, QStringLiteral("(1=100%)"));
-    Button4 = makeButton(Panel2, "Button4", QStringLiteral("Übernehmen"));
-    Button6 = makeButton(Panel2, "Button6", QStringLiteral("ISO 12241 Table A.1"));
+    addRow(equivalent, tr("Bezeichnung"), Edit3);
+    addRow(equivalent, tr("äquivalente Länge in m"), Edit1);
+    addRow(equivalent, tr("Anzahl"), Edit4);
+    addRow(equivalent, tr("Rohrlänge"), Edit2);
+    addRow(equivalent, tr("Faktor z*"), Edit5, QStringLiteral("(1=100%)"));
+    Button4 = makeButton(Panel2, "Button4", tr("Übernehmen"));
+    Button6 = makeButton(Panel2, "Button6", tr("ISO 12241 Table A.1"));
     equivalent->addWidget(Button4, 6, 1);
     equivalent->addWidget(Button6, 6, 2);
     layout->addWidget(Panel2);
 
     Panel3 = makePanel(this, "Panel3");
     auto *lumpSum = new QGridLayout(Panel3);
-    RadioGroup1 =
-        new RadioGroup(QStringLiteral("Rohraufhängung pauschal"),
-                       {QStringLiteral("Rohraufhängung in Gebäuden"),
-                        QStringLiteral("Rohraufhängung im Freien"), QStringLiteral("direkt")},
-                       Panel3);
+    RadioGroup1 = new RadioGroup(
+        tr("Rohraufhängung pauschal"),
+        {tr("Rohraufhängung in Gebäuden"), tr("Rohraufhängung im Freien"), tr("direkt")}, Panel3);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     connect(RadioGroup1, &RadioGroup::itemClicked, this, &TForm10::RadioGroup1Click);
     lumpSum->addWidget(RadioGroup1, 0, 0, 1, 3);
     Edit21 = makeNumberEdit(Panel3, "Edit21");
-    addRow(lumpSum, QStringLiteral("Faktor z*"), Edit21, QStringLiteral("(1=100%)"));
-    Button5 = makeButton(Panel3, "Button5", QStringLiteral("Übernehmen"));
+    addRow(lumpSum, tr("Faktor z*"), Edit21, QStringLiteral("(1=100%)"));
+    Button5 = makeButton(Panel3, "Button5", tr("Übernehmen"));
     lumpSum->addWidget(Button5, 2, 1);
     layout->addWidget(Panel3);
 
     auto *buttons = new QHBoxLayout;
-    Button10 = makeButton(this, "Button10", QStringLiteral("Entfernen"));
-    Button1 = makeButton(this, "Button1", QStringLiteral("Übernehmen"));
-    Button2 = makeButton(this, "Button2", QStringLiteral("Abbrechen"));
-    Button3 = makeButton(this, "Button3", QStringLiteral("Neu"));
-    Button9 = makeButton(this, "Button9", QStringLiteral("Berechnen"));
+    Button10 = makeButton(this, "Button10", tr("Entfernen"));
+    Button1 = makeButton(this, "Button1", tr("Übernehmen"));
+    Button2 = makeButton(this, "Button2", tr("Abbrechen"));
+    Button3 = makeButton(this, "Button3", tr("Neu"));
+    Button9 = makeButton(this, "Button9", tr("Berechnen"));
     for (QPushButton *button : {Button10, Button1, Button2, Button3, Button9})
         buttons->addWidget(button);
     layout->addLayout(buttons);

@@ -87,9 +87,9 @@ QTableView *makeGrid(QWidget *parent, const char *name, QAbstractItemModel *mode
     return grid;
 }
 
-QLabel *heading(const char *text, QWidget *parent)
+QLabel *heading(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
+    auto *label = new QLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -124,7 +124,7 @@ TForm15::TForm15(WorkingSet &ws, productdb::SharedLists lists, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ws(ws), lists(std::move(lists))
 {
     setObjectName(QStringLiteral("Form15"));
-    setWindowTitle(QStringLiteral("Datenbank"));
+    setWindowTitle(tr("Datenbank"));
     build();
     resize(820, 620);
 }
@@ -142,7 +142,7 @@ void TForm15::build()
     Edit36 = panel->Edit36;
     layout->addWidget(panel);
     layout->addWidget(buildCounts());
-    Button17 = makeButton(this, "Button17", QStringLiteral("Daten in Berechnung übernehmen"));
+    Button17 = makeButton(this, "Button17", tr("Daten in Berechnung übernehmen"));
     layout->addWidget(Button17, 0, Qt::AlignRight);
     connect(Button17, &QPushButton::clicked, this, &TForm15::Button17Click);
 }
@@ -184,8 +184,8 @@ QWidget *TForm15::buildLists()
                         {"Produkt_ID", "Auswahl", "Zuschlaglambda", "kWBAWB"});
     DBGrid17->hide();
 
-    const std::pair<const char *, QWidget *> columns[] = {{"Kataloge Wärmebrücken", navigator1},
-                                                          {"Wärmebrücken", navigator2}};
+    const std::pair<QString, QWidget *> columns[] = {{tr("Kataloge Wärmebrücken"), navigator1},
+                                                     {tr("Wärmebrücken"), navigator2}};
     QTableView *grids[] = {DBGrid15, DBGrid16};
     for (int i = 0; i < 2; ++i) {
         auto *column = new QVBoxLayout;
@@ -208,10 +208,10 @@ QWidget *TForm15::buildCounts()
     Edit2 = makeNumberEdit(box, "Edit2");
     Edit2->setText(QStringLiteral("1"));
     Edit4 = makeNumberEdit(box, "Edit4");
-    addRow(grid, QStringLiteral("Anzahl (Einzel-Zuschlag)"), Edit1);
-    addRow(grid, QStringLiteral("Anzahl (Anlagen-WB)"), Edit2);
-    addRow(grid, QStringLiteral("Fläche (Wand, Zylinder, Quader, Kugel) / Länge (Rohr, Kanal)"),
-           Edit4, QStringLiteral("m²/m"));
+    addRow(grid, tr("Anzahl (Einzel-Zuschlag)"), Edit1);
+    addRow(grid, tr("Anzahl (Anlagen-WB)"), Edit2);
+    addRow(grid, tr("Fläche (Wand, Zylinder, Quader, Kugel) / Länge (Rohr, Kanal)"), Edit4,
+           QStringLiteral("m²/m"));
     grid->setColumnStretch(3, 1);
     return box;
 }

@@ -6,6 +6,7 @@
 #include "engine/RecordText.h"
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
+#include "platform/FormParts.h"
 #include "platform/InputState.h"
 #include "productdb/windows/PanelRadioGroup.h"
 
@@ -24,11 +25,11 @@ using productdb::PanelRadioGroup;
 
 namespace {
 
+// The two ways of giving F; the record keeps the German text of the way chosen.
 const char *const modeItems[] = {
-    "Direkteingabe oder Anhaltswerte nach VDI 2055 Anhang A2 bzw. DIN EN ISO 23993 (Default 1,1)",
-    "detailliert"};
-// Captions carry their own line breaks: the window takes the size they need.
-const char *const rohrpruefungNote = "bei Nennwert Wärmeleitfähigkeit\nnach Rohrprüfung =1 ";
+    QT_TRANSLATE_NOOP("quilora::TForm8", "Direkteingabe oder Anhaltswerte nach VDI 2055 Anhang "
+                                         "A2 bzw. DIN EN ISO 23993 (Default 1,1)"),
+    QT_TRANSLATE_NOOP("quilora::TForm8", "detailliert")};
 
 // Message numbers of the factors' names, for notices.
 constexpr int nameGesamtfaktor = 358;
@@ -40,22 +41,14 @@ constexpr int nameFeuchte = 364;
 constexpr int nameAlterung = 365;
 constexpr int nameStrahlung = 366;
 
-QStringList texts(std::initializer_list<const char *> items)
+void addFactorRow(QGridLayout *grid, const QString &caption, const QString &note, QLineEdit *edit)
 {
-    QStringList list;
-    for (const char *item : items)
-        list << QString::fromUtf8(item);
-    return list;
-}
-
-void addFactorRow(QGridLayout *grid, const char *caption, const char *note, QLineEdit *edit)
-{
-    auto *label = new QLabel(QString::fromUtf8(caption));
+    auto *label = new QLabel(caption);
     const int line = grid->rowCount();
     grid->addWidget(label, line, 0);
     grid->addWidget(edit, line, 1);
-    if (note) {
-        auto *hint = new QLabel(QString::fromUtf8(note));
+    if (!note.isEmpty()) {
+        auto *hint = new QLabel(note);
         grid->addWidget(hint, line, 2);
     }
 }
@@ -66,7 +59,7 @@ TForm8::TForm8(WorkingSet &ws, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), ws(ws)
 {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("Betriebswärmeleitfähigkeit F"));
+    setWindowTitle(tr("Betriebswärmeleitfähigkeit F"));
     build();
     connect(Button3, &QPushButton::clicked, this, &TForm8::Button3Click);
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
@@ -80,7 +73,7 @@ void TForm8::build()
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     RadioGroup2 = new PanelRadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("F"),
-                                      texts({modeItems[0], modeItems[1]}), this);
+                                      {tr(modeItems[0]), tr(modeItems[1])}, this);
     layout->addWidget(RadioGroup2);
 
     auto *grid = new QGridLayout;
@@ -93,32 +86,34 @@ void TForm8::build()
     Edit5 = makeEdit(this, "Edit5", "1");
     Edit6 = makeEdit(this, "Edit6", "1");
     Edit7 = makeEdit(this, "Edit7", "1");
-    addFactorRow(grid, "Gesamt-Umrechnungsfaktor\nfür die Wärmeleitfähigkeit", nullptr, Edit16);
+    // Captions carry their own line breaks: the window takes the size they need.
+    const QString note = tr("bei Nennwert Wärmeleitfähigkeit\nnach Rohrprüfung =1 ");
+    addFactorRow(grid, tr("Gesamt-Umrechnungsfaktor\nfür die Wärmeleitfähigkeit"), {}, Edit16);
     addFactorRow(grid,
-                 "Faktor für den Einfluss der nichtlinearen Abhängigkeit\n"
-                 "der Wärmeleitfähigkeit von der Temperatur",
-                 rohrpruefungNote, Edit1);
+                 tr("Faktor für den Einfluss der nichtlinearen Abhängigkeit\n"
+                    "der Wärmeleitfähigkeit von der Temperatur"),
+                 note, Edit1);
     RadioGroup1 = new PanelRadioGroup(
-        QStringLiteral("RadioGroup1"), QStringLiteral("Faktor zur Berücksichtigung offener Fugen"),
-        texts({"einlagig ", "zweilagig", "drei und mehr Lagen "}), this);
+        QStringLiteral("RadioGroup1"), tr("Faktor zur Berücksichtigung offener Fugen"),
+        {tr("einlagig "), tr("zweilagig"), tr("drei und mehr Lagen ")}, this);
     RadioGroup1->setItemIndex(0);
     arrangeInColumns(*RadioGroup1);
     grid->addWidget(RadioGroup1, grid->rowCount(), 0, 1, 3);
-    addFactorRow(grid, "Faktor zur Berücksichtigung offener Fugen", rohrpruefungNote, Edit3);
-    addFactorRow(grid, "Faktor zur Berücksichtigung der Konvektion\nin der vertikalen Dämmung",
-                 nullptr, Edit2);
-    addFactorRow(grid, "Faktor zur Berücksichtigung der Kompression", rohrpruefungNote, Edit4);
-    addFactorRow(grid, "Faktor zur Berücksichtigung der Feuchte", nullptr, Edit5);
-    addFactorRow(grid, "Faktor zur Berücksichtigung der Alterung", nullptr, Edit6);
-    addFactorRow(grid, "Faktor zur Berücksichtigung der IR-Strahlung", rohrpruefungNote, Edit7);
+    addFactorRow(grid, tr("Faktor zur Berücksichtigung offener Fugen"), note, Edit3);
+    addFactorRow(grid, tr("Faktor zur Berücksichtigung der Konvektion\nin der vertikalen Dämmung"),
+                 {}, Edit2);
+    addFactorRow(grid, tr("Faktor zur Berücksichtigung der Kompression"), note, Edit4);
+    addFactorRow(grid, tr("Faktor zur Berücksichtigung der Feuchte"), {}, Edit5);
+    addFactorRow(grid, tr("Faktor zur Berücksichtigung der Alterung"), {}, Edit6);
+    addFactorRow(grid, tr("Faktor zur Berücksichtigung der IR-Strahlung"), note, Edit7);
     layout->addLayout(grid);
 
     Hinweis = makeNoticeLine(this);
     layout->addWidget(Hinweis);
     auto *buttons = new QHBoxLayout;
-    Button3 = makeButton(this, "Button3", "Berechnen");
-    Button1 = makeButton(this, "Button1", "Übernehmen");
-    Button2 = makeButton(this, "Button2", "Abbrechen");
+    Button3 = makeButton(this, "Button3", tr("Berechnen"));
+    Button1 = makeButton(this, "Button1", tr("Übernehmen"));
+    Button2 = makeButton(this, "Button2", tr("Abbrechen"));
     buttons->addStretch();
     for (QPushButton *button : {Button3, Button1, Button2})
         buttons->addWidget(button);

@@ -7,6 +7,7 @@
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "platform/FieldNumbers.h"
+#include "platform/FormParts.h"
 #include "productdb/windows/PanelRadioGroup.h"
 
 #include <QGridLayout>
@@ -25,14 +26,6 @@ using productdb::PanelRadioGroup;
 namespace {
 
 enum RuleItem { ItemVdi2055 = 0, ItemIso23993 = 1 };
-
-QStringList texts(std::initializer_list<const char *> items)
-{
-    QStringList list;
-    for (const char *item : items)
-        list << QString::fromUtf8(item);
-    return list;
-}
 
 // A count as the list shows it: a whole number in at least two characters.
 QString countText(std::int32_t count)
@@ -65,7 +58,7 @@ TForm9::TForm9(WorkingSet &ws, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), ws(ws)
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Betriebswärmeleitfähigkeit Zuschläge"));
+    setWindowTitle(tr("Betriebswärmeleitfähigkeit Zuschläge"));
     build();
     connect(Button3, &QPushButton::clicked, this, &TForm9::Button3Click);
     connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
@@ -87,8 +80,9 @@ void TForm9::build()
 {
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    RadioGroup5 = new PanelRadioGroup(QStringLiteral("RadioGroup5"), QString(),
-                                      texts({"VDI 2055", "ISO 23993"}), this);
+    RadioGroup5 =
+        new PanelRadioGroup(QStringLiteral("RadioGroup5"), QString(),
+                            {QStringLiteral("VDI 2055"), QStringLiteral("ISO 23993")}, this);
     RadioGroup5->setItemIndex(ItemIso23993);
     arrangeInColumns(*RadioGroup5);
     layout->addWidget(RadioGroup5);
@@ -96,7 +90,7 @@ void TForm9::build()
     layout->addWidget(buildRows());
 
     auto *sum = new QHBoxLayout;
-    sum->addWidget(new QLabel(QStringLiteral("Summe Zuschlagswert inkl. Faktor b gesamt"), this));
+    sum->addWidget(new QLabel(tr("Summe Zuschlagswert inkl. Faktor b gesamt"), this));
     Edit2 = makeEdit(this, "Edit2", "");
     Edit2->setEnabled(false);
     sum->addWidget(Edit2);
@@ -106,9 +100,9 @@ void TForm9::build()
     Hinweis = makeNoticeLine(this);
     layout->addWidget(Hinweis);
     auto *buttons = new QHBoxLayout;
-    Button3 = makeButton(this, "Button3", "Berechnen");
-    Button2 = makeButton(this, "Button2", "Übernehmen");
-    Button1 = makeButton(this, "Button1", "Abbrechen");
+    Button3 = makeButton(this, "Button3", tr("Berechnen"));
+    Button2 = makeButton(this, "Button2", tr("Übernehmen"));
+    Button1 = makeButton(this, "Button1", tr("Abbrechen"));
     buttons->addStretch();
     for (QPushButton *button : {Button3, Button2, Button1})
         buttons->addWidget(button);
@@ -123,24 +117,26 @@ QWidget *TForm9::buildVdiPanel()
     auto *panel = new QGridLayout(Panel1);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(new QLabel(QStringLiteral("VDI 2055"), Panel1), 0, 0);
-    panel->addWidget(new QLabel(QStringLiteral("Faktor b"), Panel1), 0, 1);
+    panel->addWidget(new QLabel(tr("Faktor b"), Panel1), 0, 1);
     Edit1 = makeEdit(Panel1, "Edit1", "1");
     Edit1->setEnabled(false);
     panel->addWidget(Edit1, 0, 2);
-    panel->addWidget(new QLabel(QStringLiteral("Bitte Werte entsprechend anpassen !"), Panel1), 0,
-                     3);
-    RadioGroup1 =
-        new PanelRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Mitteltemperatur"),
-                            texts({"100 °C", "200 °C", "300 °C"}), Panel1);
-    RadioGroup2 = new PanelRadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Geometrie"),
-                                      texts({"ebene Flächen", "Rohrdurchmesser >300 mm",
-                                             "Rohrdurchmesser =300 mm", "Rohrdurchmesser =100 mm"}),
-                                      Panel1);
+    panel->addWidget(new QLabel(tr("Bitte Werte entsprechend anpassen !"), Panel1), 0, 3);
+    RadioGroup1 = new PanelRadioGroup(
+        QStringLiteral("RadioGroup1"), tr("Mitteltemperatur"),
+        {QStringLiteral("100 °C"), QStringLiteral("200 °C"), QStringLiteral("300 °C")}, Panel1);
+    RadioGroup2 =
+        new PanelRadioGroup(QStringLiteral("RadioGroup2"), tr("Geometrie"),
+                            {tr("ebene Flächen"), tr("Rohrdurchmesser >300 mm"),
+                             tr("Rohrdurchmesser =300 mm"), tr("Rohrdurchmesser =100 mm")},
+                            Panel1);
     RadioGroup3 = new PanelRadioGroup(
-        QStringLiteral("RadioGroup3"), QStringLiteral("Ummantelung"),
-        texts({"Stahlblech austenitisch", "Stahlblech ferritisch", "Aluminiumblech"}), Panel1);
-    RadioGroup4 = new PanelRadioGroup(QStringLiteral("RadioGroup4"), QStringLiteral("Dämmdicke"),
-                                      texts({"= 100 mm", "= 200 mm", "> 200 mm"}), Panel1);
+        QStringLiteral("RadioGroup3"), tr("Ummantelung"),
+        {tr("Stahlblech austenitisch"), tr("Stahlblech ferritisch"), tr("Aluminiumblech")}, Panel1);
+    RadioGroup4 = new PanelRadioGroup(
+        QStringLiteral("RadioGroup4"), tr("Dämmdicke"),
+        {QStringLiteral("= 100 mm"), QStringLiteral("= 200 mm"), QStringLiteral("> 200 mm")},
+        Panel1);
     int column = 0;
     for (PanelRadioGroup *selector : {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4})
         panel->addWidget(selector, 1, column++);
@@ -152,12 +148,13 @@ QWidget *TForm9::buildRows()
     auto *rows = new QWidget(this);
     auto *grid = new QGridLayout(rows);
     grid->setContentsMargins(0, 0, 0, 0);
-    const char *headings[] = {"Trag- und Stützkonstruktionen VDI 2055 Anhang A5 / DIN EN ISO 23993",
-                              "Anzahl\n/m oder /m²", "Einzel - Zuschlagswert\nDl W/(mK)"};
+    const QString headings[] = {
+        tr("Trag- und Stützkonstruktionen VDI 2055 Anhang A5 / DIN EN ISO 23993"),
+        tr("Anzahl\n/m oder /m²"), tr("Einzel - Zuschlagswert\nDl W/(mK)")};
     QListWidget **lists[] = {&ListBox1, &ListBox2, &ListBox3};
     const char *names[] = {"ListBox1", "ListBox2", "ListBox3"};
     for (int column = 0; column < 3; ++column) {
-        auto *heading = new QLabel(QString::fromUtf8(headings[column]), rows);
+        auto *heading = new QLabel(headings[column], rows);
         grid->addWidget(heading, 0, column);
         *lists[column] = new QListWidget(rows);
         (*lists[column])->setObjectName(QString::fromLatin1(names[column]));
@@ -170,16 +167,16 @@ QWidget *TForm9::buildRows()
     Edit4 = makeEdit(rows, "Edit4", "");
     Edit5 = makeEdit(rows, "Edit5", "");
     // The direct entry of a row, under the column it fills.
-    Edit3->setPlaceholderText(QStringLiteral("Bezeichnung"));
-    Edit4->setPlaceholderText(QStringLiteral("Anzahl"));
-    Edit5->setPlaceholderText(QStringLiteral("Dl in W/(mK)"));
+    Edit3->setPlaceholderText(tr("Bezeichnung"));
+    Edit4->setPlaceholderText(tr("Anzahl"));
+    Edit5->setPlaceholderText(tr("Dl in W/(mK)"));
     grid->addWidget(Edit3, 2, 0);
     grid->addWidget(Edit4, 2, 1);
     grid->addWidget(Edit5, 2, 2);
     auto *buttons = new QHBoxLayout;
-    Button4 = makeButton(rows, "Button4", "Direkt");
-    Button9 = makeButton(rows, "Button9", "Datenbank");
-    Button10 = makeButton(rows, "Button10", "Entfernen");
+    Button4 = makeButton(rows, "Button4", tr("Direkt"));
+    Button9 = makeButton(rows, "Button9", tr("Datenbank"));
+    Button10 = makeButton(rows, "Button10", tr("Entfernen"));
     for (QPushButton *button : {Button4, Button9, Button10})
         buttons->addWidget(button);
     buttons->addStretch();

@@ -16,6 +16,8 @@ namespace quilora {
 // run's flags, saves the settings file and closes the window. The handlers are public so
 // that they can be driven without showing the window.
 class TForm11 : public QDialog {
+    Q_OBJECT
+
 public:
     enum class Closing {
         WindowClosed,  // closed without a button

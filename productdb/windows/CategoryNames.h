@@ -2,6 +2,8 @@
 
 #include "productdb/Kinds.h"
 
+#include <QtGlobal>
+
 namespace quilora::productdb {
 
 // The controls of one category of the database window, by object name, and its captions.
@@ -28,6 +30,7 @@ const CategoryNames &categoryNames(Kind kind);
 // The window's names of the thickness list of materials.
 inline constexpr char thicknessGrid[] = "DBGrid3";
 inline constexpr char thicknessNavigator[] = "DBNavigator3";
-inline constexpr char thicknessCaption[] = "Dicken";
+inline constexpr char thicknessCaption[] =
+    QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Dicken");
 
 } // namespace quilora::productdb

@@ -18,10 +18,16 @@ CladdingPanel::CladdingPanel(QWidget *parent)
 {
     Edit26 = nameField();
     QGridLayout &grid = fieldGrid();
-    Edit27 = addNumberField(grid, {"Edit27", "Emissionsgrad", "", "Emissionsgrad", 3, 2});
-    Edit28 = addNumberField(grid, {"Edit28", "Strahlungskoeffizient CH Näherungsverfahren",
+    Edit27 = addNumberField(grid, {"Edit27",
+                                   QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Emissionsgrad"),
+                                   "", "Emissionsgrad", 3, 2});
+    Edit28 = addNumberField(grid, {"Edit28",
+                                   QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                                                     "Strahlungskoeffizient CH Näherungsverfahren"),
                                    radiationUnit, "Strahlungskoeffizient CH", 3, 2});
-    Edit29 = addNumberField(grid, {"Edit29", "Strahlungskoeffizient CV Näherungsverfahren",
+    Edit29 = addNumberField(grid, {"Edit29",
+                                   QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                                                     "Strahlungskoeffizient CV Näherungsverfahren"),
                                    radiationUnit, "Strahlungskoeffizient CV", 3, 2});
 }
 

@@ -10,10 +10,17 @@ ClimatePanel::ClimatePanel(QWidget *parent)
 {
     Edit30 = nameField();
     QGridLayout &grid = fieldGrid();
-    Edit31 = addNumberField(grid, {"Edit31", "Umgebungstemperatur", "°C", "Temperatur", 3, 2});
-    Edit32 = addNumberField(
-        grid, {"Edit32", "mittlere Windgeschwindigkeit (bei Außenklima)", "m/s", "Wind", 3, 2});
-    Edit38 = addNumberField(grid, {"Edit38", "relative Luftfeuchte", "%", "relFeuchte", 3, 2});
+    Edit31 = addNumberField(
+        grid, {"Edit31", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Umgebungstemperatur"),
+               "°C", "Temperatur", 3, 2});
+    Edit32 =
+        addNumberField(grid, {"Edit32",
+                              QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                                                "mittlere Windgeschwindigkeit (bei Außenklima)"),
+                              "m/s", "Wind", 3, 2});
+    Edit38 = addNumberField(
+        grid, {"Edit38", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "relative Luftfeuchte"),
+               "%", "relFeuchte", 3, 2});
 }
 
 } // namespace quilora::productdb

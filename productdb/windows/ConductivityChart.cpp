@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QChart>
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLineSeries>
 #include <QList>
@@ -94,10 +95,12 @@ ConductivityChart newConductivityChart(const ConductivityChartLook &look)
     chart.legend()->setVisible(look.legend);
 
     made.Series1 = new QLineSeries(&chart);
-    made.Series1->setName(QStringLiteral("Berechnung"));
+    made.Series1->setName(
+        QCoreApplication::translate("quilora::productdb::DiagrammProduktformPD", "Berechnung"));
     made.Series1->setMarkerSize(MarkerSize);
     made.Series2 = new QScatterSeries(&chart);
-    made.Series2->setName(QStringLiteral("Stützwerte"));
+    made.Series2->setName(
+        QCoreApplication::translate("quilora::productdb::DiagrammProduktformPD", "Stützwerte"));
     made.Series2->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     made.Series2->setMarkerSize(MarkerSize + 2);
     made.Series2->setColor(Qt::green);
@@ -106,8 +109,12 @@ ConductivityChart newConductivityChart(const ConductivityChartLook &look)
     // The theme gives the curve its colour when it joins the chart.
     made.Series1->setLightMarker(squareMarker(made.Series1->color()));
 
-    made.left = newAxis(QStringLiteral("Wärmeleitfähigkeit in mW/(mK)"), Qt::AlignLeft, chart);
-    made.bottom = newAxis(QStringLiteral("Mitteltemperatur in °C"), Qt::AlignBottom, chart);
+    made.left = newAxis(QCoreApplication::translate("quilora::productdb::DiagrammProduktformPD",
+                                                    "Wärmeleitfähigkeit in mW/(mK)"),
+                        Qt::AlignLeft, chart);
+    made.bottom = newAxis(QCoreApplication::translate("quilora::productdb::DiagrammProduktformPD",
+                                                      "Mitteltemperatur in °C"),
+                          Qt::AlignBottom, chart);
     for (QXYSeries *series :
          {static_cast<QXYSeries *>(made.Series1), static_cast<QXYSeries *>(made.Series2)}) {
         series->attachAxis(made.bottom);

@@ -13,7 +13,7 @@ namespace {
 
 ConductivityChartLook previewLook()
 {
-    return {.title = QStringLiteral("Wärmeleitfähigkeiten<br> (Berechnung/Stützwerte)"),
+    return {.title = ConductivityPreview::tr("Wärmeleitfähigkeiten<br> (Berechnung/Stützwerte)"),
             .legend = false,
             .leftIncrement = 0.001,
             .bottomIncrement = 1};

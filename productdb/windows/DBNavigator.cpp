@@ -17,16 +17,26 @@ struct ButtonLook {
 // In button order. The bars show glyphs only, so three lists fit side by side; the caption
 // names the button for assistive tools.
 constexpr ButtonLook looks[] = {
-    {"First", "Erster", QStyle::SP_MediaSkipBackward},
-    {"Prior", "Zurück", QStyle::SP_MediaSeekBackward},
-    {"Next", "Weiter", QStyle::SP_MediaSeekForward},
-    {"Last", "Letzter", QStyle::SP_MediaSkipForward},
-    {"Insert", "Einfügen", QStyle::SP_FileDialogNewFolder},
-    {"Delete", "Löschen", QStyle::SP_TrashIcon},
-    {"Edit", "Bearbeiten", QStyle::SP_FileDialogDetailedView},
-    {"Post", "Speichern", QStyle::SP_DialogApplyButton},
-    {"Cancel", "Abbrechen", QStyle::SP_DialogCancelButton},
-    {"Refresh", "Aktualisieren", QStyle::SP_BrowserReload},
+    {"First", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Erster"),
+     QStyle::SP_MediaSkipBackward},
+    {"Prior", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Zurück"),
+     QStyle::SP_MediaSeekBackward},
+    {"Next", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Weiter"),
+     QStyle::SP_MediaSeekForward},
+    {"Last", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Letzter"),
+     QStyle::SP_MediaSkipForward},
+    {"Insert", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Einfügen"),
+     QStyle::SP_FileDialogNewFolder},
+    {"Delete", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Löschen"),
+     QStyle::SP_TrashIcon},
+    {"Edit", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Bearbeiten"),
+     QStyle::SP_FileDialogDetailedView},
+    {"Post", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Speichern"),
+     QStyle::SP_DialogApplyButton},
+    {"Cancel", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Abbrechen"),
+     QStyle::SP_DialogCancelButton},
+    {"Refresh", QT_TRANSLATE_NOOP("quilora::productdb::DBNavigator", "Aktualisieren"),
+     QStyle::SP_BrowserReload},
 };
 
 } // namespace
@@ -40,7 +50,7 @@ DBNavigator::DBNavigator(const QString &name, QWidget *parent) : QWidget(parent)
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         auto *button = new QToolButton(this);
         button->setObjectName(name + QLatin1Char('_') + QLatin1String(looks[i].name));
-        button->setAccessibleName(QString::fromUtf8(looks[i].caption));
+        button->setAccessibleName(tr(looks[i].caption));
         button->setIcon(style()->standardIcon(looks[i].icon));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setAutoRaise(true);

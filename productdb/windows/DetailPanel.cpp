@@ -3,12 +3,18 @@
 #include "PanelNumbers.h"
 #include "platform/InputState.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace quilora::productdb {
+
+QString databaseWindowText(const char *source)
+{
+    return QCoreApplication::translate("quilora::productdb::TForm7", source);
+}
 
 DetailPanel::DetailPanel(Kind kind, const QString &objectName, const QString &nameFieldName,
                          QWidget *parent)
@@ -56,7 +62,7 @@ QGridLayout &DetailPanel::fieldGrid()
 QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &numberField)
 {
     const int row = grid.rowCount();
-    const QString label = QString::fromUtf8(numberField.label);
+    const QString label = databaseWindowText(numberField.label);
     auto *caption = new QLabel(label, this);
     caption->setWordWrap(true); // long captions take two lines rather than the fields' room
     auto *field = new QLineEdit(this);

@@ -19,9 +19,13 @@ namespace quilora::productdb {
 // A number field of a panel and the value column it stands for, shown in the fixed format
 // with at least `decimals` decimals, right-aligned in `width` characters. Fields without a
 // column are filled and read by their panel itself.
+// The panels' texts belong to the database window: they are translated in its context, and
+// tables of them mark each text with QT_TRANSLATE_NOOP in that context.
+QString databaseWindowText(const char *source);
+
 struct NumberField {
     const char *objectName;
-    const char *label; // the German caption beside the field
+    const char *label; // the German caption beside the field, translated when shown
     const char *unit;
     std::string_view column{};
     int width = 0;

@@ -16,7 +16,7 @@ namespace {
 
 ConductivityChartLook windowLook()
 {
-    return {.title = QStringLiteral("Wärmeleitfähigkeiten (Berechnung/Stützwerte)"),
+    return {.title = DiagrammProduktformPD::tr("Wärmeleitfähigkeiten (Berechnung/Stützwerte)"),
             .legend = true,
             .leftIncrement = 10,
             .bottomIncrement = 1,
@@ -39,7 +39,7 @@ DiagrammProduktformPD::DiagrammProduktformPD(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("DiagrammProduktformPD"));
-    setWindowTitle(QStringLiteral("Diagramm Produkt"));
+    setWindowTitle(tr("Diagramm Produkt"));
     auto *layout = new QVBoxLayout(this);
 
     parts_ = newConductivityChart(windowLook());
@@ -52,11 +52,10 @@ DiagrammProduktformPD::DiagrammProduktformPD(QWidget *parent)
     layout->addWidget(Chart1, 1);
 
     auto *buttons = new QHBoxLayout;
-    Button1 = newButton(QStringLiteral("Button1"), QStringLiteral("Beenden"), *this, *buttons);
-    Button3 = newButton(QStringLiteral("Button3"), QStringLiteral("Speichern"), *this, *buttons);
-    Button2 =
-        newButton(QStringLiteral("Button2"), QStringLiteral("Druckereinrichtung"), *this, *buttons);
-    Button4 = newButton(QStringLiteral("Button4"), QStringLiteral("Drucken"), *this, *buttons);
+    Button1 = newButton(QStringLiteral("Button1"), tr("Beenden"), *this, *buttons);
+    Button3 = newButton(QStringLiteral("Button3"), tr("Speichern"), *this, *buttons);
+    Button2 = newButton(QStringLiteral("Button2"), tr("Druckereinrichtung"), *this, *buttons);
+    Button4 = newButton(QStringLiteral("Button4"), tr("Drucken"), *this, *buttons);
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, &DiagrammProduktformPD::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &DiagrammProduktformPD::Button2Click);
@@ -92,7 +91,8 @@ void DiagrammProduktformPD::Button2Click()
 void DiagrammProduktformPD::Button3Click()
 {
     FileDialogRequest request;
-    request.filter = QStringLiteral("DiagrammProdukte (*.bmp)|*.BMP");
+    //: The name of the files before the parentheses; the patterns stay as they are.
+    request.filter = tr("DiagrammProdukte (*.bmp)|*.BMP");
     request.defaultSuffix = QStringLiteral("bmp");
     const std::optional<QString> name = dialogs().saveFileName(request);
     if (!name || name->isEmpty())
@@ -119,7 +119,7 @@ void DiagrammProduktformPD::Button4Click()
         return;
     }
     if (!printers().printPage(picture))
-        showError(QStringLiteral("Der Druck konnte nicht gestartet werden."));
+        showError(tr("Der Druck konnte nicht gestartet werden."));
 }
 
 QImage DiagrammProduktformPD::chartPicture() const

@@ -16,33 +16,56 @@ namespace quilora::productdb {
 namespace {
 
 constexpr NumberField limitFields[] = {
-    {"Edit2", "maximale Temperatur an der Innenseite in °C ", "°C", "maxtempinnen", 4, 1},
-    {"Edit3", "maximale Temperatur an der Außenseite  in °C", "°C", "maxtempaussen", 4, 1},
-    {"Edit4", "sd-Wert der Kaschierung (0=keine Kaschierung) in m", "m", "sd", 4, 2},
-    {"Edit5", "mue-Wert (--1 = keine Angabe)", "–", "mue", 4, 2},
-    {"Edit19", "Innendurchmesser bei Rohrschalen in mm", "mm", "dinnen", 4, 2},
+    {"Edit2",
+     QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                       "maximale Temperatur an der Innenseite in °C "),
+     "°C", "maxtempinnen", 4, 1},
+    {"Edit3",
+     QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                       "maximale Temperatur an der Außenseite  in °C"),
+     "°C", "maxtempaussen", 4, 1},
+    {"Edit4",
+     QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                       "sd-Wert der Kaschierung (0=keine Kaschierung) in m"),
+     "m", "sd", 4, 2},
+    {"Edit5", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "mue-Wert (--1 = keine Angabe)"), "–",
+     "mue", 4, 2},
+    {"Edit19",
+     QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Innendurchmesser bei Rohrschalen in mm"),
+     "mm", "dinnen", 4, 2},
 };
 
 constexpr NumberField funktionField = {
-    "Edit6", "Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)", "–"};
+    "Edit6",
+    QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                      "Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)"),
+    "–"};
 
 // Pairs of mean temperature and conductivity, as the support-point fields stand.
 constexpr NumberField supportFields[4][2] = {
-    {{"Edit7", "Mitteltemperatur 1", "°C", "Mitteltemp1", 4, 2},
-     {"Edit8", "Wärmeleitfähigkeit 1", "W/(m·K)", "Wltf1", 4, 3}},
-    {{"Edit9", "Mitteltemperatur 2", "°C", "Mitteltemp2", 4, 2},
-     {"Edit10", "Wärmeleitfähigkeit 2", "W/(m·K)", "Wltf2", 4, 3}},
-    {{"Edit11", "Mitteltemperatur 3", "°C", "Mitteltemp3", 4, 2},
-     {"Edit12", "Wärmeleitfähigkeit 3", "W/(m·K)", "Wltf3", 4, 3}},
-    {{"Edit13", "Mitteltemperatur 4", "°C", "Mitteltemp4", 4, 2},
-     {"Edit14", "Wärmeleitfähigkeit 4", "W/(m·K)", "Wltf4", 4, 3}},
+    {{"Edit7", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Mitteltemperatur 1"), "°C",
+      "Mitteltemp1", 4, 2},
+     {"Edit8", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Wärmeleitfähigkeit 1"), "W/(m·K)",
+      "Wltf1", 4, 3}},
+    {{"Edit9", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Mitteltemperatur 2"), "°C",
+      "Mitteltemp2", 4, 2},
+     {"Edit10", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Wärmeleitfähigkeit 2"), "W/(m·K)",
+      "Wltf2", 4, 3}},
+    {{"Edit11", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Mitteltemperatur 3"), "°C",
+      "Mitteltemp3", 4, 2},
+     {"Edit12", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Wärmeleitfähigkeit 3"), "W/(m·K)",
+      "Wltf3", 4, 3}},
+    {{"Edit13", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Mitteltemperatur 4"), "°C",
+      "Mitteltemp4", 4, 2},
+     {"Edit14", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Wärmeleitfähigkeit 4"), "W/(m·K)",
+      "Wltf4", 4, 3}},
 };
 
 constexpr NumberField coefficientSpecs[4] = {
-    {"Edit15", "Koeffizient a", ""},
-    {"Edit16", "Koeffizient b", ""},
-    {"Edit17", "Koeffizient c", ""},
-    {"Edit18", "Koeffizient d", ""},
+    {"Edit15", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Koeffizient a"), ""},
+    {"Edit16", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Koeffizient b"), ""},
+    {"Edit17", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Koeffizient c"), ""},
+    {"Edit18", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Koeffizient d"), ""},
 };
 
 constexpr std::string_view coefficientColumns[4] = {"K1", "K2", "K3", "K4"};
@@ -80,11 +103,17 @@ MaterialPanel::MaterialPanel(QWidget *parent)
     Edit5 = addNumberField(*limits, limitFields[3]);
     Edit19 = addNumberField(*limits, limitFields[4]);
     CheckBox1 = addCheckBox(*limits, QStringLiteral("CheckBox1"),
-                            QStringLiteral("Anwendung für Rohrgeometrie"), this);
+                            databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                                                                 "Anwendung für Rohrgeometrie")),
+                            this);
     CheckBox2 = addCheckBox(*limits, QStringLiteral("CheckBox2"),
-                            QStringLiteral("Anwendung für Wandgeometrie"), this);
-    CheckBox3 =
-        addCheckBox(*limits, QStringLiteral("CheckBox3"), QStringLiteral("Herstellerwerte "), this);
+                            databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                                                                 "Anwendung für Wandgeometrie")),
+                            this);
+    CheckBox3 = addCheckBox(
+        *limits, QStringLiteral("CheckBox3"),
+        databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Herstellerwerte ")),
+        this);
     CheckBox3->setEnabled(false); // shows the stored value, which the user cannot change
     Edit6 = addNumberField(*limits, funktionField);
     limits->setRowStretch(limits->rowCount(), 1);
@@ -96,7 +125,9 @@ MaterialPanel::MaterialPanel(QWidget *parent)
         supportConductivities[i] = addNumberField(*fit, supportFields[i][1]);
     }
     CheckBox4 = addCheckBox(*fit, QStringLiteral("CheckBox4"),
-                            QStringLiteral("Direkteingabe Koeffizienten"), this);
+                            databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                                                                 "Direkteingabe Koeffizienten")),
+                            this);
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
     for (int i = 0; i < 4; ++i) {
         coefficientFields[i] = addNumberField(*fit, coefficientSpecs[i]);
@@ -108,7 +139,10 @@ MaterialPanel::MaterialPanel(QWidget *parent)
 
     auto *notes = new QVBoxLayout;
     columns->addLayout(notes, 1);
-    auto *memoCaption = new QLabel(QStringLiteral("Weitere Produktinformationen"), this);
+    auto *memoCaption =
+        new QLabel(databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                                                        "Weitere Produktinformationen")),
+                   this);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFixedWidth(270);

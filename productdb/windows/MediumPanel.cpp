@@ -12,15 +12,27 @@ MediumPanel::MediumPanel(QWidget *parent)
 {
     Edit1 = nameField();
     QGridLayout &grid = fieldGrid();
-    Edit23 = addNumberField(grid, {"Edit23", "Dichte", "kg/m³", "Rohdichte", 3, 4});
-    Edit24 =
-        addNumberField(grid, {"Edit24", "Wärmekapazität", "kJ/(kg·K)", "Waermekapazitaet", 3, 4});
-    Edit22 = addNumberField(grid, {"Edit22", "Wärmeleitfähigkeit", "W/(m·K)", "lambda", 3, 4});
-    Edit25 = addNumberField(grid, {"Edit25", "Medientemperatur", "°C", "Temperatur", 3, 1});
-    Edit21 = addNumberField(grid, {"Edit21", "Druck", "Pa", "Druck", 3, 2});
+    Edit23 =
+        addNumberField(grid, {"Edit23", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Dichte"),
+                              "kg/m³", "Rohdichte", 3, 4});
+    Edit24 = addNumberField(
+        grid, {"Edit24", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Wärmekapazität"),
+               "kJ/(kg·K)", "Waermekapazitaet", 3, 4});
+    Edit22 = addNumberField(
+        grid, {"Edit22", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Wärmeleitfähigkeit"),
+               "W/(m·K)", "lambda", 3, 4});
+    Edit25 = addNumberField(
+        grid, {"Edit25", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Medientemperatur"), "°C",
+               "Temperatur", 3, 1});
+    Edit21 =
+        addNumberField(grid, {"Edit21", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Druck"),
+                              "Pa", "Druck", 3, 2});
     RadioGroup2 = new PanelRadioGroup(
-        QStringLiteral("RadioGroup2"), QStringLiteral("Auswahl"),
-        {QStringLiteral("flüssiges Medium"), QStringLiteral("gasförmiges Medium")}, this);
+        QStringLiteral("RadioGroup2"),
+        databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Auswahl")),
+        {databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "flüssiges Medium")),
+         databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "gasförmiges Medium"))},
+        this);
     grid.addWidget(RadioGroup2, 0, 3, grid.rowCount(), 1, Qt::AlignTop);
 }
 

@@ -28,7 +28,7 @@ QPushButton *SourceDialog::makeButton(QWidget *parent, const char *name, const Q
 
 QPushButton *SourceDialog::makeDatabaseButton(QWidget *parent)
 {
-    databaseButton = makeButton(parent, "BitBtn1", QStringLiteral("Datenbank"));
+    databaseButton = makeButton(parent, "BitBtn1", tr("Datenbank"));
     return databaseButton;
 }
 
@@ -52,7 +52,7 @@ void SourceDialog::buildDirectLayout(std::initializer_list<Field> fields, QPushB
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     database = makeDatabaseButton(this);
-    direct = makeButton(this, "BitBtn2", QStringLiteral("Direkt"));
+    direct = makeButton(this, "BitBtn2", tr("Direkt"));
     buttons->addWidget(database);
     buttons->addWidget(direct);
 }

@@ -10,13 +10,12 @@ constexpr int climateCategory = 3;
 
 } // namespace
 
-TForm16::TForm16(SourceDialogLink link)
-    : SourceDialog(std::move(link), "Form16", QStringLiteral("Klima"))
+TForm16::TForm16(SourceDialogLink link) : SourceDialog(std::move(link), "Form16", tr("Klima"))
 {
-    buildDirectLayout({{"Edit4", QStringLiteral("Bezeichnung"), &Edit4},
-                       {"Edit1", QStringLiteral("Umgebungstemperatur in °C"), &Edit1},
-                       {"Edit2", QStringLiteral("relative Luftfeuchte außen in %"), &Edit2},
-                       {"Edit3", QStringLiteral("Wind m/s"), &Edit3}},
+    buildDirectLayout({{"Edit4", tr("Bezeichnung"), &Edit4},
+                       {"Edit1", tr("Umgebungstemperatur in °C"), &Edit1},
+                       {"Edit2", tr("relative Luftfeuchte außen in %"), &Edit2},
+                       {"Edit3", tr("Wind m/s"), &Edit3}},
                       BitBtn1, BitBtn2);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm16::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm16::BitBtn2Click);

@@ -24,8 +24,7 @@ constexpr int gaseousMessage = 310;
 
 } // namespace
 
-TForm17::TForm17(SourceDialogLink link)
-    : SourceDialog(std::move(link), "Form17", QStringLiteral("Medium"))
+TForm17::TForm17(SourceDialogLink link) : SourceDialog(std::move(link), "Form17", tr("Medium"))
 {
     auto *layout = new QVBoxLayout(this);
     buildIndustry();
@@ -36,23 +35,23 @@ TForm17::TForm17(SourceDialogLink link)
 
 void TForm17::buildIndustry()
 {
-    Panel1 = new QGroupBox(QStringLiteral("Industry"), this);
+    Panel1 = new QGroupBox(tr("Industry"), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *layout = new QVBoxLayout(Panel1);
     auto *kinds = new QHBoxLayout;
     layout->addLayout(kinds);
-    BitBtn2 = makeButton(Panel1, "BitBtn2", QStringLiteral("flüssiges Medium"));
-    BitBtn3 = makeButton(Panel1, "BitBtn3", QStringLiteral("gasförmiges Medium"));
+    BitBtn2 = makeButton(Panel1, "BitBtn2", tr("flüssiges Medium"));
+    BitBtn3 = makeButton(Panel1, "BitBtn3", tr("gasförmiges Medium"));
     BitBtn1 = makeDatabaseButton(Panel1);
     for (QPushButton *button : {BitBtn2, BitBtn3, BitBtn1})
         kinds->addWidget(button);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    Edit3 = addField(form, "Edit3", QStringLiteral("Bezeichnung"));
-    Edit4 = addField(form, "Edit4", QStringLiteral("inneres hi in W/(m²K)"));
-    BitBtn4 = makeButton(Panel1, "BitBtn4", QStringLiteral("freie Eingabe hi"));
+    Edit3 = addField(form, "Edit3", tr("Bezeichnung"));
+    Edit4 = addField(form, "Edit4", tr("inneres hi in W/(m²K)"));
+    BitBtn4 = makeButton(Panel1, "BitBtn4", tr("freie Eingabe hi"));
     form->addRow(QString(), BitBtn4);
-    Edit14 = addField(form, "Edit14", QStringLiteral("Medium-/Innentemperatur in °C"));
+    Edit14 = addField(form, "Edit14", tr("Medium-/Innentemperatur in °C"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm17::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm17::BitBtn2Click);
@@ -62,21 +61,19 @@ void TForm17::buildIndustry()
 
 void TForm17::buildHvac()
 {
-    Panel2 = new QGroupBox(QStringLiteral("HVAC"), this);
+    Panel2 = new QGroupBox(tr("HVAC"), this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto *layout = new QVBoxLayout(Panel2);
     auto *media = new QHBoxLayout;
     layout->addLayout(media);
-    BitBtn5 = makeButton(Panel2, "BitBtn5", QStringLiteral("Wasser 1°C..99°C"));
-    BitBtn7 = makeButton(Panel2, "BitBtn7", QStringLiteral("Luft -20°C..80 °C 1bar"));
+    BitBtn5 = makeButton(Panel2, "BitBtn5", tr("Wasser 1°C..99°C"));
+    BitBtn7 = makeButton(Panel2, "BitBtn7", tr("Luft -20°C..80 °C 1bar"));
     media->addWidget(BitBtn5);
     media->addWidget(BitBtn7);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    Edit1 = addField(form, "Edit1", QStringLiteral("Temperatur Luft/Wasser in ° C"),
-                     QStringLiteral("20"));
-    Edit2 =
-        addField(form, "Edit2", QStringLiteral("Luftgeschwindigkeit in m/s"), QStringLiteral("1"));
+    Edit1 = addField(form, "Edit1", tr("Temperatur Luft/Wasser in ° C"), QStringLiteral("20"));
+    Edit2 = addField(form, "Edit2", tr("Luftgeschwindigkeit in m/s"), QStringLiteral("1"));
 
     connect(BitBtn5, &QPushButton::clicked, this, &TForm17::BitBtn5Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TForm17::BitBtn7Click);

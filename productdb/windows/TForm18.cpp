@@ -23,11 +23,10 @@ double constantOf(const QLineEdit &emissivity)
 
 } // namespace
 
-TForm18::TForm18(SourceDialogLink link)
-    : SourceDialog(std::move(link), "Form18", QStringLiteral("Mantel"))
+TForm18::TForm18(SourceDialogLink link) : SourceDialog(std::move(link), "Form18", tr("Mantel"))
 {
-    buildDirectLayout({{"Edit2", QStringLiteral("Bezeichnung"), &Edit2},
-                       {"Edit1", QStringLiteral("Emissionsgrad"), &Edit1},
+    buildDirectLayout({{"Edit2", tr("Bezeichnung"), &Edit2},
+                       {"Edit1", tr("Emissionsgrad"), &Edit1},
                        {"Edit3", tr("Konstante C der Näherung in W/(m²K)"), &Edit3}},
                       BitBtn1, BitBtn2);
     // Shown, never typed: grey like every field that takes no input.

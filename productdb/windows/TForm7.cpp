@@ -33,9 +33,9 @@ int dataSet()
     return VersionSprache.Spracheeinstellung;
 }
 
-QLabel *caption(const char *text, QWidget *parent)
+QLabel *caption(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
+    auto *label = new QLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -43,7 +43,7 @@ QLabel *caption(const char *text, QWidget *parent)
 }
 
 // A list with its caption and navigator above it.
-QVBoxLayout *listColumn(const char *title, const ProductList &list, QWidget *parent)
+QVBoxLayout *listColumn(const QString &title, const ProductList &list, QWidget *parent)
 {
     auto *column = new QVBoxLayout;
     column->addWidget(caption(title, parent));
@@ -79,7 +79,7 @@ TForm7::TForm7(QSqlDatabase db, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), db_(db), reader_(db), changes_(db)
 {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Datenbank"));
+    setWindowTitle(tr("Datenbank"));
     resize(1027, 716);
 
     auto *layout = new QVBoxLayout(this);
@@ -117,7 +117,7 @@ QWidget *TForm7::buildCategoryBar()
     categoryItems_ = new QButtonGroup(radioGroup1_);
     for (Kind kind : allKinds) {
         const CategoryNames &names = categoryNames(kind);
-        auto *item = new QRadioButton(QString::fromUtf8(names.item), radioGroup1_);
+        auto *item = new QRadioButton(tr(names.item), radioGroup1_);
         items->addWidget(item);
         categoryItems_->addButton(item, static_cast<int>(kind));
 
@@ -125,13 +125,13 @@ QWidget *TForm7::buildCategoryBar()
         auto *cell = new QVBoxLayout;
         category.button = new QToolButton(bar);
         category.button->setObjectName(QString::fromLatin1(names.button));
-        category.button->setToolTip(QString::fromUtf8(names.buttonHint));
+        category.button->setToolTip(tr(names.buttonHint));
         category.button->setIcon(style()->standardIcon(categoryIcons[static_cast<int>(kind)]));
         category.button->setIconSize(QSize(32, 32));
         category.button->setFixedSize(48, 48);
         connect(category.button, &QToolButton::clicked, this,
                 [this, kind] { categoryButtonClick(kind); });
-        category.label = new QLabel(QString::fromUtf8(names.item), bar);
+        category.label = new QLabel(tr(names.item), bar);
         category.label->setObjectName(QString::fromLatin1(names.label));
         category.label->setAlignment(Qt::AlignCenter);
         cell->addWidget(category.button, 0, Qt::AlignHCenter);
@@ -141,7 +141,7 @@ QWidget *TForm7::buildCategoryBar()
     connect(categoryItems_, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     row->addWidget(radioGroup1_);
     row->addStretch();
-    auto *close = new QPushButton(QStringLiteral("Schließen"), bar);
+    auto *close = new QPushButton(tr("Schließen"), bar);
     close->setObjectName(QStringLiteral("Button2"));
     connect(close, &QPushButton::clicked, this, &TForm7::Button2Click);
     row->addWidget(close, 0, Qt::AlignBottom);
@@ -175,12 +175,13 @@ void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
         ProductList::make(category.listPanel, tables.valueLayout(), names.valueGrid, nullptr, {});
     category.values.grid->hide();
 
-    row->addLayout(listColumn(names.catalogueCaption, category.catalogues, category.listPanel), 2);
-    row->addLayout(listColumn(names.entryCaption, category.entries, category.listPanel), 2);
+    row->addLayout(listColumn(tr(names.catalogueCaption), category.catalogues, category.listPanel),
+                   2);
+    row->addLayout(listColumn(tr(names.entryCaption), category.entries, category.listPanel), 2);
     if (kind == Kind::Materials) {
         thicknesses_ = ProductList::make(category.listPanel, tableLayout(thicknessTable),
                                          thicknessGrid, thicknessNavigator, {"Dicke"});
-        row->addLayout(listColumn(thicknessCaption, thicknesses_, category.listPanel), 1);
+        row->addLayout(listColumn(tr(thicknessCaption), thicknesses_, category.listPanel), 1);
     }
     listArea->layout()->addWidget(category.listPanel);
 

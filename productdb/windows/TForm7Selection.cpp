@@ -5,6 +5,7 @@
 #include "CategoryNames.h"
 #include "PanelRadioGroup.h"
 #include "ThermalBridgePanel.h"
+#include "platform/FormParts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -27,13 +28,6 @@ QLineEdit *field(const char *name, const char *text, QWidget *parent)
     return edit;
 }
 
-QPushButton *button(const char *name, const char *text, QWidget *parent)
-{
-    auto *pushButton = new QPushButton(QString::fromUtf8(text), parent);
-    pushButton->setObjectName(QString::fromLatin1(name));
-    return pushButton;
-}
-
 } // namespace
 
 QWidget *TForm7::buildSelectionControls()
@@ -43,13 +37,13 @@ QWidget *TForm7::buildSelectionControls()
     row->setContentsMargins(0, 0, 0, 0);
 
     // Where the material goes in the layer stack.
-    radioGroup4_ = new QGroupBox(QStringLiteral("Lage des Materials"), bar);
+    radioGroup4_ = new QGroupBox(tr("Lage des Materials"), bar);
     radioGroup4_->setObjectName(QStringLiteral("RadioGroup4"));
     auto *positions = new QHBoxLayout(radioGroup4_);
     positionItems_ = new QButtonGroup(radioGroup4_);
-    const char *positionTexts[] = {"innen", "außen", "Wandung"};
+    const QString positionTexts[] = {tr("innen"), tr("außen"), tr("Wandung")};
     for (int i = 0; i < 3; ++i) {
-        auto *item = new QRadioButton(QString::fromUtf8(positionTexts[i]), radioGroup4_);
+        auto *item = new QRadioButton(positionTexts[i], radioGroup4_);
         item->setChecked(i == 1);
         positionItems_->addButton(item, i);
         positions->addWidget(item);
@@ -68,8 +62,8 @@ QWidget *TForm7::buildSelectionControls()
     QLineEdit *edit37 = field("Edit37", "", panel12_);
     edit34->hide();
     edit37->hide();
-    QPushButton *button14 = button("Button14", "Faktor F", panel12_);
-    QPushButton *button15 = button("Button15", "Summe Zuschlagswerte", panel12_);
+    QPushButton *button14 = makeButton(panel12_, "Button14", tr("Faktor F"));
+    QPushButton *button15 = makeButton(panel12_, "Button15", tr("Summe Zuschlagswerte"));
     connect(button14, &QPushButton::clicked, this, &TForm7::factorWindowRequested);
     connect(button15, &QPushButton::clicked, this, &TForm7::surchargeWindowRequested);
     factors->addWidget(button14);
@@ -85,7 +79,7 @@ QWidget *TForm7::buildSelectionControls()
         const char *name = categoryNames(kind).transferButton;
         if (!name)
             continue;
-        lists(kind).transfer = button(name, "Daten in Berechnung übernehmen", bar);
+        lists(kind).transfer = makeButton(bar, name, tr("Daten in Berechnung übernehmen"));
         row->addWidget(lists(kind).transfer);
     }
     leaveSelectionMode();

@@ -21,15 +21,23 @@ ThermalBridgePanel::ThermalBridgePanel(QWidget *parent)
     QGridLayout &grid = fieldGrid();
     grid.addWidget(Edit40, 0, 0, 1, 3);
     RadioGroup3 = new PanelRadioGroup(
-        QStringLiteral("RadioGroup3"), QStringLiteral("Art"),
-        {QStringLiteral("Einzel-Zuschlag regelmäßige dämmtechnisch bedingte WB"),
-         QStringLiteral("Anlagen-WB oder unregelmäßige dämmtechnisch bedingte WB")},
+        QStringLiteral("RadioGroup3"),
+        databaseWindowText(QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Art")),
+        {databaseWindowText(
+             QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                               "Einzel-Zuschlag regelmäßige dämmtechnisch bedingte WB")),
+         databaseWindowText(
+             QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
+                               "Anlagen-WB oder unregelmäßige dämmtechnisch bedingte WB"))},
         this);
     RadioGroup3->onClick = [this] { RadioGroup3Click(); };
     grid.addWidget(RadioGroup3, 1, 0, 1, 3);
     Edit39 = addNumberField(
-        grid, {"Edit39", "Einzel - Zuschlagswert", "W/(m·K)", "Zuschlaglambda", 3, 4});
-    Edit36 = addNumberField(grid, {"Edit36", "UB AB Faktor", "W/K", "kWBAWB", 3, 4});
+        grid, {"Edit39", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Einzel - Zuschlagswert"),
+               "W/(m·K)", "Zuschlaglambda", 3, 4});
+    Edit36 = addNumberField(grid, {"Edit36",
+                                   QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "UB AB Faktor"),
+                                   "W/K", "kWBAWB", 3, 4});
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);

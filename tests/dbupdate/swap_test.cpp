@@ -5,9 +5,12 @@
 #include "platform/RecordingShell.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +246,67 @@ TEST_F(SwapTest, AFailedTransferChangesNoFileAndMayBeRepeated)
     EXPECT_EQ(files(data_), names({product, backupName}));
     EXPECT_EQ(userMaterials(places_.productDatabase()), 1);
     EXPECT_TRUE(mainProgramStarted());
+}
+
+// The update program's window texts in French, as a translated layout would give them.
+class FrenchUpdateTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("quilora::dbupdate::TForm1"))
+            return {};
+        return texts_.value(QString::fromUtf8(source));
+    }
+
+private:
+    const QHash<QString, QString> texts_{
+        {QStringLiteral("The new database %1 cannot be used"),
+         QStringLiteral("La nouvelle base de données %1 est inutilisable")},
+        {QStringLiteral("%1:\n%2\n\nNo file has been changed."),
+         QStringLiteral("%1 :\n%2\n\nAucun fichier n'a été modifié.")},
+        {QStringLiteral("Your own records could not be transferred"),
+         QStringLiteral("Vos propres données n'ont pas pu être transférées")},
+        {QStringLiteral("Could not rename u.talTechnik.mdb"),
+         QStringLiteral("Impossible de renommer u.talTechnik.mdb")},
+    };
+};
+
+// With a translated layout loaded, the program's messages come in the interface language,
+// the names of the files and the database's own words in them unchanged.
+TEST_F(SwapTest, MessagesFollowTheInterfaceLanguage)
+{
+    FrenchUpdateTexts french;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&french));
+
+    EXPECT_TRUE(press(Press::No)); // no new database
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().startsWith(
+        QStringLiteral("La nouvelle base de données %1 est inutilisable :\n")
+            .arg(places_.newDatabase())))
+        << messages().first().toStdString();
+    EXPECT_TRUE(messages().first().endsWith(QStringLiteral("\n\nAucun fichier n'a été modifié.")));
+    dialogs_ = {};
+
+    newDatabase();
+    EXPECT_TRUE(press(Press::Ok)); // no old database to carry or to keep
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Impossible de renommer u.talTechnik.mdb")});
+    dialogs_ = {};
+    clearFolders();
+
+    oldDatabaseAt(OldAt::DataFolder);
+    newDatabase();
+    testing::rowsOf(places_.newDatabase(),
+                    QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON WBwerte"
+                                   " BEGIN SELECT RAISE(ABORT, 'picture refused'); END"));
+    EXPECT_FALSE(press(Press::Ok));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().startsWith(
+        QStringLiteral("Vos propres données n'ont pas pu être transférées :\n")));
+    EXPECT_TRUE(messages().first().contains(QStringLiteral("picture refused")));
+
+    QCoreApplication::removeTranslator(&french);
 }
 
 } // namespace

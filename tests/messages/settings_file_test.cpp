@@ -151,6 +151,32 @@ TEST_F(SettingsFile, ASkipFlagMeansNoDialog)
     EXPECT_EQ(fileBytes(settingsFile()), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
+// The update program reads the language of the main program's settings without touching
+// the file: a missing or short file stays as it is and the language reads as German.
+TEST_F(SettingsFile, TheStoredInterfaceLanguageIsReadWithoutChangingAnyFile)
+{
+    TVersionSprache stored{};
+    stored.Sprache = 10;
+    const SettingsBytes bytes = toBytes(stored);
+    writeFile(settingsFile(), {bytes.begin(), bytes.end()});
+    EXPECT_EQ(storedInterfaceLanguage(folder), 10);
+
+    stored.Sprache = 7;
+    const SettingsBytes noLanguage = toBytes(stored);
+    writeFile(settingsFile(), {noLanguage.begin(), noLanguage.end()});
+    EXPECT_EQ(storedInterfaceLanguage(folder), 1);
+
+    const std::vector<std::uint8_t> shortFile(100, 3);
+    writeFile(settingsFile(), shortFile);
+    EXPECT_EQ(storedInterfaceLanguage(folder), 1);
+    EXPECT_EQ(fileBytes(settingsFile()), shortFile);
+
+    std::filesystem::remove(settingsFile());
+    EXPECT_EQ(storedInterfaceLanguage(folder), 1);
+    EXPECT_FALSE(std::filesystem::exists(settingsFile()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "QLP.cfg.bad"));
+}
+
 TEST(SettingsRecord, EveryByteSurvivesTheFileImage)
 {
     SettingsBytes bytes{};

@@ -102,5 +102,39 @@ TEST_F(WindowLayoutsTest, LoadedLayoutsReplaceTheTextsAndThoseLoadedBefore)
     EXPECT_EQ(translated(), QStringLiteral("Projet"));
 }
 
+TEST(ReportLayoutLocaleId, EnglishResultsTakeEnglishLayoutsUnlessTheInterfaceIsEnglish)
+{
+    const struct {
+        int Sprache;
+        int AusgabeSprache;
+        int localeId;
+    } cases[] = {
+        {1, 0, 3079},   {1, 1, 3079},  {1, 2, 1033}, {3, 2, 1033}, {12, 2, 1033},
+        {13, 2, 1033},  {10, 2, 2057}, {2, 2, 1033}, {3, 0, 1036}, {10, 10, 2057},
+        {11, 11, 1040}, {12, 1, 11},   {13, 13, 17},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reportLayoutLocaleId(c.Sprache, c.AusgabeSprache), c.localeId)
+            << c.Sprache << "/" << c.AusgabeSprache;
+}
+
+TEST_F(WindowLayoutsTest, ATranslationOnDemandLeavesTheInstalledLayoutsAlone)
+{
+    writeFile(programFolder_.filePath(QStringLiteral("Quilora_1033.qm")),
+              translationFile("TForm1", "Projekt", QStringLiteral("Project")));
+    writeFile(programFolder_.filePath(QStringLiteral("Quilora_1036.qm")),
+              translationFile("TForm1", "Projekt", QStringLiteral("Projet")));
+    ASSERT_TRUE(loadWindowLayouts(1036, programFolder_.path()));
+
+    const LayoutTranslation english(1033, programFolder_.path());
+    EXPECT_EQ(english.text("TForm1", "Projekt"), QStringLiteral("Project"));
+    // Texts the layouts do not know, and languages without layouts, keep the German source.
+    EXPECT_EQ(english.text("TForm1", "Außendurchmesser"), QStringLiteral("Außendurchmesser"));
+    EXPECT_EQ(english.text("TForm14", "Projekt"), QStringLiteral("Projekt"));
+    EXPECT_EQ(LayoutTranslation(1040, programFolder_.path()).text("TForm1", "Projekt"),
+              QStringLiteral("Projekt"));
+    EXPECT_EQ(translated(), QStringLiteral("Projet"));
+}
+
 } // namespace
 } // namespace quilora

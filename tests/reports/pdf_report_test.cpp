@@ -11,6 +11,7 @@
 #include "messages/TVersionSprache.h"
 #include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
 #include "platform/RecordingShell.h"
 #include "platform/ScriptedDialogs.h"
 #include "reports/PdfLayout.h"
@@ -508,6 +509,52 @@ TEST_F(PdfReport, TheMainWindowsFieldsAreReadWithTheUnitsBesideThem)
     EXPECT_EQ(values.pipeDiameter.caption, form->Label9->text());
 }
 
+// English results under a French interface: the captions the report copies from the window
+// and the report's own fixed texts come from the English layouts, not from the window.
+TEST_F(PdfReport, EnglishResultsTakeTheEnglishLayoutsWhateverTheInterface)
+{
+    QTemporaryDir layouts;
+    const QString source = layouts.filePath(QStringLiteral("Quilora_1033.ts"));
+    QFile ts(source);
+    ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
+    ts.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS><TS version="2.1" language="en_US" sourcelanguage="de">
+<context><name>quilora::TForm1</name>
+<message><source>Rohrlänge</source><translation>Pipe length</translation></message>
+<message><source>Ummantelung</source><translation>Cladding</translation></message>
+</context>
+<context><name>quilora::TForm14</name>
+<message><source>Seite 1</source><translation>Page 1</translation></message>
+</context></TS>
+)");
+    ts.close();
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral(QUILORA_LRELEASE), {QStringLiteral("-silent"), source}),
+        0);
+    overrideApplicationfolder(layouts.path() + QLatin1Char('/'));
+    form->newComponent(0);
+
+    const struct {
+        int AusgabeSprache;
+        const char *pipeLength;
+        const char *cladding;
+        const char *page;
+    } cases[] = {
+        {2, "Pipe length", "Cladding", "Page 1"},
+        // Results in the interface language, which has no layouts here: as the window shows.
+        {3, "Rohrlänge", "Ummantelung", "Seite 1"},
+    };
+    for (const auto &c : cases) {
+        VersionSprache.Sprache = 3;
+        VersionSprache.AusgabeSprache = c.AusgabeSprache;
+        const ReportWindowValues values = reportWindowValues(*form);
+        EXPECT_EQ(values.pipeLength.caption, QString::fromUtf8(c.pipeLength));
+        EXPECT_EQ(values.cladding.caption, QString::fromUtf8(c.cladding));
+        EXPECT_EQ(values.fixedText("Seite 1"), QString::fromUtf8(c.page));
+    }
+    overrideApplicationfolder({});
+}
+
 TEST_F(PdfReport, TheProjectFilesNameIsProposed)
 {
     form->Dateiname = QStringLiteral("/daten/Projekte/Anlage.qlp");
@@ -556,7 +603,8 @@ TEST_F(PdfReport, JapaneseCaptionsAreWrittenAsText)
     ReportLabels labels = initialReportLabels();
     labels[1] = {QStringLiteral("物件名"), true};
     labels[13] = {QStringLiteral("Heizzentrale"), true};
-    const std::optional<QByteArray> document = reportDocument(labels, {}, 1);
+    const std::optional<QByteArray> document =
+        reportDocument(labels, {}, 1, QString::fromUtf8(reportSubtitle));
     ASSERT_TRUE(document);
     QFile out(file());
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));

@@ -1,0 +1,264 @@
+// Every window of the main program and of the update program, opened under each of the nine
+// interface languages as the programs load them: no caption may still show a German window
+// text that its language translates, and no caption may be wider than its control.
+
+#include "dbupdate/TForm1.h"
+#include "engine/WorkingSet.h"
+#include "mainwindow/ProgramWindows.h"
+#include "mainwindow/TForm1.h"
+#include "messages/LanguageCodes.h"
+#include "messages/SettingsFile.h"
+#include "messages/TVersionSprache.h"
+#include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowLayouts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quilora {
+namespace {
+
+// Texts a translator may leave as they are in every language: names and abbreviations.
+const QSet<QString> sameInEveryLanguage = {
+    QStringLiteral("PDF"),    QStringLiteral("Info"), QStringLiteral("In&fo"),
+    QStringLiteral("E-Mail"), QStringLiteral("Fax"),  QStringLiteral("Logo"),
+};
+
+// What a layout's translation source says: the German window texts it translates to
+// something else (or not yet), and every translation it gives.
+struct LayoutSource {
+    QSet<QString> translatedAway;
+    QSet<QString> translations;
+};
+
+LayoutSource readLayoutSource(int localeId)
+{
+    LayoutSource layout;
+    QFile file(
+        QStringLiteral(QUILORA_SOURCE_FOLDER "/data/translations/Quilora_%1.ts").arg(localeId));
+    if (!file.open(QIODevice::ReadOnly))
+        return layout;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString translation = xml.readElementText();
+            if (unfinished || translation != source)
+                layout.translatedAway.insert(source);
+            if (!unfinished && !translation.isEmpty())
+                layout.translations.insert(translation);
+        }
+    }
+    return layout;
+}
+
+// One caption found on a window.
+struct Caption {
+    QString where;
+    QString text;
+};
+
+QString place(const QObject *object)
+{
+    QString path = object->objectName();
+    for (const QObject *p = object->parent(); p; p = p->parent()) {
+        if (p->isWidgetType() && static_cast<const QWidget *>(p)->isWindow()) {
+            path = QString::fromLatin1(p->metaObject()->className()) + '/' + path;
+            break;
+        }
+    }
+    return path.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : path;
+}
+
+// A label's text as the user reads it: markup such as "<b>Rohr</b>" hides a German caption
+// from a comparison with the translation sources.
+QString shownText(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// The captions of a window that a user can see: its title, its visible controls and their
+// tool tips, list entries and tab titles, and the menus with their entries.
+QList<Caption> visibleCaptions(QWidget *window)
+{
+    QList<Caption> captions{{place(window), window->windowTitle()}};
+    QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *w : controls) {
+        const bool menu = qobject_cast<QMenu *>(w) != nullptr;
+        if (!menu && !w->isVisibleTo(window))
+            continue;
+        const QString where = place(w);
+        captions.append({where, w->toolTip()});
+        if (auto *label = qobject_cast<QLabel *>(w))
+            captions.append({where, shownText(label->text())});
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            captions.append({where, button->text()});
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            captions.append({where, group->title()});
+        else if (auto *list = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                captions.append({where, list->itemText(i)});
+        } else if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                captions.append({where, tabs->tabText(i)});
+        } else if (menu) {
+            captions.append({where, static_cast<QMenu *>(w)->title()});
+            for (const QAction *action : w->actions())
+                captions.append({where, action->text()});
+        }
+    }
+    return captions;
+}
+
+// The room a control's caption has, and the caption's width, in pixels; a control without a
+// measured caption gives no room.
+struct CaptionRoom {
+    int needed = 0;
+    int room = -1;
+    QString text;
+};
+
+CaptionRoom captionRoom(const QWidget *w)
+{
+    const QStyle *style = w->style();
+    // The widest line, mnemonics not counted.
+    const auto width = [w](const QString &text) {
+        return w->fontMetrics()
+            .boundingRect(QRect(), Qt::TextExpandTabs | Qt::TextShowMnemonic, text)
+            .width();
+    };
+    if (auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            return {};
+        return {width(label->text()), label->contentsRect().width(), label->text()};
+    }
+    if (qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w)) {
+        const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                              style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        const auto *button = static_cast<const QAbstractButton *>(w);
+        return {width(button->text()), w->width() - indicator, button->text()};
+    }
+    if (auto *button = qobject_cast<const QPushButton *>(w)) {
+        if (button->text().isEmpty())
+            return {};
+        // The caption is drawn inside the button's frame.
+        const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        return {width(button->text()), w->width() - frame, button->text()};
+    }
+    if (auto *group = qobject_cast<const QGroupBox *>(w))
+        return {width(group->title()), w->width(), group->title()};
+    return {};
+}
+
+// The windows of both programs with a window, in one language.
+class WindowLanguagesTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
+        QDir(apppath()).removeRecursively();
+        ASSERT_TRUE(ensureDataFolder(apppath()));
+        TVersionSprache record{};
+        Versionfestlegen(record);
+        record.Spracheeinstellung = 1;
+        record.Sprache = GetParam();
+        record.AusgabeSprache = GetParam();
+        record.Spracheanzeige = 1;
+        writeSettingsText(record.Waehrung, "EUR");
+        ASSERT_TRUE(Versionspeichern(record, apppath().toStdString()));
+        VersionSprache = {};
+
+        // As the main program starts: its window, the language, then the other windows.
+        main = std::make_unique<TForm1>(*ws);
+        main->showCountryDialog = [](TForm11 &) { FAIL() << "the country dialog was shown"; };
+        main->Button7Click();
+        main->Button5Click();
+        others = std::make_unique<ProgramWindows>(*ws, *main);
+        update = std::make_unique<dbupdate::TForm1>([] { return false; }, [] { return false; });
+        QCoreApplication::sendPostedEvents();
+
+        windows = {main.get(), update.get()};
+        windows.append(others->inCreationOrder());
+        for (QWidget *window : windows) {
+            window->show();
+            window->adjustSize();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *window : windows)
+            window->hide();
+    }
+
+    std::unique_ptr<WorkingSet> ws = std::make_unique<WorkingSet>();
+    std::unique_ptr<TForm1> main;
+    std::unique_ptr<ProgramWindows> others;
+    std::unique_ptr<dbupdate::TForm1> update;
+    QList<QWidget *> windows;
+};
+
+TEST_P(WindowLanguagesTest, NoWindowTextIsLeftInGerman)
+{
+    const int localeId = layoutLocaleId(GetParam());
+    if (GetParam() == German)
+        GTEST_SKIP() << "German is the source of the layouts";
+    const LayoutSource layout = readLayoutSource(localeId);
+    ASSERT_FALSE(layout.translatedAway.isEmpty() && layout.translations.isEmpty())
+        << "no translation source for " << localeId;
+    for (QWidget *window : windows) {
+        for (const Caption &caption : visibleCaptions(window)) {
+            const bool german = layout.translatedAway.contains(caption.text) &&
+                                !layout.translations.contains(caption.text) &&
+                                !sameInEveryLanguage.contains(caption.text);
+            EXPECT_FALSE(german) << caption.where.toStdString() << ": \""
+                                 << caption.text.toStdString() << "\" in " << localeId;
+        }
+    }
+}
+
+TEST_P(WindowLanguagesTest, NoCaptionIsWiderThanItsControl)
+{
+    for (QWidget *window : windows) {
+        for (const QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(window))
+                continue;
+            const CaptionRoom room = captionRoom(w);
+            EXPECT_LE(room.needed, room.room < 0 ? room.needed : room.room)
+                << place(w).toStdString() << " \"" << room.text.toStdString() << "\" in language "
+                << GetParam();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, WindowLanguagesTest, ::testing::ValuesIn(languageCodes));
+
+} // namespace
+} // namespace quilora
