@@ -859,6 +859,18 @@ Do you want to replace it?</translation>
         <source>Diese Funktion ist noch nicht verfügbar.</source>
         <translation>This function is not available yet.</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>No program can display “%1”.
+The file is in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Das Projekt „%1“ wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>The project “%1” has been changed.
+Do you want to save the changes?</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -1030,6 +1042,12 @@ Do you want to replace it?</translation>
         <source>Show PDF</source>
         <translation>Show PDF</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>No program can display “%1”.
+The file is in the folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm15</name>
@@ -1153,6 +1171,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Emissionsgrad</source>
         <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>Konstante C der Näherung in W/(m²K)</source>
+        <translation>Constant C of the approximation in W/(m²K)</translation>
     </message>
 </context>
 <context>

@@ -859,6 +859,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Diese Funktion ist noch nicht verfügbar.</source>
         <translation>Cette fonction n&apos;est pas encore disponible.</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Aucun programme ne peut afficher « %1 ».
+Le fichier se trouve dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>Das Projekt „%1“ wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>Le projet « %1 » a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -1030,6 +1042,12 @@ Voulez-vous le remplacer ?</translation>
         <source>Show PDF</source>
         <translation>Afficher le PDF</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Aucun programme ne peut afficher « %1 ».
+Le fichier se trouve dans le dossier %2.</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm15</name>
@@ -1153,6 +1171,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Emissionsgrad</source>
         <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>Konstante C der Näherung in W/(m²K)</source>
+        <translation>Constante C de l&apos;approximation en W/(m²K)</translation>
     </message>
 </context>
 <context>

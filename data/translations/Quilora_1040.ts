@@ -859,6 +859,18 @@ Sostituirlo?</translation>
         <source>Diese Funktion ist noch nicht verfügbar.</source>
         <translation>Questa funzione non è ancora disponibile.</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Nessun programma può visualizzare «%1».
+Il file si trova nella cartella %2.</translation>
+    </message>
+    <message>
+        <source>Das Projekt „%1“ wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>Il progetto «%1» è stato modificato.
+Salvare le modifiche?</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -1030,6 +1042,12 @@ Sostituirlo?</translation>
         <source>Show PDF</source>
         <translation>Mostra PDF</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Nessun programma può visualizzare «%1».
+Il file si trova nella cartella %2.</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm15</name>
@@ -1153,6 +1171,10 @@ Sostituirlo?</translation>
     <message>
         <source>Emissionsgrad</source>
         <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>Konstante C der Näherung in W/(m²K)</source>
+        <translation>Costante C dell&apos;approssimazione in W/(m²K)</translation>
     </message>
 </context>
 <context>

@@ -859,6 +859,18 @@ Wilt u het vervangen?</translation>
         <source>Diese Funktion ist noch nicht verfügbar.</source>
         <translation>Deze functie is nog niet beschikbaar.</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Geen programma kan &quot;%1&quot; weergeven.
+Het bestand staat in de map %2.</translation>
+    </message>
+    <message>
+        <source>Das Projekt „%1“ wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>Het project &quot;%1&quot; is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -1030,6 +1042,12 @@ Wilt u het vervangen?</translation>
         <source>Show PDF</source>
         <translation>PDF tonen</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Geen programma kan &quot;%1&quot; weergeven.
+Het bestand staat in de map %2.</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm15</name>
@@ -1153,6 +1171,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Emissionsgrad</source>
         <translation>Emissiecoëfficiënt</translation>
+    </message>
+    <message>
+        <source>Konstante C der Näherung in W/(m²K)</source>
+        <translation>Constante C van de benadering in W/(m²K)</translation>
     </message>
 </context>
 <context>

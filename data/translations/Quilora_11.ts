@@ -859,6 +859,18 @@ Haluatko korvata sen?</translation>
         <source>Diese Funktion ist noch nicht verfügbar.</source>
         <translation>Tämä toiminto ei ole vielä käytettävissä.</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Mikään ohjelma ei voi näyttää tiedostoa ”%1”.
+Tiedosto on kansiossa %2.</translation>
+    </message>
+    <message>
+        <source>Das Projekt „%1“ wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>Projektia ”%1” on muutettu.
+Tallennetaanko muutokset?</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -1030,6 +1042,12 @@ Haluatko korvata sen?</translation>
         <source>Show PDF</source>
         <translation>Näytä PDF</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Mikään ohjelma ei voi näyttää tiedostoa ”%1”.
+Tiedosto on kansiossa %2.</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm15</name>
@@ -1153,6 +1171,10 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Emissionsgrad</source>
         <translation>Emissiivisyys</translation>
+    </message>
+    <message>
+        <source>Konstante C der Näherung in W/(m²K)</source>
+        <translation>Likiarvon vakio C, W/(m²K)</translation>
     </message>
 </context>
 <context>

@@ -859,6 +859,18 @@ Do you want to replace it?</source>
         <source>Diese Funktion ist noch nicht verfügbar.</source>
         <translation>この機能はまだ使用できません。</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>「%1」を表示できるプログラムがありません。
+ファイルはフォルダー %2 にあります。</translation>
+    </message>
+    <message>
+        <source>Das Projekt „%1“ wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>プロジェクト「%1」は変更されています。
+変更を保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -1030,6 +1042,12 @@ Do you want to replace it?</source>
         <source>Show PDF</source>
         <translation>PDF を表示</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>「%1」を表示できるプログラムがありません。
+ファイルはフォルダー %2 にあります。</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm15</name>
@@ -1153,6 +1171,10 @@ Do you want to replace it?</source>
     <message>
         <source>Emissionsgrad</source>
         <translation>放射率</translation>
+    </message>
+    <message>
+        <source>Konstante C der Näherung in W/(m²K)</source>
+        <translation>近似式の定数 C (W/(m²K))</translation>
     </message>
 </context>
 <context>

@@ -859,6 +859,18 @@ Do you want to replace it?</source>
         <source>Diese Funktion ist noch nicht verfügbar.</source>
         <translation>Esta función aún no está disponible.</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Ningún programa puede mostrar «%1».
+El archivo está en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>Das Projekt „%1“ wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>El proyecto «%1» ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -1030,6 +1042,12 @@ Do you want to replace it?</source>
         <source>Show PDF</source>
         <translation>Mostrar PDF</translation>
     </message>
+    <message>
+        <source>Kein Programm kann „%1“ anzeigen.
+Die Datei liegt im Ordner %2.</source>
+        <translation>Ningún programa puede mostrar «%1».
+El archivo está en la carpeta %2.</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm15</name>
@@ -1153,6 +1171,10 @@ Do you want to replace it?</source>
     <message>
         <source>Emissionsgrad</source>
         <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>Konstante C der Näherung in W/(m²K)</source>
+        <translation>Constante C de la aproximación en W/(m²K)</translation>
     </message>
 </context>
 <context>
