@@ -3,6 +3,7 @@
 
 #include "TForm1.h"
 
+#include "engine/ProjectArray.h"
 #include "engine/ProjectImage.h"
 #include "engine/WorkingSet.h"
 #include "platform/Dialogs.h"
@@ -26,6 +27,14 @@ std::size_t fingerprint(const TDatavariants &project)
         std::string_view(reinterpret_cast<const char *>(image.data()), image.size()));
 }
 
+// The fingerprint of an empty project, worked out when first asked for: reading the whole
+// array at the start or at New would make every page of it resident before the user needs it.
+std::size_t emptyProjectFingerprint()
+{
+    static const std::size_t empty = fingerprint(*emptyProjectArray());
+    return empty;
+}
+
 } // namespace
 
 bool TForm1::projectChanged()
@@ -34,7 +43,8 @@ bool TForm1::projectChanged()
     // component there is nothing to store.
     if (TreeView1->topLevelItemCount() > 0)
         Datensatzablegen();
-    return fingerprint(*ws.Datavariantsdataset) != savedProjectFingerprint;
+    return fingerprint(*ws.Datavariantsdataset) !=
+           savedProjectFingerprint.value_or(emptyProjectFingerprint());
 }
 
 void TForm1::markProjectUnchanged()
@@ -42,6 +52,11 @@ void TForm1::markProjectUnchanged()
     if (TreeView1->topLevelItemCount() > 0)
         Datensatzablegen();
     savedProjectFingerprint = fingerprint(*ws.Datavariantsdataset);
+}
+
+void TForm1::markProjectBegun()
+{
+    savedProjectFingerprint.reset();
 }
 
 bool TForm1::changesSettled()

@@ -199,7 +199,7 @@ void TForm1::ffnen1Click()
     setEmptyProjectLook();
     Dateiname = PathName = QStringLiteral("Calc Untitled");
     showProjectName();
-    markProjectUnchanged();
+    markProjectBegun();
 }
 
 } // namespace quilora

@@ -66,7 +66,7 @@ void TForm1::Button7Click()
     if (updatecheck && !addresses.updateServer.isEmpty() && runUpdateCheck())
         endAfterStartup = true;
     DateTimePicker1->setDate(QDate::currentDate());
-    markProjectUnchanged();
+    markProjectBegun();
 }
 
 void TForm1::showProgramPicture(QLabel *field, std::string_view file)

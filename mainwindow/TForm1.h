@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -600,7 +601,11 @@ private:
     bool saveUnderChosenName();
     // Takes the project as it now stands as the saved one.
     void markProjectUnchanged();
-    std::size_t savedProjectFingerprint = 0;
+    // Takes the project as a new one that nothing was stored into yet.
+    void markProjectBegun();
+    // The fingerprint of the project as last saved or opened; none for a project as begun,
+    // whose fingerprint is that of an empty project.
+    std::optional<std::size_t> savedProjectFingerprint;
     // Shows sketchSmall and sketchLarge without a note.
     void showSketches();
     // The sketch picture of a size unpacked through the work file "graphic.bmp"; a null
