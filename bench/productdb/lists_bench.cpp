@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <map>
 #include <memory>
 
 namespace quilora::productdb {
@@ -168,15 +167,6 @@ private:
     int members_;
 };
 
-UserCatalogue &userCatalogue(int members)
-{
-    static std::map<int, std::unique_ptr<UserCatalogue>> catalogues;
-    std::unique_ptr<UserCatalogue> &catalogue = catalogues[members];
-    if (!catalogue)
-        catalogue = std::make_unique<UserCatalogue>(members);
-    return *catalogue;
-}
-
 // The SELECT the program runs for a catalogue's material list, with SQLite's plain NOCASE
 // collation in place of the program's name order.
 QByteArray referenceSelect()
@@ -214,7 +204,9 @@ int listWithSqlite(sqlite3 *connection, sqlite3_stmt *statement)
 
 void BM_ListUserCatalogue(benchmark::State &state)
 {
-    UserCatalogue &catalogue = userCatalogue(static_cast<int>(state.range(0)));
+    // Built for this run and closed with it: a connection left to the program's exit would
+    // outlive the driver's own connection registry.
+    UserCatalogue catalogue(static_cast<int>(state.range(0)));
     ProductLists lists(catalogue.db());
     sqlite3 *connection = nullptr;
     sqlite3_stmt *statement = nullptr;
