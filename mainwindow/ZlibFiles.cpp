@@ -134,6 +134,20 @@ ZlibStatus unpackFile(const std::filesystem::path &source, const std::filesystem
     return status;
 }
 
+// Gives the inflater the next block of the file; a file that ends before the stream does
+// is damaged.
+ZlibStatus refillInput(z_stream &stream, std::istream &in, std::vector<char> &input)
+{
+    const std::optional<std::size_t> count = readBlock(in, input);
+    if (!count)
+        return ZlibStatus::CannotRead;
+    if (*count == 0)
+        return ZlibStatus::Damaged;
+    stream.next_in = bytef(input.data());
+    stream.avail_in = static_cast<uInt>(*count);
+    return ZlibStatus::Ok;
+}
+
 } // namespace
 
 ZlibStatus deflateStream(std::istream &in, const ByteSink &out)
@@ -174,17 +188,9 @@ ZlibStatus inflateStream(std::istream &in, const ByteSink &out, std::uintmax_t l
     bool finished = false;
     while (status == ZlibStatus::Ok && !finished) {
         if (stream.avail_in == 0) {
-            const std::optional<std::size_t> count = readBlock(in, input);
-            if (!count) {
-                status = ZlibStatus::CannotRead;
+            status = refillInput(stream, in, input);
+            if (status != ZlibStatus::Ok)
                 break;
-            }
-            if (*count == 0) {
-                status = ZlibStatus::Damaged; // the stream breaks off before its end
-                break;
-            }
-            stream.next_in = bytef(input.data());
-            stream.avail_in = static_cast<uInt>(*count);
         }
         stream.next_out = bytef(output.data());
         stream.avail_out = static_cast<uInt>(output.size());
@@ -219,17 +225,9 @@ ZlibStatus inflateInto(std::istream &in, std::span<std::byte> target, std::size_
     bool finished = false;
     while (status == ZlibStatus::Ok && !finished) {
         if (stream.avail_in == 0) {
-            const std::optional<std::size_t> count = readBlock(in, input);
-            if (!count) {
-                status = ZlibStatus::CannotRead;
+            status = refillInput(stream, in, input);
+            if (status != ZlibStatus::Ok)
                 break;
-            }
-            if (*count == 0) {
-                status = ZlibStatus::Damaged; // the stream breaks off before its end
-                break;
-            }
-            stream.next_in = bytef(input.data());
-            stream.avail_in = static_cast<uInt>(*count);
         }
         // Once the target is full, one more byte of output shows the stream is too long.
         std::byte spill{};
