@@ -59,12 +59,15 @@ void TForm1::arrangeFor(std::int32_t geometrie)
     else
         Wand();
     ws.Datengeometrie = geometrie;
-    // The heat flow of a wall is per square metre, of a duct per metre, of a body in all.
-    const QString unit = geometrie == GeoWand    ? QStringLiteral("W/m²")
-                         : geometrie == GeoKanal ? QStringLiteral("W/m")
-                                                 : QStringLiteral("W");
+    // The heat flow of a wall, cylinder or cuboid is per square metre, of a duct per metre of
+    // duct, of a sphere the whole vessel's; the limit of the thickness search is in the same
+    // unit.
+    const QString unit = geometrie == GeoKanal   ? QStringLiteral("W/m")
+                         : geometrie == GeoKugel ? QStringLiteral("W")
+                                                 : QStringLiteral("W/m²");
     for (QLabel *label : Panel8->findChildren<QLabel *>(QStringLiteral("resultUnit")))
         label->setText(unit);
+    Label52->setText(unit);
 }
 
 PictureText TForm1::sketchNotePicture() const

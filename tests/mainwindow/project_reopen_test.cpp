@@ -163,7 +163,9 @@ protected:
             {form->Edit27, "990"},
             {form->Edit28, "90"},
             {form->Edit37, "800"},
-            {form->Edit41, "50"},
+            // The sphere's limit is the whole vessel's heat flow in W, the others' per metre
+            // or per square metre.
+            {form->Edit41, c.typeIndex == 5 ? "2000" : "50"},
             {form->Edit42, "8000"},
             {form->Edit48, "0,065"},
             {form->Edit49, "2500"},
@@ -208,10 +210,6 @@ TEST_P(ProjectReopen, AFreshProgramShowsAndCalculatesWhatWasSaved)
 {
     const ReopenCase c = GetParam();
     calculateCase(c);
-    // The sphere's thickness search finds no thickness for inputs that serve every other
-    // body; that case has nothing to bring back.
-    if (ws->retcode != 0 && c.kind == Rechenart::Daemmdicke)
-        GTEST_SKIP() << form->Edit65->text().toStdString();
     ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
     const Screen saved = screenOf(*form);
 

@@ -85,7 +85,9 @@ TEST_F(ShownResults, ResultFieldsAreReadOnlyReadableAndCarryTheUnitOfTheirGeomet
     const struct {
         int type;
         const char *unit;
-    } cases[] = {{0, "W/m"}, {1, "W/m²"}, {2, "W/m"}, {3, "W"}, {4, "W"}, {5, "W"}};
+    } cases[] = {// The engine's heat flow: per metre of pipe or duct, per square metre of a wall,
+                 // cylinder or cuboid (a heat flux density), the whole sphere's in W.
+                 {0, "W/m"}, {1, "W/m²"}, {2, "W/m"}, {3, "W/m²"}, {4, "W/m²"}, {5, "W"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         form->newComponent(c.type);
@@ -98,6 +100,10 @@ TEST_F(ShownResults, ResultFieldsAreReadOnlyReadableAndCarryTheUnitOfTheirGeomet
             EXPECT_TRUE(result->isEnabled());
             EXPECT_EQ(unitBeside(result), QString::fromUtf8(c.unit));
         }
+        // The thickness search's limit is in the unit of the heat flow it limits.
+        const QLabel *limitUnit = pipe ? form->Label71 : form->Label52;
+        EXPECT_TRUE(limitUnit->isVisibleTo(form.get()));
+        EXPECT_EQ(limitUnit->text(), QString::fromUtf8(c.unit));
     }
 }
 
