@@ -134,16 +134,10 @@ QImage drawStartPicture(int width, int height)
     title.setPixelSize(height / 11);
     title.setBold(true);
     painter.setFont(title);
+    // The name alone: the one picture serves every language, so it carries no words.
     painter.drawText(QRectF(width * 0.06, height * 0.24, width * 0.44, height * 0.14),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quilora 1.0"));
 
-    QFont subtitle(QStringLiteral("DejaVu Sans"));
-    subtitle.setPixelSize(height / 30);
-    painter.setFont(subtitle);
-    painter.drawText(QRectF(width * 0.06, height * 0.42, width * 0.44, height * 0.30),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Wärmedämmung\ntechnischer Anlagen\n\n"
-                                    "Rohre, Wände, Kanäle,\nZylinder, Quader, Kugeln"));
     return picture;
 }
 
