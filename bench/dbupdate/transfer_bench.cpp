@@ -1,3 +1,4 @@
+#include "bench/MaterialRows.h"
 #include "dbupdate/UserRecordTransfer.h"
 #include "productdb/ProductDatabase.h"
 #include "productdb/Schema.h"
@@ -83,14 +84,7 @@ private:
             "INSERT INTO Sprache_Produkt (Material, Produkt_ID, Sprache_ID,"
             " Kennung) VALUES (?, ?, 1, 1001)",
             {QStringLiteral("Dämmstoff %1 Rohrschale").arg(produktId * 7919 % 10007), produktId});
-        transaction.exec(
-            "INSERT INTO Produktwerte (Produkt_ID, Funktion, K1, K2, K3, K4, sd, mue, "
-            "maxtempaussen, maxtempinnen, dinnen, Hersteller, Rohrgeometrie, Wandgeometrie, "
-            "Mitteltemp1, Mitteltemp2, Mitteltemp3, Mitteltemp4, Wltf1, Wltf2, Wltf3, Wltf4, "
-            "Memo1, Memo2, Direkteingabe) VALUES (?, 1, 0.033, 1.2e-4, 4e-7, 1e-9, 0, 1, 100, "
-            "250, 0, 1, 1, 0, 10, 50, 100, 200, 0.034, 0.039, 0.046, 0.066, 'Rohrschale', "
-            "'Mineralwolle', 0)",
-            {produktId});
+        bench::insertPipeSectionValues(transaction, produktId);
         for (int t = 0; t < thicknessesPerRecord; ++t)
             transaction.exec("INSERT INTO Dicken (Dicke, Produkt_ID) VALUES (?, ?)",
                              {20 + 10 * t, produktId});

@@ -1,3 +1,4 @@
+#include "bench/MaterialRows.h"
 #include "bench/PairedTiming.h"
 #include "productdb/NameOrder.h"
 #include "productdb/ProductDatabase.h"
@@ -65,14 +66,7 @@ private:
                 "Kennung) VALUES (?, ?, ?, 10)",
                 {QStringLiteral("Dämmstoff %1 Rohrschale").arg(produktId * 7919 % 10007), produktId,
                  spracheId});
-        transaction.exec(
-            "INSERT INTO Produktwerte (Produkt_ID, Funktion, K1, K2, K3, K4, sd, mue, "
-            "maxtempaussen, maxtempinnen, dinnen, Hersteller, Rohrgeometrie, Wandgeometrie, "
-            "Mitteltemp1, Mitteltemp2, Mitteltemp3, Mitteltemp4, Wltf1, Wltf2, Wltf3, Wltf4, "
-            "Memo1, Memo2, Direkteingabe) VALUES (?, 1, 0.033, 1.2e-4, 4e-7, 1e-9, 0, 1, 100, "
-            "250, 0, 1, 1, 0, 10, 50, 100, 200, 0.034, 0.039, 0.046, 0.066, 'Rohrschale', "
-            "'Mineralwolle', 0)",
-            {produktId});
+        bench::insertPipeSectionValues(transaction, produktId);
         for (int dicke : {20, 30, 40, 50, 60, 80, 100, 120})
             transaction.exec("INSERT INTO Dicken (Dicke, Produkt_ID) VALUES (?, ?)",
                              {dicke, produktId});
