@@ -1,14 +1,19 @@
 #include "ProjectArray.h"
 
+#include "EmptyProjectImage.h"
 #include "RecordReset.h"
+
+#include <sys/mman.h>
 
 #include <cstdlib>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace quilora {
 
-// The records are plain bytes: memory from the C allocator holds them once written.
+// The records are plain bytes: memory from the C allocator or a file mapping holds them once
+// written.
 static_assert(std::is_trivially_copyable_v<TDatavariants>);
 static_assert(std::is_trivially_destructible_v<TDatavariants>);
 
@@ -21,11 +26,20 @@ ProjectArray adopt(void *memory)
     return ProjectArray(static_cast<TDatavariants *>(memory));
 }
 
+std::string &emptyProjectImage()
+{
+    static std::string file;
+    return file;
+}
+
 } // namespace
 
 void ReleaseProjectArray::operator()(TDatavariants *project) const noexcept
 {
-    std::free(project);
+    if (mapped)
+        ::munmap(project, sizeof(TDatavariants));
+    else
+        std::free(project);
 }
 
 ProjectArray zeroedProjectArray()
@@ -34,7 +48,7 @@ ProjectArray zeroedProjectArray()
     return adopt(std::calloc(1, sizeof(TDatavariants)));
 }
 
-ProjectArray emptyProjectArray()
+ProjectArray emptyProjectArrayInMemory()
 {
     ProjectArray project = zeroedProjectArray();
     for (auto &variant : *project) {
@@ -42,6 +56,20 @@ ProjectArray emptyProjectArray()
             markFreeSlot(slot);
     }
     return project;
+}
+
+ProjectArray emptyProjectArray()
+{
+    if (!emptyProjectImage().empty()) {
+        if (ProjectArray image = mapEmptyProjectImage(emptyProjectImage()))
+            return image;
+    }
+    return emptyProjectArrayInMemory();
+}
+
+void useEmptyProjectImage(std::string file)
+{
+    emptyProjectImage() = std::move(file);
 }
 
 } // namespace quilora

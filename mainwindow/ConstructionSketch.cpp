@@ -83,10 +83,7 @@ QPixmap TForm1::unpackedSketch(int geometrie, SketchSize size, std::string_view 
 
 void TForm1::Konstruktionsskizze(int r)
 {
-    sketchSmall =
-        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
-    sketchLarge =
-        programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight);
+    loadEmptySketches();
     ensureDataFolder(apppath());
 
     const int geometrie = ws.Datengeometrie;
@@ -124,11 +121,22 @@ void TForm1::Konstruktionsskizze(int r)
 
 void TForm1::showEmptySketches()
 {
+    loadEmptySketches();
+    showSketches();
+}
+
+void TForm1::ensureSketches()
+{
+    if (sketchSmall.isNull() || sketchLarge.isNull())
+        loadEmptySketches();
+}
+
+void TForm1::loadEmptySketches()
+{
     sketchSmall =
         programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
     sketchLarge =
         programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight);
-    showSketches();
 }
 
 void TForm1::showSketches()

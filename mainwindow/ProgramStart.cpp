@@ -3,12 +3,14 @@
 #include "ProgramWindows.h"
 #include "TForm1.h"
 
+#include "engine/ProjectArray.h"
 #include "engine/WorkingSet.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <memory>
 
@@ -19,6 +21,11 @@ int runProgram(QApplication &application)
     QApplication::setApplicationName(QStringLiteral("Quilora 1.0"));
     placeEveryWindow(application);
     ensureDataFolder(apppath());
+    // New projects map the image built beside the program rather than writing the free-slot
+    // markers into 63 MB at every start and every "Neu".
+    useEmptyProjectImage(
+        QFile::encodeName(Applicationfolder() + QStringLiteral(QUILORA_EMPTY_PROJECT_IMAGE_NAME))
+            .toStdString());
 
     auto workingSet = std::make_unique<WorkingSet>();
     TForm1 Form1(*workingSet);

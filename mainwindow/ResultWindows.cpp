@@ -86,6 +86,7 @@ ResultWindows::ResultWindows(TForm1 &form, TForm13 *drawing, TForm14 *pdf)
     : form(form), drawing(drawing), pdf(pdf)
 {
     form.Memo2->clear();
+    form.ensureSketches();
     if (pdf)
         pdf->clearResultLabels();
     if (drawing)

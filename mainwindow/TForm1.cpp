@@ -6,8 +6,6 @@
 
 #include "engine/WorkingSet.h"
 #include "platform/Dialogs.h"
-#include "platform/PictureNames.h"
-#include "reports/TextPicture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,12 +198,6 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     Panel3->hide();
     Panel2->hide();
 
-    // Until the first component switch the pictures of a calculation start from the empty
-    // sketches.
-    sketchSmall =
-        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight);
-    sketchLarge =
-        programPicture(emptyLargePictureFile, emptyLargePictureWidth, emptyLargePictureHeight);
     connectHandlers();
     // Results are current only while the inputs shown are those they were calculated from.
     ws.gezeigteEingaben = [this] { return shownInputs(); };

@@ -146,9 +146,13 @@ public:
     // The empty pictures in the sketch area and the drawing window, without a note.
     void showEmptySketches();
     // The small sketch with its legend and the large sketch of the current component, from
-    // which every calculation's pictures start.
+    // which every calculation's pictures start. Null until the first component switch or
+    // calculation (see ensureSketches).
     QPixmap sketchSmall;
     QPixmap sketchLarge;
+    // Until a component switch has drawn its sketches, a calculation's pictures start from
+    // the empty ones, read when first needed rather than at the start.
+    void ensureSketches();
     // The note that the refresh writes onto the sketch, placed for drawing.
     PictureText sketchNotePicture() const;
 
@@ -608,6 +612,8 @@ private:
     std::optional<std::size_t> savedProjectFingerprint;
     // Shows sketchSmall and sketchLarge without a note.
     void showSketches();
+    // The empty pictures into sketchSmall and sketchLarge.
+    void loadEmptySketches();
     // The sketch picture of a size unpacked through the work file "graphic.bmp"; a null
     // picture (and a notice) when it is missing or damaged.
     QPixmap unpackedSketch(int geometrie, SketchSize size, std::string_view stem);

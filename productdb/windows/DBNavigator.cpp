@@ -1,8 +1,13 @@
 #include "DBNavigator.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
+
+#include <array>
+#include <iterator>
 
 namespace quilora::productdb {
 
@@ -39,6 +44,21 @@ constexpr ButtonLook looks[] = {
      QStyle::SP_BrowserReload},
 };
 
+// The bars' icons, made once for the style: every list of the database windows carries the
+// same ten, and the style reads each one's pictures from its resources anew on every request.
+QIcon navigatorIcon(QStyle *style, std::size_t button)
+{
+    static QPointer<QStyle> madeFor;
+    static std::array<QIcon, std::size(looks)> icons;
+    if (madeFor != style) {
+        madeFor = style;
+        icons = {};
+    }
+    if (icons[button].isNull())
+        icons[button] = style->standardIcon(looks[button].icon);
+    return icons[button];
+}
+
 } // namespace
 
 DBNavigator::DBNavigator(const QString &name, QWidget *parent) : QWidget(parent)
@@ -51,7 +71,7 @@ DBNavigator::DBNavigator(const QString &name, QWidget *parent) : QWidget(parent)
         auto *button = new QToolButton(this);
         button->setObjectName(name + QLatin1Char('_') + QLatin1String(looks[i].name));
         button->setAccessibleName(tr(looks[i].caption));
-        button->setIcon(style()->standardIcon(looks[i].icon));
+        button->setIcon(navigatorIcon(style(), i));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setAutoRaise(true);
         const auto which = static_cast<NavigatorButton>(i);
