@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace quilora::bench {
@@ -47,8 +48,8 @@ public:
         references_.push_back(reference);
     }
 
-    // Counters: the medians in milliseconds and their ratios.
-    void report(benchmark::State &state) const
+    // Counters: the medians in milliseconds and their ratios, their names after `prefix`.
+    void report(benchmark::State &state, const std::string &prefix = {}) const
     {
         if (steps_.empty())
             return;
@@ -56,10 +57,10 @@ public:
         const double reference = median(references_, &Duration::wall);
         const double stepProcessor = median(steps_, &Duration::processor);
         const double referenceProcessor = median(references_, &Duration::processor);
-        state.counters["step_ms"] = step * 1e3;
-        state.counters["reference_ms"] = reference * 1e3;
-        state.counters["ratio"] = step / reference;
-        state.counters["cpu_ratio"] = stepProcessor / referenceProcessor;
+        state.counters[prefix + "step_ms"] = step * 1e3;
+        state.counters[prefix + "reference_ms"] = reference * 1e3;
+        state.counters[prefix + "ratio"] = step / reference;
+        state.counters[prefix + "cpu_ratio"] = stepProcessor / referenceProcessor;
     }
 
 private:

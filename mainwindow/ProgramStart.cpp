@@ -1,7 +1,7 @@
 #include "ProgramStart.h"
 
-#include "ProgramWindows.h"
 #include "TForm1.h"
+#include "WindowsAfterFirstPaint.h"
 
 #include "engine/ProjectArray.h"
 #include "engine/WorkingSet.h"
@@ -30,11 +30,14 @@ int runProgram(QApplication &application)
     auto workingSet = std::make_unique<WorkingSet>();
     TForm1 Form1(*workingSet);
     Form1.Button7Click();
-    const ProgramWindows windows(*workingSet, Form1,
-                                 productdb::DatabasePlaces{apppath(), Applicationfolder()});
+    WindowsAfterFirstPaint windows(*workingSet, Form1,
+                                   productdb::DatabasePlaces{apppath(), Applicationfolder()});
     Form1.show();
-    if (Form1.endAfterStartup)
+    if (Form1.endAfterStartup) {
+        // The start-up still makes every window before the program ends.
+        windows.make();
         QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }
 

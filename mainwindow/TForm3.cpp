@@ -33,7 +33,8 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     auto *grid = new QGridLayout(this);
     Image1 = makeLabel(this, "Image1", QString());
-    Image1->setPixmap(informationPicture());
+    // The picture is read when the window is first shown; its place is kept meanwhile.
+    Image1->setFixedSize(startPictureWidth / 3, startPictureHeight / 3);
     grid->addWidget(Image1, 0, 0, 5, 1, Qt::AlignTop);
 
     Label1 = makeLabel(this, "Label1", QStringLiteral("Quilora"));
@@ -64,6 +65,8 @@ void TForm3::showRelease(const QString &release)
 {
     Label1->setText(QStringLiteral("Quilora"));
     Label7->setText(release);
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(informationPicture());
     show();
     raise();
     activateWindow();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The end of a start-up probe: when the first window has painted, the probe writes its
-// resident memory (KiB) as one line to standard output and leaves the message loop.
+// resident memory (KiB) as one line to standard output; then, once the work the program
+// queued at that paint has run (the main program makes its other windows then), a second
+// such line, and leaves the message loop.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,9 +32,20 @@ private:
     // After the paint event has been handled in full.
     void report()
     {
+        writeResident();
+        QMetaObject::invokeMethod(this, &FirstPaint::reportReady, Qt::QueuedConnection);
+    }
+
+    void reportReady()
+    {
+        writeResident();
+        QCoreApplication::quit();
+    }
+
+    static void writeResident()
+    {
         std::printf("%ld\n", residentKiB());
         std::fflush(stdout);
-        QCoreApplication::quit();
     }
 
     static long residentKiB()

@@ -1,7 +1,9 @@
 // Start-up to the main window against a bare Qt window with a menu bar, each a process of
 // its own started the same way, headless, over one data folder whose settings skip the
 // country dialog. Both are timed from the start of the process to their first painted
-// window; the resident memory is the program's at that moment.
+// window, and again to the moment they are ready for input, once the work queued at that
+// paint has run (the main program makes its hidden windows then); the resident memory is
+// the program's when ready.
 
 #include "bench/PairedTiming.h"
 #include "messages/SettingsFile.h"
@@ -33,15 +35,24 @@ double seconds(timeval time)
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
 }
 
-// Runs a probe to its first paint; its resident memory in KiB, or -1 when it failed.
-// `duration` receives the wall time to the first paint and the processor time of the whole
-// process.
-long runProbe(const char *program, bench::Duration *duration = nullptr)
+// What a probe run took: wall times to the first paint and to being ready, the processor
+// time of the whole process, the resident memory (KiB) when ready, or -1 when it failed.
+struct ProbeRun {
+    bench::Duration painted;
+    bench::Duration ready;
+    long resident = -1;
+};
+
+ProbeRun runProbe(const char *program)
 {
+    ProbeRun run;
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     int output[2];
     if (::pipe(output) != 0)
-        return -1;
+        return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
@@ -51,24 +62,25 @@ long runProbe(const char *program, bench::Duration *duration = nullptr)
     const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);
-    long resident = -1;
-    if (spawned == 0) {
-        FILE *line = ::fdopen(output[0], "r");
-        if (std::fscanf(line, "%ld", &resident) != 1)
-            resident = -1;
-        const auto painted = std::chrono::steady_clock::now();
-        std::fclose(line);
-        int status = 0;
-        rusage usage{};
-        ::wait4(child, &status, 0, &usage);
-        if (duration) {
-            duration->wall = std::chrono::duration<double>(painted - start).count();
-            duration->processor = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-        }
-    } else {
+    if (spawned != 0) {
         ::close(output[0]);
+        return run;
     }
-    return resident;
+    FILE *lines = ::fdopen(output[0], "r");
+    long paintedResident = 0;
+    if (std::fscanf(lines, "%ld", &paintedResident) == 1) {
+        run.painted.wall = since();
+        if (std::fscanf(lines, "%ld", &run.resident) == 1)
+            run.ready.wall = since();
+        else
+            run.resident = -1;
+    }
+    std::fclose(lines);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    run.painted.processor = run.ready.processor = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return run;
 }
 
 // A data folder of an installation whose settings skip the country dialog, set up once;
@@ -101,21 +113,22 @@ private:
 void StartupToMainWindow(benchmark::State &state)
 {
     static const InstalledDataFolder installed;
-    bench::PairedTiming timing;
-    long resident = 0;
-    long referenceResident = 0;
+    bench::PairedTiming painted;
+    bench::PairedTiming ready;
+    ProbeRun step;
+    ProbeRun reference;
     for (auto _ : state) {
-        bench::Duration step;
-        bench::Duration reference;
-        resident = runProbe(QUILORA_STARTUP_PROBE, &step);
-        referenceResident = runProbe(QUILORA_BARE_WINDOW_PROBE, &reference);
-        timing.add(state, step, reference);
-        if (resident < 0 || referenceResident < 0)
+        step = runProbe(QUILORA_STARTUP_PROBE);
+        reference = runProbe(QUILORA_BARE_WINDOW_PROBE);
+        ready.add(state, step.ready, reference.ready);
+        painted.add(state, step.painted, reference.painted);
+        if (step.resident < 0 || reference.resident < 0)
             state.SkipWithError("a probe did not reach its window");
     }
-    timing.report(state);
-    state.counters["resident_MiB"] = static_cast<double>(resident) / 1024;
-    state.counters["reference_resident_MiB"] = static_cast<double>(referenceResident) / 1024;
+    painted.report(state);
+    ready.report(state, "ready_");
+    state.counters["resident_MiB"] = static_cast<double>(step.resident) / 1024;
+    state.counters["reference_resident_MiB"] = static_cast<double>(reference.resident) / 1024;
 }
 BENCHMARK(StartupToMainWindow)
     ->Unit(benchmark::kMillisecond)

@@ -5,6 +5,7 @@
 #include "mainwindow/TForm3.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
+#include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RecordingShell.h"
 #include "platform/ScriptedDialogs.h"
@@ -118,12 +119,16 @@ TEST_F(HelpMenu, TheWebPageOfTheBuildIsOpenedByTheDesktop)
 
 TEST_F(HelpMenu, TheInformationWindowShowsTheReleaseOfTheSettingsEachTime)
 {
+    overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
     TForm3 information;
     form->Form3 = &information;
     form->Info1->trigger();
     EXPECT_TRUE(information.isVisible());
     EXPECT_EQ(information.Label1->text(), QStringLiteral("Quilora"));
     EXPECT_EQ(information.Label7->text(), QString::fromLatin1(ReleaseNoString));
+    // The program's picture, a third of the start picture.
+    EXPECT_EQ(information.Image1->pixmap().size(),
+              QSize(startPictureWidth / 3, startPictureHeight / 3));
 
     information.Button1->click();
     EXPECT_FALSE(information.isVisible());
@@ -132,6 +137,7 @@ TEST_F(HelpMenu, TheInformationWindowShowsTheReleaseOfTheSettingsEachTime)
     EXPECT_TRUE(information.isVisible());
     EXPECT_EQ(information.Label7->text(), QStringLiteral("1.0.3.0"));
     form->Form3 = nullptr;
+    overrideApplicationfolder({});
 }
 
 TEST_F(HelpMenu, TheChangeLogStaysOnTopAndBeginsWithTheReleaseOfThisProgram)

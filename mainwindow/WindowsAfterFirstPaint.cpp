@@ -1,0 +1,71 @@
+#include "WindowsAfterFirstPaint.h"
+
+#include "TForm1.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <utility>
+
+namespace quilora {
+
+namespace {
+
+// Events through which the user asks the program for something.
+bool isRequest(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+WindowsAfterFirstPaint::WindowsAfterFirstPaint(
+    WorkingSet &ws, TForm1 &form1, std::optional<productdb::DatabasePlaces> productPlaces)
+    : ws(ws), form1(form1), productPlaces(std::move(productPlaces))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+    form1.installEventFilter(&paintWatch);
+}
+
+WindowsAfterFirstPaint::~WindowsAfterFirstPaint() = default;
+
+void WindowsAfterFirstPaint::make()
+{
+    if (windows_)
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    form1.removeEventFilter(&paintWatch);
+    windows_.emplace(ws, form1, productPlaces);
+}
+
+bool WindowsAfterFirstPaint::eventFilter(QObject *, QEvent *event)
+{
+    if (isRequest(event->type()))
+        make();
+    return false;
+}
+
+bool WindowsAfterFirstPaint::PaintWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        // Once the paint has reached the screen.
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(&owner, &WindowsAfterFirstPaint::make, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+} // namespace quilora
