@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -27,14 +28,6 @@ std::size_t fingerprint(const TDatavariants &project)
         std::string_view(reinterpret_cast<const char *>(image.data()), image.size()));
 }
 
-// The fingerprint of an empty project, worked out when first asked for: reading the whole
-// array at the start or at New would make every page of it resident before the user needs it.
-std::size_t emptyProjectFingerprint()
-{
-    static const std::size_t empty = fingerprint(*emptyProjectArray());
-    return empty;
-}
-
 } // namespace
 
 bool TForm1::projectChanged()
@@ -43,8 +36,13 @@ bool TForm1::projectChanged()
     // component there is nothing to store.
     if (TreeView1->topLevelItemCount() > 0)
         Datensatzablegen();
-    return fingerprint(*ws.Datavariantsdataset) !=
-           savedProjectFingerprint.value_or(emptyProjectFingerprint());
+    if (savedProjectFingerprint)
+        return fingerprint(*ws.Datavariantsdataset) != *savedProjectFingerprint;
+    // A project as begun has changed when it is no longer an empty one. Comparing bytes
+    // stops at the first difference, and an untouched project shares its pages with the
+    // empty project's image.
+    const ProjectArray empty = emptyProjectArray();
+    return std::memcmp(ws.Datavariantsdataset.get(), empty.get(), sizeof(TDatavariants)) != 0;
 }
 
 void TForm1::markProjectUnchanged()
