@@ -1,5 +1,6 @@
 #include "ComponentImageList.h"
 
+#include "LazyIcon.h"
 #include "PictureNames.h"
 
 namespace quilora {
@@ -25,9 +26,12 @@ QList<QPixmap> componentImageList(const QString &programFolder)
 
 QIcon componentIcon(int typeIndex, const QString &programFolder)
 {
-    QIcon icon(iconPicture(typeIndex, false, programFolder));
-    icon.addPixmap(iconPicture(typeIndex, true, programFolder), QIcon::Selected);
-    return icon;
+    // The buttons and nodes that show it wait behind the start screen.
+    return lazyIcon([typeIndex, programFolder] {
+        QIcon icon(iconPicture(typeIndex, false, programFolder));
+        icon.addPixmap(iconPicture(typeIndex, true, programFolder), QIcon::Selected);
+        return icon;
+    });
 }
 
 } // namespace quilora

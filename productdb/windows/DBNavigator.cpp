@@ -1,5 +1,7 @@
 #include "DBNavigator.h"
 
+#include "platform/LazyIcon.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPointer>
@@ -44,18 +46,19 @@ constexpr ButtonLook looks[] = {
      QStyle::SP_BrowserReload},
 };
 
-// The bars' icons, made once for the style: every list of the database windows carries the
-// same ten, and the style reads each one's pictures from its resources anew on every request.
+// The bars' icons, one set for every list of the database windows: the style reads an
+// icon's pictures anew on every request, and these are read only when a bar is first shown.
+// The set goes with the style it was made for, before the application's graphics do.
 QIcon navigatorIcon(QStyle *style, std::size_t button)
 {
-    static QPointer<QStyle> madeFor;
     static std::array<QIcon, std::size(looks)> icons;
+    static QPointer<QStyle> madeFor;
     if (madeFor != style) {
         madeFor = style;
-        icons = {};
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            icons[i] = standardIconWhenShown(looks[i].icon);
+        QObject::connect(style, &QObject::destroyed, [] { icons = {}; });
     }
-    if (icons[button].isNull())
-        icons[button] = style->standardIcon(looks[button].icon);
     return icons[button];
 }
 

@@ -9,6 +9,7 @@
 #include "ThermalBridgePanel.h"
 
 #include "messages/TVersionSprache.h"
+#include "platform/LazyIcon.h"
 #include "productdb/Ownership.h"
 
 #include <QButtonGroup>
@@ -126,7 +127,7 @@ QWidget *TForm7::buildCategoryBar()
         category.button = new QToolButton(bar);
         category.button->setObjectName(QString::fromLatin1(names.button));
         category.button->setToolTip(tr(names.buttonHint));
-        category.button->setIcon(style()->standardIcon(categoryIcons[static_cast<int>(kind)]));
+        category.button->setIcon(standardIconWhenShown(categoryIcons[static_cast<int>(kind)]));
         category.button->setIconSize(QSize(32, 32));
         category.button->setFixedSize(48, 48);
         connect(category.button, &QToolButton::clicked, this,
