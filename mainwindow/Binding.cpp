@@ -6,6 +6,7 @@
 #include "engine/windows/TForm10.h"
 #include "platform/RadioGroup.h"
 
+#include "engine/ApproximationConstant.h"
 #include "engine/FaceDimensions.h"
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"
@@ -345,6 +346,11 @@ void TForm1::Datensatzablegen()
         d.MaxTemp[n + 1] = number(Edit13);
 
     if (active(Edit64)) {
+        // An emissivity typed over the one shown makes the cladding a typed one, whose
+        // constant C follows its emissivity as in the cladding dialog's "Direkt".
+        if (!Edit64->text().isEmpty() &&
+            Edit64->text() != formatted(ws.Datenmantel.Strahlungskoeff, 4, 3))
+            ws.Datenmantel.CStrahlung = approximationConstant(number(Edit64));
         ws.Datenmantel.Strahlungskoeff = number(Edit64);
         d.Mantel.Strahlungskoeff = ws.Datenmantel.Strahlungskoeff;
     }

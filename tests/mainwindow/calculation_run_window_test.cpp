@@ -23,6 +23,7 @@
 #include "productdb/Schema.h"
 #include "productdb/windows/PanelRadioGroup.h"
 #include "productdb/windows/TForm16.h"
+#include "productdb/windows/TForm18.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 #include "reports/TextReport.h"
@@ -39,8 +40,10 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace quilora {
 namespace {
@@ -105,6 +108,44 @@ TEST_F(RunWindow, PipeShowsItsHeatFlowListingAndPicture)
 }
 
 // A second run draws on a fresh picture: nothing of the first stays.
+// An emissivity typed into the main window makes the cladding a typed one: the constant C of
+// the approximation formulas follows it, as when the cladding is typed in its dialog, rather
+// than staying the earlier cladding's. An emissivity shown and left as it stands keeps the
+// constant of its cladding.
+TEST_F(RunWindow, AnEmissivityTypedInTheMainWindowCarriesItsApproximationConstant)
+{
+    const auto run = [this](const std::function<void()> &cladding) {
+        oneLayerWarmPipe();
+        form->ComboBox2->setCurrentIndex(5); // "Näherung horizontale Verlegung"
+        cladding();
+        form->Button1Click();
+        EXPECT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+        return std::pair(ws->aktuellerSlot().Mantel.CStrahlung, ws->Waermestrom);
+    };
+    const auto [typedConstant, typedFlow] = run([this] {
+        form->Edit59->setText(QStringLiteral("Anstrich"));
+        form->Edit64->setText(QStringLiteral("0,94"));
+    });
+    // EN ISO 12241's constant of non-metallic surfaces (ε 0,94): C_A 8,5 and C_B 8,7.
+    EXPECT_NEAR(typedConstant, 8.6, 1e-12);
+
+    const auto [dialogConstant, dialogFlow] = run([this] {
+        form->Form18->Edit2->setText(QStringLiteral("Anstrich"));
+        form->Form18->Edit1->setText(QStringLiteral("0,94"));
+        form->Form18->BitBtn2Click();
+    });
+    EXPECT_NEAR(dialogConstant, 8.6, 1e-12);
+    EXPECT_NEAR(typedFlow, dialogFlow, 1e-9 * dialogFlow);
+
+    const auto [keptConstant, keptFlow] = run([this] {
+        ws->Datenmantel.Strahlungskoeff = 0.15;
+        ws->Datenmantel.CStrahlung = 3.2;
+        form->Edit64->setText(QStringLiteral("0,150"));
+    });
+    EXPECT_DOUBLE_EQ(keptConstant, 3.2);
+    EXPECT_LT(keptFlow, dialogFlow);
+}
+
 TEST_F(RunWindow, EveryRunStartsAFreshPicture)
 {
     oneLayerWarmPipe();
