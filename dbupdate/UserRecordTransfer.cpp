@@ -1,5 +1,6 @@
 #include "UserRecordTransfer.h"
 
+#include "CarriedRow.h"
 #include "OldUserRecords.h"
 #include "TransferMark.h"
 
@@ -10,14 +11,12 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QLocale>
 #include <QSet>
 
 #include <array>
-#include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
+#include <vector>
 
 namespace quilora::dbupdate {
 
@@ -44,68 +43,6 @@ QString kindName(Kind kind)
         return QStringLiteral("thermal bridge");
     }
     return {};
-}
-
-// A number an old database holds as text, with a decimal comma or point; nothing when the
-// text is no number.
-std::optional<double> numberInText(const QString &text)
-{
-    QString number = text.trimmed();
-    if (!number.contains(QLatin1Char('.')))
-        number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-bool isText(const QVariant &value)
-{
-    return value.metaType().id() == QMetaType::QString;
-}
-
-// A field as its column carries it; an empty field stays empty (it reads as 0, false or an
-// empty text either way). A number kept as text arrives as the number it reads as; a text
-// that is no number stays text, which its column then refuses.
-QVariant carried(const Row &row, int position)
-{
-    const QVariant &stored = row.value(position);
-    if (stored.isNull())
-        return {};
-    const ColumnType type = row.table().columns[position].type;
-    if (isText(stored) && (type == ColumnType::Integer || type == ColumnType::Number)) {
-        const std::optional<double> number = numberInText(stored.toString());
-        if (!number)
-            return stored;
-        // A whole-number column takes the nearest whole number, as a stored fraction reads.
-        return type == ColumnType::Number ? QVariant(*number) : QVariant(std::nearbyint(*number));
-    }
-    switch (type) {
-    case ColumnType::Integer:
-        return row.integer(position);
-    case ColumnType::Number:
-        return row.number(position);
-    case ColumnType::Boolean:
-        return row.boolean(position);
-    case ColumnType::Text:
-        return row.text(position);
-    case ColumnType::Binary:
-        return row.bytes(position);
-    }
-    return {};
-}
-
-// Every listed column of the row, with the given columns set to other values.
-QVariantList copyOf(const Row &row,
-                    std::initializer_list<std::pair<std::string_view, int>> replaced)
-{
-    QVariantList values;
-    const int count = static_cast<int>(row.table().columns.size());
-    values.reserve(count);
-    for (int position = 0; position < count; ++position)
-        values.append(carried(row, position));
-    for (const auto &[column, replacement] : replaced)
-        values[row.table().position(column)] = replacement;
-    return values;
 }
 
 // Hands out new ids in ascending order from 1 + the largest id the new database holds. Every
@@ -150,9 +87,9 @@ public:
         if (!transaction_.ok())
             return;
         const KindTables &tables = kindTables(kind);
-        OldUserRecords records;
+        OldUserRecords records(kind);
         QString error;
-        if (!records.read(old_, kind, &error)) {
+        if (!records.read(old_, &error)) {
             transaction_.fail(
                 QCoreApplication::translate("quilora::dbupdate::TForm1", "old database: %1")
                     .arg(error));
@@ -163,20 +100,24 @@ public:
         RowInserter values(transaction_, tables.valueLayout());
         Writers writers{catalogues, entries, values};
         Ids ids;
-        for (const Row &catalogue : records.catalogues()) {
+        ids.copiedNameRows.assign(static_cast<std::size_t>(records.entries().size()), false);
+        const StoredRows &oldCatalogues = records.catalogues();
+        for (qsizetype catalogue = 0; catalogue < oldCatalogues.size(); ++catalogue) {
             if (!transaction_.ok())
                 return;
-            if (!mayChange(catalogue.integer(kennungColumn)))
+            if (!mayChange(oldCatalogues.integer(catalogue, kennungColumn)))
                 continue;
-            const int oldId = catalogue.integer(katalogIdColumn);
+            const int oldId = oldCatalogues.integer(catalogue, katalogIdColumn);
             const bool firstNameRow = !ids.katalog.contains(oldId);
             if (firstNameRow) {
                 ids.katalog.insert(oldId, katalogIds_.next());
                 ++result.catalogues;
             }
             const int katalogId = ids.katalog.value(oldId);
-            writers.catalogues.insert(copyOf(catalogue, {{katalogIdColumn, katalogId}}));
-            noteFailure(kind, QStringLiteral(" catalogue"), catalogue, katalogIdColumn);
+            insertCarried(writers.catalogues, oldCatalogues, catalogue,
+                          {{katalogIdColumn, katalogId}});
+            noteFailure(kind, QStringLiteral(" catalogue"), oldCatalogues, catalogue,
+                        katalogIdColumn);
             if (firstNameRow)
                 copyEntries(kind, records, oldId, katalogId, writers, ids, result);
         }
@@ -193,58 +134,61 @@ private:
     };
 
     // The ids of one kind: old Katalog_ID and Produkt_ID to new, the old entry name rows
-    // written and the assignments made.
+    // written (by their positions) and the assignments made.
     struct Ids {
         QHash<int, int> katalog;
         QHash<int, int> produkt;
-        QSet<qint64> copiedNameRows;
+        std::vector<bool> copiedNameRows;
         QSet<std::pair<int, int>> assigned;
     };
 
     void copyEntries(Kind kind, const OldUserRecords &records, int oldKatalogId, int katalogId,
                      Writers &writers, Ids &ids, TransferResult &result)
     {
-        for (const Row *entry : records.entriesOf(oldKatalogId)) {
+        const StoredRows &entries = records.entries();
+        for (qsizetype entry : records.entriesOf(oldKatalogId)) {
             if (!transaction_.ok())
                 return;
-            if (!mayChange(entry->integer(kennungColumn)))
+            if (!mayChange(entries.integer(entry, kennungColumn)))
                 continue;
-            const int oldId = entry->integer(produktIdColumn);
+            const int oldId = entries.integer(entry, produktIdColumn);
             if (!ids.produkt.contains(oldId)) {
                 ids.produkt.insert(oldId, produktIds_.next());
                 copyValues(kind, records, oldId, ids.produkt.value(oldId), writers);
                 ++result.entries;
             }
             const int produktId = ids.produkt.value(oldId);
-            if (!ids.copiedNameRows.contains(entry->satz())) {
-                ids.copiedNameRows.insert(entry->satz());
-                writers.entries.insert(
-                    copyOf(*entry, {{produktIdColumn, produktId}, {kennungColumn, userKennung}}));
+            if (!ids.copiedNameRows[static_cast<std::size_t>(entry)]) {
+                ids.copiedNameRows[static_cast<std::size_t>(entry)] = true;
+                insertCarried(writers.entries, entries, entry,
+                              {{produktIdColumn, produktId}, {kennungColumn, userKennung}});
             }
             if (!ids.assigned.contains({katalogId, produktId})) {
                 ids.assigned.insert({katalogId, produktId});
                 assignments_.insert({katalogId, produktId});
             }
-            noteFailure(kind, QString(), *entry, produktIdColumn);
+            noteFailure(kind, QString(), entries, entry, produktIdColumn);
         }
     }
 
     void copyValues(Kind kind, const OldUserRecords &records, int oldId, int produktId,
                     Writers &writers)
     {
-        for (const Row &values : records.valueRows(oldId))
-            writers.values.insert(copyOf(values, {{produktIdColumn, produktId}}));
+        for (qsizetype row : records.valueRowsOf(oldId))
+            insertCarried(writers.values, records.values(), row, {{produktIdColumn, produktId}});
         if (!kindTables(kind).hasThicknesses)
             return;
-        for (const Row &thickness : records.thicknesses(oldId))
-            thicknesses_.insert(copyOf(thickness, {{produktIdColumn, produktId}}));
+        for (qsizetype row : records.thicknessesOf(oldId))
+            insertCarried(thicknesses_, records.thicknesses(), row, {{produktIdColumn, produktId}});
     }
 
     // Names the record being copied when its copy has just failed.
-    void noteFailure(Kind kind, const QString &part, const Row &nameRow, std::string_view idColumn)
+    void noteFailure(Kind kind, const QString &part, const StoredRows &nameRows, qsizetype row,
+                     std::string_view idColumn)
     {
         if (transaction_.ok() || !failedRecord_.isEmpty())
             return;
+        const Row nameRow = nameRows.row(row);
         failedRecord_ =
             QStringLiteral("%1%2 \"%3\" (%4 %5)")
                 .arg(kindName(kind), part, nameRow.text(0), QString::fromLatin1(idColumn))
