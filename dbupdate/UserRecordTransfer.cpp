@@ -16,7 +16,6 @@
 #include <array>
 #include <limits>
 #include <utility>
-#include <vector>
 
 namespace quilora::dbupdate {
 
@@ -100,7 +99,6 @@ public:
         RowInserter values(transaction_, tables.valueLayout());
         Writers writers{catalogues, entries, values};
         Ids ids;
-        ids.copiedNameRows.assign(static_cast<std::size_t>(records.entries().size()), false);
         const StoredRows &oldCatalogues = records.catalogues();
         for (qsizetype catalogue = 0; catalogue < oldCatalogues.size(); ++catalogue) {
             if (!transaction_.ok())
@@ -134,11 +132,11 @@ private:
     };
 
     // The ids of one kind: old Katalog_ID and Produkt_ID to new, the old entry name rows
-    // written (by their positions) and the assignments made.
+    // written and the assignments made.
     struct Ids {
         QHash<int, int> katalog;
         QHash<int, int> produkt;
-        std::vector<bool> copiedNameRows;
+        QSet<qint64> copiedNameRows;
         QSet<std::pair<int, int>> assigned;
     };
 
@@ -158,8 +156,8 @@ private:
                 ++result.entries;
             }
             const int produktId = ids.produkt.value(oldId);
-            if (!ids.copiedNameRows[static_cast<std::size_t>(entry)]) {
-                ids.copiedNameRows[static_cast<std::size_t>(entry)] = true;
+            if (!ids.copiedNameRows.contains(entries.satz(entry))) {
+                ids.copiedNameRows.insert(entries.satz(entry));
                 insertCarried(writers.entries, entries, entry,
                               {{produktIdColumn, produktId}, {kennungColumn, userKennung}});
             }

@@ -198,6 +198,13 @@ TEST_F(TransferTest, AValueThatDoesNotFitNamesItsRecordAndChangesNothing)
         {"UPDATE Medienwerte SET Rohdichte = -1e999", "medium \"m\" (Produkt_ID 65)"},
         {"UPDATE Sprache_Aussenklimakatalog SET Sprache_ID = 'eins'",
          "outdoor climate catalogue \"Klima\" (Katalog_ID 51)"},
+        {"UPDATE Produktwerte SET Dickenanzahl = -2147483648 WHERE Produkt_ID = 61",
+         "material \"a\" (Produkt_ID 61)"},
+        {"UPDATE Produktwerte SET Funktion = -3000000000.5 WHERE Produkt_ID = 60",
+         "material \"b\" (Produkt_ID 60)"},
+        {"UPDATE Produktwerte SET Funktion = 'eins' WHERE Produkt_ID = 61",
+         "material \"a\" (Produkt_ID 61)"},
+        {"UPDATE Sprache_Medien SET Sprache_ID = 'eins'", "medium \"m\" (Produkt_ID 65)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
