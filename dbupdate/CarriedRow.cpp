@@ -59,41 +59,73 @@ QVariant carried(const Row &row, int position)
     return {};
 }
 
-// Binds the field the way carried() and the inserter's conversion together bind it, for the
-// fields an old database usually holds: a field stored as its column declares it. Nothing
-// for any other field, which then takes the way through carried().
-std::optional<bool> bindDirectly(SqliteStatement &statement, int parameter, ColumnType type,
-                                 const StoredRows &rows, const StoredRows::Field &field)
+// What a field stored as its column declares it becomes in the new database, decided from
+// its storage alone: the same as carried() and the inserter's conversion together give it.
+// Nothing for any other field (texts in number columns, numbers in text columns, an
+// infinite number, the lowest int), which only the way through carried() carries.
+struct DirectCarry {
+    enum class As { Null, Integer, Real, StoredText, StoredBytes };
+    As as;
+    qint64 integer = 0;
+    double real = 0.0;
+};
+
+std::optional<DirectCarry> directCarry(ColumnType type, StorageClass storage, qint64 integer,
+                                       double real, qsizetype size)
 {
     constexpr qint64 lowest = std::numeric_limits<int>::min();
     constexpr qint64 highest = std::numeric_limits<int>::max();
-    switch (field.storage) {
+    using As = DirectCarry::As;
+    switch (storage) {
     case StorageClass::Null:
-        return statement.bindNull(parameter);
+        return DirectCarry{As::Null};
     case StorageClass::Integer:
         // The lowest int itself does not fit an int column as carried.
-        if (type == ColumnType::Integer && field.integer > lowest)
-            return statement.bindInteger(parameter, std::min(field.integer, highest));
+        if (type == ColumnType::Integer && integer > lowest)
+            return DirectCarry{As::Integer, std::min(integer, highest)};
         if (type == ColumnType::Number)
-            return statement.bindReal(parameter, static_cast<double>(field.integer));
+            return DirectCarry{As::Real, 0, static_cast<double>(integer)};
         if (type == ColumnType::Boolean)
-            return statement.bindInteger(parameter, field.integer != 0 ? 1 : 0);
+            return DirectCarry{As::Integer, integer != 0 ? 1 : 0};
         return std::nullopt;
     case StorageClass::Real:
-        if (type == ColumnType::Number && std::isfinite(field.real))
-            return statement.bindReal(parameter, field.real);
+        if (type == ColumnType::Number && std::isfinite(real))
+            return DirectCarry{As::Real, 0, real};
         if (type == ColumnType::Boolean)
-            return statement.bindInteger(parameter, field.real != 0.0 ? 1 : 0);
+            return DirectCarry{As::Integer, real != 0.0 ? 1 : 0};
         return std::nullopt;
     case StorageClass::Text:
         if (type == ColumnType::Text)
-            return statement.bindText(parameter, rows.text(field));
+            return DirectCarry{As::StoredText};
         return std::nullopt;
     case StorageClass::Blob:
         // An empty blob reads as no bytes, which binds as an empty field.
-        if (type == ColumnType::Binary && field.size > 0)
-            return statement.bindBytes(parameter, rows.bytes(field));
+        if (type == ColumnType::Binary && size > 0)
+            return DirectCarry{As::StoredBytes};
         return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Binds what the field directly becomes; nothing when it takes the way through carried().
+std::optional<bool> bindDirectly(SqliteStatement &statement, int parameter, ColumnType type,
+                                 const StoredRows &rows, const StoredRows::Field &field)
+{
+    const std::optional<DirectCarry> carry =
+        directCarry(type, field.storage, field.integer, field.real, field.size);
+    if (!carry)
+        return std::nullopt;
+    switch (carry->as) {
+    case DirectCarry::As::Null:
+        return statement.bindNull(parameter);
+    case DirectCarry::As::Integer:
+        return statement.bindInteger(parameter, carry->integer);
+    case DirectCarry::As::Real:
+        return statement.bindReal(parameter, carry->real);
+    case DirectCarry::As::StoredText:
+        return statement.bindText(parameter, rows.text(field));
+    case DirectCarry::As::StoredBytes:
+        return statement.bindBytes(parameter, rows.bytes(field));
     }
     return std::nullopt;
 }
@@ -101,18 +133,17 @@ std::optional<bool> bindDirectly(SqliteStatement &statement, int parameter, Colu
 } // namespace
 
 void insertCarried(RowInserter &to, const StoredRows &rows, qsizetype row,
-                   std::initializer_list<std::pair<std::string_view, int>> replaced)
+                   std::span<const std::string_view> replaced, std::span<const int> replacements)
 {
     const TableLayout &table = rows.table();
     const int count = static_cast<int>(table.columns.size());
     for (int position = 0; position < count; ++position) {
-        const std::string_view column = table.columns[position].name;
-        const auto replacement =
-            std::find_if(replaced.begin(), replaced.end(),
-                         [&](const auto &pair) { return pair.first == column; });
+        const auto column =
+            std::find(replaced.begin(), replaced.end(), table.columns[position].name);
         const std::optional<bool> bound =
-            replacement != replaced.end()
-                ? to.bind(position, replacement->second)
+            column != replaced.end()
+                ? to.bind(position,
+                          replacements[static_cast<std::size_t>(column - replaced.begin())])
                 : bindDirectly(to.statement(), position + 1, table.columns[position].type, rows,
                                rows.field(row, position));
         const bool fits = bound ? *bound : to.bind(position, carried(rows.row(row), position));

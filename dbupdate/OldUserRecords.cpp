@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace quilora::dbupdate {
 
@@ -42,10 +43,26 @@ bool readRows(QSqlDatabase &db, const QString &rest, StoredRows &rows, QString *
 
 } // namespace
 
-OldUserRecords::OldUserRecords(Kind kind)
-    : tables_(kindTables(kind)), catalogues_(tables_.catalogueLayout()),
-      entries_(tables_.entryLayout()), assignments_(tableLayout(assignmentTable)),
-      values_(tables_.valueLayout()), thicknesses_(tableLayout(thicknessTable))
+namespace {
+
+// The value table, whose Produkt_ID comes first, with every column or with that one alone.
+TableLayout valueColumns(const KindTables &tables, OldUserRecords::ValueFields fields)
+{
+    const TableLayout &table = tables.valueLayout();
+    if (fields == OldUserRecords::ValueFields::All)
+        return table;
+    if (table.position(produktIdColumn) != 0)
+        throw std::logic_error("a value table without Produkt_ID first");
+    return {table.name, table.columns.first(1)};
+}
+
+} // namespace
+
+OldUserRecords::OldUserRecords(Kind kind, ValueFields valueFields)
+    : tables_(kindTables(kind)), valueLayout_(valueColumns(tables_, valueFields)),
+      catalogues_(tables_.catalogueLayout()), entries_(tables_.entryLayout()),
+      assignments_(tableLayout(assignmentTable)), values_(valueLayout_),
+      thicknesses_(tableLayout(thicknessTable))
 {
 }
 

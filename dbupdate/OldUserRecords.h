@@ -21,7 +21,11 @@ namespace quilora::dbupdate {
 // Rows are named by their positions in catalogues(), entries(), values() and thicknesses().
 class OldUserRecords {
 public:
-    explicit OldUserRecords(productdb::Kind kind);
+    // Which fields of the value rows are read: all, or only the Produkt_ID that groups them
+    // when the rows are copied by their keys alone.
+    enum class ValueFields { All, IdOnly };
+
+    OldUserRecords(productdb::Kind kind, ValueFields valueFields);
 
     // False and *error when a table cannot be read.
     bool read(QSqlDatabase &db, QString *error);
@@ -58,6 +62,7 @@ private:
     void groupByProduct(const StoredRows &rows, GroupedById &positions);
 
     const productdb::KindTables &tables_;
+    const productdb::TableLayout valueLayout_; // the value table with the columns read
     StoredRows catalogues_;
     StoredRows entries_;
     StoredRows assignments_;

@@ -1,5 +1,6 @@
 #include "UserRecordTransfer.h"
 
+#include "BulkCopy.h"
 #include "CarriedRow.h"
 #include "OldUserRecords.h"
 #include "TransferMark.h"
@@ -14,8 +15,11 @@
 #include <QSet>
 
 #include <array>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace quilora::dbupdate {
 
@@ -69,15 +73,63 @@ private:
     int last_;
 };
 
+// How the copies of the old rows are written.
+enum class Writing {
+    RowByRow, // each row by a statement prepared once per table, its fields bound one by one
+    InBulk,   // every row of a table of a kind by one statement from the attached old database
+};
+
+// The copies of the rows of one old table, each under a new id in `idColumn` and with the
+// `constants`: written as they come, or noted and written together by finish().
+class TableCopies {
+public:
+    TableCopies(Transaction &transaction, const TableLayout &table, Writing writing,
+                std::string_view idColumn, std::initializer_list<ColumnValue> constants = {})
+        : transaction_(transaction), replaced_{idColumn}, replacements_(1)
+    {
+        for (const auto &[column, value] : constants) {
+            replaced_.push_back(column);
+            replacements_.push_back(value);
+        }
+        if (writing == Writing::InBulk)
+            bulk_.emplace(table, idColumn, constants);
+        else
+            inserter_.emplace(transaction, table);
+    }
+
+    void copy(const StoredRows &rows, qsizetype row, int newId)
+    {
+        if (bulk_) {
+            bulk_->add(rows.satz(row), newId);
+            return;
+        }
+        replacements_[0] = newId;
+        insertCarried(*inserter_, rows, row, replaced_, replacements_);
+    }
+
+    void finish()
+    {
+        if (bulk_)
+            bulk_->write(transaction_);
+    }
+
+private:
+    Transaction &transaction_;
+    std::vector<std::string_view> replaced_; // the id column first
+    std::vector<int> replacements_;
+    std::optional<RowInserter> inserter_;
+    std::optional<TableCopy> bulk_;
+};
+
 // One run over the kinds: reads each kind of the old database in one pass, writes into the
 // open transaction with statements prepared once per table.
 class Transfer {
 public:
-    Transfer(QSqlDatabase &oldDb, Transaction &transaction)
-        : old_(oldDb), transaction_(transaction), katalogIds_(transaction, katalogIdColumn),
-          produktIds_(transaction, produktIdColumn),
+    Transfer(QSqlDatabase &oldDb, Transaction &transaction, Writing writing)
+        : old_(oldDb), transaction_(transaction), writing_(writing),
+          katalogIds_(transaction, katalogIdColumn), produktIds_(transaction, produktIdColumn),
           assignments_(transaction, tableLayout(assignmentTable)),
-          thicknesses_(transaction, tableLayout(thicknessTable))
+          thicknesses_(transaction, tableLayout(thicknessTable), writing, produktIdColumn)
     {
     }
 
@@ -86,7 +138,10 @@ public:
         if (!transaction_.ok())
             return;
         const KindTables &tables = kindTables(kind);
-        OldUserRecords records(kind);
+        // Copied by their keys, the value rows need no more than their record's id.
+        OldUserRecords records(kind, writing_ == Writing::InBulk
+                                         ? OldUserRecords::ValueFields::IdOnly
+                                         : OldUserRecords::ValueFields::All);
         QString error;
         if (!records.read(old_, &error)) {
             transaction_.fail(
@@ -94,9 +149,12 @@ public:
                     .arg(error));
             return;
         }
-        RowInserter catalogues(transaction_, tables.catalogueLayout());
-        RowInserter entries(transaction_, tables.entryLayout());
-        RowInserter values(transaction_, tables.valueLayout());
+        // The few catalogue name rows always go row by row.
+        TableCopies catalogues(transaction_, tables.catalogueLayout(), Writing::RowByRow,
+                               katalogIdColumn);
+        TableCopies entries(transaction_, tables.entryLayout(), writing_, produktIdColumn,
+                            {{kennungColumn, userKennung}});
+        TableCopies values(transaction_, tables.valueLayout(), writing_, produktIdColumn);
         Writers writers{catalogues, entries, values};
         Ids ids;
         const StoredRows &oldCatalogues = records.catalogues();
@@ -112,13 +170,15 @@ public:
                 ++result.catalogues;
             }
             const int katalogId = ids.katalog.value(oldId);
-            insertCarried(writers.catalogues, oldCatalogues, catalogue,
-                          {{katalogIdColumn, katalogId}});
+            writers.catalogues.copy(oldCatalogues, catalogue, katalogId);
             noteFailure(kind, QStringLiteral(" catalogue"), oldCatalogues, catalogue,
                         katalogIdColumn);
             if (firstNameRow)
                 copyEntries(kind, records, oldId, katalogId, writers, ids, result);
         }
+        entries.finish();
+        values.finish();
+        thicknesses_.finish();
     }
 
     // The record whose copy failed, as "kind "name" (id column id)"; empty when none did.
@@ -126,9 +186,9 @@ public:
 
 private:
     struct Writers {
-        RowInserter &catalogues;
-        RowInserter &entries;
-        RowInserter &values;
+        TableCopies &catalogues;
+        TableCopies &entries;
+        TableCopies &values;
     };
 
     // The ids of one kind: old Katalog_ID and Produkt_ID to new, the old entry name rows
@@ -158,8 +218,7 @@ private:
             const int produktId = ids.produkt.value(oldId);
             if (!ids.copiedNameRows.contains(entries.satz(entry))) {
                 ids.copiedNameRows.insert(entries.satz(entry));
-                insertCarried(writers.entries, entries, entry,
-                              {{produktIdColumn, produktId}, {kennungColumn, userKennung}});
+                writers.entries.copy(entries, entry, produktId);
             }
             if (!ids.assigned.contains({katalogId, produktId})) {
                 ids.assigned.insert({katalogId, produktId});
@@ -173,11 +232,11 @@ private:
                     Writers &writers)
     {
         for (qsizetype row : records.valueRowsOf(oldId))
-            insertCarried(writers.values, records.values(), row, {{produktIdColumn, produktId}});
+            writers.values.copy(records.values(), row, produktId);
         if (!kindTables(kind).hasThicknesses)
             return;
         for (qsizetype row : records.thicknessesOf(oldId))
-            insertCarried(thicknesses_, records.thicknesses(), row, {{produktIdColumn, produktId}});
+            thicknesses_.copy(records.thicknesses(), row, produktId);
     }
 
     // Names the record being copied when its copy has just failed.
@@ -195,21 +254,20 @@ private:
 
     QSqlDatabase &old_;
     Transaction &transaction_;
+    Writing writing_;
     IdCounter katalogIds_;
     IdCounter produktIds_;
     RowInserter assignments_;
-    RowInserter thicknesses_;
+    TableCopies thicknesses_; // of materials only, written at the end of their kind
     QString failedRecord_;
 };
 
-} // namespace
-
-TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
-                                   const std::optional<OldDatabaseIdentity> &source)
+TransferResult transfer(QSqlDatabase &oldDb, QSqlDatabase &newDb,
+                        const std::optional<OldDatabaseIdentity> &source, Writing writing)
 {
     TransferResult result;
     Transaction transaction(newDb);
-    Transfer transfer(oldDb, transaction);
+    Transfer transfer(oldDb, transaction, writing);
     for (Kind kind : transferOrder)
         transfer.run(kind, result);
     if (source)
@@ -220,6 +278,24 @@ TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
         return {result.error};
     }
     return result;
+}
+
+} // namespace
+
+TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
+                                   const std::optional<OldDatabaseIdentity> &source)
+{
+    {
+        const BulkSource bulk(oldDb, newDb);
+        if (bulk.ok()) {
+            TransferResult result = transfer(oldDb, newDb, source, Writing::InBulk);
+            if (result.ok())
+                return result;
+        }
+    }
+    // A field only the row-by-row way carries, or an error, which that way then names with
+    // the record it belongs to: the failed bulk transaction has left nothing behind.
+    return transfer(oldDb, newDb, source, Writing::RowByRow);
 }
 
 } // namespace quilora::dbupdate

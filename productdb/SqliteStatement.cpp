@@ -26,14 +26,21 @@ bool isNullValue(const QVariant &value)
 
 } // namespace
 
-SqliteStatement::SqliteStatement(QSqlDatabase &db, const QString &sql)
+sqlite3 *sqliteConnection(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+SqliteStatement::SqliteStatement(QSqlDatabase &db, const QString &sql)
+{
+    sqlite3 *connection = sqliteConnection(db);
+    if (!connection) {
         error_ = QStringLiteral("not an SQLite connection");
         return;
     }
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(connection, text.constData(), static_cast<int>(text.size()), &statement_,
                            nullptr) != SQLITE_OK)

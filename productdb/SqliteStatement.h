@@ -7,9 +7,13 @@
 
 #include <string_view>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace quilora::productdb {
+
+// The SQLite connection the Qt driver opened; nullptr for any other connection.
+sqlite3 *sqliteConnection(const QSqlDatabase &db);
 
 // How SQLite stores a field, whatever its column is declared as.
 enum class StorageClass : quint8 { Null, Integer, Real, Text, Blob };
