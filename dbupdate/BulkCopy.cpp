@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace quilora::dbupdate {
@@ -21,7 +22,9 @@ namespace {
 using namespace productdb;
 
 const QString sourceSchema = QStringLiteral("transfer_source");
-constexpr const char *textFunction = "transfer_carried_text";
+// The page cache of the new database while it takes the records, which SQLite also gives
+// each statement to sort in: large enough that neither spills into files before the commit.
+constexpr int transferCacheKiB = 64 * 1024;
 constexpr const char *planFunction = "transfer_planned";
 constexpr const char *plainFunction = "transfer_plain";
 
@@ -30,47 +33,80 @@ void refuse(sqlite3_context *context)
     sqlite3_result_error(context, "a field only the row-by-row transfer carries", -1);
 }
 
-// A text as the row-by-row way carries it: read as UTF-16 and bound as UTF-16, which turns
-// bytes that are no UTF-8 into what SQLite reads them as. An empty field stays empty;
-// anything else in a text column is refused.
-void carryText(sqlite3_context *context, int, sqlite3_value **arguments)
+// Whether a text comes through SQLite's reading it as UTF-16 and writing it back as UTF-8,
+// as the row-by-row way carries a text, byte for byte: well-formed UTF-8 without the
+// characters SQLite reads as U+FFFD on the way (U+FFFE and U+FFFF).
+bool keepsItsBytes(std::string_view text)
 {
-    sqlite3_value *value = arguments[0];
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL:
-        sqlite3_result_null(context);
-        break;
-    case SQLITE_TEXT: {
-        const void *text = sqlite3_value_text16(value);
-        sqlite3_result_text16(context, text, sqlite3_value_bytes16(value), SQLITE_TRANSIENT);
-        break;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || lead > 0xF4 || at + length > text.size())
+            return false;
+        char32_t code = lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
+            code == 0xFFFE || code == 0xFFFF)
+            return false;
+        at += length;
     }
-    default:
-        refuse(context);
-        break;
-    }
+    return true;
 }
 
-// For an old row's key, its place among the rows written and its new id in one number
-// (place * 2^32 + id, which sorts as the places do); nothing for a row not written.
+// A stored number as the row-by-row way groups the rows under it (see OldUserRecords): a
+// whole number, clamped into the range of an int; nothing for a fraction or an empty field.
+std::optional<qint64> storedKey(sqlite3_value *value)
+{
+    constexpr qint64 lowest = std::numeric_limits<int>::min();
+    constexpr qint64 highest = std::numeric_limits<int>::max();
+    if (sqlite3_value_type(value) == SQLITE_INTEGER)
+        return std::clamp(sqlite3_value_int64(value), lowest, highest);
+    if (sqlite3_value_type(value) != SQLITE_FLOAT)
+        return std::nullopt;
+    const double number = sqlite3_value_double(value);
+    if (number != std::nearbyint(number))
+        return std::nullopt;
+    return static_cast<qint64>(std::clamp(number, double(lowest), double(highest)));
+}
+
+// For an old row's key, the place of the key among the keys copied and its new id in one
+// number (place * 2^32 + id, which sorts as the places do); nothing for a row not copied. A
+// key kept as text or blob, which the row-by-row way reads through the driver, is left to it.
 void planned(sqlite3_context *context, int, sqlite3_value **arguments)
 {
-    const auto &rows =
+    const int type = sqlite3_value_type(arguments[0]);
+    if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+        refuse(context);
+        return;
+    }
+    const auto &keys =
         *static_cast<const std::vector<TableCopy::Planned> *>(sqlite3_user_data(context));
-    const qint64 satz = sqlite3_value_int64(arguments[0]);
-    const auto row = std::lower_bound(
-        rows.begin(), rows.end(), satz,
-        [](const TableCopy::Planned &planned, qint64 key) { return planned.oldSatz < key; });
-    if (row == rows.end() || row->oldSatz != satz ||
-        sqlite3_value_type(arguments[0]) != SQLITE_INTEGER)
+    const std::optional<qint64> key = storedKey(arguments[0]);
+    const auto planned = key ? std::lower_bound(keys.begin(), keys.end(), *key,
+                                                [](const TableCopy::Planned &planned, qint64 key) {
+                                                    return planned.oldKey < key;
+                                                })
+                             : keys.end();
+    if (planned == keys.end() || planned->oldKey != *key)
         sqlite3_result_null(context);
     else
-        sqlite3_result_int64(context, (row->place << 32) | row->newId);
+        sqlite3_result_int64(context, (planned->place << 32) | planned->newId);
 }
 
 // Whether the field's cast (see carriedPlainly()) gives what insertCarried() gives it: an
 // empty field, a whole number within an int column's range past its lowest value, a finite
-// number, a boolean stored as 0 or 1, a text, a non-empty blob.
+// number, a boolean stored as 0 or 1, a text that keeps its bytes, a non-empty blob.
 bool storedPlainly(ColumnType type, sqlite3_value *value)
 {
     switch (sqlite3_value_type(value)) {
@@ -95,7 +131,10 @@ bool storedPlainly(ColumnType type, sqlite3_value *value)
     case SQLITE_FLOAT:
         return type == ColumnType::Number && std::isfinite(sqlite3_value_double(value));
     case SQLITE_TEXT:
-        return type == ColumnType::Text;
+        return type == ColumnType::Text &&
+               keepsItsBytes(
+                   std::string_view(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                    static_cast<std::size_t>(sqlite3_value_bytes(value))));
     default:
         return type == ColumnType::Binary && sqlite3_value_bytes(value) > 0;
     }
@@ -157,10 +196,9 @@ QString carriedPlainly(const Column &column)
         return QStringLiteral("CAST(%1 AS INTEGER)").arg(field);
     case ColumnType::Number:
         return QStringLiteral("CAST(%1 AS REAL)").arg(field);
+    case ColumnType::Text:
     case ColumnType::Binary:
         return field;
-    case ColumnType::Text:
-        return QStringLiteral("%1(%2)").arg(QLatin1String(textFunction), field);
     }
     return field;
 }
@@ -182,27 +220,39 @@ BulkSource::BulkSource(QSqlDatabase &oldDb, QSqlDatabase &newDb) : newDb_(newDb)
     attach.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + sourceSchema);
     attach.addBindValue(QString::fromUtf8(file));
     attached_ = attach.exec();
-    if (attached_)
-        setFunction(newConnection, textFunction, 1, carryText);
+    if (!attached_)
+        return;
+    QSqlQuery cache(newDb);
+    if (cache.exec(QStringLiteral("PRAGMA main.cache_size")) && cache.next())
+        cacheSize_ = cache.value(0);
+    cache.exec(QStringLiteral("PRAGMA main.cache_size = -%1").arg(transferCacheKiB));
+}
+
+QString BulkSource::schema()
+{
+    return sourceSchema;
 }
 
 BulkSource::~BulkSource()
 {
     if (!attached_)
         return;
-    setFunction(sqliteConnection(newDb_), textFunction, 1, nullptr);
+    if (cacheSize_.isValid())
+        QSqlQuery(newDb_).exec(
+            QStringLiteral("PRAGMA main.cache_size = %1").arg(cacheSize_.toLongLong()));
     QSqlQuery(newDb_).exec(QStringLiteral("DETACH DATABASE ") + sourceSchema);
 }
 
-TableCopy::TableCopy(const TableLayout &table, std::string_view idColumn,
+TableCopy::TableCopy(const TableLayout &table, CopiedRows rows, std::string_view idColumn,
                      std::span<const ColumnValue> constants)
-    : table_(table), idColumn_(idColumn), constants_(constants.begin(), constants.end())
+    : table_(table), rows_(std::move(rows)), idColumn_(idColumn),
+      constants_(constants.begin(), constants.end())
 {
 }
 
-void TableCopy::add(qint64 oldSatz, int newId)
+void TableCopy::add(qint64 oldKey, int newId)
 {
-    planned_.push_back({oldSatz, static_cast<qint64>(planned_.size()), newId});
+    planned_.push_back({oldKey, static_cast<qint64>(planned_.size()), newId});
 }
 
 void TableCopy::write(Transaction &transaction)
@@ -210,21 +260,11 @@ void TableCopy::write(Transaction &transaction)
     std::vector<Planned> planned = std::exchange(planned_, {});
     if (planned.empty() || !transaction.ok())
         return;
-    const QString table = quotedName(table_.name);
-    // Inserted one by one, the rows would take the keys after the largest one there.
-    const QVariant largest =
-        transaction.value(QStringLiteral("SELECT coalesce(max(%1), 0) FROM main.%2")
-                              .arg(quotedName(surrogateKey), table));
-    if (!transaction.ok())
-        return;
-    if (largest.toLongLong() > std::numeric_limits<qint64>::max() - qint64(planned.size())) {
-        transaction.fail(QStringLiteral("no free keys in ") + nameText(table_.name));
-        return;
-    }
     std::sort(planned.begin(), planned.end(),
-              [](const Planned &a, const Planned &b) { return a.oldSatz < b.oldSatz; });
-    QStringList columns{quotedName(surrogateKey)};
+              [](const Planned &a, const Planned &b) { return a.oldKey < b.oldKey; });
+    QStringList columns;
     QStringList fields;
+    qsizetype idField = -1;
     QStringList checkedFields{QStringLiteral("planned")};
     std::vector<ColumnType> checkedTypes;
     for (const Column &column : table_.columns) {
@@ -232,7 +272,8 @@ void TableCopy::write(Transaction &transaction)
         const auto constant = std::find_if(constants_.begin(), constants_.end(),
                                            [&](const auto &c) { return c.first == column.name; });
         if (column.name == idColumn_) {
-            fields.append(QStringLiteral("planned & 4294967295"));
+            idField = fields.size();
+            fields.append(QString());
         } else if (constant != constants_.end()) {
             fields.append(QString::number(constant->second));
         } else {
@@ -241,19 +282,58 @@ void TableCopy::write(Transaction &transaction)
             checkedTypes.push_back(column.type);
         }
     }
+    // A row with a field not stored plainly fails the statement through its new id.
+    fields[idField] =
+        QStringLiteral("%1(%2) & 4294967295")
+            .arg(QLatin1String(plainFunction), checkedFields.join(QStringLiteral(", ")));
+    const QString condition =
+        rows_.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + rows_.condition;
+    const QString order = rows_.order.isEmpty() ? QString() : QStringLiteral(", ") + rows_.order;
     const CopyFunctions functions(transaction.database(), planned, checkedTypes);
-    // A row with a field not stored plainly fails the statement through its key.
-    fields.prepend(
-        QStringLiteral("? + (%1(%2) >> 32) + 1")
-            .arg(QLatin1String(plainFunction), checkedFields.join(QStringLiteral(", "))));
-    // One pass over the old table in its own order; the rows then go in sorted as planned.
+    // One pass over the old table in its own order; the rows then go in as planned, each
+    // under the next Satz.
     transaction.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM"
-                                    " (SELECT %4(%5) AS planned, * FROM %6.%1)"
-                                    " WHERE planned IS NOT NULL ORDER BY planned")
-                         .arg(table, columns.join(QStringLiteral(", ")),
+                                    " (SELECT %4(%5) AS planned, * FROM %6.%1%7)"
+                                    " WHERE planned IS NOT NULL ORDER BY planned%8")
+                         .arg(quotedName(table_.name), columns.join(QStringLiteral(", ")),
                               fields.join(QStringLiteral(", ")), QLatin1String(planFunction),
-                              quotedName(surrogateKey), sourceSchema),
-                     {largest.toLongLong()});
+                              quotedName(rows_.keyColumn), sourceSchema, condition, order));
+}
+
+void insertNumberRows(Transaction &transaction, const TableLayout &table,
+                      std::span<const int> numbers)
+{
+    constexpr std::size_t rowsPerStatement = 500;
+    const std::size_t width = table.columns.size();
+    QStringList columns;
+    for (const Column &column : table.columns)
+        columns.append(quotedName(column.name));
+    const QString row =
+        QStringLiteral("(") +
+        QStringList(qsizetype(width), QStringLiteral("?")).join(QStringLiteral(", ")) +
+        QLatin1Char(')');
+    const auto statement = [&](std::size_t rows) {
+        return QStringLiteral("INSERT INTO main.%1 (%2) VALUES %3")
+            .arg(quotedName(table.name), columns.join(QStringLiteral(", ")),
+                 QStringList(qsizetype(rows), row).join(QStringLiteral(", ")));
+    };
+    std::optional<SqliteStatement> full;
+    for (std::size_t first = 0; first < numbers.size() && transaction.ok();
+         first += rowsPerStatement * width) {
+        const std::span<const int> part = numbers.subspan(first).first(
+            std::min(numbers.size() - first, rowsPerStatement * width));
+        std::optional<SqliteStatement> last;
+        SqliteStatement &insert =
+            part.size() == rowsPerStatement * width
+                ? (full ? *full : full.emplace(transaction.database(), statement(rowsPerStatement)))
+                : last.emplace(transaction.database(), statement(part.size() / width));
+        for (std::size_t i = 0; i < part.size(); ++i)
+            insert.bindInteger(static_cast<int>(i + 1), part[i]);
+        insert.step();
+        insert.reset();
+        if (insert.failed())
+            transaction.fail(insert.error());
+    }
 }
 
 } // namespace quilora::dbupdate

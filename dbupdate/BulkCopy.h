@@ -3,6 +3,8 @@
 #include "productdb/TableLayout.h"
 
 #include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
 
 #include <span>
 #include <string_view>
@@ -29,41 +31,63 @@ public:
 
     bool ok() const { return attached_; }
 
+    // The name the old database goes by on the new connection.
+    static QString schema();
+
 private:
     QSqlDatabase newDb_;
     bool attached_ = false;
+    QVariant cacheSize_; // of the new database before
 };
 
 // A column and the value every copied row takes there.
 using ColumnValue = std::pair<std::string_view, int>;
 
-// Copies of rows of one old table, noted one by one in the order the row-by-row way writes
-// them and written in one INSERT ... SELECT, each row under the key the row-by-row way would
-// have given it. The id column takes each row's new id, the `constants` columns their
-// values; every other field is carried as insertCarried() carries it, and a row with a field
-// stored otherwise than its column declares (a number kept as text, an infinite number, the
-// lowest int, ...) fails the statement, which the row-by-row way then carries.
+// Which rows of an old table a copy takes and in which order: the rows whose `keyColumn`
+// (Satz for single rows, Produkt_ID for the rows of whole records) holds a key of the plan,
+// that also meet the `condition` when one is given, the keys in the order of the plan, the
+// rows of one key in the `order` when one is given.
+struct CopiedRows {
+    std::string_view keyColumn;
+    QString condition = {};
+    QString order = {};
+};
+
+// Copies of rows of one old table, noted key by key in the order the row-by-row way writes
+// them and written in one INSERT ... SELECT in that order, so each row takes the Satz the
+// row-by-row way would have given it. The id column takes the new id of the row's key, the
+// `constants` columns their values; every other field is carried as insertCarried() carries
+// it, and a row with a field stored otherwise than its column declares (a number kept as
+// text, an infinite number, the lowest int, ...) fails the statement, which the row-by-row
+// way then carries.
 class TableCopy {
 public:
-    TableCopy(const productdb::TableLayout &table, std::string_view idColumn,
+    TableCopy(const productdb::TableLayout &table, CopiedRows rows, std::string_view idColumn,
               std::span<const ColumnValue> constants);
 
-    void add(qint64 oldSatz, int newId);
-    // Writes the rows noted since the last write.
+    void add(qint64 oldKey, int newId);
+    // Writes the rows of the keys noted since the last write.
     void write(productdb::Transaction &transaction);
 
-    // A row to copy: its key in the old table, its place among the rows written, its new id.
+    // A key to copy, its place among the keys and its new id.
     struct Planned {
-        qint64 oldSatz;
+        qint64 oldKey;
         qint64 place;
         int newId;
     };
 
 private:
     const productdb::TableLayout &table_;
+    CopiedRows rows_;
     std::string_view idColumn_;
     std::vector<ColumnValue> constants_;
     std::vector<Planned> planned_; // in the order of their places
 };
+
+// Writes rows of whole numbers of the transfer's own, one number for each listed column of
+// the table in a row, many rows to a statement and in their order, so each row takes the
+// Satz a statement of its own would have given it.
+void insertNumberRows(productdb::Transaction &transaction, const productdb::TableLayout &table,
+                      std::span<const int> numbers);
 
 } // namespace quilora::dbupdate

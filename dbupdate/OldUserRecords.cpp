@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 namespace quilora::dbupdate {
 
@@ -43,26 +42,22 @@ bool readRows(QSqlDatabase &db, const QString &rest, StoredRows &rows, QString *
 
 } // namespace
 
-namespace {
-
-// The value table, whose Produkt_ID comes first, with every column or with that one alone.
-TableLayout valueColumns(const KindTables &tables, OldUserRecords::ValueFields fields)
+ValueRowSelection valueRowSelection(const KindTables &tables, const QString &schema)
 {
-    const TableLayout &table = tables.valueLayout();
-    if (fields == OldUserRecords::ValueFields::All)
-        return table;
-    if (table.position(produktIdColumn) != 0)
-        throw std::logic_error("a value table without Produkt_ID first");
-    return {table.name, table.columns.first(1)};
+    const QString entryTable =
+        (schema.isEmpty() ? QString() : schema + QLatin1Char('.')) + quotedName(tables.entryTable);
+    // One pass over the table in its own order: the "+" keeps SQLite from looking each
+    // record up by its index and then sorting the rows back into table order.
+    return {QStringLiteral("+%1 IN (SELECT %1 FROM %2 WHERE %3 > 1000)")
+                .arg(quotedName(produktIdColumn), entryTable, quotedName(kennungColumn)),
+            quotedName(surrogateKey),
+            quotedName("Dicke") + QStringLiteral(", ") + quotedName(surrogateKey)};
 }
 
-} // namespace
-
-OldUserRecords::OldUserRecords(Kind kind, ValueFields valueFields)
-    : tables_(kindTables(kind)), valueLayout_(valueColumns(tables_, valueFields)),
-      catalogues_(tables_.catalogueLayout()), entries_(tables_.entryLayout()),
-      assignments_(tableLayout(assignmentTable)), values_(valueLayout_),
-      thicknesses_(tableLayout(thicknessTable))
+OldUserRecords::OldUserRecords(Kind kind, ValueRows valueRows)
+    : tables_(kindTables(kind)), valueRows_(valueRows), catalogues_(tables_.catalogueLayout()),
+      entries_(tables_.entryLayout()), assignments_(tableLayout(assignmentTable)),
+      values_(tables_.valueLayout()), thicknesses_(tableLayout(thicknessTable))
 {
 }
 
@@ -70,21 +65,20 @@ bool OldUserRecords::read(QSqlDatabase &db, QString *error)
 {
     // User rows only, taken widely: the transfer's own test of Kennung decides.
     const QString userRows = QStringLiteral("WHERE %1 > 1000").arg(quotedName(kennungColumn));
-    // One pass over the table in its own order: the "+" keeps SQLite from looking each
-    // record up by its index and then sorting the rows back into table order.
-    const QString ofUserEntries =
-        QStringLiteral("WHERE +%1 IN (SELECT %1 FROM %2 %3)")
-            .arg(quotedName(produktIdColumn), quotedName(tables_.entryTable), userRows);
-    const QString inTableOrder = QStringLiteral(" ORDER BY ") + quotedName(surrogateKey);
+    const ValueRowSelection selection = valueRowSelection(tables_);
+    const QString ofUserEntries = QStringLiteral("WHERE ") + selection.condition;
+    const QString orderedBy = QStringLiteral(" ORDER BY ");
+    const bool readValues = valueRows_ == ValueRows::Read;
     const bool read =
         readRows(db, userRows + orderBy(tables_.catalogueLayout(), tables_.catalogueNameColumn()),
                  catalogues_, error) &&
         readRows(db, userRows + orderBy(tables_.entryLayout(), tables_.entryNameColumn()), entries_,
                  error) &&
-        readRows(db, ofUserEntries + inTableOrder, assignments_, error) &&
-        readRows(db, ofUserEntries + inTableOrder, values_, error) &&
-        (!tables_.hasThicknesses ||
-         readRows(db, ofUserEntries + orderBy(thicknesses_.table(), "Dicke"), thicknesses_, error));
+        readRows(db, ofUserEntries + orderedBy + quotedName(surrogateKey), assignments_, error) &&
+        (!readValues ||
+         readRows(db, ofUserEntries + orderedBy + selection.valueOrder, values_, error)) &&
+        (!readValues || !tables_.hasThicknesses ||
+         readRows(db, ofUserEntries + orderedBy + selection.thicknessOrder, thicknesses_, error));
     if (!read)
         return false;
     groupByProduct(entries_, entryRows_);
@@ -95,7 +89,7 @@ bool OldUserRecords::read(QSqlDatabase &db, QString *error)
             members_.add(*katalogId, *produktId);
     }
     members_.sort();
-    groupByProduct(values_, valueRows_);
+    groupByProduct(values_, valuePositions_);
     groupByProduct(thicknesses_, thicknessRows_);
     return true;
 }

@@ -21,11 +21,11 @@ namespace quilora::dbupdate {
 // Rows are named by their positions in catalogues(), entries(), values() and thicknesses().
 class OldUserRecords {
 public:
-    // Which fields of the value rows are read: all, or only the Produkt_ID that groups them
-    // when the rows are copied by their keys alone.
-    enum class ValueFields { All, IdOnly };
+    // Whether the value rows and thicknesses are read, or left to whoever copies them
+    // record by record with the same selection (see valueRowSelection()).
+    enum class ValueRows { Read, Skipped };
 
-    OldUserRecords(productdb::Kind kind, ValueFields valueFields);
+    OldUserRecords(productdb::Kind kind, ValueRows valueRows);
 
     // False and *error when a table cannot be read.
     bool read(QSqlDatabase &db, QString *error);
@@ -39,7 +39,10 @@ public:
     // row once however often its record is assigned.
     std::vector<qsizetype> entriesOf(int katalogId) const;
 
-    std::span<const qsizetype> valueRowsOf(int produktId) const { return valueRows_.of(produktId); }
+    std::span<const qsizetype> valueRowsOf(int produktId) const
+    {
+        return valuePositions_.of(produktId);
+    }
     std::span<const qsizetype> thicknessesOf(int produktId) const
     {
         return thicknessRows_.of(produktId);
@@ -62,16 +65,27 @@ private:
     void groupByProduct(const StoredRows &rows, GroupedById &positions);
 
     const productdb::KindTables &tables_;
-    const productdb::TableLayout valueLayout_; // the value table with the columns read
+    ValueRows valueRows_;
     StoredRows catalogues_;
     StoredRows entries_;
     StoredRows assignments_;
     StoredRows values_;
     StoredRows thicknesses_;
-    GroupedById entryRows_;     // Produkt_ID -> positions in entries_
-    GroupedById members_;       // Katalog_ID -> assigned Produkt_IDs
-    GroupedById valueRows_;     // Produkt_ID -> positions in values_
-    GroupedById thicknessRows_; // Produkt_ID -> positions in thicknesses_
+    GroupedById entryRows_;      // Produkt_ID -> positions in entries_
+    GroupedById members_;        // Katalog_ID -> assigned Produkt_IDs
+    GroupedById valuePositions_; // Produkt_ID -> positions in values_
+    GroupedById thicknessRows_;  // Produkt_ID -> positions in thicknesses_
 };
+
+// How the value rows and thicknesses of a kind's user records are selected from an old
+// database (the tables in `schema`, when given): a condition on their Produkt_ID, and the
+// orders of the rows of one record.
+struct ValueRowSelection {
+    QString condition;
+    QString valueOrder;
+    QString thicknessOrder;
+};
+ValueRowSelection valueRowSelection(const productdb::KindTables &tables,
+                                    const QString &schema = {});
 
 } // namespace quilora::dbupdate

@@ -80,11 +80,13 @@ enum class Writing {
 };
 
 // The copies of the rows of one old table, each under a new id in `idColumn` and with the
-// `constants`: written as they come, or noted and written together by finish().
+// `constants`: written row by row as they come, or noted (the rows by their Satz, whole
+// records by their old id, as `copied` selects them) and written together by finish().
 class TableCopies {
 public:
     TableCopies(Transaction &transaction, const TableLayout &table, Writing writing,
-                std::string_view idColumn, std::initializer_list<ColumnValue> constants = {})
+                CopiedRows copied, std::string_view idColumn,
+                std::initializer_list<ColumnValue> constants = {})
         : transaction_(transaction), replaced_{idColumn}, replacements_(1)
     {
         for (const auto &[column, value] : constants) {
@@ -92,7 +94,7 @@ public:
             replacements_.push_back(value);
         }
         if (writing == Writing::InBulk)
-            bulk_.emplace(table, idColumn, constants);
+            bulk_.emplace(table, std::move(copied), idColumn, constants);
         else
             inserter_.emplace(transaction, table);
     }
@@ -106,6 +108,8 @@ public:
         replacements_[0] = newId;
         insertCarried(*inserter_, rows, row, replaced_, replacements_);
     }
+
+    void copyRecord(int oldId, int newId) { bulk_->add(oldId, newId); }
 
     void finish()
     {
@@ -128,8 +132,7 @@ public:
     Transfer(QSqlDatabase &oldDb, Transaction &transaction, Writing writing)
         : old_(oldDb), transaction_(transaction), writing_(writing),
           katalogIds_(transaction, katalogIdColumn), produktIds_(transaction, produktIdColumn),
-          assignments_(transaction, tableLayout(assignmentTable)),
-          thicknesses_(transaction, tableLayout(thicknessTable), writing, produktIdColumn)
+          assignments_(transaction, tableLayout(assignmentTable))
     {
     }
 
@@ -138,10 +141,19 @@ public:
         if (!transaction_.ok())
             return;
         const KindTables &tables = kindTables(kind);
-        // Copied by their keys, the value rows need no more than their record's id.
+        const ValueRowSelection selection = valueRowSelection(tables, BulkSource::schema());
+        const CopiedRows singleRows{surrogateKey};
+        const CopiedRows valueRows{produktIdColumn, selection.condition, selection.valueOrder};
+        const CopiedRows thicknessRows{produktIdColumn, selection.condition,
+                                       selection.thicknessOrder};
+        std::optional<TableCopies> thicknesses;
+        if (tables.hasThicknesses)
+            thicknesses.emplace(transaction_, tableLayout(thicknessTable), writing_, thicknessRows,
+                                produktIdColumn);
+        // Copied record by record, the value rows are taken from the old database as they are.
         OldUserRecords records(kind, writing_ == Writing::InBulk
-                                         ? OldUserRecords::ValueFields::IdOnly
-                                         : OldUserRecords::ValueFields::All);
+                                         ? OldUserRecords::ValueRows::Skipped
+                                         : OldUserRecords::ValueRows::Read);
         QString error;
         if (!records.read(old_, &error)) {
             transaction_.fail(
@@ -151,11 +163,12 @@ public:
         }
         // The few catalogue name rows always go row by row.
         TableCopies catalogues(transaction_, tables.catalogueLayout(), Writing::RowByRow,
-                               katalogIdColumn);
-        TableCopies entries(transaction_, tables.entryLayout(), writing_, produktIdColumn,
-                            {{kennungColumn, userKennung}});
-        TableCopies values(transaction_, tables.valueLayout(), writing_, produktIdColumn);
-        Writers writers{catalogues, entries, values};
+                               singleRows, katalogIdColumn);
+        TableCopies entries(transaction_, tables.entryLayout(), writing_, singleRows,
+                            produktIdColumn, {{kennungColumn, userKennung}});
+        TableCopies values(transaction_, tables.valueLayout(), writing_, valueRows,
+                           produktIdColumn);
+        Writers writers{catalogues, entries, values, thicknesses};
         Ids ids;
         const StoredRows &oldCatalogues = records.catalogues();
         for (qsizetype catalogue = 0; catalogue < oldCatalogues.size(); ++catalogue) {
@@ -178,7 +191,9 @@ public:
         }
         entries.finish();
         values.finish();
-        thicknesses_.finish();
+        if (thicknesses)
+            thicknesses->finish();
+        insertNumberRows(transaction_, tableLayout(assignmentTable), std::exchange(assigned_, {}));
     }
 
     // The record whose copy failed, as "kind "name" (id column id)"; empty when none did.
@@ -189,6 +204,7 @@ private:
         TableCopies &catalogues;
         TableCopies &entries;
         TableCopies &values;
+        std::optional<TableCopies> &thicknesses;
     };
 
     // The ids of one kind: old Katalog_ID and Produkt_ID to new, the old entry name rows
@@ -212,7 +228,7 @@ private:
             const int oldId = entries.integer(entry, produktIdColumn);
             if (!ids.produkt.contains(oldId)) {
                 ids.produkt.insert(oldId, produktIds_.next());
-                copyValues(kind, records, oldId, ids.produkt.value(oldId), writers);
+                copyValues(records, oldId, ids.produkt.value(oldId), writers);
                 ++result.entries;
             }
             const int produktId = ids.produkt.value(oldId);
@@ -222,21 +238,36 @@ private:
             }
             if (!ids.assigned.contains({katalogId, produktId})) {
                 ids.assigned.insert({katalogId, produktId});
-                assignments_.insert({katalogId, produktId});
+                assign(katalogId, produktId);
             }
             noteFailure(kind, QString(), entries, entry, produktIdColumn);
         }
     }
 
-    void copyValues(Kind kind, const OldUserRecords &records, int oldId, int produktId,
-                    Writers &writers)
+    void copyValues(const OldUserRecords &records, int oldId, int produktId, Writers &writers)
     {
+        if (writing_ == Writing::InBulk) {
+            writers.values.copyRecord(oldId, produktId);
+            if (writers.thicknesses)
+                writers.thicknesses->copyRecord(oldId, produktId);
+            return;
+        }
         for (qsizetype row : records.valueRowsOf(oldId))
             writers.values.copy(records.values(), row, produktId);
-        if (!kindTables(kind).hasThicknesses)
+        if (!writers.thicknesses)
             return;
         for (qsizetype row : records.thicknessesOf(oldId))
-            thicknesses_.copy(records.thicknesses(), row, produktId);
+            writers.thicknesses->copy(records.thicknesses(), row, produktId);
+    }
+
+    void assign(int katalogId, int produktId)
+    {
+        if (writing_ == Writing::RowByRow) {
+            assignments_.insert({katalogId, produktId});
+            return;
+        }
+        assigned_.push_back(katalogId);
+        assigned_.push_back(produktId);
     }
 
     // Names the record being copied when its copy has just failed.
@@ -258,7 +289,7 @@ private:
     IdCounter katalogIds_;
     IdCounter produktIds_;
     RowInserter assignments_;
-    TableCopies thicknesses_; // of materials only, written at the end of their kind
+    std::vector<int> assigned_; // in bulk: Katalog_ID and Produkt_ID of each assignment
     QString failedRecord_;
 };
 
