@@ -313,17 +313,21 @@ TransferResult transfer(QSqlDatabase &oldDb, QSqlDatabase &newDb,
 
 } // namespace
 
+std::optional<TransferResult> transferInBulk(QSqlDatabase &oldDb, QSqlDatabase &newDb,
+                                             const std::optional<OldDatabaseIdentity> &source)
+{
+    const BulkSource bulk(oldDb, newDb);
+    if (!bulk.ok())
+        return std::nullopt;
+    TransferResult result = transfer(oldDb, newDb, source, Writing::InBulk);
+    return result.ok() ? std::optional<TransferResult>(result) : std::nullopt;
+}
+
 TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
                                    const std::optional<OldDatabaseIdentity> &source)
 {
-    {
-        const BulkSource bulk(oldDb, newDb);
-        if (bulk.ok()) {
-            TransferResult result = transfer(oldDb, newDb, source, Writing::InBulk);
-            if (result.ok())
-                return result;
-        }
-    }
+    if (std::optional<TransferResult> result = transferInBulk(oldDb, newDb, source))
+        return *result;
     // A field only the row-by-row way carries, or an error, which that way then names with
     // the record it belongs to: the failed bulk transaction has left nothing behind.
     return transfer(oldDb, newDb, source, Writing::RowByRow);
