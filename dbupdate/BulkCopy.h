@@ -18,10 +18,10 @@ class Transaction;
 namespace quilora::dbupdate {
 
 // The old database opened on the new database's connection for one transfer, so that rows
-// pass from one into the other in one statement per table, with the SQL function that
-// carries texts on the way. Set up before the transfer's transaction begins; undone when it
-// ends. Not ok() when the old database is no file on disk, holds changes not yet committed
-// or cannot be opened this way.
+// pass from one into the other in one statement per table, with a page cache for the new
+// database that holds what the transfer writes. Set up before the transfer's transaction
+// begins; undone, the cache size too, when it ends. Not ok() when the old database is no
+// file on disk, holds changes not yet committed or cannot be opened this way.
 class BulkSource {
 public:
     BulkSource(QSqlDatabase &oldDb, QSqlDatabase &newDb);
