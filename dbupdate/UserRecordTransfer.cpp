@@ -150,7 +150,8 @@ public:
         if (tables.hasThicknesses)
             thicknesses.emplace(transaction_, tableLayout(thicknessTable), writing_, thicknessRows,
                                 produktIdColumn);
-        // Copied record by record, the value rows are taken from the old database as they are.
+        // In bulk the value rows go record by record straight from the old database; only the
+        // row-by-row way reads them here.
         OldUserRecords records(kind, writing_ == Writing::InBulk
                                          ? OldUserRecords::ValueRows::Skipped
                                          : OldUserRecords::ValueRows::Read);

@@ -240,5 +240,29 @@ TEST_F(TransferTest, TheTransferRecordsItsSourceWithItsRecords)
     EXPECT_FALSE(holdsRecordsOf(new_.db(), identityOf(file("new.mdb"))));
 }
 
+// The old database opened beside the new one is closed again and the new connection keeps
+// its page cache size, whichever way the records went, so the files may be swapped after.
+TEST_F(TransferTest, TheNewConnectionIsLeftAsItWas)
+{
+    const char *changes[] = {
+        "UPDATE Produktwerte SET K1 = K1",                     // every field stored as declared
+        "UPDATE Dicken SET Dicke = '12,5' WHERE Dicke = 12.5", // a number kept as text
+    };
+    for (const char *change : changes) {
+        SCOPED_TRACE(change);
+        QTemporaryDir folder;
+        FixtureDatabase old(folder.filePath("old.mdb"));
+        FixtureDatabase fresh(folder.filePath("new.mdb"));
+        testing::fillOldDatabase(old);
+        old.exec(QString::fromUtf8(change));
+        testing::fillNewDatabase(fresh);
+        const QStringList databases = fresh.rows("SELECT name FROM pragma_database_list");
+        const QStringList cacheSize = fresh.rows("PRAGMA cache_size");
+        ASSERT_TRUE(transferUserRecords(old.db(), fresh.db()).ok());
+        EXPECT_EQ(fresh.rows("SELECT name FROM pragma_database_list"), databases);
+        EXPECT_EQ(fresh.rows("PRAGMA cache_size"), cacheSize);
+    }
+}
+
 } // namespace
 } // namespace quilora::dbupdate
