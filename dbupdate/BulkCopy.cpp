@@ -1,5 +1,9 @@
 #include "BulkCopy.h"
 
+#include "CarriedRow.h"
+#include "StoredRows.h"
+
+#include "productdb/RowInserter.h"
 #include "productdb/SqlNames.h"
 #include "productdb/SqliteStatement.h"
 #include "productdb/Transaction.h"
@@ -28,9 +32,11 @@ constexpr int transferCacheKiB = 64 * 1024;
 constexpr const char *planFunction = "transfer_planned";
 constexpr const char *plainFunction = "transfer_plain";
 
+constexpr const char *refusal = "a field only the row-by-row transfer carries";
+
 void refuse(sqlite3_context *context)
 {
-    sqlite3_result_error(context, "a field only the row-by-row transfer carries", -1);
+    sqlite3_result_error(context, refusal, -1);
 }
 
 // Whether a text comes through SQLite's reading it as UTF-16 and writing it back as UTF-8,
@@ -292,12 +298,50 @@ void TableCopy::write(Transaction &transaction)
     const CopyFunctions functions(transaction.database(), planned, checkedTypes);
     // One pass over the old table in its own order; the rows then go in as planned, each
     // under the next Satz.
-    transaction.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM"
-                                    " (SELECT %4(%5) AS planned, * FROM %6.%1%7)"
-                                    " WHERE planned IS NOT NULL ORDER BY planned%8")
-                         .arg(quotedName(table_.name), columns.join(QStringLiteral(", ")),
-                              fields.join(QStringLiteral(", ")), QLatin1String(planFunction),
-                              quotedName(rows_.keyColumn), sourceSchema, condition, order));
+    const QString source = QStringLiteral("FROM (SELECT %1(%2) AS planned, * FROM %3.%4%5)"
+                                          " WHERE planned IS NOT NULL ORDER BY planned%6")
+                               .arg(QLatin1String(planFunction), quotedName(rows_.keyColumn),
+                                    sourceSchema, quotedName(table_.name), condition, order);
+    SqliteStatement insert(transaction.database(),
+                           QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 ")
+                                   .arg(quotedName(table_.name), columns.join(QStringLiteral(", ")),
+                                        fields.join(QStringLiteral(", "))) +
+                               source);
+    insert.step();
+    if (!insert.failed())
+        return;
+    if (insert.error() != QLatin1String(refusal)) {
+        transaction.fail(insert.error());
+        return;
+    }
+    // The refused statement has written nothing; the rows of this table go one by one.
+    copyOneByOne(transaction, source);
+}
+
+void TableCopy::copyOneByOne(Transaction &transaction, const QString &source) const
+{
+    // The new id comes in place of the old one, as a whole number that is carried as it is.
+    QStringList fields{quotedName(surrogateKey)};
+    for (const Column &column : table_.columns)
+        fields.append(column.name == idColumn_ ? QStringLiteral("planned & 4294967295")
+                                               : quotedName(column.name));
+    SqliteStatement query(transaction.database(),
+                          QStringLiteral("SELECT %1 ").arg(fields.join(QStringLiteral(", "))) +
+                              source);
+    StoredRows rows(table_);
+    if (!rows.read(query)) {
+        transaction.fail(query.error());
+        return;
+    }
+    std::vector<std::string_view> replaced;
+    std::vector<int> replacements;
+    for (const auto &[column, value] : constants_) {
+        replaced.push_back(column);
+        replacements.push_back(value);
+    }
+    RowInserter inserter(transaction, table_);
+    for (qsizetype row = 0; row < rows.size() && transaction.ok(); ++row)
+        insertCarried(inserter, rows, row, replaced, replacements);
 }
 
 void insertNumberRows(Transaction &transaction, const TableLayout &table,

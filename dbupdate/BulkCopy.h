@@ -57,9 +57,10 @@ struct CopiedRows {
 // them and written in one INSERT ... SELECT in that order, so each row takes the Satz the
 // row-by-row way would have given it. The id column takes the new id of the row's key, the
 // `constants` columns their values; every other field is carried as insertCarried() carries
-// it, and a row with a field stored otherwise than its column declares (a number kept as
-// text, an infinite number, the lowest int, ...) fails the statement, which the row-by-row
-// way then carries.
+// it. When a field is stored otherwise than its column declares (a number kept as text, an
+// infinite number, the lowest int, a text that is no UTF-8, ...), the table's rows are read
+// and written one by one instead, in the same order; a key kept as text fails the
+// transaction, which the row-by-row way then carries.
 class TableCopy {
 public:
     TableCopy(const productdb::TableLayout &table, CopiedRows rows, std::string_view idColumn,
@@ -77,6 +78,10 @@ public:
     };
 
 private:
+    // The planned rows read and written one by one, each field as insertCarried() carries it;
+    // `source` selects them from the old database with their plan.
+    void copyOneByOne(productdb::Transaction &transaction, const QString &source) const;
+
     const productdb::TableLayout &table_;
     CopiedRows rows_;
     std::string_view idColumn_;

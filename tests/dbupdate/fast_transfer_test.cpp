@@ -228,13 +228,8 @@ QStringList untypedTables()
     return statements;
 }
 
-// Which way the transfer takes: one statement per table, or row by row where a field is
-// stored otherwise than its column declares.
-enum class Way { InBulk, RowByRow };
-
 struct FieldCase {
     const char *name;
-    Way way;
     QStringList beforeFilling; // on the old database before the fixture's records go in
     QStringList changes;       // on the old database after them
     // What the row-by-row transfer, which knows no numbers kept as text, is given instead:
@@ -244,14 +239,12 @@ struct FieldCase {
 
 // Every field arrives with the value and the storage class the row-by-row transfer gives
 // it, whatever the old database stored in the field, and a number kept as text arrives as
-// the number it reads as; the transfer in one statement per table carries exactly the
-// fields stored as their columns declare and leaves every other old database to the
-// row-by-row way.
+// the number it reads as; the transfer in one statement per table takes every one of these
+// old databases, a table with a field stored otherwise than its column declares row by row.
 TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
 {
     const FieldCase cases[] = {
         {"texts with umlauts, empty texts and empty fields",
-         Way::InBulk,
          {},
          {QStringLiteral("UPDATE Sprache_Produkt SET Material = 'Wärmedämmung „Öl“ ß'"
                          " WHERE Produkt_ID = 61"),
@@ -261,7 +254,6 @@ TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
           QStringLiteral("UPDATE Sprache_Medien SET Infotext = ''")},
          {}},
         {"ids that are the new database's factory ids",
-         Way::InBulk,
          {},
          {QStringLiteral("UPDATE Sprache_Produktkatalog SET Katalog_ID = 10 WHERE Katalog_ID = 50"),
           QStringLiteral("UPDATE Zuordung_Produkt_Katalog SET Katalog_ID = 10"
@@ -273,7 +265,6 @@ TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
           QStringLiteral("UPDATE Dicken SET Produkt_ID = 100 WHERE Produkt_ID = 61")},
          {}},
         {"numbers kept as text, a half rounded to the even neighbour",
-         Way::RowByRow,
          {},
          // A text sorts after every number, so the thickest is the one kept as text.
          {QStringLiteral("UPDATE Dicken SET Dicke = '20,5' WHERE Dicke = 20"),
@@ -283,38 +274,32 @@ TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
           QStringLiteral("UPDATE Produktwerte SET Wltf1 = 0.035, Funktion = 2, Dickenanzahl = 4"
                          " WHERE Produkt_ID = 61")}},
         {"whole numbers at the limits of a whole-number column",
-         Way::InBulk,
          {},
          {QStringLiteral("UPDATE Produktwerte SET Direkteingabe = 2147483647,"
                          " Preistyp = -2147483647, Memoanzahl = 0 WHERE Produkt_ID = 61")},
          {}},
         {"whole numbers beyond a whole-number column",
-         Way::RowByRow,
          {},
          {QStringLiteral("UPDATE Produktwerte SET Endplatz = 9223372036854775807,"
                          " Eintragungsplatz = 2147483648 WHERE Produkt_ID = 61")},
          {}},
         {"booleans stored as other numbers than 0 and 1",
-         Way::RowByRow,
          {},
          {QStringLiteral("UPDATE Produktwerte SET Hersteller = 2, Rohrgeometrie = -1"
                          " WHERE Produkt_ID = 61")},
          {}},
         {"texts that are no UTF-8 or hold a non-character",
-         Way::RowByRow,
          {},
          {QStringLiteral("UPDATE Produktwerte SET Memo1 = CAST(x'4fc3' AS TEXT),"
                          " Memo2 = CAST(x'41efbfbe' AS TEXT) WHERE Produkt_ID = 61"),
           QStringLiteral("UPDATE Sprache_Medien SET Mediumname = CAST(x'6dff' AS TEXT)")},
          {}},
         {"pictures, empty pictures and no pictures",
-         Way::RowByRow,
          {},
          {QStringLiteral("INSERT INTO WBwerte (Produkt_ID, Auswahl, bmp)"
                          " VALUES (67, 2, x''), (67, 3, NULL), (67, 4, x'00ff00')")},
          {}},
         {"an old database whose columns declare no type, every field stored as declared",
-         Way::InBulk,
          untypedTables(),
          {QStringLiteral("UPDATE Produktwerte SET Produkt_ID = 61.0, K4 = 7 WHERE Produkt_ID = 61"),
           QStringLiteral("UPDATE Dicken SET Produkt_ID = 61.0 WHERE Produkt_ID = 61"),
@@ -324,7 +309,6 @@ TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
           QStringLiteral("INSERT INTO Produktwerte (Produkt_ID, K1) VALUES (61.25, 0.5)")},
          {}},
         {"an old database that keeps every field as it was given",
-         Way::RowByRow,
          untypedTables(),
          {QStringLiteral("UPDATE Produktwerte SET Funktion = 1.5, Hersteller = 0.25, Memo1 = 42,"
                          " Memo2 = 0.1, Memo3 = x'4f656c', Direkteingabe = 5000000000,"
@@ -369,14 +353,10 @@ TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
                   readable(testing::contentsOf(folder.filePath("slow.mdb"))));
         EXPECT_EQ(readable(storageClassesOf(fast)), readable(storageClassesOf(slow)));
 
+        // The comparison above was one of the transfer in one statement per table.
         FixtureDatabase bulk(folder.filePath("bulk.mdb"));
         testing::fillNewDatabase(bulk);
-        const QStringList delivered = testing::contentsOf(folder.filePath("bulk.mdb"));
-        const bool inBulk = transferInBulk(fastOld.db(), bulk.db()).has_value();
-        EXPECT_EQ(inBulk, c.way == Way::InBulk);
-        if (!inBulk) {
-            EXPECT_EQ(testing::contentsOf(folder.filePath("bulk.mdb")), delivered);
-        }
+        EXPECT_TRUE(transferInBulk(fastOld.db(), bulk.db()));
     }
 }
 
