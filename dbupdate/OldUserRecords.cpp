@@ -55,7 +55,7 @@ ValueRowSelection valueRowSelection(const KindTables &tables, const QString &sch
 }
 
 OldUserRecords::OldUserRecords(Kind kind, ValueRows valueRows)
-    : tables_(kindTables(kind)), valueRows_(valueRows), catalogues_(tables_.catalogueLayout()),
+    : tables_(kindTables(kind)), valueRowsRead_(valueRows), catalogues_(tables_.catalogueLayout()),
       entries_(tables_.entryLayout()), assignments_(tableLayout(assignmentTable)),
       values_(tables_.valueLayout()), thicknesses_(tableLayout(thicknessTable))
 {
@@ -68,7 +68,7 @@ bool OldUserRecords::read(QSqlDatabase &db, QString *error)
     const ValueRowSelection selection = valueRowSelection(tables_);
     const QString ofUserEntries = QStringLiteral("WHERE ") + selection.condition;
     const QString orderedBy = QStringLiteral(" ORDER BY ");
-    const bool readValues = valueRows_ == ValueRows::Read;
+    const bool readValues = valueRowsRead_ == ValueRows::Read;
     const bool read =
         readRows(db, userRows + orderBy(tables_.catalogueLayout(), tables_.catalogueNameColumn()),
                  catalogues_, error) &&
@@ -81,7 +81,7 @@ bool OldUserRecords::read(QSqlDatabase &db, QString *error)
          readRows(db, ofUserEntries + orderedBy + selection.thicknessOrder, thicknesses_, error));
     if (!read)
         return false;
-    groupByProduct(entries_, entryRows_);
+    groupByProduct(entries_, entryPositions_);
     for (qsizetype position = 0; position < assignments_.size(); ++position) {
         const std::optional<int> katalogId = storedId(assignments_, position, katalogIdColumn);
         const std::optional<int> produktId = storedId(assignments_, position, produktIdColumn);
@@ -90,7 +90,7 @@ bool OldUserRecords::read(QSqlDatabase &db, QString *error)
     }
     members_.sort();
     groupByProduct(values_, valuePositions_);
-    groupByProduct(thicknesses_, thicknessRows_);
+    groupByProduct(thicknesses_, thicknessPositions_);
     return true;
 }
 
@@ -109,7 +109,7 @@ std::vector<qsizetype> OldUserRecords::entriesOf(int katalogId) const
     // exactly the records assigned more than once.
     std::vector<qsizetype> positions;
     for (qsizetype produktId : members_.of(katalogId)) {
-        const std::span<const qsizetype> rows = entryRows_.of(static_cast<int>(produktId));
+        const std::span<const qsizetype> rows = entryPositions_.of(static_cast<int>(produktId));
         positions.insert(positions.end(), rows.begin(), rows.end());
     }
     std::sort(positions.begin(), positions.end());

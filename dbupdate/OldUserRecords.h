@@ -45,7 +45,7 @@ public:
     }
     std::span<const qsizetype> thicknessesOf(int produktId) const
     {
-        return thicknessRows_.of(produktId);
+        return thicknessPositions_.of(produktId);
     }
 
 private:
@@ -65,16 +65,16 @@ private:
     void groupByProduct(const StoredRows &rows, GroupedById &positions);
 
     const productdb::KindTables &tables_;
-    ValueRows valueRows_;
+    ValueRows valueRowsRead_;
     StoredRows catalogues_;
     StoredRows entries_;
     StoredRows assignments_;
     StoredRows values_;
     StoredRows thicknesses_;
-    GroupedById entryRows_;      // Produkt_ID -> positions in entries_
-    GroupedById members_;        // Katalog_ID -> assigned Produkt_IDs
-    GroupedById valuePositions_; // Produkt_ID -> positions in values_
-    GroupedById thicknessRows_;  // Produkt_ID -> positions in thicknesses_
+    GroupedById entryPositions_;     // Produkt_ID -> positions in entries_
+    GroupedById members_;            // Katalog_ID -> assigned Produkt_IDs
+    GroupedById valuePositions_;     // Produkt_ID -> positions in values_
+    GroupedById thicknessPositions_; // Produkt_ID -> positions in thicknesses_
 };
 
 // How the value rows and thicknesses of a kind's user records are selected from an old
