@@ -1,5 +1,7 @@
 #include "UserRecordTransfer.h"
 
+#include "BulkCopy.h"
+#include "CarriedRow.h"
 #include "OldUserRecords.h"
 #include "TransferMark.h"
 
@@ -10,14 +12,14 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QLocale>
 #include <QSet>
 
 #include <array>
-#include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace quilora::dbupdate {
 
@@ -46,68 +48,6 @@ QString kindName(Kind kind)
     return {};
 }
 
-// A number an old database holds as text, with a decimal comma or point; nothing when the
-// text is no number.
-std::optional<double> numberInText(const QString &text)
-{
-    QString number = text.trimmed();
-    if (!number.contains(QLatin1Char('.')))
-        number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-bool isText(const QVariant &value)
-{
-    return value.metaType().id() == QMetaType::QString;
-}
-
-// A field as its column carries it; an empty field stays empty (it reads as 0, false or an
-// empty text either way). A number kept as text arrives as the number it reads as; a text
-// that is no number stays text, which its column then refuses.
-QVariant carried(const Row &row, int position)
-{
-    const QVariant &stored = row.value(position);
-    if (stored.isNull())
-        return {};
-    const ColumnType type = row.table().columns[position].type;
-    if (isText(stored) && (type == ColumnType::Integer || type == ColumnType::Number)) {
-        const std::optional<double> number = numberInText(stored.toString());
-        if (!number)
-            return stored;
-        // A whole-number column takes the nearest whole number, as a stored fraction reads.
-        return type == ColumnType::Number ? QVariant(*number) : QVariant(std::nearbyint(*number));
-    }
-    switch (type) {
-    case ColumnType::Integer:
-        return row.integer(position);
-    case ColumnType::Number:
-        return row.number(position);
-    case ColumnType::Boolean:
-        return row.boolean(position);
-    case ColumnType::Text:
-        return row.text(position);
-    case ColumnType::Binary:
-        return row.bytes(position);
-    }
-    return {};
-}
-
-// Every listed column of the row, with the given columns set to other values.
-QVariantList copyOf(const Row &row,
-                    std::initializer_list<std::pair<std::string_view, int>> replaced)
-{
-    QVariantList values;
-    const int count = static_cast<int>(row.table().columns.size());
-    values.reserve(count);
-    for (int position = 0; position < count; ++position)
-        values.append(carried(row, position));
-    for (const auto &[column, replacement] : replaced)
-        values[row.table().position(column)] = replacement;
-    return values;
-}
-
 // Hands out new ids in ascending order from 1 + the largest id the new database holds. Every
 // id handed out is written before the next is drawn, so this gives what drawing each id from
 // the database would give.
@@ -133,15 +73,66 @@ private:
     int last_;
 };
 
+// How the copies of the old rows are written.
+enum class Writing {
+    RowByRow, // each row by a statement prepared once per table, its fields bound one by one
+    InBulk,   // every row of a table of a kind by one statement from the attached old database
+};
+
+// The copies of the rows of one old table, each under a new id in `idColumn` and with the
+// `constants`: written row by row as they come, or noted (the rows by their Satz, whole
+// records by their old id, as `copied` selects them) and written together by finish().
+class TableCopies {
+public:
+    TableCopies(Transaction &transaction, const TableLayout &table, Writing writing,
+                CopiedRows copied, std::string_view idColumn,
+                std::initializer_list<ColumnValue> constants = {})
+        : transaction_(transaction), replaced_{idColumn}, replacements_(1)
+    {
+        for (const auto &[column, value] : constants) {
+            replaced_.push_back(column);
+            replacements_.push_back(value);
+        }
+        if (writing == Writing::InBulk)
+            bulk_.emplace(table, std::move(copied), idColumn, constants);
+        else
+            inserter_.emplace(transaction, table);
+    }
+
+    void copy(const StoredRows &rows, qsizetype row, int newId)
+    {
+        if (bulk_) {
+            bulk_->add(rows.satz(row), newId);
+            return;
+        }
+        replacements_[0] = newId;
+        insertCarried(*inserter_, rows, row, replaced_, replacements_);
+    }
+
+    void copyRecord(int oldId, int newId) { bulk_->add(oldId, newId); }
+
+    void finish()
+    {
+        if (bulk_)
+            bulk_->write(transaction_);
+    }
+
+private:
+    Transaction &transaction_;
+    std::vector<std::string_view> replaced_; // the id column first
+    std::vector<int> replacements_;
+    std::optional<RowInserter> inserter_;
+    std::optional<TableCopy> bulk_;
+};
+
 // One run over the kinds: reads each kind of the old database in one pass, writes into the
 // open transaction with statements prepared once per table.
 class Transfer {
 public:
-    Transfer(QSqlDatabase &oldDb, Transaction &transaction)
-        : old_(oldDb), transaction_(transaction), katalogIds_(transaction, katalogIdColumn),
-          produktIds_(transaction, produktIdColumn),
-          assignments_(transaction, tableLayout(assignmentTable)),
-          thicknesses_(transaction, tableLayout(thicknessTable))
+    Transfer(QSqlDatabase &oldDb, Transaction &transaction, Writing writing)
+        : old_(oldDb), transaction_(transaction), writing_(writing),
+          katalogIds_(transaction, katalogIdColumn), produktIds_(transaction, produktIdColumn),
+          assignments_(transaction, tableLayout(assignmentTable))
     {
     }
 
@@ -150,36 +141,60 @@ public:
         if (!transaction_.ok())
             return;
         const KindTables &tables = kindTables(kind);
-        OldUserRecords records;
+        const ValueRowSelection selection = valueRowSelection(tables, BulkSource::schema());
+        const CopiedRows singleRows{surrogateKey};
+        const CopiedRows valueRows{produktIdColumn, selection.condition, selection.valueOrder};
+        const CopiedRows thicknessRows{produktIdColumn, selection.condition,
+                                       selection.thicknessOrder};
+        std::optional<TableCopies> thicknesses;
+        if (tables.hasThicknesses)
+            thicknesses.emplace(transaction_, tableLayout(thicknessTable), writing_, thicknessRows,
+                                produktIdColumn);
+        // In bulk the value rows go record by record straight from the old database; only the
+        // row-by-row way reads them here.
+        OldUserRecords records(kind, writing_ == Writing::InBulk
+                                         ? OldUserRecords::ValueRows::Skipped
+                                         : OldUserRecords::ValueRows::Read);
         QString error;
-        if (!records.read(old_, kind, &error)) {
+        if (!records.read(old_, &error)) {
             transaction_.fail(
                 QCoreApplication::translate("quilora::dbupdate::TForm1", "old database: %1")
                     .arg(error));
             return;
         }
-        RowInserter catalogues(transaction_, tables.catalogueLayout());
-        RowInserter entries(transaction_, tables.entryLayout());
-        RowInserter values(transaction_, tables.valueLayout());
-        Writers writers{catalogues, entries, values};
+        // The few catalogue name rows always go row by row.
+        TableCopies catalogues(transaction_, tables.catalogueLayout(), Writing::RowByRow,
+                               singleRows, katalogIdColumn);
+        TableCopies entries(transaction_, tables.entryLayout(), writing_, singleRows,
+                            produktIdColumn, {{kennungColumn, userKennung}});
+        TableCopies values(transaction_, tables.valueLayout(), writing_, valueRows,
+                           produktIdColumn);
+        Writers writers{catalogues, entries, values, thicknesses};
         Ids ids;
-        for (const Row &catalogue : records.catalogues()) {
+        const StoredRows &oldCatalogues = records.catalogues();
+        for (qsizetype catalogue = 0; catalogue < oldCatalogues.size(); ++catalogue) {
             if (!transaction_.ok())
                 return;
-            if (!mayChange(catalogue.integer(kennungColumn)))
+            if (!mayChange(oldCatalogues.integer(catalogue, kennungColumn)))
                 continue;
-            const int oldId = catalogue.integer(katalogIdColumn);
+            const int oldId = oldCatalogues.integer(catalogue, katalogIdColumn);
             const bool firstNameRow = !ids.katalog.contains(oldId);
             if (firstNameRow) {
                 ids.katalog.insert(oldId, katalogIds_.next());
                 ++result.catalogues;
             }
             const int katalogId = ids.katalog.value(oldId);
-            writers.catalogues.insert(copyOf(catalogue, {{katalogIdColumn, katalogId}}));
-            noteFailure(kind, QStringLiteral(" catalogue"), catalogue, katalogIdColumn);
+            writers.catalogues.copy(oldCatalogues, catalogue, katalogId);
+            noteFailure(kind, QStringLiteral(" catalogue"), oldCatalogues, catalogue,
+                        katalogIdColumn);
             if (firstNameRow)
                 copyEntries(kind, records, oldId, katalogId, writers, ids, result);
         }
+        entries.finish();
+        values.finish();
+        if (thicknesses)
+            thicknesses->finish();
+        insertNumberRows(transaction_, tableLayout(assignmentTable), std::exchange(assigned_, {}));
     }
 
     // The record whose copy failed, as "kind "name" (id column id)"; empty when none did.
@@ -187,9 +202,10 @@ public:
 
 private:
     struct Writers {
-        RowInserter &catalogues;
-        RowInserter &entries;
-        RowInserter &values;
+        TableCopies &catalogues;
+        TableCopies &entries;
+        TableCopies &values;
+        std::optional<TableCopies> &thicknesses;
     };
 
     // The ids of one kind: old Katalog_ID and Produkt_ID to new, the old entry name rows
@@ -204,47 +220,64 @@ private:
     void copyEntries(Kind kind, const OldUserRecords &records, int oldKatalogId, int katalogId,
                      Writers &writers, Ids &ids, TransferResult &result)
     {
-        for (const Row *entry : records.entriesOf(oldKatalogId)) {
+        const StoredRows &entries = records.entries();
+        for (qsizetype entry : records.entriesOf(oldKatalogId)) {
             if (!transaction_.ok())
                 return;
-            if (!mayChange(entry->integer(kennungColumn)))
+            if (!mayChange(entries.integer(entry, kennungColumn)))
                 continue;
-            const int oldId = entry->integer(produktIdColumn);
+            const int oldId = entries.integer(entry, produktIdColumn);
             if (!ids.produkt.contains(oldId)) {
                 ids.produkt.insert(oldId, produktIds_.next());
-                copyValues(kind, records, oldId, ids.produkt.value(oldId), writers);
+                copyValues(records, oldId, ids.produkt.value(oldId), writers);
                 ++result.entries;
             }
             const int produktId = ids.produkt.value(oldId);
-            if (!ids.copiedNameRows.contains(entry->satz())) {
-                ids.copiedNameRows.insert(entry->satz());
-                writers.entries.insert(
-                    copyOf(*entry, {{produktIdColumn, produktId}, {kennungColumn, userKennung}}));
+            if (!ids.copiedNameRows.contains(entries.satz(entry))) {
+                ids.copiedNameRows.insert(entries.satz(entry));
+                writers.entries.copy(entries, entry, produktId);
             }
             if (!ids.assigned.contains({katalogId, produktId})) {
                 ids.assigned.insert({katalogId, produktId});
-                assignments_.insert({katalogId, produktId});
+                assign(katalogId, produktId);
             }
-            noteFailure(kind, QString(), *entry, produktIdColumn);
+            noteFailure(kind, QString(), entries, entry, produktIdColumn);
         }
     }
 
-    void copyValues(Kind kind, const OldUserRecords &records, int oldId, int produktId,
-                    Writers &writers)
+    void copyValues(const OldUserRecords &records, int oldId, int produktId, Writers &writers)
     {
-        for (const Row &values : records.valueRows(oldId))
-            writers.values.insert(copyOf(values, {{produktIdColumn, produktId}}));
-        if (!kindTables(kind).hasThicknesses)
+        if (writing_ == Writing::InBulk) {
+            writers.values.copyRecord(oldId, produktId);
+            if (writers.thicknesses)
+                writers.thicknesses->copyRecord(oldId, produktId);
             return;
-        for (const Row &thickness : records.thicknesses(oldId))
-            thicknesses_.insert(copyOf(thickness, {{produktIdColumn, produktId}}));
+        }
+        for (qsizetype row : records.valueRowsOf(oldId))
+            writers.values.copy(records.values(), row, produktId);
+        if (!writers.thicknesses)
+            return;
+        for (qsizetype row : records.thicknessesOf(oldId))
+            writers.thicknesses->copy(records.thicknesses(), row, produktId);
+    }
+
+    void assign(int katalogId, int produktId)
+    {
+        if (writing_ == Writing::RowByRow) {
+            assignments_.insert({katalogId, produktId});
+            return;
+        }
+        assigned_.push_back(katalogId);
+        assigned_.push_back(produktId);
     }
 
     // Names the record being copied when its copy has just failed.
-    void noteFailure(Kind kind, const QString &part, const Row &nameRow, std::string_view idColumn)
+    void noteFailure(Kind kind, const QString &part, const StoredRows &nameRows, qsizetype row,
+                     std::string_view idColumn)
     {
         if (transaction_.ok() || !failedRecord_.isEmpty())
             return;
+        const Row nameRow = nameRows.row(row);
         failedRecord_ =
             QStringLiteral("%1%2 \"%3\" (%4 %5)")
                 .arg(kindName(kind), part, nameRow.text(0), QString::fromLatin1(idColumn))
@@ -253,21 +286,20 @@ private:
 
     QSqlDatabase &old_;
     Transaction &transaction_;
+    Writing writing_;
     IdCounter katalogIds_;
     IdCounter produktIds_;
     RowInserter assignments_;
-    RowInserter thicknesses_;
+    std::vector<int> assigned_; // in bulk: Katalog_ID and Produkt_ID of each assignment
     QString failedRecord_;
 };
 
-} // namespace
-
-TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
-                                   const std::optional<OldDatabaseIdentity> &source)
+TransferResult transfer(QSqlDatabase &oldDb, QSqlDatabase &newDb,
+                        const std::optional<OldDatabaseIdentity> &source, Writing writing)
 {
     TransferResult result;
     Transaction transaction(newDb);
-    Transfer transfer(oldDb, transaction);
+    Transfer transfer(oldDb, transaction, writing);
     for (Kind kind : transferOrder)
         transfer.run(kind, result);
     if (source)
@@ -278,6 +310,28 @@ TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
         return {result.error};
     }
     return result;
+}
+
+} // namespace
+
+std::optional<TransferResult> transferInBulk(QSqlDatabase &oldDb, QSqlDatabase &newDb,
+                                             const std::optional<OldDatabaseIdentity> &source)
+{
+    const BulkSource bulk(oldDb, newDb);
+    if (!bulk.ok())
+        return std::nullopt;
+    TransferResult result = transfer(oldDb, newDb, source, Writing::InBulk);
+    return result.ok() ? std::optional<TransferResult>(result) : std::nullopt;
+}
+
+TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
+                                   const std::optional<OldDatabaseIdentity> &source)
+{
+    if (std::optional<TransferResult> result = transferInBulk(oldDb, newDb, source))
+        return *result;
+    // A field only the row-by-row way carries, or an error, which that way then names with
+    // the record it belongs to: the failed bulk transaction has left nothing behind.
+    return transfer(oldDb, newDb, source, Writing::RowByRow);
 }
 
 } // namespace quilora::dbupdate

@@ -33,4 +33,13 @@ struct TransferResult {
 TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
                                    const std::optional<OldDatabaseIdentity> &source = {});
 
+// The same transfer with one statement per table of a kind, reading the old database's file
+// beside the new one: what transferUserRecords() tries first. A table with a field stored
+// otherwise than its column declares (a number kept as text, an infinite number, a text that
+// is no UTF-8, ...) goes row by row within it. Nothing, and the new database left as it
+// was, when anything fails (a value that does not fit, an id kept as text, ...) or when the
+// old database is no file of its own.
+std::optional<TransferResult> transferInBulk(QSqlDatabase &oldDb, QSqlDatabase &newDb,
+                                             const std::optional<OldDatabaseIdentity> &source = {});
+
 } // namespace quilora::dbupdate

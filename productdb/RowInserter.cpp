@@ -35,15 +35,31 @@ RowInserter::RowInserter(Transaction &transaction, const TableLayout &table)
 
 void RowInserter::insert(const QVariantList &values)
 {
+    for (int position = 0; position < values.size(); ++position) {
+        if (!bind(position, values[position]))
+            return;
+    }
+    insertBound();
+}
+
+bool RowInserter::bind(int position, const QVariant &value)
+{
+    if (!transaction_.ok())
+        return false;
+    const std::optional<QVariant> stored = storedField(transaction_, table_, position, value);
+    if (!stored)
+        return false;
+    if (!statement_.bind(position + 1, *stored)) {
+        transaction_.fail(statement_.error());
+        return false;
+    }
+    return true;
+}
+
+void RowInserter::insertBound()
+{
     if (!transaction_.ok())
         return;
-    for (int position = 0; position < values.size(); ++position) {
-        const std::optional<QVariant> stored =
-            storedField(transaction_, table_, position, values[position]);
-        if (!stored)
-            return;
-        statement_.bind(position + 1, *stored);
-    }
     statement_.step();
     statement_.reset();
     if (statement_.failed())

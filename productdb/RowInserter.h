@@ -19,6 +19,14 @@ public:
     // One value per listed column, in the table's column order.
     void insert(const QVariantList &values);
 
+    // The same field by field: `bind` converts a value as insert() does (false, and the
+    // transaction failed, when it does not fit); `statement()` binds values that already are
+    // what their columns store; insertBound() writes the row. Positions count from 0 here
+    // and from 1 on the statement.
+    bool bind(int position, const QVariant &value);
+    SqliteStatement &statement() { return statement_; }
+    void insertBound();
+
 private:
     Transaction &transaction_;
     const TableLayout &table_;

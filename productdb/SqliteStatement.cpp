@@ -26,14 +26,21 @@ bool isNullValue(const QVariant &value)
 
 } // namespace
 
-SqliteStatement::SqliteStatement(QSqlDatabase &db, const QString &sql)
+sqlite3 *sqliteConnection(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+SqliteStatement::SqliteStatement(QSqlDatabase &db, const QString &sql)
+{
+    sqlite3 *connection = sqliteConnection(db);
+    if (!connection) {
         error_ = QStringLiteral("not an SQLite connection");
         return;
     }
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(connection, text.constData(), static_cast<int>(text.size()), &statement_,
                            nullptr) != SQLITE_OK)
@@ -85,6 +92,35 @@ bool SqliteStatement::bind(int position, const QVariant &value)
     return status == SQLITE_OK;
 }
 
+bool SqliteStatement::bindNull(int position)
+{
+    return checked(sqlite3_bind_null(statement_, position));
+}
+
+bool SqliteStatement::bindInteger(int position, qint64 value)
+{
+    return checked(sqlite3_bind_int64(statement_, position, value));
+}
+
+bool SqliteStatement::bindReal(int position, double value)
+{
+    return checked(sqlite3_bind_double(statement_, position, value));
+}
+
+bool SqliteStatement::bindText(int position, std::u16string_view text)
+{
+    // A null pointer would bind an empty field instead of an empty text.
+    return checked(sqlite3_bind_text16(statement_, position, text.data() ? text.data() : u"",
+                                       static_cast<int>(text.size() * sizeof(char16_t)),
+                                       SQLITE_TRANSIENT));
+}
+
+bool SqliteStatement::bindBytes(int position, QByteArrayView bytes)
+{
+    return checked(sqlite3_bind_blob(statement_, position, bytes.data(),
+                                     static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+}
+
 bool SqliteStatement::step()
 {
     if (!statement_ || failed())
@@ -115,9 +151,55 @@ QVariant SqliteStatement::column(int position) const
     }
 }
 
+StorageClass SqliteStatement::storageClass(int position) const
+{
+    switch (sqlite3_column_type(statement_, position)) {
+    case SQLITE_INTEGER:
+        return StorageClass::Integer;
+    case SQLITE_FLOAT:
+        return StorageClass::Real;
+    case SQLITE_NULL:
+        return StorageClass::Null;
+    case SQLITE_BLOB:
+        return StorageClass::Blob;
+    default:
+        return StorageClass::Text;
+    }
+}
+
+qint64 SqliteStatement::integerColumn(int position) const
+{
+    return sqlite3_column_int64(statement_, position);
+}
+
+double SqliteStatement::realColumn(int position) const
+{
+    return sqlite3_column_double(statement_, position);
+}
+
+std::u16string_view SqliteStatement::textColumn(int position) const
+{
+    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(statement_, position));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes16(statement_, position));
+    return text ? std::u16string_view(text, size / sizeof(char16_t)) : std::u16string_view();
+}
+
+QByteArrayView SqliteStatement::bytesColumn(int position) const
+{
+    const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement_, position));
+    return QByteArrayView(bytes, sqlite3_column_bytes(statement_, position));
+}
+
 void SqliteStatement::reset()
 {
     sqlite3_reset(statement_);
+}
+
+bool SqliteStatement::checked(int status)
+{
+    if (status != SQLITE_OK)
+        takeError();
+    return status == SQLITE_OK;
 }
 
 void SqliteStatement::takeError()

@@ -2,6 +2,8 @@
 #include "RowByRowTransfer.h"
 
 #include "dbupdate/UserRecordTransfer.h"
+#include "productdb/SqlNames.h"
+#include "productdb/TableLayout.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -10,6 +12,8 @@
 
 #include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace quilora::dbupdate {
 namespace {
@@ -172,6 +176,187 @@ TEST(FastTransfer, GivesTheSameDatabaseAsTheRowByRowTransfer)
             slow.rows("SELECT group_concat(typeof(Dicke) || typeof(Produkt_ID)) FROM Dicken"));
         EXPECT_EQ(fast.rows("SELECT group_concat(typeof(bmp) || length(bmp)) FROM WBwerte"),
                   slow.rows("SELECT group_concat(typeof(bmp) || length(bmp)) FROM WBwerte"));
+    }
+}
+
+// The rows as plain strings, which a failed comparison shows readably.
+std::vector<std::string> readable(const QStringList &rows)
+{
+    std::vector<std::string> texts;
+    for (const QString &row : rows)
+        texts.push_back(row.toStdString());
+    return texts;
+}
+
+// The storage class of every field of every table, row by row, so a 20 stored as a whole
+// number, as a fraction or as a text tells apart where the compared texts agree.
+QStringList storageClassesOf(FixtureDatabase &db)
+{
+    QStringList classes;
+    for (const productdb::TableLayout &table : productdb::tableLayouts()) {
+        QStringList fields{QStringLiteral("typeof(Satz)")};
+        for (const productdb::Column &column : table.columns)
+            fields.append(QStringLiteral("typeof(%1)").arg(productdb::quotedName(column.name)));
+        const QString name = productdb::nameText(table.name);
+        for (const QString &row :
+             db.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY Satz")
+                         .arg(fields.join(QStringLiteral(" || ' ' || ")), name)))
+            classes.append(name + QLatin1Char('|') + row);
+    }
+    return classes;
+}
+
+// The table made again with columns that declare no type, as an old database may have them:
+// every field then keeps the storage class it was given.
+QStringList untyped(std::string_view tableName)
+{
+    const productdb::TableLayout &table = productdb::tableLayout(tableName);
+    QStringList columns{QStringLiteral("Satz INTEGER PRIMARY KEY")};
+    for (const productdb::Column &column : table.columns)
+        columns.append(productdb::quotedName(column.name));
+    return {QStringLiteral("DROP TABLE %1").arg(productdb::quotedName(table.name)),
+            QStringLiteral("CREATE TABLE %1 (%2)")
+                .arg(productdb::quotedName(table.name), columns.join(QStringLiteral(", ")))};
+}
+
+QStringList untypedTables()
+{
+    QStringList statements;
+    for (std::string_view table : {"Sprache_Produkt", "Produktwerte", "Dicken", "Medienwerte",
+                                   "Aussenklimawerte", "WBwerte", "Sprache_WB"})
+        statements.append(untyped(table));
+    return statements;
+}
+
+struct FieldCase {
+    const char *name;
+    QStringList beforeFilling; // on the old database before the fixture's records go in
+    QStringList changes;       // on the old database after them
+    // What the row-by-row transfer, which knows no numbers kept as text, is given instead:
+    // the numbers the texts read as.
+    QStringList asNumbers;
+};
+
+// Every field arrives with the value and the storage class the row-by-row transfer gives
+// it, whatever the old database stored in the field, and a number kept as text arrives as
+// the number it reads as; the transfer in one statement per table takes every one of these
+// old databases, a table with a field stored otherwise than its column declares row by row.
+TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
+{
+    const FieldCase cases[] = {
+        {"texts with umlauts, empty texts and empty fields",
+         {},
+         {QStringLiteral("UPDATE Sprache_Produkt SET Material = 'Wärmedämmung „Öl“ ß'"
+                         " WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Produktwerte SET Memo1 = '', Memo2 = 'Äußere Schale', K1 = NULL,"
+                         " Funktion = NULL, Hersteller = NULL WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Sprache_Aussenklima SET Infotext = NULL"),
+          QStringLiteral("UPDATE Sprache_Medien SET Infotext = ''")},
+         {}},
+        {"ids that are the new database's factory ids",
+         {},
+         {QStringLiteral("UPDATE Sprache_Produktkatalog SET Katalog_ID = 10 WHERE Katalog_ID = 50"),
+          QStringLiteral("UPDATE Zuordung_Produkt_Katalog SET Katalog_ID = 10"
+                         " WHERE Katalog_ID = 50"),
+          QStringLiteral("UPDATE Sprache_Produkt SET Produkt_ID = 100 WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Zuordung_Produkt_Katalog SET Produkt_ID = 100"
+                         " WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Produktwerte SET Produkt_ID = 100 WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Dicken SET Produkt_ID = 100 WHERE Produkt_ID = 61")},
+         {}},
+        {"numbers kept as text, a half rounded to the even neighbour",
+         {},
+         // A text sorts after every number, so the thickest is the one kept as text.
+         {QStringLiteral("UPDATE Dicken SET Dicke = '20,5' WHERE Dicke = 20"),
+          QStringLiteral("UPDATE Produktwerte SET Wltf1 = ' 0,035 ', Funktion = '2,5',"
+                         " Dickenanzahl = '3,5', Memo1 = '0,5' WHERE Produkt_ID = 61")},
+         {QStringLiteral("UPDATE Dicken SET Dicke = 20.5 WHERE Dicke = '20,5'"),
+          QStringLiteral("UPDATE Produktwerte SET Wltf1 = 0.035, Funktion = 2, Dickenanzahl = 4"
+                         " WHERE Produkt_ID = 61")}},
+        {"whole numbers at the limits of a whole-number column",
+         {},
+         {QStringLiteral("UPDATE Produktwerte SET Direkteingabe = 2147483647,"
+                         " Preistyp = -2147483647, Memoanzahl = 0 WHERE Produkt_ID = 61")},
+         {}},
+        {"whole numbers beyond a whole-number column",
+         {},
+         {QStringLiteral("UPDATE Produktwerte SET Endplatz = 9223372036854775807,"
+                         " Eintragungsplatz = 2147483648 WHERE Produkt_ID = 61")},
+         {}},
+        {"booleans stored as other numbers than 0 and 1",
+         {},
+         {QStringLiteral("UPDATE Produktwerte SET Hersteller = 2, Rohrgeometrie = -1"
+                         " WHERE Produkt_ID = 61")},
+         {}},
+        {"texts that are no UTF-8 or hold a non-character",
+         {},
+         {QStringLiteral("UPDATE Produktwerte SET Memo1 = CAST(x'4fc3' AS TEXT),"
+                         " Memo2 = CAST(x'41efbfbe' AS TEXT) WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Sprache_Medien SET Mediumname = CAST(x'6dff' AS TEXT)")},
+         {}},
+        {"pictures, empty pictures and no pictures",
+         {},
+         {QStringLiteral("INSERT INTO WBwerte (Produkt_ID, Auswahl, bmp)"
+                         " VALUES (67, 2, x''), (67, 3, NULL), (67, 4, x'00ff00')")},
+         {}},
+        {"an old database whose columns declare no type, every field stored as declared",
+         untypedTables(),
+         {QStringLiteral("UPDATE Produktwerte SET Produkt_ID = 61.0, K4 = 7 WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Dicken SET Produkt_ID = 61.0 WHERE Produkt_ID = 61"),
+          // A fraction names no record, not even the nearest one.
+          QStringLiteral("INSERT INTO Sprache_Produkt (Material, Produkt_ID, Sprache_ID, Kennung)"
+                         " VALUES ('h', 61.25, 1, 1001)"),
+          QStringLiteral("INSERT INTO Produktwerte (Produkt_ID, K1) VALUES (61.25, 0.5)")},
+         {}},
+        {"an old database that keeps every field as it was given",
+         untypedTables(),
+         {QStringLiteral("UPDATE Produktwerte SET Funktion = 1.5, Hersteller = 0.25, Memo1 = 42,"
+                         " Memo2 = 0.1, Memo3 = x'4f656c', Direkteingabe = 5000000000,"
+                         " Eintragungsplatz = -2147483647.4, K3 = '12,5', K4 = 7,"
+                         " Rohrgeometrie = 'ja', Wandgeometrie = '0' WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Sprache_Produkt SET Kennung = '1001', Sprache_ID = 1.0,"
+                         " Material = 7 WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE WBwerte SET bmp = 'kein Bild', Auswahl = '1'"),
+          QStringLiteral("UPDATE Sprache_WB SET Auswahl = 2.5, Infotext = x'c384'"),
+          QStringLiteral("UPDATE Medienwerte SET Rohdichte = 1, Druck = x'31'"),
+          QStringLiteral("UPDATE Aussenklimawerte SET Temperatur = '-10,5' WHERE Temperatur = "
+                         "-10.5")},
+         {QStringLiteral("UPDATE Produktwerte SET K3 = 12.5 WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Aussenklimawerte SET Temperatur = -10.5"
+                         " WHERE Temperatur = '-10,5'")}},
+    };
+    for (const FieldCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        FixtureDatabase fastOld(folder.filePath("fast-old.mdb"));
+        FixtureDatabase slowOld(folder.filePath("slow-old.mdb"));
+        for (FixtureDatabase *old : {&fastOld, &slowOld}) {
+            for (const QString &statement : c.beforeFilling)
+                old->exec(statement);
+            testing::fillOldDatabase(*old);
+            for (const QString &statement : c.changes)
+                old->exec(statement);
+        }
+        for (const QString &statement : c.asNumbers)
+            slowOld.exec(statement);
+        FixtureDatabase fast(folder.filePath("fast.mdb"));
+        FixtureDatabase slow(folder.filePath("slow.mdb"));
+        testing::fillNewDatabase(fast);
+        testing::fillNewDatabase(slow);
+        const TransferResult fastResult = transferUserRecords(fastOld.db(), fast.db());
+        const TransferResult slowResult = testing::transferRowByRow(slowOld.db(), slow.db());
+        ASSERT_TRUE(fastResult.ok()) << fastResult.error.toStdString();
+        ASSERT_TRUE(slowResult.ok()) << slowResult.error.toStdString();
+        EXPECT_EQ(fastResult.catalogues, slowResult.catalogues);
+        EXPECT_EQ(fastResult.entries, slowResult.entries);
+        EXPECT_EQ(readable(testing::contentsOf(folder.filePath("fast.mdb"))),
+                  readable(testing::contentsOf(folder.filePath("slow.mdb"))));
+        EXPECT_EQ(readable(storageClassesOf(fast)), readable(storageClassesOf(slow)));
+
+        // The comparison above was one of the transfer in one statement per table.
+        FixtureDatabase bulk(folder.filePath("bulk.mdb"));
+        testing::fillNewDatabase(bulk);
+        EXPECT_TRUE(transferInBulk(fastOld.db(), bulk.db()));
     }
 }
 

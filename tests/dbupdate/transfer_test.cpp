@@ -198,6 +198,13 @@ TEST_F(TransferTest, AValueThatDoesNotFitNamesItsRecordAndChangesNothing)
         {"UPDATE Medienwerte SET Rohdichte = -1e999", "medium \"m\" (Produkt_ID 65)"},
         {"UPDATE Sprache_Aussenklimakatalog SET Sprache_ID = 'eins'",
          "outdoor climate catalogue \"Klima\" (Katalog_ID 51)"},
+        {"UPDATE Produktwerte SET Dickenanzahl = -2147483648 WHERE Produkt_ID = 61",
+         "material \"a\" (Produkt_ID 61)"},
+        {"UPDATE Produktwerte SET Funktion = -3000000000.5 WHERE Produkt_ID = 60",
+         "material \"b\" (Produkt_ID 60)"},
+        {"UPDATE Produktwerte SET Funktion = 'eins' WHERE Produkt_ID = 61",
+         "material \"a\" (Produkt_ID 61)"},
+        {"UPDATE Sprache_Medien SET Sprache_ID = 'eins'", "medium \"m\" (Produkt_ID 65)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
@@ -231,6 +238,30 @@ TEST_F(TransferTest, TheTransferRecordsItsSourceWithItsRecords)
     ASSERT_TRUE(transferUserRecords(old_.db(), new_.db(), source).ok());
     EXPECT_TRUE(holdsRecordsOf(new_.db(), source));
     EXPECT_FALSE(holdsRecordsOf(new_.db(), identityOf(file("new.mdb"))));
+}
+
+// The old database opened beside the new one is closed again and the new connection keeps
+// its page cache size, whichever way the records went, so the files may be swapped after.
+TEST_F(TransferTest, TheNewConnectionIsLeftAsItWas)
+{
+    const char *changes[] = {
+        "UPDATE Produktwerte SET K1 = K1",                     // every field stored as declared
+        "UPDATE Dicken SET Dicke = '12,5' WHERE Dicke = 12.5", // a number kept as text
+    };
+    for (const char *change : changes) {
+        SCOPED_TRACE(change);
+        QTemporaryDir folder;
+        FixtureDatabase old(folder.filePath("old.mdb"));
+        FixtureDatabase fresh(folder.filePath("new.mdb"));
+        testing::fillOldDatabase(old);
+        old.exec(QString::fromUtf8(change));
+        testing::fillNewDatabase(fresh);
+        const QStringList databases = fresh.rows("SELECT name FROM pragma_database_list");
+        const QStringList cacheSize = fresh.rows("PRAGMA cache_size");
+        ASSERT_TRUE(transferUserRecords(old.db(), fresh.db()).ok());
+        EXPECT_EQ(fresh.rows("SELECT name FROM pragma_database_list"), databases);
+        EXPECT_EQ(fresh.rows("PRAGMA cache_size"), cacheSize);
+    }
 }
 
 } // namespace
