@@ -40,8 +40,6 @@ double number(const QLineEdit *edit)
     return readNumber(edit->text().toStdString());
 }
 
-// A result field may still show its decimal comma; it is read as a point.
-
 QString formatted(double value, int width, int decimals)
 {
     return QString::fromStdString(fixed(value, width, decimals));
@@ -70,6 +68,12 @@ void storeIfActive(const QLineEdit *edit, double &field)
 {
     if (active(edit))
         field = number(edit);
+}
+
+// The emissivity field as a record loads it.
+QString shownEmissivity(double emissivity)
+{
+    return formatted(emissivity, 4, 3);
 }
 
 // Load formats: the value in w.d, or `otherwise` when the value is not above 0.
@@ -347,9 +351,10 @@ void TForm1::Datensatzablegen()
 
     if (active(Edit64)) {
         // An emissivity typed over the one shown makes the cladding a typed one, whose
-        // constant C follows its emissivity as in the cladding dialog's "Direkt".
-        if (!Edit64->text().isEmpty() &&
-            Edit64->text() != formatted(ws.Datenmantel.Strahlungskoeff, 4, 3))
+        // constant C follows its emissivity as in the cladding dialog's "Direkt". A cladding
+        // from the database leaves the field disabled and keeps its own C.
+        if (Edit64->isEnabled() && !Edit64->text().isEmpty() &&
+            Edit64->text() != shownEmissivity(ws.Datenmantel.Strahlungskoeff))
             ws.Datenmantel.CStrahlung = approximationConstant(number(Edit64));
         ws.Datenmantel.Strahlungskoeff = number(Edit64);
         d.Mantel.Strahlungskoeff = ws.Datenmantel.Strahlungskoeff;
@@ -529,7 +534,7 @@ void TForm1::Datensatzeinlesen()
     Edit60->setText(recordText(d.Mediumstr));
     Edit59->setText(recordText(d.Mantelstr));
     Edit61->setText(recordText(d.Klimastr));
-    Edit64->setText(formatted(d.Mantel.Strahlungskoeff, 4, 3));
+    Edit64->setText(shownEmissivity(d.Mantel.Strahlungskoeff));
     // The plant thermal bridges: their rows, and the record's sums from them, which the
     // calculation inputs take over.
     if (Form10)

@@ -144,6 +144,17 @@ TEST_F(RunWindow, AnEmissivityTypedInTheMainWindowCarriesItsApproximationConstan
     });
     EXPECT_DOUBLE_EQ(keptConstant, 3.2);
     EXPECT_LT(keptFlow, dialogFlow);
+
+    // A cladding from the database brings its own C, whatever its emissivity reads as in the
+    // table: the transfer leaves the field disabled, showing the emissivity as stored.
+    const auto [databaseConstant, databaseFlow] = run([this] {
+        ws->Datenmantel.Strahlungskoeff = 0.3;
+        ws->Datenmantel.CStrahlung = 4.5;
+        form->Edit64->setText(QStringLiteral("0,3"));
+        form->Edit64->setEnabled(false);
+    });
+    EXPECT_DOUBLE_EQ(databaseConstant, 4.5);
+    form->Edit64->setEnabled(true);
 }
 
 TEST_F(RunWindow, EveryRunStartsAFreshPicture)
