@@ -2,6 +2,7 @@
 // the results shown are still those of these inputs.
 
 #include "TForm1.h"
+#include "platform/FieldNumbers.h"
 #include "platform/RadioGroup.h"
 
 #include "engine/WorkingSet.h"
@@ -22,12 +23,12 @@ std::string TForm1::shownInputs() const
         shown += QChar(0x1f);
     };
     for (const QLineEdit *edit : numericEdits())
-        add(QString(edit->text()).replace(QLatin1Char(','), QLatin1Char('.')));
+        add(withDecimalPoint(edit->text()));
     for (const QLineEdit *name : {Edit59, Edit60, Edit61})
         add(name->text());
     for (const QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4}) {
         for (int row = 0; row < list->count(); ++row)
-            add(QString(list->item(row)->text()).replace(QLatin1Char(','), QLatin1Char('.')));
+            add(withDecimalPoint(list->item(row)->text()));
         add(QStringLiteral("|"));
     }
     for (const QComboBox *list : {ComboBox2, ComboBox3, ComboBox4, ComboBox12, ComboBox13,

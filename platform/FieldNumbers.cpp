@@ -14,6 +14,11 @@ QString withDecimalComma(QString text)
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString withDecimalPoint(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
 QString numbersWithDecimalComma(QString text)
 {
     for (qsizetype i = 1; i + 1 < text.size(); ++i)

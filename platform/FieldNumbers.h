@@ -11,6 +11,9 @@ double fieldNumber(const QString &text);
 // A number text as the windows show it: every decimal point becomes a comma.
 QString withDecimalComma(QString text);
 
+// A number text with a decimal point: every decimal comma becomes a point.
+QString withDecimalPoint(QString text);
+
 // A text of words and numbers as the windows show it: a point between two digits becomes a
 // comma; other points (abbreviations, the end of a sentence) stay.
 QString numbersWithDecimalComma(QString text);

@@ -102,11 +102,6 @@ QString countText(std::int32_t count)
     return QStringLiteral("%1").arg(count, 2);
 }
 
-QString withPoint(QString text)
-{
-    return text.replace(QLatin1Char(','), QLatin1Char('.'));
-}
-
 // A count or value below 0 would lower the loss: it is refused with a notice.
 bool refusedBelowZero(const MainWindowFields &mainWindow, std::int32_t count, double value)
 {
@@ -337,7 +332,7 @@ void TForm15::Button17Click()
             return;
         Edit1->setText(countText(count));
         if (regularRowChosen)
-            regularRowChosen(ws.WBPlatz, name, withPoint(Edit39->text()), Edit1->text());
+            regularRowChosen(ws.WBPlatz, name, withDecimalPoint(Edit39->text()), Edit1->text());
     } else if (shownKind == WBAnlage && ws.WBAuswahlnummer == WBAnlage) {
         // Only a catalogue row of the plant dialog is filled: never an entry behind its rows,
         // nor a row of another kind that took its place (another component, say).

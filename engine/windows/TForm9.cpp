@@ -37,7 +37,7 @@ QString countText(std::int32_t count)
 // many more as it needs to read back unchanged.
 QString valueText(double value)
 {
-    return shownNumber(value, 4, true).replace(QLatin1Char(','), QLatin1Char('.'));
+    return withDecimalPoint(shownNumber(value, 4, true));
 }
 
 QString textOf(const QListWidget *list, int listRow)
