@@ -40,8 +40,6 @@ WindowsAfterFirstPaint::WindowsAfterFirstPaint(
     form1.installEventFilter(&paintWatch);
 }
 
-WindowsAfterFirstPaint::~WindowsAfterFirstPaint() = default;
-
 void WindowsAfterFirstPaint::make()
 {
     if (windows_)

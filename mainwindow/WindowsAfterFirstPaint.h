@@ -21,7 +21,6 @@ class WindowsAfterFirstPaint : public QObject {
 public:
     WindowsAfterFirstPaint(WorkingSet &ws, TForm1 &form1,
                            std::optional<productdb::DatabasePlaces> productPlaces);
-    ~WindowsAfterFirstPaint() override;
 
     // Makes the windows now unless they are made.
     void make();
