@@ -333,15 +333,9 @@ void TableCopy::copyOneByOne(Transaction &transaction, const QString &source) co
         transaction.fail(query.error());
         return;
     }
-    std::vector<std::string_view> replaced;
-    std::vector<int> replacements;
-    for (const auto &[column, value] : constants_) {
-        replaced.push_back(column);
-        replacements.push_back(value);
-    }
     RowInserter inserter(transaction, table_);
     for (qsizetype row = 0; row < rows.size() && transaction.ok(); ++row)
-        insertCarried(inserter, rows, row, replaced, replacements);
+        insertCarried(inserter, rows, row, constants_);
 }
 
 void insertNumberRows(Transaction &transaction, const TableLayout &table,

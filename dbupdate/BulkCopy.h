@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CarriedRow.h"
+
 #include "productdb/TableLayout.h"
 
 #include <QSqlDatabase>
@@ -8,7 +10,6 @@
 
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quilora::productdb {
@@ -39,9 +40,6 @@ private:
     bool attached_ = false;
     QVariant cacheSize_; // of the new database before
 };
-
-// A column and the value every copied row takes there.
-using ColumnValue = std::pair<std::string_view, int>;
 
 // Which rows of an old table a copy takes and in which order: the rows whose `keyColumn`
 // (Satz for single rows, Produkt_ID for the rows of whole records) holds a key of the plan,

@@ -133,17 +133,18 @@ std::optional<bool> bindDirectly(SqliteStatement &statement, int parameter, Colu
 } // namespace
 
 void insertCarried(RowInserter &to, const StoredRows &rows, qsizetype row,
-                   std::span<const std::string_view> replaced, std::span<const int> replacements)
+                   std::span<const ColumnValue> replaced)
 {
     const TableLayout &table = rows.table();
     const int count = static_cast<int>(table.columns.size());
     for (int position = 0; position < count; ++position) {
         const auto column =
-            std::find(replaced.begin(), replaced.end(), table.columns[position].name);
+            std::find_if(replaced.begin(), replaced.end(), [&](const ColumnValue &value) {
+                return value.first == table.columns[position].name;
+            });
         const std::optional<bool> bound =
             column != replaced.end()
-                ? to.bind(position,
-                          replacements[static_cast<std::size_t>(column - replaced.begin())])
+                ? to.bind(position, column->second)
                 : bindDirectly(to.statement(), position + 1, table.columns[position].type, rows,
                                rows.field(row, position));
         const bool fits = bound ? *bound : to.bind(position, carried(rows.row(row), position));

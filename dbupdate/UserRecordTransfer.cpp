@@ -87,12 +87,9 @@ public:
     TableCopies(Transaction &transaction, const TableLayout &table, Writing writing,
                 CopiedRows copied, std::string_view idColumn,
                 std::initializer_list<ColumnValue> constants = {})
-        : transaction_(transaction), replaced_{idColumn}, replacements_(1)
+        : transaction_(transaction), replaced_{{idColumn, 0}}
     {
-        for (const auto &[column, value] : constants) {
-            replaced_.push_back(column);
-            replacements_.push_back(value);
-        }
+        replaced_.insert(replaced_.end(), constants.begin(), constants.end());
         if (writing == Writing::InBulk)
             bulk_.emplace(table, std::move(copied), idColumn, constants);
         else
@@ -105,8 +102,8 @@ public:
             bulk_->add(rows.satz(row), newId);
             return;
         }
-        replacements_[0] = newId;
-        insertCarried(*inserter_, rows, row, replaced_, replacements_);
+        replaced_[0].second = newId;
+        insertCarried(*inserter_, rows, row, replaced_);
     }
 
     void copyRecord(int oldId, int newId) { bulk_->add(oldId, newId); }
@@ -119,8 +116,7 @@ public:
 
 private:
     Transaction &transaction_;
-    std::vector<std::string_view> replaced_; // the id column first
-    std::vector<int> replacements_;
+    std::vector<ColumnValue> replaced_; // the id column first
     std::optional<RowInserter> inserter_;
     std::optional<TableCopy> bulk_;
 };

@@ -188,15 +188,15 @@ std::vector<std::string> readable(const QStringList &rows)
     return texts;
 }
 
-// The storage class of every field of every table, row by row, so a 20 stored as a whole
-// number, as a fraction or as a text tells apart where the compared texts agree.
-QStringList storageClassesOf(FixtureDatabase &db)
+// What an SQL function (typeof, hex) gives for every field of every table, row by row.
+QStringList fieldsAs(FixtureDatabase &db, const QString &function)
 {
     QStringList classes;
     for (const productdb::TableLayout &table : productdb::tableLayouts()) {
-        QStringList fields{QStringLiteral("typeof(Satz)")};
+        QStringList fields{function + QStringLiteral("(Satz)")};
         for (const productdb::Column &column : table.columns)
-            fields.append(QStringLiteral("typeof(%1)").arg(productdb::quotedName(column.name)));
+            fields.append(
+                QStringLiteral("%1(%2)").arg(function, productdb::quotedName(column.name)));
         const QString name = productdb::nameText(table.name);
         for (const QString &row :
              db.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY Satz")
@@ -204,6 +204,20 @@ QStringList storageClassesOf(FixtureDatabase &db)
             classes.append(name + QLatin1Char('|') + row);
     }
     return classes;
+}
+
+// The storage class of every field, so a 20 stored as a whole number, as a fraction or as a
+// text tells apart where the compared texts agree.
+QStringList storageClassesOf(FixtureDatabase &db)
+{
+    return fieldsAs(db, QStringLiteral("typeof"));
+}
+
+// The stored bytes of every field, so a text written with other bytes for the same
+// characters (as SQLite's translation through UTF-16 writes a malformed one) tells apart.
+QStringList bytesOf(FixtureDatabase &db)
+{
+    return fieldsAs(db, QStringLiteral("hex"));
 }
 
 // The table made again with columns that declare no type, as an old database may have them:
@@ -294,6 +308,19 @@ TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
                          " Memo2 = CAST(x'41efbfbe' AS TEXT) WHERE Produkt_ID = 61"),
           QStringLiteral("UPDATE Sprache_Medien SET Mediumname = CAST(x'6dff' AS TEXT)")},
          {}},
+        {"texts whose bytes change on their way through UTF-16, each alone in its table",
+         {},
+         // An overlong form beside a character beyond the BMP, which keeps its bytes; a
+         // surrogate, a stray continuation byte, a code beyond Unicode, a five-byte form, U+FFFF.
+         {QStringLiteral("UPDATE Produktwerte SET Memo1 = CAST(x'41e08280' AS TEXT),"
+                         " Memo2 = CAST(x'f09f9880' AS TEXT) WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Sprache_Produkt SET Material = CAST(x'61eda080' AS TEXT)"
+                         " WHERE Produkt_ID = 61"),
+          QStringLiteral("UPDATE Sprache_Medien SET Mediumname = CAST(x'6d80' AS TEXT)"),
+          QStringLiteral("UPDATE Sprache_Aussenklima SET Infotext = CAST(x'f4908080' AS TEXT)"),
+          QStringLiteral("UPDATE Sprache_Mantel SET Infotext = CAST(x'f888808080' AS TEXT)"),
+          QStringLiteral("UPDATE Sprache_WB SET Infotext = CAST(x'77efbfbf' AS TEXT)")},
+         {}},
         {"pictures, empty pictures and no pictures",
          {},
          {QStringLiteral("INSERT INTO WBwerte (Produkt_ID, Auswahl, bmp)"
@@ -352,6 +379,7 @@ TEST(FastTransfer, CarriesEveryFieldAsTheRowByRowTransfer)
         EXPECT_EQ(readable(testing::contentsOf(folder.filePath("fast.mdb"))),
                   readable(testing::contentsOf(folder.filePath("slow.mdb"))));
         EXPECT_EQ(readable(storageClassesOf(fast)), readable(storageClassesOf(slow)));
+        EXPECT_EQ(readable(bytesOf(fast)), readable(bytesOf(slow)));
 
         // The comparison above was one of the transfer in one statement per table.
         FixtureDatabase bulk(folder.filePath("bulk.mdb"));
