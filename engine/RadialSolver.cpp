@@ -207,6 +207,13 @@ public:
     {
         const int n = in_.Schichtanzahl;
         out_.Temp[n + 1] = ts;
+        // A conductivity that changes steeply with temperature makes the faces overshoot
+        // and swing about their balance; each pass that turns them back without halving
+        // their distance from it halves the share of the way they move, which keeps the
+        // balance they settle at.
+        double share = 1;
+        double lastChange = INFINITY;
+        lastMoves_ = {};
         for (int pass = 0; pass < passLimit; ++pass) {
             double sum = innerTerm_;
             out_.RSummeOWU = 0;
@@ -229,12 +236,16 @@ public:
             // The faces inside follow the flow; the outer surface stays where it was put.
             const double drop = flow / shape_.piFactor();
             double change = 0;
+            double turn = 0;
             if (innerTerm_ > 0 && n > 0)
-                change += moveFace(1, in_.TInnen - drop * innerTerm_);
+                moveFace(1, in_.TInnen - drop * innerTerm_, share, change, turn);
             for (int k = 1; k < n; ++k)
-                change += moveFace(k + 1, out_.Temp[k] - drop * layerTerms_[k]);
+                moveFace(k + 1, out_.Temp[k] - drop * layerTerms_[k], share, change, turn);
             if (change < faceTolerance)
                 return true;
+            if (turn < 0 && change > lastChange / 2)
+                share /= 2;
+            lastChange = change;
         }
         layersSettled_ = false;
         return false;
@@ -261,11 +272,16 @@ public:
     }
 
 private:
-    double moveFace(int face, double t)
+    // Moves a face the given share of the way to `t`. Adds how far it was from `t` to
+    // `change`, and to `turn` the product of this move and the face's move of the pass before,
+    // negative where the face turned back.
+    void moveFace(int face, double t, double share, double &change, double &turn)
     {
-        const double change = std::fabs(out_.Temp[face] - t);
-        out_.Temp[face] = t;
-        return change;
+        const double move = t - out_.Temp[face];
+        change += std::fabs(move);
+        turn += move * lastMoves_[face];
+        lastMoves_[face] = move;
+        out_.Temp[face] += share * move;
     }
 
     const RadialInput &in_;
@@ -276,6 +292,7 @@ private:
     RadialContext &context_;
     double innerTerm_;
     IndexedArray<double, 1, 13> layerTerms_{};
+    IndexedArray<double, 1, 13> lastMoves_{};
     double previousFlow_ = 0;
     double lastFlow_ = 0;
     bool layersSettled_ = true;

@@ -89,6 +89,12 @@ Formula formulaOf(Geometry geometry, std::int32_t code)
     }
 }
 
+// The second approximation holds for round bodies only; elsewhere the coefficient given stays.
+bool secondApproximationHolds(Geometry geometry)
+{
+    return geometry == Geometry::Rohr || geometry == Geometry::Kanal;
+}
+
 double radiation(const Ummantelung &Mantel, double tOberfl, double TAussen, double deltaT)
 {
     double f;
@@ -174,9 +180,7 @@ void outerCoefficient(const OuterSurface &surface, const Ummantelung &Mantel, do
         AlphaAussen = c + 0.1 + 0.09 * deltaT;
         return;
     case Formula::Naeherung4: {
-        const bool roundBody =
-            surface.geometry == Geometry::Rohr || surface.geometry == Geometry::Kanal;
-        if (!roundBody) {
+        if (!secondApproximationHolds(surface.geometry)) {
             addWarning(status, WarnNaeherung, 0);
             return;
         }
@@ -221,7 +225,7 @@ bool outerCoefficientComputed(Geometry geometry, std::int32_t Verlegung)
     case Formula::Ungueltig:
         return false;
     case Formula::Naeherung4:
-        return geometry == Geometry::Rohr || geometry == Geometry::Kanal;
+        return secondApproximationHolds(geometry);
     default:
         return true;
     }

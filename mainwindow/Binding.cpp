@@ -10,6 +10,7 @@
 #include "engine/FaceDimensions.h"
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"
+#include "messages/LanguageCodes.h"
 #include "messages/TVersionSprache.h"
 #include "platform/FieldNumbers.h"
 #include "platform/InputState.h"

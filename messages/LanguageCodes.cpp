@@ -20,4 +20,12 @@ int outputLanguageOrGerman(int code)
     return code == 0 ? 0 : languageOrGerman(code);
 }
 
+int reportLanguage(int Sprache, int AusgabeSprache)
+{
+    const int interfaceLanguage = languageOrGerman(Sprache);
+    if (AusgabeSprache == English)
+        return interfaceLanguage == UKEnglish ? UKEnglish : English;
+    return interfaceLanguage;
+}
+
 } // namespace quilora

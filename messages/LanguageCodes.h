@@ -27,4 +27,8 @@ int languageOrGerman(int code);
 // without a language reads as German.
 int outputLanguageOrGerman(int code);
 
+// The language the reports are written in: English where the output language is English
+// (British English under a British interface), otherwise the interface language.
+int reportLanguage(int Sprache, int AusgabeSprache);
+
 } // namespace quilora

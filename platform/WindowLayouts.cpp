@@ -101,9 +101,7 @@ QString layoutLanguage(int localeId)
 
 int reportLayoutLocaleId(int Sprache, int AusgabeSprache)
 {
-    if (AusgabeSprache == English && Sprache != English && Sprache != UKEnglish)
-        return layoutLocaleId(English);
-    return layoutLocaleId(Sprache);
+    return layoutLocaleId(reportLanguage(Sprache, AusgabeSprache));
 }
 
 bool loadWindowLayouts(int localeId, const QString &programFolder)

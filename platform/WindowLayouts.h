@@ -20,9 +20,8 @@ QString layoutFileName(int localeId);
 // empty for 0 and identifiers without layouts.
 QString layoutLanguage(int localeId);
 
-// The locale identifier of the reports' layouts: the output language English (2) takes the
-// English layouts unless the interface is English already (the UK keeps its own); any other
-// output language follows the interface.
+// The locale identifier of the reports' layouts: those of reportLanguage, so that the
+// report's texts and its date are in one language.
 int reportLayoutLocaleId(int Sprache, int AusgabeSprache);
 
 // Loads the translated window layouts for `localeId` from `programFolder` and installs

@@ -6,14 +6,6 @@
 
 namespace quilora {
 
-int reportLanguage(int Sprache, int AusgabeSprache)
-{
-    const int interfaceLanguage = languageOrGerman(Sprache);
-    if (AusgabeSprache == English)
-        return interfaceLanguage == UKEnglish ? UKEnglish : English;
-    return interfaceLanguage;
-}
-
 QLocale languageLocale(int language)
 {
     switch (language) {

@@ -6,11 +6,6 @@
 
 namespace quilora {
 
-// The language the reports are written in, as a language code: English where the output
-// language is English (British English under a British interface), otherwise the
-// interface language.
-int reportLanguage(int Sprache, int AusgabeSprache);
-
 // The locale of a language code; German for a code without a language.
 QLocale languageLocale(int language);
 

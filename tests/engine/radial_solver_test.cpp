@@ -293,6 +293,48 @@ INSTANTIATE_TEST_SUITE_P(Table, SteepConductivityTest,
                          ::testing::Values(SteepCase{"wall", false}, SteepCase{"pipe", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The same steep conductivity behind which a second layer lies: the face between the layers
+// swung about its balance and the wall ended in "No convergence". With the exact mean of
+// e^(k·T) over the first layer, every layer passes the flow the outer coefficient takes away.
+TEST(SteepLayerTest, BeforeAnotherLayerFindsTheBalance)
+{
+    const struct {
+        double k;       // 1/K, exponent of the first layer's conductivity e^(k·T)
+        double s1;      // m, the first layer
+        double lambda2; // W/(mK), the second layer of 50 mm
+        double tInnen;  // °C
+    } cases[] = {
+        {-0.02, 0.01, 0.1, 400}, {-0.02, 0.05, 0.1, 400},   {-0.05, 0.05, 0.1, 400},
+        {-0.02, 0.01, 1.0, 800}, {-0.02, 0.001, 0.01, 800}, {-0.05, 0.01, 0.01, 400},
+    };
+    for (const auto &c : cases) {
+        SolverBench bench;
+        bench.ws->Medium = 1;
+        bench.ws->Verlegung = 8;
+        bench.ws->AlphaAussen = 10;
+        bench.ws->CharaktLaenge = 1;
+        bench.ws->TInnen = c.tInnen;
+        Daemmstoff &steep = bench.addLayer(c.s1, 0);
+        steep.Fkt = FktExponentiell;
+        steep.koeff2 = c.k;
+        bench.addLayer(0.05, c.lambda2);
+        bench.radialW();
+        const std::string name = std::to_string(c.k) + "/" + std::to_string(c.s1) + "/" +
+                                 std::to_string(c.lambda2) + "/" + std::to_string(c.tInnen);
+        ASSERT_EQ(bench.ws->retcode, 0) << name;
+        EXPECT_TRUE(bench.notifier.shown.empty()) << name;
+        const double t1 = bench.ws->Temp[1], t2 = bench.ws->Temp[2], t3 = bench.ws->Temp[3];
+        const double first = (std::exp(c.k * t1) - std::exp(c.k * t2)) / (c.k * c.s1);
+        const double second = c.lambda2 * (t2 - t3) / 0.05;
+        const double leaving = 10 * (t3 - 20);
+        const double flow = bench.ws->Waermestrom;
+        EXPECT_NEAR(t1, c.tInnen, 1e-12) << name;
+        EXPECT_NEAR(first, flow, 1e-6 * flow) << name;
+        EXPECT_NEAR(second, flow, 1e-6 * flow) << name;
+        EXPECT_NEAR(leaving, flow, 1e-6 * flow) << name;
+    }
+}
+
 // --- decided faults -----------------------------------------------------------------------
 
 // A flowing medium that does not flow has no inner resistance: the inner face is at the
