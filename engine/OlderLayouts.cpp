@@ -216,10 +216,23 @@ void convert(const Layout &layout, Version version, const std::byte *from, std::
     }
 }
 
+// Two fields of the older generations meant something else there: Abschreibungsdauer was a
+// depreciation period in years, where this program keeps the plant expenditure factor, and
+// MaxTemp a search profile, whose outer face this program reads as the typed surface
+// limit. Copied, a period of 10 years would multiply cost, CO2 and energy by 10 and a
+// profile would become a limit nobody typed; the converted component starts without both.
+void forgetOlderMeanings(TDatensatz &slot)
+{
+    slot.Abschreibungsdauer = 0;
+    for (double &limit : slot.MaxTemp)
+        limit = 0;
+}
+
 void convertRecord(const std::byte *record, Version version, TDatensatz &slot)
 {
     resetSlot(slot);
     convert(datensatzLayout, version, record, reinterpret_cast<std::byte *>(&slot));
+    forgetOlderMeanings(slot);
     sanitizeRecord(slot);
 }
 

@@ -25,7 +25,8 @@ static_assert(projectImageSize50 == 37174456);
 
 // Convert a whole older image (at least projectImageSize40 / projectImageSize50 bytes;
 // the rest is not read) into the project: every slot, free ones and the hidden variants
-// included. Numbers keep their bit patterns; texts are converted from Windows-1252, a
+// included. Numbers keep their bit patterns, except the depreciation period and the search
+// profile, which mean something else now and are left 0; texts are converted from Windows-1252, a
 // text of 255 characters, or one whose length byte exceeds its field, becomes empty; the
 // data sheet keeps its single-byte string. Each record is then made safe to use as after
 // reading a current image.

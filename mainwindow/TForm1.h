@@ -571,6 +571,9 @@ private:
     // surface temperature that a run computed rather than the user typed as a limit.
     void clearRunResults();
     void clearComputedSurfaceTemperature();
+    // The refusal of the first numeric input the store read as 0 from a text that is no
+    // number, or from an empty field where empty means nothing; empty when there is none.
+    std::string unreadableInput() const;
     // Arranges the page for a geometry code (1..6) and makes it the current geometry; store
     // and load of the record both decide their pipe and duct fields from it.
     void arrangeFor(std::int32_t geometrie);

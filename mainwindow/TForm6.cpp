@@ -10,6 +10,7 @@
 
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"
+#include "engine/windows/CorrectionParts.h"
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "messages/Versionspracheauswahl.h"
@@ -30,9 +31,31 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 namespace quilora {
 
 namespace {
+
+// Messages that name the dialog's numeric fields.
+constexpr int nameStunden = 182;
+constexpr int namePreis = 184;
+constexpr int nameAufwandszahl = 194;
+constexpr int nameNutzflaeche = 195;
+
+// The refusal of the first field the user can type into whose text is no number; empty when
+// all are numbers or empty. Taken over, such a text would count as 0 hours, a price of 0, a
+// floor area of 0 or the factor 1, without a word.
+std::string refusalOfTypedValues(std::initializer_list<std::pair<const QLineEdit *, int>> fields)
+{
+    for (const auto &[field, name] : fields) {
+        if (field->isEnabled() && !typedNumber(*field, 0))
+            return refusalText(name);
+    }
+    return {};
+}
 
 constexpr QSize logoSize(370, 195);
 
@@ -382,6 +405,16 @@ void TForm6::Startwerteeinlesen()
 
 void TForm6::Button1Click()
 {
+    // A value that is no number is not taken over: the dialog stays open and the main
+    // window's notice box names the field.
+    const std::string refusal = refusalOfTypedValues({{Edit54, nameStunden},
+                                                      {Edit56, namePreis},
+                                                      {Edit11, nameNutzflaeche},
+                                                      {Edit10, nameAufwandszahl}});
+    if (!refusal.empty()) {
+        form1.Eingabehinweis(refusal);
+        return;
+    }
     hide();
     Edit54->setEnabled(false);
     takeOverHeader();

@@ -6,11 +6,14 @@
 #include "engine/FaceDimensions.h"
 #include "engine/LimitTemperatures.h"
 #include "engine/WorkingSet.h"
+#include "engine/windows/CorrectionParts.h"
 #include "messages/MessageTable.h"
 #include "platform/InputState.h"
+#include "platform/RadioGroup.h"
 #include "platform/WaitCursor.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -61,7 +64,89 @@ double insulatedDiameter(const WorkingSet &ws)
     return faces[layerCount(ws)];
 }
 
+// A numeric input as the store reads it: every text that is not a number, and an empty
+// one, reads as 0. Where 0 is a value the rules below accept (0 °C, a price of 0), such a
+// text would be calculated without a word, so the field is refused by its name.
+struct NumericInput {
+    const QLineEdit *field;
+    bool read;         // the store reads the field for this geometry
+    int nameMessage;   // the message that names the field; 0: its caption in the window
+    bool emptyRefused; // empty means nothing here; otherwise the rules below refuse the 0, or
+                       // the store computes the value, or "none" is a valid choice
+};
+
+// The caption the window shows beside `field`.
+std::string captionOf(const QWidget &window, const QWidget *field)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->buddy() == field)
+            return label->text().toStdString();
+    }
+    return {};
+}
+
 } // namespace
+
+std::string TForm1::unreadableInput() const
+{
+    const std::int32_t geometrie = ws.Datengeometrie;
+    const bool pipe = geometrie == GeoRohr;
+    const bool duct = geometrie == GeoKanal;
+    const bool volumeFlow = RadioGroup2->itemIndex() == 1;
+    const NumericInput inputs[] = {
+        {Edit14, true, 219, true},                     // medium or inner temperature
+        {Edit15, true, 222, true},                     // ambient temperature
+        {Edit51, pipe, 187, true},                     // ground-surface temperature
+        {Edit13, true, 0, false},                      // surface-temperature limit; empty: none
+        {Edit23, true, 178, false},                    // wind speed
+        {Edit24, pipe, 204, false},                    // outer coefficient
+        {Edit46, !pipe, 213, false},                   // outer coefficient
+        {Edit25, pipe, 206, false},                    // inner coefficient
+        {Edit47, !pipe, 214, false},                   // inner coefficient
+        {Edit31, pipe, 203, false},                    // pipe diameter
+        {Edit34, pipe, 200, false},                    // pipe length
+        {Edit33, pipe, volumeFlow ? 202 : 201, false}, // pipe flow
+        {Edit10, !pipe, 268, false},                   // length
+        {Edit57, !pipe, 269, false},                   // width
+        {Edit56, !pipe, 270, false},                   // height
+        {Edit62, !pipe, 271, false},                   // diameter
+        {Edit39, !pipe, 211, false},                   // area; empty: computed
+        {Edit9, duct, 201, true},                      // duct flow
+        {Edit37, !pipe, 210, true},                    // mass of the content
+        {Edit38, true, 208, false},                    // hydraulic diameter; empty: none
+        {Edit35, true, 209, false},                    // characteristic length; empty: computed
+        {Edit30, true, 176, false},                    // conductivity of the medium
+        {Edit22, true, 177, false},                    // medium velocity; empty: computed
+        {Edit26, true, 179, false},                    // heat capacity
+        {Edit27, true, 180, false},                    // density
+        {Edit28, true, 181, false},                    // standstill time
+        {Edit41, true, 183, false},                    // maximum heat flux; empty: none
+        {Edit21, true, 217, false},                    // humidity inside
+        {Edit20, true, 218, false},                    // humidity outside
+        {Edit42, true, 182, false},                    // operating hours
+        {Edit48, true, 184, true},                     // energy price
+        {Edit49, true, 185, true},                     // investment
+        {Edit67, true, 194, true},                     // plant expenditure factor
+        {Edit50, pipe, 186, false},                    // ice build-up
+        {Edit52, pipe, 188, false},                    // depth
+        {Edit53, pipe, 189, true},                     // soil conductivity
+        {Edit54, pipe, 190, false},                    // sand bed; empty: none
+        {Edit64, !Edit64->isHidden(), 354, true},      // emissivity, beside a cladding
+    };
+    for (const NumericInput &input : inputs) {
+        const QLineEdit &field = *input.field;
+        // Only a field the user can type into holds a text that nobody checked: the others
+        // show what a source window or a computation wrote.
+        if (!input.read || !field.isEnabled() || !isInputActive(field))
+            continue;
+        const bool empty = field.text().trimmed().isEmpty();
+        if ((empty && !input.emptyRefused) || (!empty && typedNumber(field, 0)))
+            continue;
+        return input.nameMessage != 0 ? refusalText(input.nameMessage)
+                                      : refusalText(captionOf(*this, &field));
+    }
+    return {};
+}
 
 void TForm1::Eingabepruefung()
 {
@@ -78,9 +163,8 @@ void TForm1::Eingabepruefung()
     const std::optional<Rechenart> art = rechenart(geometrie, type);
     const auto is = [&](Rechenart kind) { return art == kind; };
 
-    const auto report = [&](int message, Effect effect, bool layerNotice = false,
-                            const std::string &detail = {}) {
-        ws.Hinweis = textstr[message] + detail;
+    const auto notice = [&](const std::string &text, Effect effect, bool layerNotice) {
+        ws.Hinweis = text;
         if (layerNotice)
             Schichterror(ws.Hinweis);
         else
@@ -90,6 +174,10 @@ void TForm1::Eingabepruefung()
         if (effect == Effect::Stop || effect == Effect::Keep)
             messageStands = true;
     };
+    const auto report = [&](int message, Effect effect, bool layerNotice = false,
+                            const std::string &detail = {}) {
+        notice(textstr[message] + detail, effect, layerNotice);
+    };
     // A guarded rule is checked only while no message stands.
     const auto guarded = [&](bool applies, bool fails, int message, Effect effect) {
         if (!messageStands && applies && fails)
@@ -97,6 +185,8 @@ void TForm1::Eingabepruefung()
     };
     const auto enabled = [](const QWidget *field) { return field->isEnabled(); };
 
+    if (const std::string unreadable = unreadableInput(); !unreadable.empty())
+        notice(unreadable, Effect::Stop, false);
     guarded(true, outside(ws.TInnen, -200, 1500), 18, Effect::Stop);
     guarded(pipe && (type == 5 || type == 6), ws.TInnen < -20, 19, Effect::Stop);
     guarded(geometrie == GeoWand && (type == 4 || type == 5), ws.TInnen < -20, 20, Effect::Stop);

@@ -92,6 +92,8 @@ void addRow(QGridLayout *grid, QLabel *caption, QWidget *field, const QString &u
     const int row = grid->rowCount();
     grid->addWidget(caption, row, 0);
     grid->addWidget(field, row, 1);
+    // The caption names the field, also in a notice about it.
+    caption->setBuddy(field);
     if (!unit.isEmpty())
         grid->addWidget(new QLabel(unit, caption->parentWidget()), row, 2);
 }

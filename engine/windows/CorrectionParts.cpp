@@ -61,7 +61,11 @@ QString shownNumber(double value, int decimals, bool exact)
 
 std::string refusalText(int nameMessage)
 {
-    std::string name = textstr[nameMessage];
+    return refusalText(textstr[nameMessage]);
+}
+
+std::string refusalText(std::string name)
+{
     while (!name.empty() && (name.back() == ' ' || name.back() == ':'))
         name.pop_back();
     return textstr[keineGueltigeZahl] + name;

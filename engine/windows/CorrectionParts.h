@@ -61,6 +61,8 @@ QString shownNumber(double value, int decimals, bool exact = false);
 // The refusal of a field that holds no acceptable value: "Not a valid number in the
 // field: " and the field's name from message `nameMessage`, without its colon.
 std::string refusalText(int nameMessage);
+// The same for a field named by `name`, such as its caption in the window.
+std::string refusalText(std::string name);
 
 // Shows a notice in the window's notice line and hands it to the main window's notice
 // line (`Schichterror`, when set); an empty text empties the window's line only.

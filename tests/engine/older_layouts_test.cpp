@@ -194,6 +194,35 @@ TEST(OlderLayouts, TextsArriveInUnicodeFromTheWindowsCodePageCompanyIncluded)
     }
 }
 
+// An older file kept a depreciation period in years where the plant expenditure factor now
+// lies, and a search profile where the typed surface limit now lies: neither arrives, in
+// any slot, while the numbers around them do.
+TEST(OlderLayouts, TheDepreciationPeriodAndTheSearchProfileAreNotTakenForInputs)
+{
+    const OlderOffset depreciation{33160, 88512};
+    const OlderOffset profile{1352, 4080};
+    const OlderOffset price{33168, 88520};
+    const std::pair<int, int> slots[] = {{0, 0}, {1, 3}, {10, 30}};
+    for (OlderVersion version : versions) {
+        SCOPED_TRACE(versionName(version));
+        OlderImage image(version);
+        for (const auto &[v, c] : slots) {
+            image.put(v, c, depreciation, 10.0);
+            for (int k = 0; k <= 14; ++k)
+                image.put(v, c, {profile.v40 + 8 * k, profile.v50 + 8 * k}, 45.0 + k);
+            image.put(v, c, price, 0.0875);
+        }
+        const auto project = converted(image);
+        for (const auto &[v, c] : slots) {
+            const TDatensatz &slot = (*project)[v][c];
+            EXPECT_EQ(slot.Abschreibungsdauer, 0.0) << v << "/" << c;
+            for (int k = 0; k <= 14; ++k)
+                EXPECT_EQ(slot.MaxTemp[k], 0.0) << v << "/" << c << " face " << k;
+            EXPECT_EQ(slot.waermepreiskWh, 0.0875) << v << "/" << c;
+        }
+    }
+}
+
 TEST(OlderLayouts, TextLengthsAtAndBeyondTheirLimits)
 {
     struct Case {

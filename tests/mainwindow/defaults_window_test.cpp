@@ -266,6 +266,53 @@ TEST_F(DefaultsWindow, TakingOverFillsTheMainWindowTheProjectAndTheOptionsFile)
     EXPECT_EQ(read.record.nutzflaeche, 100);
 }
 
+// Letters in a value of the dialog are not taken over as 0 hours, a price of 0, an area of 0
+// or the factor 1: the dialog stays open, the main window keeps its values and its notice
+// box names the field.
+TEST_F(DefaultsWindow, LettersInAValueAreNamedAndNothingIsTakenOver)
+{
+    struct Case {
+        const char *name;
+        QLineEdit *TForm6::*field;
+        int nameMessage;
+    };
+    const Case cases[] = {
+        {"hours", &TForm6::Edit54, 182},
+        {"price", &TForm6::Edit56, 184},
+        {"floor area", &TForm6::Edit11, 195},
+        {"plant factor", &TForm6::Edit10, 194},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form6->ComboBox1->setCurrentIndex(3); // typed hours
+        form6->ComboBox1Change();
+        form6->ComboBox3->setCurrentIndex(freieAnlage);
+        form6->ComboBox3Change();
+        form6->Edit54->setText(QStringLiteral("4000"));
+        form6->Edit56->setText(QStringLiteral("0,09"));
+        form6->Edit11->setText(QStringLiteral("100"));
+        form6->Edit10->setText(QStringLiteral("1,2"));
+        form->Edit42->setText(QStringLiteral("8760"));
+        form->Edit48->setText(QStringLiteral("0,12"));
+        form->Edit67->setText(QStringLiteral("1,10"));
+        form6->show();
+        ((*form6).*c.field)->setText(QStringLiteral("abc"));
+        form6->Button1Click();
+
+        EXPECT_TRUE(form6->isVisible());
+        EXPECT_EQ(form->Edit42->text(), QStringLiteral("8760"));
+        EXPECT_EQ(form->Edit48->text(), QStringLiteral("0,12"));
+        EXPECT_EQ(form->Edit67->text(), QStringLiteral("1,10"));
+        std::string name = textstr[c.nameMessage];
+        while (!name.empty() && (name.back() == ' ' || name.back() == ':'))
+            name.pop_back();
+        EXPECT_TRUE(
+            form->Memo1->toPlainText().contains(QString::fromStdString(textstr[398] + name)))
+            << form->Memo1->toPlainText().toStdString();
+        form6->hide();
+    }
+}
+
 // The main window's price is what the calculation reads: a price with more than two
 // decimals reaches it unrounded, through the file and back, and a plain one keeps two.
 TEST_F(DefaultsWindow, PricesAndHoursReachTheMainWindowUnrounded)
