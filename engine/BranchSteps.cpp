@@ -11,6 +11,9 @@ namespace {
 
 // The refusal of a thickness search over special layers.
 constexpr int nurAussenschicht = 321;
+// A thickness search with neither a heat-flow nor a surface-temperature limit: the limit it
+// took, the heat flow of the bare component.
+constexpr int grenzeUngedaemmt = 333;
 
 // Runs the search and takes over its thicknesses; the thickness list shows them. A search
 // that failed found no thickness: the layers stay as entered, and the run shows its error
@@ -204,6 +207,10 @@ void requiredThickness(RunContext &run, ResultLines &lines, Search search)
     if (refusedForSpecialLayers(run, lines, run.innenindex != 0 || run.wandindex != 0))
         return;
     searchAndList(run, lines, search);
+    // Without any limit entered the thickness found looks like a requirement met; the notice
+    // says which limit it meets.
+    if (!run.abgelehnt && ws.Tempbegrenzung == 0 && !heatFlowLimitGiven(ws.MaxWaermestrom))
+        run.hinweis(lines, run.msg(grenzeUngedaemmt));
 }
 
 void surfaceCondensation(RunContext &run, ResultLines &lines, Search search)

@@ -55,7 +55,7 @@ Daemmdicken_R(std::int32_t Art, double dRohr, std::int32_t Schichtanzahl, const 
     ThicknessSearchInput in = searchInput(Geometry::Rohr, Art, Schichtanzahl, Schicht, Schichtdicke,
                                           ExistDicke, TInnen, TAussen, MaxTemp, TempBegrenzung,
                                           MaxWaermestrom, RelFeuchteAussen, RelFeuchteInnen);
-    in.dRohr = dRohr;
+    in.innerDimension = dRohr;
     const auto solve = [&](std::int32_t count, const ThicknessArray &s, CalcStatus status) {
         Radial_R(dRohr, count, Schicht, s, ExistDicke, TInnen, TAussen, Mantel, Verlegung, Stuetze,
                  Aufhaengung, Praxisfaktor, Medium, vWind, Dichte, vMedium, Waermekap,
@@ -107,9 +107,10 @@ ThicknessResult Daemmdicken_K(
     std::int32_t TempBegrenzung, std::int32_t &retcode, RetCommentArray &RetComment,
     std::int32_t &warncount, WarningArray &warning, RadialContext &context)
 {
-    const ThicknessSearchInput in = searchInput(
+    ThicknessSearchInput in = searchInput(
         Geometry::Kanal, Art, Schichtanzahl, Schicht, Schichtdicke, ExistDicke, TInnen, TAussen,
         MaxTemp, TempBegrenzung, MaxWaermestrom, RelFeuchteAussen, RelFeuchteInnen);
+    in.innerDimension = context.KanalPi;
     const auto solve = [&](std::int32_t count, const ThicknessArray &s, CalcStatus status) {
         Radial_K(CharaktLaenge, count, Schicht, s, ExistDicke, TInnen, TAussen, Mantel, Verlegung,
                  Aufhaengung, Praxisfaktor, Medium, vWind, AlphaInnen, context.RSummeOWU,
@@ -135,9 +136,10 @@ ThicknessResult Daemmdicken_S(
     std::int32_t &retcode, RetCommentArray &RetComment, std::int32_t &warncount,
     WarningArray &warning, RadialContext &context)
 {
-    const ThicknessSearchInput in =
+    ThicknessSearchInput in =
         searchInput(Geometry::Sphaere, Art, Schichtanzahl, Schicht, Schichtdicke, ExistDicke,
                     TInnen, TAussen, MaxTemp, TempBegrenzung, MaxWaermestrom, RelFeuchteAussen, 0);
+    in.innerDimension = context.DurchmesserW;
     const auto solve = [&](std::int32_t count, const ThicknessArray &s, CalcStatus status) {
         Radial_S(CharaktLaenge, count, Schicht, s, ExistDicke, TInnen, TAussen, Mantel, Verlegung,
                  Aufhaengung, Praxisfaktor, Medium, vWind, AlphaInnen, context.RSummeOWU,

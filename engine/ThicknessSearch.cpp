@@ -15,11 +15,10 @@ namespace quilora {
 
 namespace {
 
-constexpr double growthStep = 0.001;        // m of layer thickness per pass
-constexpr double pipeMinimumGrowth = 0.002; // m of diameter in the first estimate
-constexpr double equalLimits = 5e-5;        // K: limit temperatures this close count as equal
+constexpr double growthStep = 0.001; // m of layer thickness per pass
+constexpr double equalLimits = 5e-5; // K: limit temperatures this close count as equal
 constexpr double tolerance = 1e-6;
-constexpr double largestEstimateRatio = 5; // K per unit of heat flow across one layer
+constexpr double largestFlatResistance = 5; // m²K/W of one wall layer in the first estimate
 constexpr int passLimit = 500;
 // m: no layer of a search result is thicker, unless its product is made thicker. A
 // requirement beyond it is not reached.
@@ -103,49 +102,79 @@ bool fitsPipeSections(const ThicknessSearchInput &in, const ThicknessArray &s,
 {
     if (in.geometry != Geometry::Rohr)
         return true;
-    Innendurchmesser_R(in.Schicht, in.dRohr, in.Schichtanzahl, s, in.ExistDicke, state.Ergebnis,
-                       status.retcode, status.RetComment, status.warncount, status.warning);
+    Innendurchmesser_R(in.Schicht, in.innerDimension, in.Schichtanzahl, s, in.ExistDicke,
+                       state.Ergebnis, status.retcode, status.RetComment, status.warncount,
+                       status.warning);
     if (state.Ergebnis == 0)
         return true;
     status.fail(FehlerRohrschale, state.Ergebnis);
     return false;
 }
 
+// The thickness of a layer that passes the heat flow qMax across the temperature span at
+// the conductivity lambda, in the unit of the geometry's heat flow: the wall per m², the
+// pipe and the duct per metre, the sphere for the whole vessel. The curved layers start at
+// `inner` (diameter of pipe and sphere, perimeter of the duct). False when no thickness
+// passes that little: the duct's and the sphere's flow through an ever thicker layer falls
+// only to a floor (4·λ·span per metre of duct, 2π·λ·span·D for a sphere of diameter D).
+bool layerForFlow(Geometry geometry, double inner, double span, double lambda, double qMax,
+                  double &s)
+{
+    switch (geometry) {
+    case Geometry::Wand:
+        s = span * lambda / qMax;
+        return true;
+    case Geometry::Rohr:
+        s = inner * (std::exp(span * 2 * pi * lambda / qMax) - 1) / 2;
+        return std::isfinite(s);
+    case Geometry::Kanal: {
+        const double excess = qMax - 4 * span * lambda;
+        s = excess > 0 ? span * lambda * inner / excess : 0;
+        return excess > 0 && std::isfinite(s);
+    }
+    case Geometry::Sphaere: {
+        const double outerInverse = 1 / inner - 2 * pi * lambda * span / qMax;
+        s = outerInverse > 0 ? (1 / outerInverse - inner) / 2 : 0;
+        return outerInverse > 0 && std::isfinite(s);
+    }
+    }
+    return false;
+}
+
+// How far a layer of thickness s moves the next layer's inner dimension out.
+double outerDimension(Geometry geometry, double inner, double s)
+{
+    return inner + (geometry == Geometry::Kanal ? 8 : 2) * s;
+}
+
 // Each layer as thick as its share of the limit profile needs at the heat flow qMax, at
-// least 1 mm (the pipe: 2 mm of diameter).
+// least 1 mm. A share that no thickness of the layer meets is error 25 with the layer's
+// number; the wall, whose flow falls without floor, takes a share of more than 5 m²K/W
+// as beyond what a layer is meant to carry.
 bool firstEstimate(const ThicknessSearchInput &in, const TempArray &MaxTemp, double qMax,
                    ThicknessArray &s, const ThicknessSearchState &state, CalcStatus status)
 {
-    const bool pipe = in.geometry == Geometry::Rohr;
-    DiameterArray D{};
-    D[0] = in.dRohr;
+    const bool flat = in.geometry == Geometry::Wand;
+    double inner = in.innerDimension;
     for (int k = 1; k <= in.Schichtanzahl; ++k) {
         const double span = std::fabs(MaxTemp[k] - MaxTemp[k + 1]);
-        if (span / qMax > largestEstimateRatio) {
+        if (flat && span / qMax > largestFlatResistance) {
             status.fail(FehlerDickensucheSchicht, k);
             return false;
         }
+        s[k] = growthStep;
         if (span > equalLimits) {
             conductivity(in.geometry, in.Schicht, k, MaxTemp[k], MaxTemp[k + 1],
                          state.waermeleit[k], status, state.DatensatzSchicht);
             if (status.failed())
                 return false;
-            const double lambda = state.waermeleit[k];
-            if (pipe)
-                D[k] = D[k - 1] * std::exp(span * 2 * pi * lambda / qMax);
-            else
-                s[k] = span * lambda / qMax;
-        } else if (pipe) {
-            D[k] = D[k - 1] + pipeMinimumGrowth;
-        } else {
-            s[k] = growthStep;
+            if (!layerForFlow(in.geometry, inner, span, state.waermeleit[k], qMax, s[k])) {
+                status.fail(FehlerDickensucheSchicht, k);
+                return false;
+            }
         }
-        if (pipe) {
-            D[k] = std::max(D[k], D[k - 1] + pipeMinimumGrowth);
-            s[k] = (D[k] - D[k - 1]) / 2;
-        } else {
-            s[k] = std::max(s[k], growthStep);
-        }
+        s[k] = std::max(s[k], growthStep);
+        inner = outerDimension(in.geometry, inner, s[k]);
     }
     return fitsPipeSections(in, s, state, status);
 }
@@ -219,6 +248,11 @@ bool growInTurn(const ThicknessSearchInput &in, ThicknessArray &s, int &pointer)
 
 } // namespace
 
+bool heatFlowLimitGiven(double MaxWaermestrom)
+{
+    return std::nearbyint(MaxWaermestrom) != 0;
+}
+
 ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessSolve &solve,
                                 const ThicknessSearchState &state, CalcStatus status)
 {
@@ -263,7 +297,7 @@ ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessS
         status.fail(FehlerWaermestromVorzeichen, 0);
         return result;
     }
-    if (std::nearbyint(qMax) == 0) {
+    if (!heatFlowLimitGiven(qMax)) {
         // No limit given: the insulated component must lose no more than the bare one.
         solve(0, in.Schichtdicke, status);
         if (status.failed())

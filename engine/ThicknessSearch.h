@@ -36,7 +36,9 @@ void takeThicknessResult(WorkingSet &ws, const ThicknessResult &result);
 struct ThicknessSearchInput {
     Geometry geometry;
     std::int32_t Art = ArtWaermestrom;
-    double dRohr = 0; // pipe: the carrier pipe, where the first estimate starts
+    // Where the first estimate starts: the diameter of the carrier pipe or of the sphere,
+    // the inner perimeter of the duct; the wall has none.
+    double innerDimension = 0;
     std::int32_t Schichtanzahl = 0;
     const LayerArray &Schicht;
     const ThicknessArray &Schichtdicke; // as given; kept when no insulation is needed
@@ -66,6 +68,10 @@ struct ThicknessSearchState {
     LayerArray &DatensatzSchicht; // fges and surcharge of the component record's layers
     std::int32_t &Ergebnis;       // pipe: verdict of the pipe-section fit check
 };
+
+// A heat-flow limit that rounds to 0 is none: the search then holds the component to the
+// heat flow it has without insulation.
+bool heatFlowLimitGiven(double MaxWaermestrom);
 
 // Finds the thicknesses, in steps of 1 mm from a first estimate, at which every face keeps
 // its limit and the heat flow its maximum; each layer keeps to its product's largest

@@ -188,6 +188,31 @@ struct SolverBench {
             w.MaxTemp, w.MaxWaermestrom, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit,
             w.intern, w.Tempbegrenzung, w.retcode, w.RetComment, w.warncount, w.warning, c);
     }
+    ThicknessResult daemmdickenK(std::int32_t Art)
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        return Daemmdicken_K(Art, w.CharaktLaenge, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
+                             w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung,
+                             w.Aufhaengung, w.Praxisfaktor, w.Medium, w.vWind, w.AlphaInnen,
+                             w.AlphaAussen, w.Flaeche, w.Dichte, w.vMedium, w.HydraulDurchmesser,
+                             w.WaermeKap, w.MediumWaermeleit, w.RelFeuchteAussen, w.RelFeuchteInnen,
+                             w.MaxTemp, w.MaxWaermestrom, w.Temp, w.Waermestrom, w.Waermeverlust,
+                             w.waermeleit, w.intern, w.Tempbegrenzung, w.retcode, w.RetComment,
+                             w.warncount, w.warning, c);
+    }
+    ThicknessResult daemmdickenS(std::int32_t Art)
+    {
+        WorkingSet &w = *ws;
+        RadialContext c = context();
+        return Daemmdicken_S(
+            Art, w.CharaktLaenge, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
+            w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Aufhaengung,
+            w.Praxisfaktor, w.Medium, w.vWind, w.AlphaInnen, w.AlphaAussen, w.Flaeche, w.Dichte,
+            w.vMedium, w.HydraulDurchmesser, w.WaermeKap, w.MediumWaermeleit, w.RelFeuchteAussen,
+            w.MaxTemp, w.MaxWaermestrom, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit,
+            w.intern, w.Tempbegrenzung, w.retcode, w.RetComment, w.warncount, w.warning, c);
+    }
     void erdreich()
     {
         WorkingSet &w = *ws;

@@ -131,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoldenCase{1, none, warmSphere, {}, {}},
         GoldenCase{2, none, with({"M123 0.1 °C"}, warmSphere), {"154: M123 0.1 °C"}, {}},
-        GoldenCase{3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,1 °C"}, {}, {}},
+        GoldenCase{3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,0 °C"}, {}, {}},
         GoldenCase{4,
                    coldTank,
-                   {"", "M221", "-1:  5,0 °C", "0:  5,0 °C", "1: 22,0 °C", "M14822.0 °C"},
+                   {"", "M221", "-1:  5,0 °C", "0:  5,0 °C", "1: 22,1 °C", "M14822.0 °C"},
                    {"158: M14822.0 °C"},
                    {"M102"}},
         GoldenCase{5,

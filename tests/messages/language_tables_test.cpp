@@ -12,10 +12,11 @@ namespace quilora {
 namespace {
 
 // Slots of the first catalogue (1..383) that hold the empty text in every language because
-// nothing reads them.
+// nothing reads them. Slot 333, empty there too, now holds the notice of a thickness search
+// run without a limit.
 bool unusedSlot(int n)
 {
-    return (n >= 4 && n <= 12) || n == 333;
+    return n >= 4 && n <= 12;
 }
 
 // Messages added after the first catalogue take the next free slots, in all nine languages
