@@ -69,7 +69,7 @@ void outerDewPointLines(RunContext &run, ResultLines &lines, int y, void (*dewPo
     dewPoint(run);
     ws.OTauwasser = ws.Temp[ws.Schichtanzahl + 1] < ws.Taupunkttemp;
     run.hinweis(lines, run.msg(ws.OTauwasser ? 100 : 102));
-    lines.add(run.msg(148), shownNumberWithPoint(ws.Taupunkttemp, 3, 1), " °C")
+    lines.add(run.msg(148), shownNumber(ws.Taupunkttemp, 3, 1), " °C")
         .toDrawing(5, y)
         .toPdf(158)
         .toListing();
@@ -84,7 +84,7 @@ void innerDewPointLines(RunContext &run, ResultLines &lines, int y, int decimals
     dewPoint(run);
     ws.ITauwasser = ws.Temp[1] < ws.InnenTaupunkttemp;
     run.hinweis(lines, run.msg(ws.ITauwasser ? 101 : 103));
-    lines.add(run.msg(145), shownNumberWithPoint(ws.InnenTaupunkttemp, 3, decimals), " °C")
+    lines.add(run.msg(145), shownNumber(ws.InnenTaupunkttemp, 3, decimals), " °C")
         .toDrawing(5, y)
         .toPdf(158)
         .toListing();
@@ -114,14 +114,10 @@ void totalHeatFlowLines(RunContext &run, ResultLines &lines, double extent, bool
         .toPicture(5, 200)
         .toDrawing(650, 125);
     if (perArea && ws.Flaeche > 0) {
-        lines
-            .add(run.msg(115), shownNumberWithPoint(d.Flaechewaermestrom / ws.Flaeche, 4, 2),
-                 " W/m²")
+        lines.add(run.msg(115), shownNumber(d.Flaechewaermestrom / ws.Flaeche, 4, 2), " W/m²")
             .toDrawing(650, 0)
             .toPicture(5, 155);
-        lines
-            .add(run.msg(116), shownNumberWithPoint(d.Flaechewaermeverlust / ws.Flaeche, 4, 2),
-                 " W/m²")
+        lines.add(run.msg(116), shownNumber(d.Flaechewaermeverlust / ws.Flaeche, 4, 2), " W/m²")
             .toDrawing(650, 25)
             .toPicture(5, 170);
     }

@@ -38,7 +38,7 @@ void typeStep(RunContext &run, ResultLines &lines)
     }
     case KanalZeitlich: {
         zeitlicherAbfallK(run);
-        const ShownNumber drop = shownNumberWithPoint(ws.ZeitlDeltaTemp, 4, 1);
+        const ShownNumber drop = shownNumber(ws.ZeitlDeltaTemp, 4, 1);
         lines.field(ResultField::Edit29, drop);
         lines.add(run.msg(123), drop, " °C").toDrawing(5, 475).toPdf(154).toListing();
         break;

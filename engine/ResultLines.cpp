@@ -63,30 +63,11 @@ std::string wert(double value, int width, int decimals)
     return withDecimalComma(fixed(value, width, decimals));
 }
 
-std::string wertMitPunkt(double value, int width, int decimals)
-{
-    return fixed(value, width, decimals);
-}
-
-namespace {
-
-ShownNumber shown(double value, std::string (*format)(double, int, int), int width, int decimals)
+ShownNumber shownNumber(double value, int width, int decimals)
 {
     if (!std::isfinite(value))
         return {.text = {}, .finite = false};
-    return {.text = format(value, width, decimals)};
-}
-
-} // namespace
-
-ShownNumber shownNumber(double value, int width, int decimals)
-{
-    return shown(value, wert, width, decimals);
-}
-
-ShownNumber shownNumberWithPoint(double value, int width, int decimals)
-{
-    return shown(value, wertMitPunkt, width, decimals);
+    return {.text = wert(value, width, decimals)};
 }
 
 void resolvePdfLabels(std::vector<ResultLine> &lines)

@@ -132,12 +132,8 @@ private:
 
 // A value in W:D with a decimal comma, as result lines show numbers.
 std::string wert(double value, int width, int decimals);
-// The same keeping the decimal point, for the few lines that keep it.
-std::string wertMitPunkt(double value, int width, int decimals);
 // The value for a result line: wert, or no text for a value that is not finite.
 ShownNumber shownNumber(double value, int width, int decimals);
-// The same keeping the decimal point.
-ShownNumber shownNumberWithPoint(double value, int width, int decimals);
 
 // No line is lost on the PDF window: a line whose label an earlier line of the run already
 // took moves to the next free label (after its own, then from the first). With all five

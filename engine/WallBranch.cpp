@@ -48,7 +48,7 @@ void typeStep(RunContext &run, ResultLines &lines, const Family &family)
         break;
     case WandZeitlich: {
         family.zeitlicherAbfall(run);
-        const ShownNumber drop = shownNumberWithPoint(ws.ZeitlDeltaTemp, 4, 1);
+        const ShownNumber drop = shownNumber(ws.ZeitlDeltaTemp, 4, 1);
         lines.field(ResultField::Edit29, drop);
         lines.add(run.msg(123), drop, " °C").toDrawing(5, 500).toPdf(154).toListing();
         break;

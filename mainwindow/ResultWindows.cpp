@@ -68,8 +68,7 @@ QLineEdit *fieldOf(TForm1 &form, ResultField field)
     return nullptr;
 }
 
-// What the windows show of a line: numbers with a decimal comma. The PDF labels take the
-// line as it stands.
+// What the windows and the PDF show of a line: numbers with a decimal comma.
 QString shown(const std::string &text)
 {
     return numbersWithDecimalComma(QString::fromStdString(text));
@@ -104,7 +103,7 @@ void ResultWindows::write(const ResultLine &line)
     if (pdf && line.pdfLabel != 0) {
         if (TPRLabel *label = pdf->resultLabel(line.pdfLabel)) {
             // A sixth line shares the last free label rather than being lost.
-            const QString text = QString::fromStdString(line.text);
+            const QString text = shown(line.text);
             label->setText(label->text().isEmpty() ? text : label->text() + '\n' + text);
             label->Printable = true;
         }

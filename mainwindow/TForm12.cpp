@@ -8,7 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quilora {
 
@@ -49,9 +53,25 @@ void TForm12::showForRow(int tableRow)
 {
     row = tableRow;
     Edit1->setText(rowText(form1.ListBox2, row));
-    Edit2->setText(rowText(form1.ListBox1, row));
+    showLayerName(rowText(form1.ListBox1, row));
     show();
     raise();
+}
+
+// The whole name of the layer, from its beginning: the box grows with the name up to half
+// the screen, and a longer name is read from its start.
+void TForm12::showLayerName(const QString &name)
+{
+    Edit2->setText(name);
+    Edit2->setCursorPosition(0);
+    const QMargins margins = Edit2->textMargins() + Edit2->contentsMargins();
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Edit2);
+    const int needed = Edit2->fontMetrics().horizontalAdvance(name) + margins.left() +
+                       margins.right() + frame + Edit2->fontMetrics().averageCharWidth();
+    const QScreen *shown = screen();
+    const int widest = shown ? shown->availableGeometry().width() / 2 : needed;
+    Edit2->setMinimumWidth(std::min(needed, widest));
+    adjustSize();
 }
 
 void TForm12::Button1Click()

@@ -35,6 +35,8 @@ public:
     QPushButton *Button2 = nullptr;
 
 private:
+    void showLayerName(const QString &name);
+
     TForm1 &form1;
     int row = -1;
 };

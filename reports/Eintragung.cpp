@@ -275,11 +275,9 @@ void Filler::temperatures()
 {
     using namespace pdf;
     set(mediumTemperatureCaption, message(219));
-    set(mediumTemperature,
-        QString::fromStdString(shownNumberWithPoint(ws.Datensatz.TInnen, 3, 1).text));
+    set(mediumTemperature, QString::fromStdString(shownNumber(ws.Datensatz.TInnen, 3, 1).text));
     set(ambientTemperatureCaption, message(222));
-    set(ambientTemperature,
-        QString::fromStdString(shownNumberWithPoint(ws.Datensatz.TAussen, 3, 1).text));
+    set(ambientTemperature, QString::fromStdString(shownNumber(ws.Datensatz.TAussen, 3, 1).text));
 }
 
 void Filler::layerTable()

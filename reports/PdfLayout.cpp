@@ -32,6 +32,11 @@ public:
     {
         add({number, page, x, y, width, lineHeight(size), size, true, nullptr, true});
     }
+    // A regular value on the line of the label `follows`, after its caption.
+    void follower(int number, int follows, int page, int x, int y, int width, int size)
+    {
+        add({number, page, x, y, width, lineHeight(size), size, false, nullptr, false, follows});
+    }
     void fixedText(int number, int page, int x, int y, int width, int size, bool bold,
                    const char *text)
     {
@@ -86,7 +91,7 @@ void footer(LayoutBuilder &b, int page, int versionLabel, int releaseLabel, int 
 {
     b.fixedText(versionLabel, page, 40, 1100, 55, 12, false,
                 QT_TRANSLATE_NOOP("quilora::TForm14", "Version:"));
-    b.value(releaseLabel, page, 95, 1100, 200, 12, false);
+    b.follower(releaseLabel, versionLabel, page, 95, 1100, 200, 12);
     b.fixedText(pageLabel, page, 710, 1100, 60, 12, false, pageText);
 }
 

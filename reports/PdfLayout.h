@@ -35,6 +35,9 @@ struct ReportLabelPlace {
     // A name of any length (a material, the component, a header entry) is cut to its box,
     // so that it never runs over the values beside it.
     bool cutToBox = false;
+    // The label whose caption this one follows on its line: it starts after that caption,
+    // however long the language makes it (the release after "Version:").
+    int follows = 0;
 };
 
 // The labels of both pages, in label-number order.

@@ -6,7 +6,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 namespace quilora {
 
@@ -83,7 +85,8 @@ void paintBackground(QPainter &painter, int page, const QString &subtitle)
     painter.restore();
 }
 
-void paintLabel(QPainter &painter, const ReportLabelPlace &place, const QString &caption)
+// Paints the caption from `x` on; the right end of the text written.
+int paintLabel(QPainter &painter, const ReportLabelPlace &place, int x, const QString &caption)
 {
     painter.setFont(reportFont(place.size, place.bold));
     painter.setPen(Qt::black);
@@ -91,8 +94,10 @@ void paintLabel(QPainter &painter, const ReportLabelPlace &place, const QString 
     const QString text =
         place.cutToBox ? painter.fontMetrics().elidedText(caption, Qt::ElideRight, place.width)
                        : caption;
-    painter.drawText(QRect(place.x, place.y, place.width, place.height),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    QRect written;
+    painter.drawText(QRect(x, place.y, place.width, place.height),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text, &written);
+    return written.right();
 }
 
 } // namespace
@@ -125,10 +130,17 @@ void paintReportPage(QPainter &painter, int page, const ReportLabels &labels,
         painter.drawImage(QRect(QPoint(logoX, logoY), logo.size()), logo);
     if (page == 1 && !pictures.Image1.isNull())
         painter.drawImage(QRect(sketchX, sketchY, sketchWidth, sketchHeight), pictures.Image1);
+    // The labels come in number order, a followed label before its follower.
+    std::map<int, int> rightEnds;
     for (const ReportLabelPlace &place : reportLabelLayout()) {
         const ReportLabelState &label = labels[place.number];
-        if (place.page == page && label.printable && !label.caption.isEmpty())
-            paintLabel(painter, place, label.caption);
+        if (place.page != page || !label.printable || label.caption.isEmpty())
+            continue;
+        int x = place.x;
+        const auto followed = rightEnds.find(place.follows);
+        if (place.follows != 0 && followed != rightEnds.end())
+            x = std::max(x, followed->second + place.size / 2);
+        rightEnds[place.number] = paintLabel(painter, place, x, label.caption);
     }
 }
 

@@ -21,12 +21,18 @@ QPixmap drawTexts(const QPixmap &base, const QList<PictureText> &texts)
 {
     QPixmap picture = base;
     QPainter painter(&picture);
+    // Every text clears its place on the sketch first; only then are the texts written, so
+    // that the place of a text does not wipe out the descenders of a larger one above it (the
+    // tail of the title's Q).
+    for (const PictureText &text : texts) {
+        painter.setFont(text.font);
+        painter.fillRect(QRect(text.position, painter.fontMetrics().size(0, text.text)), Qt::white);
+    }
     for (const PictureText &text : texts) {
         painter.setFont(text.font);
         painter.setPen(text.colour);
         // Text is placed by its top left corner, so a line's height never shifts it.
         const QRect area(text.position, QSize(picture.width(), picture.height()));
-        painter.fillRect(QRect(text.position, painter.fontMetrics().size(0, text.text)), Qt::white);
         painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text.text);
     }
     return picture;

@@ -5,6 +5,7 @@
 #include "engine/CalculationRun.h"
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
+#include "engine/ResultLines.h"
 #include "engine/Utf8Text.h"
 
 #include <algorithm>
@@ -51,11 +52,6 @@ struct FamilyResults {
 constexpr FamilyResults wandErgebnisse{" W/m²", false, true, 4, 120, 1, 5, 239, 240, 6, 7};
 constexpr FamilyResults kugelErgebnisse{" W", false, false, 4, 264, 1, 5, 265, 266, 6, 7};
 constexpr FamilyResults kanalErgebnisse{" W/m", true, true, 5, 267, 2, 6, 382, 383, 7, 8};
-
-std::string comma(double value, int width, int decimals)
-{
-    return withDecimalComma(fixed(value, width, decimals));
-}
 
 // One run of the report writer: the lines so far and what they are made of.
 class ReportWriter {
@@ -297,12 +293,12 @@ void ReportWriter::boundaryConditions()
     activeInput(218, "Edit20");
     line(msg(219) + text("Edit14"));
     if (ws.TInnen < ws.TAussen)
-        line(msg(220) + fixed(ws.Taupunkttemp, 3, 1) + " °C");
-    line(msg(146) + comma(ws.TAussen, 4, 1) + " °C");
-    line(msg(147) + comma(ws.TInnen, 4, 1) + " °C");
+        line(msg(220) + wert(ws.Taupunkttemp, 3, 1) + " °C");
+    line(msg(146) + wert(ws.TAussen, 4, 1) + " °C");
+    line(msg(147) + wert(ws.TInnen, 4, 1) + " °C");
     const int lastFace = std::clamp(ws.Schichtanzahl + 1, 1, 14);
     for (int k = 0; k <= lastFace; ++k)
-        line(msg(221) + comma(ws.Temp[k], 4, 1) + " °C");
+        line(msg(221) + wert(ws.Temp[k], 4, 1) + " °C");
     activeInput(222, "Edit15");
 }
 
@@ -310,14 +306,14 @@ void ReportWriter::areaPair()
 {
     if (ws.Flaeche <= 0)
         return;
-    line(msg(115) + fixed(ws.Datensatz.Flaechewaermestrom / ws.Flaeche, 3, 2) + " W/m²");
-    line(msg(116) + fixed(ws.Datensatz.Flaechewaermeverlust / ws.Flaeche, 3, 2) + " W/m²");
+    line(msg(115) + wert(ws.Datensatz.Flaechewaermestrom / ws.Flaeche, 3, 2) + " W/m²");
+    line(msg(116) + wert(ws.Datensatz.Flaechewaermeverlust / ws.Flaeche, 3, 2) + " W/m²");
 }
 
 void ReportWriter::heatFlowPair()
 {
-    line(msg(325) + comma(ws.Datensatz.Flaechewaermestrom, 3, 2));
-    line(msg(326) + comma(ws.Datensatz.Flaechewaermeverlust, 3, 2));
+    line(msg(325) + wert(ws.Datensatz.Flaechewaermestrom, 3, 2));
+    line(msg(326) + wert(ws.Datensatz.Flaechewaermeverlust, 3, 2));
 }
 
 void ReportWriter::condensation()
@@ -328,32 +324,32 @@ void ReportWriter::condensation()
 
 void ReportWriter::costs()
 {
-    line(msg(231) + comma(ws.Waermekosten, 4, 2));
-    line(msg(232) + comma(ws.Waermekosten2, 4, 2));
-    line(msg(136) + comma(ws.Emission, 4, 2) + msg(137));
+    line(msg(231) + wert(ws.Waermekosten, 4, 2));
+    line(msg(232) + wert(ws.Waermekosten2, 4, 2));
+    line(msg(136) + wert(ws.Emission, 4, 2) + msg(137));
 }
 
 void ReportWriter::savings()
 {
     const double saving = ws.Waermekosten2 - ws.AltWaermekosten;
-    line(msg(233) + comma(ws.Waermekosten2, 4, 2));
-    line(msg(234) + comma(ws.AltWaermekosten, 4, 2));
-    line(msg(235) + comma(ws.Daemmstoffkosten, 4, 2));
-    line(msg(236) + comma(saving, 4, 2));
+    line(msg(233) + wert(ws.Waermekosten2, 4, 2));
+    line(msg(234) + wert(ws.AltWaermekosten, 4, 2));
+    line(msg(235) + wert(ws.Daemmstoffkosten, 4, 2));
+    line(msg(236) + wert(saving, 4, 2));
     if (saving > 0)
         ws.Amortisation = ws.Daemmstoffkosten / saving;
-    line(msg(237) + comma(ws.Amortisation, 4, 2));
+    line(msg(237) + wert(ws.Amortisation, 4, 2));
 }
 
 void ReportWriter::co2Savings()
 {
-    line(msg(142) + comma(ws.Emissioneinsparung, 4, 2) + msg(137));
+    line(msg(142) + wert(ws.Emissioneinsparung, 4, 2) + msg(137));
 }
 
 void ReportWriter::rAndU(int r, int u)
 {
-    line(msg(r) + comma(ws.RWert, 4, 3));
-    line(msg(u) + comma(ws.UWert, 4, 2));
+    line(msg(r) + wert(ws.RWert, 4, 3));
+    line(msg(u) + wert(ws.UWert, 4, 2));
 }
 
 void ReportWriter::pipeResults()
@@ -369,7 +365,7 @@ void ReportWriter::pipeResults()
         line(msg(226) + text("Edit44"));
         if (ws.DiffAGI10Jahre != 0) {
             const bool erfuellt = ws.DiffAGI10Jahre < 1;
-            line(msg(erfuellt ? 127 : 129) + fixed(ws.DiffAGI10Jahre, 3, 4) +
+            line(msg(erfuellt ? 127 : 129) + wert(ws.DiffAGI10Jahre, 3, 4) +
                  msg(erfuellt ? 128 : 130));
         }
     }
@@ -385,7 +381,7 @@ void ReportWriter::pipeResults()
         savings();
     co2Savings();
     if (item(10))
-        line(msg(238) + comma(ws.Einfrierzeit, 4, 2));
+        line(msg(238) + wert(ws.Einfrierzeit, 4, 2));
 }
 
 void ReportWriter::familyResults(const FamilyResults &family)
@@ -399,9 +395,8 @@ void ReportWriter::familyResults(const FamilyResults &family)
     condensation();
     if (item(family.diffusionItem))
         line(msg(family.diffusionMessage) + text("Edit45"));
-    // The window shows the drop with a comma; this report line keeps its point.
     if (item(family.dropItem))
-        line(msg(121) + withDecimalPoint(text("Edit29")));
+        line(msg(121) + text("Edit29"));
     if (item(family.rAndUItem))
         rAndU(family.rMessage, family.uMessage);
     if (item(family.costsItem))
@@ -450,10 +445,10 @@ void ReportWriter::conductivitySupport(const Daemmstoff &layer)
         const double lambda[] = {layer.Waermeleitfaehigkeit1, layer.Waermeleitfaehigkeit2,
                                  layer.Waermeleitfaehigkeit3, layer.Waermeleitfaehigkeit4};
         for (int i = 0; i < 4; ++i)
-            line(msg(249 + i) + fixed(mitte[i], 4, 2));
+            line(msg(249 + i) + wert(mitte[i], 4, 2));
         blank();
         for (int i = 0; i < 4; ++i)
-            line(msg(253 + i) + fixed(lambda[i], 4, 3));
+            line(msg(253 + i) + wert(lambda[i], 4, 3));
         blank(2);
         const bool known = layer.Fkt >= FktKonstant && layer.Fkt <= FktExponentiell;
         line(msg(260) + (known ? msg(257 + layer.Fkt) : std::string()));
@@ -463,7 +458,7 @@ void ReportWriter::conductivitySupport(const Daemmstoff &layer)
     blank();
     const double koeff[] = {layer.koeff1, layer.koeff2, layer.koeff3, layer.koeff4};
     for (int i = 0; i < 4; ++i)
-        line(std::to_string(i + 1) + ". " + msg(380) + " " + fixed(koeff[i], 4, 12));
+        line(std::to_string(i + 1) + ". " + msg(380) + " " + wert(koeff[i], 4, 12));
     blank();
     line(msg(260) + msg(258));
     blank();
@@ -472,25 +467,25 @@ void ReportWriter::conductivitySupport(const Daemmstoff &layer)
 void ReportWriter::factors(const Daemmstoff &layer)
 {
     const Tfges &f = layer.fgesWB;
-    line(msg(358) + fixed(f.fges, 3, 2));
+    line(msg(358) + wert(f.fges, 3, 2));
     if (f.fgesAuswahl != 1)
         return;
     line(msg(359));
-    line(msg(360) + fixed(f.fnichtlinear, 3, 2));
-    line(msg(361) + fixed(f.fFugen, 3, 2));
+    line(msg(360) + wert(f.fnichtlinear, 3, 2));
+    line(msg(361) + wert(f.fFugen, 3, 2));
     if (f.fFugenwahl >= 0 && f.fFugenwahl <= 2)
         line(controls.item("Form8.RadioGroup1", f.fFugenwahl));
-    line(msg(362) + fixed(f.fRohdichte, 3, 2));
-    line(msg(363) + fixed(f.fKompression, 3, 2));
-    line(msg(364) + fixed(f.fFeuchte, 3, 2));
-    line(msg(365) + fixed(f.fAlterung, 3, 2));
-    line(msg(366) + fixed(f.fStrahlung, 3, 2));
+    line(msg(362) + wert(f.fRohdichte, 3, 2));
+    line(msg(363) + wert(f.fKompression, 3, 2));
+    line(msg(364) + wert(f.fFeuchte, 3, 2));
+    line(msg(365) + wert(f.fAlterung, 3, 2));
+    line(msg(366) + wert(f.fStrahlung, 3, 2));
 }
 
 void ReportWriter::surcharges(const Daemmstoff &layer)
 {
     blank();
-    line(msg(367) + fixed(layer.RegelWBSumme, 3, 5));
+    line(msg(367) + wert(layer.RegelWBSumme, 3, 5));
     for (int i = 1; i <= 10; ++i) {
         const TRegelWB &bridge = layer.RegelWB[i];
         const std::string name = toUtf8(readText(bridge.StegWB));
@@ -499,9 +494,9 @@ void ReportWriter::surcharges(const Daemmstoff &layer)
         blank();
         line(msg(368));
         line(name + " " + msg(369) + std::to_string(bridge.Anzahl) + " " + msg(357) + " " +
-             fixed(bridge.StegWBWert, 3, 5));
+             wert(bridge.StegWBWert, 3, 5));
         if (layer.faktorb > 1) {
-            line("VDI 2055 b: " + fixed(layer.faktorb, 3, 2));
+            line("VDI 2055 b: " + wert(layer.faktorb, 3, 2));
             line(controls.item("Form9.RadioGroup1", layer.MitteltempWB));
             line(controls.item("Form9.RadioGroup2", layer.GeometrieWB));
             line(controls.item("Form9.RadioGroup3", layer.MantelWB));
@@ -517,7 +512,7 @@ void ReportWriter::layer(int k)
     const std::string number = std::to_string(k);
     line(msg(246));
     line(number + msg(247) + toUtf8(readText(layer.nam)) + "   " + number + msg(248) +
-         fixed(ws.Datensatz.Schichtdicke[k] * 1000, 3, 2));
+         wert(ws.Datensatz.Schichtdicke[k] * 1000, 3, 2));
     conductivitySupport(layer);
     factors(layer);
     surcharges(layer);
@@ -553,15 +548,15 @@ void ReportWriter::totals()
 {
     blank();
     line(msg(331));
-    line(msg(327) + comma(ws.Gesamtwaermestrom[0], 3, 2));
-    line(msg(328) + comma(ws.Gesamtwaermeverlust[0], 3, 2));
+    line(msg(327) + wert(ws.Gesamtwaermestrom[0], 3, 2));
+    line(msg(328) + wert(ws.Gesamtwaermeverlust[0], 3, 2));
     blank();
     line(msg(332));
-    line(msg(327) + comma(ws.Gesamtwaermestrom[1], 3, 2));
-    line(msg(328) + comma(ws.Gesamtwaermeverlust[1], 3, 2));
+    line(msg(327) + wert(ws.Gesamtwaermestrom[1], 3, 2));
+    line(msg(328) + wert(ws.Gesamtwaermeverlust[1], 3, 2));
     blank();
-    line(msg(329) + comma(ws.Vergleichwaermestrom, 3, 2));
-    line(msg(330) + comma(ws.Vergleichwaermeverlust, 3, 2));
+    line(msg(329) + wert(ws.Vergleichwaermestrom, 3, 2));
+    line(msg(330) + wert(ws.Vergleichwaermeverlust, 3, 2));
     blank();
 }
 

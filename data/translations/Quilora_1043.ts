@@ -803,7 +803,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Wärmekapazität</source>
-        <translation>Warmtecapaciteit</translation>
+        <translation>Soortelijke warmtecapaciteit</translation>
     </message>
     <message>
         <source>Dichte</source>
@@ -1946,7 +1946,7 @@ Er is geen bestand gewijzigd.</translation>
     </message>
     <message>
         <source>Wärmekapazität</source>
-        <translation>Warmtecapaciteit</translation>
+        <translation>Soortelijke warmtecapaciteit</translation>
     </message>
     <message>
         <source>Wärmeleitfähigkeit</source>

@@ -803,7 +803,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Wärmekapazität</source>
-        <translation>Lämpökapasiteetti</translation>
+        <translation>Ominaislämpökapasiteetti</translation>
     </message>
     <message>
         <source>Dichte</source>

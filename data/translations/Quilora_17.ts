@@ -1306,7 +1306,7 @@ L [m]</translation>
     </message>
     <message>
         <source>Betriebszeit</source>
-        <translation>運転時間</translation>
+        <translation>運転期間</translation>
     </message>
     <message>
         <source>Betriebsstunden</source>

@@ -363,7 +363,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Ansprechpartner</source>
-        <translation>Client name</translation>
+        <translation>Contact person</translation>
     </message>
     <message>
         <source>Straße</source>
@@ -567,7 +567,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Quader</source>
-        <translation>Cube</translation>
+        <translation>Cuboid</translation>
     </message>
     <message>
         <source>Kugel</source>
@@ -687,7 +687,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>charakteristische Länge</source>
-        <translation>typical length</translation>
+        <translation>characteristic length</translation>
     </message>
     <message>
         <source>hydraulischer Durchmesser</source>
@@ -803,7 +803,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Wärmekapazität</source>
-        <translation>Heat capacity</translation>
+        <translation>Specific heat capacity</translation>
     </message>
     <message>
         <source>Dichte</source>
@@ -1077,7 +1077,7 @@ The file is in the folder %2.</translation>
     </message>
     <message>
         <source>Fläche (Wand, Zylinder, Quader, Kugel) / Länge (Rohr, Kanal)</source>
-        <translation>Area (wall, cylinder, cube, sphere) / length (pipe, duct)</translation>
+        <translation>Area (wall, cylinder, cuboid, sphere) / length (pipe, duct)</translation>
     </message>
 </context>
 <context>
@@ -1378,7 +1378,7 @@ L in m</translation>
     </message>
     <message>
         <source>Ansprechpartner</source>
-        <translation>Client name</translation>
+        <translation>Contact person</translation>
     </message>
     <message>
         <source>Straße</source>
@@ -1946,7 +1946,7 @@ No file has been changed.</translation>
     </message>
     <message>
         <source>Wärmekapazität</source>
-        <translation>Heat capacity</translation>
+        <translation>Specific heat capacity</translation>
     </message>
     <message>
         <source>Wärmeleitfähigkeit</source>

@@ -1858,7 +1858,7 @@ No se ha modificado ningún archivo.</translation>
     </message>
     <message>
         <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
-        <translation>valor sd del revestimiento adherido (0=sin revestimiento) en m</translation>
+        <translation>valor sd de la lámina (0=sin lámina) en m</translation>
     </message>
     <message>
         <source>mue-Wert (--1 = keine Angabe)</source>

@@ -160,7 +160,7 @@ TEST(NonFiniteResultTest, ANumberWithoutValueIsNeverFormatted)
     EXPECT_EQ(lines.lines().back().text, "label 1,50 W");
     for (double bad : {NAN, INFINITY, -INFINITY}) {
         ResultLines more;
-        const ShownNumber shown = shownNumberWithPoint(bad, 4, 2);
+        const ShownNumber shown = shownNumber(bad, 4, 2);
         EXPECT_EQ(shown.text, "");
         more.field(ResultField::Edit13, shown);
         EXPECT_FALSE(more.allFinite());

@@ -76,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{4, none, {"", "M221", "0: 100,0 °C", "1: 22,4 °C"}, {}, {}},
         GoldenCase{5,
                    coldPipe,
-                   {"", "M221", "0:  5,0 °C", "1: 22,0 °C", "M14822.0 °C"},
-                   {"158: M14822.0 °C"},
+                   {"", "M221", "0:  5,0 °C", "1: 22,0 °C", "M14822,0 °C"},
+                   {"158: M14822,0 °C"},
                    {"M102"}},
         GoldenCase{6,
                    coldPipe,
                    {"M125-0,03 kg/m", "M1260,1374 kg/m³", "", "M221", "0:  5,0 °C", "1: 23,9 °C",
-                    "M14822.0 °C"},
-                   {"154: M125-0,03 kg/m", "155: M1260,1374 kg/m³", "158: M14822.0 °C"},
+                    "M14822,0 °C"},
+                   {"154: M125-0,03 kg/m", "155: M1260,1374 kg/m³", "158: M14822,0 °C"},
                    {"M1291,3737M130", "M102"}},
         GoldenCase{7,
                    none,
@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                        w.Medium = 3;
                        w.AlphaInnen = 5;
                    },
-                   {"", "M221", "0: 26,0 °C", "1:  0,7 °C", "M14526.00 °C"},
-                   {"158: M14526.00 °C"},
+                   {"", "M221", "0: 26,0 °C", "1:  0,7 °C", "M14526,00 °C"},
+                   {"158: M14526,00 °C"},
                    {"M103"}}),
     goldenName);
 
@@ -391,11 +391,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlaceCase{2, none, {{5, 475, "M122 0,2 °C"}}, {{ResultField::Edit32, " 0,2"}}},
         PlaceCase{3, none, {{5, 475, "M123 2,9 °C"}}, {{ResultField::Edit29, " 2,9"}}},
-        PlaceCase{5, coldPipe, {{5, 400, "M14822.0 °C"}, {5, 50, "M14625,0 °C"}}, {}},
+        PlaceCase{5, coldPipe, {{5, 400, "M14822,0 °C"}, {5, 50, "M14625,0 °C"}}, {}},
         PlaceCase{
             6,
             coldPipe,
-            {{5, 500, "M125-0,03 kg/m"}, {5, 525, "M1260,1374 kg/m³"}, {5, 400, "M14822.0 °C"}},
+            {{5, 500, "M125-0,03 kg/m"}, {5, 525, "M1260,1374 kg/m³"}, {5, 400, "M14822,0 °C"}},
             {{ResultField::Edit43, "-0,03"}, {ResultField::Edit44, "0,1374"}}},
         PlaceCase{7, none, {{5, 500, "M1312,758 mK/W"}, {5, 475, "M1320,34 W/(mK)"}}, {}},
         PlaceCase{8,
@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
                       w.Medium = 3;
                       w.AlphaInnen = 5;
                   },
-                  {{5, 500, "M14526.00 °C"}},
+                  {{5, 500, "M14526,00 °C"}},
                   {}}),
     [](const ::testing::TestParamInfo<PlaceCase> &info) {
         return "Type" + std::to_string(info.param.type);
@@ -441,8 +441,8 @@ TEST_F(PipeResultTest, HeatFlowsAndTemperaturesInBothPictures)
 {
     runType(1);
     const std::vector<std::tuple<Position, std::optional<Position>, std::string>> expected = {
-        {{650, 0}, Position{5, 155}, "M11587.29 W/m²"},
-        {{650, 25}, Position{5, 170}, "M11687.29 W/m²"},
+        {{650, 0}, Position{5, 155}, "M11587,29 W/m²"},
+        {{650, 25}, Position{5, 170}, "M11687,29 W/m²"},
         {{650, 50}, Position{5, 215}, "M11527,42 W/m"},
         {{650, 75}, Position{5, 230}, "M11627,42 W/m"},
         {{650, 100}, Position{5, 185}, "M323274,25 W"},
@@ -481,7 +481,7 @@ TEST_F(PipeResultTest, ColdSavingMovesTheDewPointToTheFreeLabel)
     const std::vector<std::string> pdf = sink.pdf();
     ASSERT_EQ(pdf.size(), 5u);
     EXPECT_EQ(pdf[3].substr(0, 9), "158: M346");
-    EXPECT_EQ(pdf[4], "156: M14822.0 °C");
+    EXPECT_EQ(pdf[4], "156: M14822,0 °C");
 }
 
 // Inner layers alone do not refuse the search against inner condensation: a layer marked

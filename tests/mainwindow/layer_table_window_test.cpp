@@ -145,6 +145,23 @@ TEST_F(LayerTableWindow, NewLayerIsListedStoredAndOpensTheMaterialChoice)
     EXPECT_EQ(ws->aktuellerSlot().Waermestrom, 0);
 }
 
+// The thickness dialog shows the whole name of a layer, from its beginning.
+TEST_F(LayerTableWindow, TheThicknessDialogShowsTheWholeLayerName)
+{
+    const std::u16string name = u"Mineralwolle-Lamellenmatte alukaschiert 100 kg/m³ Rohrschale";
+    form->Button11->click();
+    takeOver(name, 0.04, LageAussen);
+    emit form->ListBox2->itemClicked(form->ListBox2->item(0));
+    QLineEdit *box = form->Form12->Edit2;
+    ASSERT_TRUE(form->Form12->isVisible());
+    EXPECT_EQ(box->text(), QString::fromStdU16String(name));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    EXPECT_GE(box->width() - margins.left() - margins.right(),
+              box->fontMetrics().horizontalAdvance(box->text()));
+    form->Form12->Button2->click();
+}
+
 // "35,5" in the dialog is 35.5 mm, and the calculation that follows uses it: the heat
 // flow of the run is the closed form of a 35.5 mm shell between the run's face temperatures.
 TEST_F(LayerTableWindow, ThicknessTypedInTheDialogIsCalculated)

@@ -267,6 +267,30 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
     EXPECT_EQ(openingPage(file()), 2);
 }
 
+// One notation in the whole document: every number carries the decimal comma, as on screen,
+// the temperatures and the dew point of a cold pipe as much as the heat flows.
+TEST_F(PdfReport, EveryNumberCarriesTheDecimalComma)
+{
+    fiveLayerPipe();
+    for (const char *medium : {"150", "5"}) {
+        form->Edit14->setText(QString::fromLatin1(medium));
+        form->Button1Click();
+        ASSERT_EQ(ws->retcode, 0) << medium;
+        const QString name = file(QStringLiteral("report-%1.pdf").arg(QLatin1String(medium)));
+        makeReport(name);
+        std::optional<QString> text = run(QStringLiteral("pdftotext"), {name, QStringLiteral("-")});
+        ASSERT_TRUE(text) << medium;
+        // The release and the date are no decimal numbers.
+        text->remove(QString::fromStdString(readSettingsText(VersionSprache.Release)));
+        text->remove(QString::fromStdU16String(ws->Berichtsdatum));
+        EXPECT_TRUE(text->contains(QStringLiteral("%1,0").arg(QLatin1String(medium)))) << medium;
+        const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+        EXPECT_FALSE(text->contains(decimalPoint))
+            << medium << ": " << decimalPoint.match(*text).captured().toStdString() << "\n"
+            << text->toStdString();
+    }
+}
+
 // A material's or a component's name of any length stays in its box: the thickness beside
 // the material and the operating hours beside the component stay readable.
 TEST_F(PdfReport, LongNamesStayInTheirBoxes)
@@ -598,6 +622,30 @@ TEST_F(PdfReport, TheDateIsWrittenInTheReportsLanguage)
 
 // Japanese output: the characters Liberation Sans lacks come from the fallback font, so
 // the document carries them as text.
+// The release stands after the footer's "Version:" in every language, however long the
+// language writes it.
+TEST_F(PdfReport, TheReleaseFollowsTheVersionCaptionOfAnyLength)
+{
+    for (const char *caption : {"Version:", "バージョン:", "Versione:"}) {
+        ReportLabels labels = initialReportLabels();
+        labels[127] = {QString::fromUtf8(caption), true};
+        labels[pdf::release1] = {QStringLiteral("1.0.2.7"), true};
+        const std::optional<QByteArray> document =
+            reportDocument(labels, {}, 1, QString::fromUtf8(reportSubtitle));
+        ASSERT_TRUE(document);
+        QFile out(file());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(*document);
+        out.close();
+        const std::vector<Word> words = wordsOf(file());
+        const Word *version = findWord(words, 1, QString::fromUtf8(caption));
+        const Word *release = findWord(words, 1, QStringLiteral("1.0.2.7"));
+        ASSERT_TRUE(version && release) << caption;
+        EXPECT_GT(release->xMin, version->xMax + 1) << caption;
+        EXPECT_NEAR(release->yMin, version->yMin, 2) << caption;
+    }
+}
+
 TEST_F(PdfReport, JapaneseCaptionsAreWrittenAsText)
 {
     ReportLabels labels = initialReportLabels();

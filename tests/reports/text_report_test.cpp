@@ -3,6 +3,7 @@
 #include "ReportFixture.h"
 
 #include <functional>
+#include <regex>
 
 namespace quilora {
 namespace {
@@ -51,17 +52,17 @@ TEST_F(ReportOnRecords, LinesFollowTheirConditions)
         {"liquid medium: no field text", medium(1), "{206}", 0},
         {"gas: the field's coefficient", medium(2), "{206}500", 1},
         {"area 0: no per-area lines", area(0), "{11", 0, " W/m²"},
-        {"area 2: both per-area lines", area(2), "{115}125.00 W/m²", 1},
-        {"area 2: with bridges", area(2), "{116}130.00 W/m²", 1},
+        {"area 2: both per-area lines", area(2), "{115}125,00 W/m²", 1},
+        {"area 2: with bridges", area(2), "{116}130,00 W/m²", 1},
         {"area 0: the heat-flow pair stays", area(0), "{325}250,00", 1},
         {"AGI 0: no verdict", agi(0), "{12", 0},
-        {"AGI 0,5: met", agi(0.5), "{127}0.5000{128}", 1},
-        {"AGI 1: not met", agi(1), "{129}1.0000{130}", 1},
+        {"AGI 0,5: met", agi(0.5), "{127}0,5000{128}", 1},
+        {"AGI 1: not met", agi(1), "{129}1,0000{130}", 1},
         {"no layer: two temperature lines", layers(0), "{221}", 2},
         {"five layers: seven temperature lines", layers(5), "{221}", 7},
         {"b of 1: no b line", faktorb(1), "VDI 2055 b: ", 0},
         {"b of 1: no choice lines", faktorb(1), "Form9.RadioGroup", 0},
-        {"b above 1: the b line", faktorb(1.2), "VDI 2055 b: 1.20", 1},
+        {"b above 1: the b line", faktorb(1.2), "VDI 2055 b: 1,20", 1},
         {"b above 1: four choice lines", faktorb(1.2), "Form9.RadioGroup", 4},
     };
     for (const Case &c : cases) {
@@ -78,20 +79,35 @@ TEST_F(ReportOnRecords, LinesFollowTheirConditions)
     }
 }
 
-TEST_F(ReportOnRecords, DecimalSignsFollowTheLineKind)
+// One notation in the whole report: every number carries the decimal comma, as on screen.
+TEST_F(ReportOnRecords, EveryNumberCarriesTheDecimalComma)
 {
     ws->TInnen = 5;
     ws->Taupunkttemp = 12.25;
     ws->Flaeche = 4;
-    ws->Datensatz.Schicht[1].Mitteltemperatur1 = 10;
+    ws->Datensatz.berechnungsitem = 5;
+    ws->DiffAGI10Jahre = 0.25;
+    Daemmstoff &layer = ws->Datensatz.Schicht[1];
+    layer.Mitteltemperatur1 = 10;
+    layer.Waermeleitfaehigkeit1 = 0.034;
+    layer.faktorb = 1.5;
+    writeText(layer.RegelWB[1].StegWB, u"Abstandhalter");
+    layer.RegelWB[1].StegWBWert = 0.002;
     storeRecord();
     const std::vector<std::string> lines = report();
-    EXPECT_EQ(count(lines, "{220}12.2 °C"), 1); // dew point: point, half to even
-    EXPECT_EQ(count(lines, "{146}20,0 °C"), 1); // temperatures: comma
+    EXPECT_EQ(count(lines, "{220}12,2 °C"), 1); // dew point, half to even
+    EXPECT_EQ(count(lines, "{146}20,0 °C"), 1);
     EXPECT_EQ(count(lines, "{147} 5,0 °C"), 1);
-    EXPECT_EQ(count(lines, "{115}62.50 W/m²"), 1); // per area: point
-    EXPECT_EQ(count(lines, "{249}10.00"), 1);      // layer data: point
-    EXPECT_EQ(count(lines, "{327}250,00"), 1);     // totals: comma
+    EXPECT_EQ(count(lines, "{115}62,50 W/m²"), 1);
+    EXPECT_EQ(count(lines, "{127}0,2500{128}"), 1);
+    EXPECT_EQ(count(lines, "{249}10,00"), 1);
+    EXPECT_EQ(count(lines, "{253}0,034"), 1);
+    EXPECT_EQ(count(lines, "{358}1,00"), 1);
+    EXPECT_EQ(count(lines, "VDI 2055 b: 1,50"), 1);
+    EXPECT_EQ(count(lines, "{327}250,00"), 1);
+    const std::regex decimalPoint(R"(\d\.\d)");
+    for (const std::string &line : lines)
+        EXPECT_FALSE(std::regex_search(line, decimalPoint)) << line;
 }
 
 TEST_F(ReportOnRecords, TheDewPointOnlyForAColdMedium)
@@ -262,8 +278,8 @@ TEST_F(ReportOnRecords, LayerBlocksKeepTheirNumberAcrossAnEmptyRow)
     storeRecord();
     const std::vector<std::string> lines = report();
     EXPECT_EQ(count(lines, "{246}"), 2);
-    EXPECT_EQ(count(lines, "1{247}Mineralwolle   1{248}50.00"), 1);
-    EXPECT_EQ(count(lines, "3{247}Kautschuk   3{248}19.00"), 1);
+    EXPECT_EQ(count(lines, "1{247}Mineralwolle   1{248}50,00"), 1);
+    EXPECT_EQ(count(lines, "3{247}Kautschuk   3{248}19,00"), 1);
     EXPECT_EQ(count(lines, "2{247}"), 0);
 }
 
@@ -277,11 +293,11 @@ TEST_F(ReportOnRecords, DirectCoefficientsAndDetailedFactors)
     layer.fgesWB.fFeuchte = 1.05;
     storeRecord();
     const std::vector<std::string> lines = report();
-    EXPECT_EQ(count(lines, "1. {380} 0.032100000000"), 1);
+    EXPECT_EQ(count(lines, "1. {380} 0,032100000000"), 1);
     EXPECT_EQ(count(lines, "{260}{258}"), 1);
     EXPECT_EQ(count(lines, "{359}"), 1);
     EXPECT_EQ(count(lines, "Form8.RadioGroup1[2]"), 1);
-    EXPECT_EQ(count(lines, "{364}1.05"), 1);
+    EXPECT_EQ(count(lines, "{364}1,05"), 1);
 }
 
 TEST_F(ReportOnRecords, SavingsRecomputeTheAmortisationOnlyForASaving)

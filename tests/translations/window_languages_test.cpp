@@ -258,6 +258,26 @@ TEST_P(WindowLanguagesTest, NoCaptionIsWiderThanItsControl)
     }
 }
 
+// A caption that wraps keeps the height its lines need, also when its window is opened a
+// second time and laid out anew.
+TEST_P(WindowLanguagesTest, NoWrappedCaptionIsCutWhenAWindowOpensAgain)
+{
+    for (QWidget *window : windows)
+        window->hide();
+    for (QWidget *window : windows)
+        window->show();
+    QCoreApplication::processEvents();
+    for (QWidget *window : windows) {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(window) || !label->wordWrap() || label->text().isEmpty())
+                continue;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << place(label).toStdString() << " \"" << label->text().toStdString()
+                << "\" in language " << GetParam();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, WindowLanguagesTest, ::testing::ValuesIn(languageCodes));
 
 } // namespace
