@@ -30,6 +30,18 @@ template <class Record> void appendBytes(std::string &to, const Record &record)
 
 } // namespace
 
+void WorkingSet::projektGeaendert()
+{
+    ++Projektaenderungen;
+    eingabeGeaendert();
+}
+
+void WorkingSet::eingabeGeaendert() const
+{
+    if (eingabenGeaendert)
+        eingabenGeaendert();
+}
+
 std::string WorkingSet::eingabenJetzt() const
 {
     // A correction factor of 0 is the neutral 1 that opening a layer's window writes; both
@@ -41,6 +53,8 @@ std::string WorkingSet::eingabenJetzt() const
     appendBytes(inputs, *record);
     appendBytes(inputs, Datenmantel);
     appendBytes(inputs, Datenstuetze);
+    // The energy carrier's CO2 factor is no field of the record: the default values set it.
+    appendBytes(inputs, faktorCO2);
     if (gezeigteEingaben)
         inputs += gezeigteEingaben();
     return inputs;
@@ -68,6 +82,8 @@ void WorkingSet::resetForNewProject(ProjectArray project)
     const std::int32_t keptVerlegung = Datenverlegung;
     const std::int32_t keptVariante = Variante;
     const std::int32_t keptComponente = Componente;
+    // The energy carrier belongs to the default values, which outlive a project.
+    const double keptFaktorCO2 = faktorCO2;
 
     static const WorkingValues startValues{};
     static_cast<WorkingValues &>(*this) = startValues;
@@ -87,6 +103,7 @@ void WorkingSet::resetForNewProject(ProjectArray project)
     Datenverlegung = keptVerlegung;
     Variante = keptVariante;
     Componente = keptComponente;
+    faktorCO2 = keptFaktorCO2;
 
     ++Projektwechsel;
     berechneteEingaben.reset();

@@ -183,6 +183,19 @@ struct WorkingSet : WorkingValues {
     // component of an earlier project writes nothing into the slot of the same number now.
     std::uint32_t Projektwechsel = 0;
 
+    // Counts the changes the user made to the project (inputs, header, components, layers,
+    // corrections, a run that stored other results). Whether a project changed since it was
+    // saved, opened or begun is this count against its value then: nothing of the 63 MB is
+    // read, and deciding it writes nothing into the project.
+    std::uint64_t Projektaenderungen = 0;
+    // Counts one change of the project by the user; the results may no longer be current.
+    void projektGeaendert();
+    // An input of the results changed that the project does not keep (the energy carrier of
+    // the default values): the results may no longer be current.
+    void eingabeGeaendert() const;
+    // Told after every such change; the main window shows whether its results are current.
+    std::function<void()> eingabenGeaendert;
+
     // The project slot of the current component.
     TDatensatz &aktuellerSlot();
 
@@ -195,11 +208,15 @@ struct WorkingSet : WorkingValues {
     // nothing cleared that since, and no input changed since, whichever window changed it
     // (the working record, the cladding and support taken over, the fields shown).
     bool ergebnisseAktuell() const;
+    // True while the results may go out in a report or a picture: current, and of a run
+    // without error.
+    bool ergebnisseVorzeigbar() const { return ergebnisseAktuell() && retcode == 0; }
 
     // The data part of a project reset: every slot becomes free, the working record gets
     // the defaults of a fresh component, and the calculation values return to their empty
     // state (the selection codes Medium, Verlegung, Ergebnis, geaendert to -1). The layer
-    // arrays, Mantel, Stuetze, Datenberechnung and Datenverlegung are kept; Datenmantel
+    // arrays, Mantel, Stuetze, Datenberechnung, Datenverlegung and the energy carrier's
+    // faktorCO2 (a default value, not the project's) are kept; Datenmantel
     // takes a copy of Mantel. A project given takes the place of the free slots (an opened
     // one), so no array of free slots is made only to be thrown away.
     void resetForNewProject(ProjectArray project = {});

@@ -461,8 +461,10 @@ void TForm1::Datensatzeinlesen()
         edit->setText(recordText(*field));
     // The project keeps its own date, so saving an opened project does not replace it.
     const QDate date = projectDate(recordText(first.Datum));
-    if (date.isValid())
+    if (date.isValid()) {
+        const QSignalBlocker quiet(DateTimePicker1);
         DateTimePicker1->setDate(date);
+    }
 
     drohranzeige = d.dRohr * 1000.0;
     Edit31->setText(drohranzeige == 0 ? QStringLiteral("100") : formatted(drohranzeige, 4, 3));

@@ -45,9 +45,10 @@ void TForm1::calculationButtonClick(int button)
         button >= 0 && button < static_cast<int>(buttonKinds.size())
             ? berechnungscode(geometrie, buttonKinds[static_cast<std::size_t>(button)])
             : std::nullopt;
-    if (list && code) {
+    if (list && code && list->currentIndex() != *code - 1) {
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(*code - 1);
+        ws.projektGeaendert();
     }
     Oberflaechenfuehrung();
     Button4Click();

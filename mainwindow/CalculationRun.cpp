@@ -34,11 +34,12 @@ void TForm1::clearComputedSurfaceTemperature()
 void TForm1::clearRunResults()
 {
     ws.ErgebnisseAktuell = false;
-    for (QLineEdit *result : {Edit16, Edit17, Edit18, Edit19, Edit32, Edit43, Edit44, Edit45}) {
+    for (QLineEdit *result : resultFields()) {
         const QSignalBlocker quiet(result);
         result->clear();
     }
     clearComputedSurfaceTemperature();
+    showResultsState();
 }
 
 void TForm1::Button1Click()
@@ -100,6 +101,7 @@ void TForm1::Button1Click()
         sumTotals(ws);
         ws.ergebnisseFesthalten();
     }
+    showResultsState();
     restoreCursor();
 }
 

@@ -100,6 +100,7 @@ void TForm1::addLayerBefore(int row)
     ListBox1->insertItem(row, message(keineDaemmungMessage));
     ListBox2->insertItem(row, message(keineDickeMessage));
     ws.SPlatz = row;
+    ws.projektGeaendert();
     layerAdded();
 }
 
@@ -137,6 +138,7 @@ void TForm1::Button12Click()
         return;
     for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
         delete list->takeItem(row);
+    ws.projektGeaendert();
     // Stored, reloaded and calculated again, so no result of the removed layer stays.
     Button4Click();
     ws.SPlatz = std::max(0, ListBox1->currentRow());

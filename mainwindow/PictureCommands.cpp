@@ -42,6 +42,16 @@ void TForm1::updatePictureCommands()
         command->setEnabled(shown);
 }
 
+QImage TForm1::outputPicture()
+{
+    // As the reports, the picture carries results only while they are those of a run of the
+    // inputs shown; otherwise it goes out as the component's sketch.
+    if (ws.ergebnisseVorzeigbar())
+        return Form13->bild();
+    ensureSketches();
+    return sketchLarge.toImage();
+}
+
 void TForm1::Image1Click()
 {
     if (!Form13)
@@ -54,7 +64,7 @@ void TForm1::Image1Click()
 void TForm1::Grafik1Click()
 {
     if (Grafik1->isEnabled())
-        copyPicture(Form13->bild());
+        copyPicture(outputPicture());
 }
 
 void TForm1::Grafikspeichern1Click()
@@ -69,7 +79,7 @@ void TForm1::Grafikspeichern1Click()
     const std::optional<QString> chosen = dialogs().saveFileName(request);
     if (!chosen || chosen->isEmpty())
         return;
-    if (!savePicture(Form13->bild(), *chosen))
+    if (!savePicture(outputPicture(), *chosen))
         cannotWrite(withDefaultSuffix(*chosen, request.defaultSuffix));
 }
 
@@ -80,7 +90,7 @@ void TForm1::Grafikdrucken1Click()
     // The picture goes to paper the way it was saved: through the work file in the data
     // folder, which stays there until the next print.
     const QString work = apppath() + QStringLiteral("Quilora_Grafic.bmp");
-    if (!savePicture(Form13->bild(), work)) {
+    if (!savePicture(outputPicture(), work)) {
         cannotWrite(work);
         return;
     }

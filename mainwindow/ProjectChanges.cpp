@@ -3,58 +3,45 @@
 
 #include "TForm1.h"
 
-#include "engine/ProjectArray.h"
-#include "engine/ProjectImage.h"
 #include "engine/WorkingSet.h"
 #include "platform/Dialogs.h"
+#include "platform/RadioGroup.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFileInfo>
-#include <QTreeWidget>
-
-#include <cstring>
-#include <functional>
-#include <span>
-#include <string_view>
+#include <QLineEdit>
 
 namespace quilora {
 
-namespace {
-
-// A fingerprint of everything a project file holds: the whole project array.
-std::size_t fingerprint(const TDatavariants &project)
+bool TForm1::projectChanged() const
 {
-    const std::span<const std::byte> image = projectImage(project);
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char *>(image.data()), image.size()));
+    // Counted as the user changes the project, so the question needs neither a store into
+    // the project nor a look at its 63 MB.
+    return ws.Projektaenderungen != unchangedProjectCount;
 }
 
-} // namespace
-
-bool TForm1::projectChanged()
+void TForm1::projectEdited()
 {
-    // The window's inputs reach the project array only when they are stored; without a
-    // component there is nothing to store.
-    if (TreeView1->topLevelItemCount() > 0)
-        Datensatzablegen();
-    if (savedProjectFingerprint)
-        return fingerprint(*ws.Datavariantsdataset) != *savedProjectFingerprint;
-    // A project as begun has changed when it is no longer an empty one. Comparing bytes
-    // stops at the first difference, and an untouched project shares its pages with the
-    // empty project's image.
-    const ProjectArray empty = emptyProjectArray();
-    return std::memcmp(ws.Datavariantsdataset.get(), empty.get(), sizeof(TDatavariants)) != 0;
+    ws.projektGeaendert();
+}
+
+void TForm1::connectProjectChanges()
+{
+    // What the user types, chooses or clicks in this window changes the project. Code that
+    // fills the window sets texts, which these signals do not report, or blocks them.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        connect(field, &QLineEdit::textEdited, this, &TForm1::projectEdited);
+    for (QComboBox *list : findChildren<QComboBox *>())
+        connect(list, &QComboBox::activated, this, &TForm1::projectEdited);
+    for (RadioGroup *group : findChildren<RadioGroup *>())
+        connect(group, &RadioGroup::itemClicked, this, &TForm1::projectEdited);
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::projectEdited);
 }
 
 void TForm1::markProjectUnchanged()
 {
-    if (TreeView1->topLevelItemCount() > 0)
-        Datensatzablegen();
-    savedProjectFingerprint = fingerprint(*ws.Datavariantsdataset);
-}
-
-void TForm1::markProjectBegun()
-{
-    savedProjectFingerprint.reset();
+    unchangedProjectCount = ws.Projektaenderungen;
 }
 
 bool TForm1::changesSettled()

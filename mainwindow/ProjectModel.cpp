@@ -57,6 +57,7 @@ void TForm1::newComponent(int typeIndex)
     const QString name =
         QString::fromStdString(textstr[firstTypeNameMessage + typeIndex]).left(maxTextLength);
     QTreeWidgetItem *node = appendNode(TreeView1, name, typeIndex);
+    ws.projektGeaendert();
     Datensatzablegen();
     ws.Variante = 0;
     ws.Componente = TreeView1->indexOfTopLevelItem(node);
@@ -88,6 +89,7 @@ void TForm1::Button9Click()
     const int source = ws.Componente;
     QTreeWidgetItem *node =
         appendNode(TreeView1, selected->text(0), selected->data(0, Qt::UserRole).toInt());
+    ws.projektGeaendert();
     ws.Variante = 0;
     ws.Componente = TreeView1->indexOfTopLevelItem(node);
     TDatavariants &project = *ws.Datavariantsdataset;
@@ -102,6 +104,7 @@ void TForm1::Button10Click()
     if (QTreeWidgetItem *selected = TreeView1->currentItem()) {
         const int position = TreeView1->indexOfTopLevelItem(selected);
         ws.Componente = position;
+        ws.projektGeaendert();
         for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
             list->clear();
         ws.Schichtanzahl = 0;
@@ -142,6 +145,7 @@ void TForm1::Button8Click()
     TDatavariants &project = *ws.Datavariantsdataset;
     for (int k = 0; k <= letzteKomponente; ++k)
         copyRecord(project[1][k], project[0][k]);
+    ws.projektGeaendert();
     Datensatzeinlesen();
     Button4Click();
 }
@@ -154,6 +158,7 @@ void TForm1::Button19Click()
     ws.Componente = TreeView2->indexOfTopLevelItem(selected);
     TDatavariants &project = *ws.Datavariantsdataset;
     copyRecord(project[1][ws.Componente], project[0][ws.Componente]);
+    ws.projektGeaendert();
     Datensatzeinlesen();
     Button4Click();
 }
@@ -199,7 +204,7 @@ void TForm1::ffnen1Click()
     setEmptyProjectLook();
     Dateiname = PathName = QStringLiteral("Calc Untitled");
     showProjectName();
-    markProjectBegun();
+    markProjectUnchanged();
 }
 
 } // namespace quilora

@@ -8,6 +8,7 @@
 #include "engine/WorkingSet.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -36,6 +37,8 @@ std::string TForm1::shownInputs() const
         add(QString::number(list->currentIndex()) + list->currentText());
     for (const RadioGroup *kind : {RadioGroup2, RadioGroup4})
         add(QString::number(kind->itemIndex()));
+    // The currency the cost results are written in.
+    add(Label75->text());
     return shown.toStdString();
 }
 

@@ -72,11 +72,17 @@ SourceDialogLink TForm1::sourceDialogLink()
     link.Edit59 = Edit59;
     link.Edit64 = Edit64;
     link.ws = &ws;
-    link.Oberflaechenfuehrung = [this] { Oberflaechenfuehrung(); };
+    // The dialogs run the guidance and the check when their values were taken over into
+    // this window: the project changed.
+    link.Oberflaechenfuehrung = [this] {
+        ws.projektGeaendert();
+        Oberflaechenfuehrung();
+    };
     // The check reads the working set, so the inputs as they now stand are stored first. As
     // before a run, the status line starts empty: a notice of a choice now made (no climate,
     // no medium) does not outlive it.
     link.Eingabepruefung = [this] {
+        ws.projektGeaendert();
         Edit65->clear();
         Datensatzablegen();
         Eingabepruefung();

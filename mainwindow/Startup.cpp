@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QToolButton>
@@ -65,8 +66,11 @@ void TForm1::Button7Click()
     // A failed check has said so once; the start goes on with the date.
     if (updatecheck && !addresses.updateServer.isEmpty() && runUpdateCheck())
         endAfterStartup = true;
-    DateTimePicker1->setDate(QDate::currentDate());
-    markProjectBegun();
+    {
+        const QSignalBlocker quiet(DateTimePicker1);
+        DateTimePicker1->setDate(QDate::currentDate());
+    }
+    markProjectUnchanged();
 }
 
 void TForm1::showProgramPicture(QLabel *field, std::string_view file)

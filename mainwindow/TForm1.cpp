@@ -201,6 +201,7 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     connectHandlers();
     // Results are current only while the inputs shown are those they were calculated from.
     ws.gezeigteEingaben = [this] { return shownInputs(); };
+    ws.eingabenGeaendert = [this] { inputsMayHaveChanged(); };
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -286,6 +287,7 @@ void TForm1::connectHandlers()
     // A typed change makes the shown results those of other inputs.
     for (QLineEdit *input : numericEdits())
         connect(input, &QLineEdit::textEdited, this, [this] { ws.ErgebnisseAktuell = false; });
+    connectProjectChanges();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -318,6 +320,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 TForm1::~TForm1()
 {
     ws.gezeigteEingaben = nullptr;
+    ws.eingabenGeaendert = nullptr;
 }
 
 void TForm1::buildStartScreen()

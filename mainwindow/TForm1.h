@@ -5,11 +5,12 @@
 #include "engine/ProjectArray.h"
 #include "messages/dialog/Sprache.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
 
+#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -177,6 +178,13 @@ public:
     // The calculation run of the calculate button.
     void Button1Click();
 
+    // Results shown that no longer belong to the inputs (see WorkingSet::ergebnisseAktuell)
+    // are greyed, with a line in the status field, until the next run.
+    bool resultsStale() const;
+    void showResultsState();
+    // Shows the results' state once the handler at work has returned.
+    void inputsMayHaveChanged();
+
     // The text report of the current component into "Quilora.out" of the data folder: the
     // full report after a successful calculation of the inputs shown, else the error
     // report, after which the component is switched to again. False (and a message) when
@@ -225,9 +233,11 @@ public:
     void Speichern1Click();
     void Speichernunter1Click();
 
-    // Whether the project differs from what was last saved, opened or begun as new; the
-    // window's component is stored into the project first.
-    bool projectChanged();
+    // Whether the user changed the project since it was last saved, opened or begun as new.
+    // Deciding it reads and writes nothing of the project.
+    bool projectChanged() const;
+    // Counts a change the user made to the project through this window or a dialog of it.
+    void projectEdited();
     // Before the project is left (New, Open, Beenden, the window's close button): a changed
     // project is offered for saving. True when the user may go on, having saved or
     // discarded the changes or having none; false when the user cancelled or the save
@@ -505,6 +515,8 @@ public:
     void Grafikdrucken1Click();
     void Druckereinstellung1Click();
     void updatePictureCommands();
+    // The picture that copy, save and print give out.
+    QImage outputPicture();
 
     // --- the source dialogs of cladding, medium and climate, set once the program's windows
     // exist; each shows the values of the matching active fields of this window ---
@@ -559,6 +571,8 @@ protected:
 
 private:
     void connectHandlers();
+    // Counts every change the user makes in this window's fields, lists and groups.
+    void connectProjectChanges();
     // The update check of the menu and the start-up; true when it started a new setup.
     bool runUpdateCheck();
     void connectSourceButtons();
@@ -570,6 +584,11 @@ private:
     // Empties the fields only a calculation writes (heat flows, drops, diffusion) and a
     // surface temperature that a run computed rather than the user typed as a limit.
     void clearRunResults();
+    // The result fields a run fills and clearRunResults empties.
+    QList<QLineEdit *> resultFields() const;
+    // Whether a field or the listing shows a result.
+    bool resultsShown() const;
+    bool resultsStatePending = false;
     void clearComputedSurfaceTemperature();
     // The refusal of the first numeric input the store read as 0 from a text that is no
     // number, or from an empty field where empty means nothing; empty when there is none.
@@ -606,13 +625,11 @@ private:
     // Save and Save As; false when the name dialog was cancelled or nothing was written.
     bool saveProject();
     bool saveUnderChosenName();
-    // Takes the project as it now stands as the saved one.
+    // Takes the project as it now stands as the saved, opened or begun one.
     void markProjectUnchanged();
-    // Takes the project as a new one that nothing was stored into yet.
-    void markProjectBegun();
-    // The fingerprint of the project as last saved or opened; none for a project as begun,
-    // whose fingerprint is that of an empty project.
-    std::optional<std::size_t> savedProjectFingerprint;
+    // The working set's count of the user's changes when the project was last saved,
+    // opened or begun.
+    std::uint64_t unchangedProjectCount = 0;
     // Shows sketchSmall and sketchLarge without a note.
     void showSketches();
     // The empty pictures into sketchSmall and sketchLarge.

@@ -81,6 +81,8 @@ void TForm12::Button1Click()
         rowText(form1.ListBox1, row) != Edit2->text())
         return;
     hide();
+    if (thickness->text() != Edit1->text())
+        form1.projectEdited();
     thickness->setText(Edit1->text());
     form1.Button1Click();
 }

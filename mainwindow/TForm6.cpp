@@ -415,6 +415,7 @@ void TForm6::Button1Click()
         form1.Eingabehinweis(refusal);
         return;
     }
+    const QStringList before = takenOverFields();
     hide();
     Edit54->setEnabled(false);
     takeOverHeader();
@@ -448,6 +449,19 @@ void TForm6::Button1Click()
     Punkt_Komma();
     RadioGroup1Click();
     saveOptions(Startwertvar);
+    if (takenOverFields() != before)
+        form1.projectEdited();
+}
+
+QStringList TForm6::takenOverFields() const
+{
+    QStringList texts;
+    for (const QLineEdit *field :
+         {form1.Edit1, form1.Edit2, form1.Edit4, form1.Edit7, form1.Edit6, form1.Edit5, form1.Edit8,
+          form1.Edit3, form1.Edit36, form1.Edit40, form1.Edit66, form1.Edit63, form1.Edit42,
+          form1.Edit48, form1.Edit67})
+        texts << field->text();
+    return texts;
 }
 
 void TForm6::takeOverHeader()
@@ -535,6 +549,8 @@ void TForm6::ComboBox2Change()
         energietraeger[static_cast<std::size_t>(ComboBox2->currentIndex())];
     faktor = carrier.faktor;
     ws.faktorCO2 = carrier.faktorCO2;
+    // The CO2 emission of results already shown was formed with the carrier before.
+    ws.eingabeGeaendert();
 }
 
 void TForm6::ComboBox3Change()
@@ -556,7 +572,11 @@ void TForm6::ComboBox3Change()
         ws.egwert = aufwandszahl(plant, area);
     }
     Edit10->setText(twoDecimals(ws.egwert));
-    form1.Edit67->setText(twoDecimals(ws.egwert));
+    const QString efficiency = twoDecimals(ws.egwert);
+    if (form1.Edit67->text() != efficiency) {
+        form1.Edit67->setText(efficiency);
+        form1.projectEdited();
+    }
 }
 
 void TForm6::ComboBox4Change()
@@ -571,6 +591,8 @@ void TForm6::ComboBox4Change()
     showCurrency(code);
     form1.Label75->setText(code);
     form1.Label76->setText(code);
+    // Cost results already shown name the currency before.
+    ws.eingabeGeaendert();
 }
 
 void TForm6::showCurrency(const QString &code)

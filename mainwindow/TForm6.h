@@ -2,6 +2,7 @@
 
 #include "TDatensatzStart.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -99,6 +100,8 @@ private:
     void Punkt_Komma();
     void showCurrency(const QString &code);
     void takeOverHeader();
+    // The texts of the main window's fields that taking the values over writes.
+    QStringList takenOverFields() const;
 
     WorkingSet &ws;
     TForm1 &form1;

@@ -180,7 +180,7 @@ void TForm14::SpeedButton1Click()
     }
     // Only a successful run of exactly the shown inputs puts results into the report;
     // otherwise the run's lines give way to the reason there are none, as in the text report.
-    const bool resultsCurrent = ws.ergebnisseAktuell() && ws.retcode == 0;
+    const bool resultsCurrent = ws.ergebnisseVorzeigbar();
     if (!resultsCurrent) {
         clearResultLabels();
         if (!ws.Fehlerstring2.empty())

@@ -593,7 +593,7 @@ std::vector<std::string> ReportWriter::fullReport()
 
 ReportKind reportKind(const WorkingSet &ws)
 {
-    return ws.ergebnisseAktuell() && ws.retcode == 0 ? ReportKind::Full : ReportKind::Error;
+    return ws.ergebnisseVorzeigbar() ? ReportKind::Full : ReportKind::Error;
 }
 
 std::vector<std::string> Ausgabetxt(WorkingSet &ws, const MessageTexts &texts,

@@ -3,10 +3,14 @@
 // The end of a start-up probe: when the first window has painted, the probe writes its
 // resident memory (KiB) as one line to standard output; then, once the work the program
 // queued at that paint has run (the main program makes its other windows then), a second
-// such line, and leaves the message loop.
+// such line, and leaves the message loop, or, when told to end as the user does, closes
+// the main window, so that the program's own end runs.
 
-#include <QCoreApplication>
+#include "ProbeEnding.h"
+
+#include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QObject>
 #include <QWidget>
 
@@ -18,6 +22,11 @@ namespace quilora::bench {
 
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(int argc = 0, char **argv = nullptr)
+        : closeMainWindow_(argc > 1 && argv[1] == closeArgument)
+    {
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
@@ -39,7 +48,16 @@ private:
     void reportReady()
     {
         writeResident();
-        QCoreApplication::quit();
+        if (!closeMainWindow_) {
+            QCoreApplication::quit();
+            return;
+        }
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow *>(window) && window->isVisible()) {
+                window->close();
+                return;
+            }
+        }
     }
 
     static void writeResident()
@@ -59,6 +77,7 @@ private:
     }
 
     bool done_ = false;
+    bool closeMainWindow_ = false;
 };
 
 } // namespace quilora::bench

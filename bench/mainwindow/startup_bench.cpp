@@ -3,9 +3,12 @@
 // country dialog. Both are timed from the start of the process to their first painted
 // window, and again to the moment they are ready for input, once the work queued at that
 // paint has run (the main program makes its hidden windows then); the resident memory is
-// the program's when ready.
+// the program's when ready. A start and a quit with nothing done in between, the main
+// window closed as the user closes it, reports the peak resident memory of the whole
+// process and the time from the close to the end of the process.
 
 #include "bench/PairedTiming.h"
+#include "bench/mainwindow/ProbeEnding.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
@@ -19,11 +22,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 extern char **environ;
 
@@ -36,14 +41,20 @@ double seconds(timeval time)
 }
 
 // What a probe run took: wall times to the first paint and to being ready, the processor
-// time of the whole process, the resident memory (KiB) when ready, or -1 when it failed.
+// time of the whole process, the resident memory (KiB) when ready, or -1 when it failed;
+// the wall time from being ready to the end of the process and the peak resident memory
+// (KiB) of the whole process.
 struct ProbeRun {
     bench::Duration painted;
     bench::Duration ready;
     long resident = -1;
+    double ended = 0;
+    long peakResident = -1;
 };
 
-ProbeRun runProbe(const char *program)
+// Runs a probe; `closing` makes it close its main window once ready rather than leave the
+// message loop.
+ProbeRun runProbe(const char *program, bool closing = false)
 {
     ProbeRun run;
     const auto start = std::chrono::steady_clock::now();
@@ -57,7 +68,9 @@ ProbeRun runProbe(const char *program)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
-    char *const arguments[] = {const_cast<char *>(program), nullptr};
+    std::string close(bench::closeArgument);
+    char *const arguments[] = {const_cast<char *>(program), closing ? close.data() : nullptr,
+                               nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -79,7 +92,11 @@ ProbeRun runProbe(const char *program)
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
+    run.ended = since() - run.ready.wall;
+    run.peakResident = usage.ru_maxrss;
     run.painted.processor = run.ready.processor = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        run.resident = -1;
     return run;
 }
 
@@ -131,6 +148,42 @@ void StartupToMainWindow(benchmark::State &state)
     state.counters["reference_resident_MiB"] = static_cast<double>(reference.resident) / 1024;
 }
 BENCHMARK(StartupToMainWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::pairedRuns);
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// A start and at once a quit through the main window's close, as a user who changed
+// nothing: the time the quit takes to the end of the process and the peak memory of the
+// whole process, beside the same of the bare window.
+void StartAndQuit(benchmark::State &state)
+{
+    static const InstalledDataFolder installed;
+    std::vector<double> quits, referenceQuits, peaks, referencePeaks;
+    for (auto _ : state) {
+        const ProbeRun step = runProbe(QUILORA_STARTUP_PROBE, true);
+        const ProbeRun reference = runProbe(QUILORA_BARE_WINDOW_PROBE, true);
+        if (step.resident < 0 || reference.resident < 0) {
+            state.SkipWithError("a probe did not quit through its window");
+            return;
+        }
+        state.SetIterationTime(step.ended);
+        quits.push_back(step.ended);
+        referenceQuits.push_back(reference.ended);
+        peaks.push_back(static_cast<double>(step.peakResident));
+        referencePeaks.push_back(static_cast<double>(reference.peakResident));
+    }
+    state.counters["quit_ms"] = median(quits) * 1e3;
+    state.counters["reference_quit_ms"] = median(referenceQuits) * 1e3;
+    state.counters["peak_resident_MiB"] = median(peaks) / 1024;
+    state.counters["reference_peak_resident_MiB"] = median(referencePeaks) / 1024;
+}
+BENCHMARK(StartAndQuit)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(bench::pairedRuns);

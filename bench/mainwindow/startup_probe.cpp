@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    quilora::bench::FirstPaint firstPaint;
+    quilora::bench::FirstPaint firstPaint(argc, argv);
     application.installEventFilter(&firstPaint);
     return quilora::runProgram(application);
 }

@@ -42,6 +42,7 @@ bool changeLayer(WorkingSet &ws, const WindowLayer &layer,
         return false;
     change(ws.Datensatz.Schicht[layer.row + 1]);
     change(ws.Schicht[layer.row + 1]);
+    ws.projektGeaendert();
     return true;
 }
 

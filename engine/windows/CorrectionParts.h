@@ -46,7 +46,7 @@ WindowLayer windowLayer(const WorkingSet &ws, int row);
 // or has gained or lost a layer since.
 const Daemmstoff *recordLayer(const WorkingSet &ws, const WindowLayer &layer);
 // Runs `change` on both copies of the layer, the component record's and the calculation
-// inputs'; nothing happens without the layer.
+// inputs', and counts a change of the project; nothing happens without the layer.
 bool changeLayer(WorkingSet &ws, const WindowLayer &layer,
                  const std::function<void(Daemmstoff &)> &change);
 

@@ -313,6 +313,7 @@ void TForm10::Button4Click()
     const double pipeLength = number(Edit2);
     aequivalenteLaengeAblegen(ws.Datensatz.AnlageWB[entry], name.toStdU16String(), count,
                               equivalentLength, pipeLength);
+    ws.projektGeaendert();
     Edit5->setText(shown(ws.Datensatz.AnlageWB[entry].anlageWBWert, 0, 2));
     // The list shows the whole count that z* was formed with.
     addListRow(name, QString::number(count), Edit5->text());
@@ -341,6 +342,7 @@ void TForm10::Button5Click()
         name = message(aufhaengungFreien);
     wertAblegen(ws.Datensatz.AnlageWB[entry], name.toStdU16String(), number(Edit21),
                 isPipe() ? hanger : WBDirekt);
+    ws.projektGeaendert();
     addListRow(name, QStringLiteral("1"), Edit21->text());
 }
 
@@ -360,6 +362,7 @@ void TForm10::Button9Click()
     Panel2->hide();
     Panel3->hide();
     katalogZeileAblegen(ws.Datensatz.AnlageWB[entry], message(keineWaermebruecke).toStdU16String());
+    ws.projektGeaendert();
     addListRow(message(keineWaermebruecke), QStringLiteral("0"), QStringLiteral("0"));
     selectRow(entry - 1);
     showCatalogue();
@@ -387,6 +390,7 @@ void TForm10::setCatalogueRow(int row, const QString &name, const QString &value
     ListBox3->item(row)->setText(name);
     ListBox1->item(row)->setText(value);
     ListBox2->item(row)->setText(count);
+    ws.projektGeaendert();
     anlageSummenAblegen(ws.Datensatz);
 }
 
@@ -432,6 +436,7 @@ void TForm10::Button10Click()
     if (row < 0 || row >= rows())
         return;
     anlageZeileEntfernen(ws.Datensatz.AnlageWB, rows(), row);
+    ws.projektGeaendert();
     for (QListWidget *list : {ListBox3, ListBox2, ListBox1})
         delete list->takeItem(row);
     // The entry the catalogue fills moves with its row; a removed one is filled no more.

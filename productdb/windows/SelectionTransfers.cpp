@@ -174,6 +174,9 @@ void SelectionTransfers::leave(bool taken, int notice)
 {
     const bool material = selecting == Kind::Materials;
     selecting.reset();
+    // A transfer changed the project; a selection left without one did not.
+    if (taken && link.fields.ws)
+        link.fields.ws->projektGeaendert();
     form7.leaveSelectionMode();
     form7.hide();
     if (material && newLayer && !taken && link.withdrawNewLayer)

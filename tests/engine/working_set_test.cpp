@@ -42,6 +42,7 @@ TEST(WorkingSet, ProjectResetClearsValuesAndSlotsButKeepsTheLayerStack)
     ws->Schichtdicke[2] = 0.04;
     ws->Mantel.Strahlungskoeff = 0.9;
     ws->Datenmantel.Strahlungskoeff = 0.2;
+    ws->faktorCO2 = 0.6122;
     ws->Datensatz.ExistDicke[3][0].d = 0.12;
     ws->Hinweis = "alt";
     ws->Fehlerstring2 = "alt";
@@ -72,6 +73,8 @@ TEST(WorkingSet, ProjectResetClearsValuesAndSlotsButKeepsTheLayerStack)
     EXPECT_EQ(ws->Schichtdicke[2], 0.04);
     EXPECT_EQ(ws->Mantel.Strahlungskoeff, 0.9);
     EXPECT_EQ(ws->Datenmantel.Strahlungskoeff, 0.9);
+    // The energy carrier chosen in the default values stays chosen for the next project.
+    EXPECT_EQ(ws->faktorCO2, 0.6122);
 }
 
 TEST(WorkingSet, AddressesTheLastSlotOfTheProject)
@@ -148,7 +151,7 @@ TEST(WorkingSet, ThicknessLimitsFollowTheirComponent)
 }
 
 // Results stay current only while every input is as the run found it: the record, the
-// cladding and support taken over, and what the window shows.
+// cladding and support taken over, the energy carrier, and what the window shows.
 TEST(WorkingSet, ResultsAreCurrentOnlyForTheInputsTheRunFound)
 {
     const struct {
@@ -166,6 +169,8 @@ TEST(WorkingSet, ResultsAreCurrentOnlyForTheInputsTheRunFound)
         {"support taken over", [](WorkingSet &ws, std::string &) { ws.Datenstuetze.Zuschlag = 1; },
          false},
         {"a field shown", [](WorkingSet &, std::string &shown) { shown = "Edit14=81"; }, false},
+        {"energy carrier of the default values",
+         [](WorkingSet &ws, std::string &) { ws.faktorCO2 = 0.2277; }, false},
         {"a new project", [](WorkingSet &ws, std::string &) { ws.resetForNewProject(); }, false},
     };
     for (const auto &c : cases) {
@@ -174,6 +179,7 @@ TEST(WorkingSet, ResultsAreCurrentOnlyForTheInputsTheRunFound)
         std::string shown = "Edit14=80";
         ws->gezeigteEingaben = [&shown] { return shown; };
         ws->Datensatz.Schicht[1].fgesWB.fges = 1;
+        ws->faktorCO2 = 0.6122;
         ws->ergebnisseFesthalten();
         ASSERT_TRUE(ws->ergebnisseAktuell());
         c.apply(*ws, shown);
