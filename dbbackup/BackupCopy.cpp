@@ -4,6 +4,7 @@
 #include "productdb/DatabaseOpening.h"
 #include "productdb/OnlineBackup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,16 @@ namespace {
 
 const QString partialPattern = QStringLiteral("u.talTechnik_XXXXXX.part");
 const QString journalSuffix = QStringLiteral("-journal");
+
+// A database that another program keeps locked is not damaged: the user is told to try
+// again, in the interface language.
+QString inUseMessage(const QString &source)
+{
+    return QCoreApplication::translate(
+               "Klonbase", "Die Produktdatenbank %1 wird von einem anderen Programm benutzt. "
+                           "Bitte später noch einmal versuchen.")
+        .arg(source);
+}
 
 // Whether another run is still writing the partial file: a run holds a lock on its partial
 // file for as long as it lives, and the system drops the lock when the run is stopped.
@@ -84,8 +95,11 @@ CopyResult cp(const QString &dataFolder, const DatabaseCopy &copy)
     if (!QFileInfo(source).isFile())
         return {{}, QStringLiteral("there is no product database %1").arg(source)};
     QString reason;
-    if (!productdb::holdsProductTables(source, &reason))
-        return {{}, QStringLiteral("%1 is no product database: %2").arg(source, reason)};
+    bool inUse = false;
+    if (!productdb::holdsProductTables(source, &reason, &inUse))
+        return {{},
+                inUse ? inUseMessage(source)
+                      : QStringLiteral("%1 is no product database: %2").arg(source, reason)};
     removeStaleCopies(folder);
     PartialCopy partial(folder);
     if (!partial.open(&reason))
@@ -93,11 +107,14 @@ CopyResult cp(const QString &dataFolder, const DatabaseCopy &copy)
 
     CopyResult result;
     const DatabaseCopy copyDatabase =
-        copy ? copy : [](const QString &from, const QString &to, QString *error) {
-            return productdb::copyDatabaseOnline(from, to, error);
+        copy ? copy : [&inUse](const QString &from, const QString &to, QString *error) {
+            return productdb::copyDatabaseOnline(from, to, error, &inUse);
         };
-    if (!copyDatabase(source, partial.fileName(), &result.error))
+    if (!copyDatabase(source, partial.fileName(), &result.error)) {
+        if (inUse)
+            return {{}, inUseMessage(source)};
         return {{}, result.error.isEmpty() ? QStringLiteral("the copy failed") : result.error};
+    }
     // Without the flags for the running user, which Qt would set as the owner's.
     const QFile::Permissions modeBits =
         QFile::permissions(source) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);

@@ -1,6 +1,9 @@
 #include "BackupCopy.h"
 
+#include "messages/SettingsFile.h"
 #include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowLayouts.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +15,10 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // What it says, it says in the interface language the main program was last set to.
+    quilora::loadWindowLayouts(
+        quilora::layoutLocaleId(quilora::storedInterfaceLanguage(quilora::apppath().toStdString())),
+        quilora::Applicationfolder());
     const quilora::dbbackup::CopyResult result = quilora::dbbackup::cp(quilora::apppath());
     if (!result.ok()) {
         std::fprintf(stderr, "Klonbase: no backup made: %s\n",

@@ -1,5 +1,6 @@
 #include "DatabaseUpdate.h"
 
+#include "StaleJournals.h"
 #include "TForm1.h"
 #include "TransferMark.h"
 #include "UserRecordTransfer.h"
@@ -39,12 +40,33 @@ DatabaseUpdate::DatabaseUpdate(UpdatePlaces places, Dialogs &dialogs, Shell &she
                                BackupNamer backupName, StepCheck stepCheck)
     : places_(std::move(places)), dialogs_(dialogs), shell_(shell),
       backupName_(backupName ? std::move(backupName) : [] { return productdb::Sicherungsname(); }),
-      stepCheck_(stepCheck ? std::move(stepCheck) : [](SwapStep) { return true; })
+      stepCheck_(stepCheck ? std::move(stepCheck) : [](SwapStep) { return true; }),
+      lock_(places_.dataFolder)
 {
+}
+
+void DatabaseUpdate::sayAnotherRuns()
+{
+    dialogs_.showMessage(
+        DialogKind::Information,
+        TForm1::tr("Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.\n\n"
+                   "Dieses Programm endet und überlässt die Aktualisierung dem anderen."));
+}
+
+bool DatabaseUpdate::begin()
+{
+    if (!alone()) {
+        sayAnotherRuns();
+        return false;
+    }
+    removeStaleSuperJournals(places_.dataFolder);
+    return true;
 }
 
 bool DatabaseUpdate::transferAndInstall()
 {
+    if (!begin())
+        return true;
     if (!mayInstall())
         return end();
     if (QFileInfo::exists(places_.oldDatabase()) && !transfer())
@@ -85,6 +107,8 @@ bool DatabaseUpdate::transfer()
 
 bool DatabaseUpdate::installOnly()
 {
+    if (!begin())
+        return true;
     if (mayInstall())
         swapFiles(BackupFolder::WhereItLies);
     return end();

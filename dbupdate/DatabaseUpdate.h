@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UpdateLock.h"
 #include "UpdatePlaces.h"
 
 #include <QString>
@@ -47,6 +48,12 @@ public:
     // one, without carrying anything.
     bool installOnly();
 
+    // Whether no other update program runs on the data folder. When one does, both buttons
+    // only say so and end the program: the other one finishes the update.
+    bool alone() const { return lock_.held(); }
+    // Says that another update program is running.
+    void sayAnotherRuns();
+
 private:
     enum class BackupFolder { DataFolder, WhereItLies };
 
@@ -60,12 +67,15 @@ private:
     void swapFiles(BackupFolder backupFolder);
     bool install(bool replacing);
     bool end();
+    // Removes what an earlier, stopped run left; false when another update program runs.
+    bool begin();
 
     UpdatePlaces places_;
     Dialogs &dialogs_;
     Shell &shell_;
     BackupNamer backupName_;
     StepCheck stepCheck_;
+    UpdateLock lock_;
 };
 
 } // namespace quilora::dbupdate

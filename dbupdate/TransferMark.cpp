@@ -1,7 +1,10 @@
 #include "TransferMark.h"
 
+#include "productdb/SqlNames.h"
+#include "productdb/TableLayout.h"
 #include "productdb/Transaction.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +18,37 @@ namespace {
 
 const QString markTable = QStringLiteral("Uebertragene_Eigendaten");
 
+QString stateOf(const QString &fileName)
+{
+    QFile file(fileName);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void createMarkTable(productdb::Transaction &transaction)
+{
+    transaction.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Quelle TEXT, Datei TEXT,"
+                                    " Zeitpunkt TEXT, Stand TEXT, Erste_Katalog_ID INTEGER,"
+                                    " Letzte_Katalog_ID INTEGER, Erste_Produkt_ID INTEGER,"
+                                    " Letzte_Produkt_ID INTEGER)")
+                         .arg(markTable));
+}
+
+// Deletes the rows of every table whose `idColumn` lies in [first, last].
+void deleteIds(productdb::Transaction &transaction, std::string_view idColumn,
+               const QVariant &first, const QVariant &last)
+{
+    for (const productdb::TableLayout &table : productdb::tableLayouts()) {
+        if (table.has(idColumn))
+            transaction.exec(
+                QStringLiteral("DELETE FROM %1 WHERE %2 BETWEEN ? AND ?")
+                    .arg(productdb::quotedName(table.name), productdb::quotedName(idColumn)),
+                {first, last});
+    }
+}
+
 } // namespace
 
 OldDatabaseIdentity identityOf(const QString &fileName)
@@ -25,17 +59,41 @@ OldDatabaseIdentity identityOf(const QString &fileName)
     if (stat(QFile::encodeName(fileName).constData(), &status) == 0)
         file = QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
     return {info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath(),
-            file};
+            file, stateOf(fileName)};
 }
 
-void markTransferred(productdb::Transaction &transaction, const OldDatabaseIdentity &source)
+void markTransferred(productdb::Transaction &transaction, const OldDatabaseIdentity &source,
+                     const CarriedIds &carried)
 {
-    transaction.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Quelle TEXT, Datei TEXT,"
-                                    " Zeitpunkt TEXT)")
-                         .arg(markTable));
+    createMarkTable(transaction);
     transaction.exec(
-        QStringLiteral("INSERT INTO %1 (Quelle, Datei, Zeitpunkt) VALUES (?, ?, ?)").arg(markTable),
-        {source.path, source.file, QDateTime::currentDateTimeUtc().toString(Qt::ISODate)});
+        QStringLiteral("INSERT INTO %1 (Quelle, Datei, Zeitpunkt, Stand, Erste_Katalog_ID,"
+                       " Letzte_Katalog_ID, Erste_Produkt_ID, Letzte_Produkt_ID)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(markTable),
+        {source.path, source.file, QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+         source.state, carried.firstKatalog, carried.lastKatalog, carried.firstProdukt,
+         carried.lastProdukt});
+}
+
+void withdrawEarlierStates(productdb::Transaction &transaction, const OldDatabaseIdentity &source)
+{
+    createMarkTable(transaction);
+    // One mark at a time, each removed with its records.
+    for (;;) {
+        const QVariantList mark = transaction.row(
+            QStringLiteral("SELECT rowid, Erste_Katalog_ID, Letzte_Katalog_ID, Erste_Produkt_ID,"
+                           " Letzte_Produkt_ID FROM %1 WHERE Quelle = ? AND Datei = ?"
+                           " AND Stand IS NOT ? LIMIT 1")
+                .arg(markTable),
+            {source.path, source.file, source.state});
+        if (mark.isEmpty())
+            return;
+        deleteIds(transaction, "Katalog_ID", mark[1], mark[2]);
+        deleteIds(transaction, "Produkt_ID", mark[3], mark[4]);
+        transaction.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(markTable),
+                         {mark[0]});
+    }
 }
 
 bool holdsRecordsOf(QSqlDatabase &db, const OldDatabaseIdentity &source)
@@ -46,9 +104,11 @@ bool holdsRecordsOf(QSqlDatabase &db, const OldDatabaseIdentity &source)
     if (!table.exec() || !table.next())
         return false;
     QSqlQuery mark(db);
-    mark.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE Quelle = ? AND Datei = ?").arg(markTable));
+    mark.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE Quelle = ? AND Datei = ? AND Stand = ?")
+                     .arg(markTable));
     mark.addBindValue(source.path);
     mark.addBindValue(source.file);
+    mark.addBindValue(source.state);
     return mark.exec() && mark.next();
 }
 

@@ -295,11 +295,19 @@ TransferResult transfer(QSqlDatabase &oldDb, QSqlDatabase &newDb,
 {
     TransferResult result;
     Transaction transaction(newDb);
+    if (source)
+        withdrawEarlierStates(transaction, *source);
+    CarriedIds carried;
+    carried.firstKatalog = nextId(transaction, "Katalog_ID");
+    carried.firstProdukt = nextId(transaction, "Produkt_ID");
     Transfer transfer(oldDb, transaction, writing);
     for (Kind kind : transferOrder)
         transfer.run(kind, result);
-    if (source)
-        markTransferred(transaction, *source);
+    if (source) {
+        carried.lastKatalog = nextId(transaction, "Katalog_ID") - 1;
+        carried.lastProdukt = nextId(transaction, "Produkt_ID") - 1;
+        markTransferred(transaction, *source, carried);
+    }
     if (!transaction.commit(&result.error)) {
         if (!transfer.failedRecord().isEmpty())
             result.error += QStringLiteral("\nin ") + transfer.failedRecord();

@@ -26,6 +26,11 @@ int main(int argc, char *argv[])
                               QDir(QCoreApplication::applicationDirPath())
                                   .filePath(QString::fromLatin1(mainProgramFile))};
     DatabaseUpdate update(places, quilora::dialogs(), quilora::shell());
+    // A second program started by a double click asks nothing and ends.
+    if (!update.alone()) {
+        update.sayAnotherRuns();
+        return 0;
+    }
     TForm1 Form1([&] { return update.transferAndInstall(); }, [&] { return update.installOnly(); });
     Form1.exec();
     return 0;

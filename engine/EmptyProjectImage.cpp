@@ -80,26 +80,43 @@ bool writeEmptyProjectImage(const std::string &file)
     return done;
 }
 
-ProjectArray mapEmptyProjectImage(const std::string &file)
+int openEmptyProjectImage(const std::string &file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file.empty())
+        return -1;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {};
-    const std::unique_ptr<const int, CloseFile> closing(&fd);
+        return -1;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::size_t>(status.st_size) != sizeof(TDatavariants))
-        return {};
+        static_cast<std::size_t>(status.st_size) != sizeof(TDatavariants)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+ProjectArray mapEmptyProjectImage(int image)
+{
     // Private and writable: the program's writes go to its own copies of the pages it
     // changes, never into the file.
     void *memory =
-        ::mmap(nullptr, sizeof(TDatavariants), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+        ::mmap(nullptr, sizeof(TDatavariants), PROT_READ | PROT_WRITE, MAP_PRIVATE, image, 0);
     if (memory == MAP_FAILED)
         return {};
-    ProjectArray image(static_cast<TDatavariants *>(memory), ReleaseProjectArray{true});
-    if (!beginsWithFreeSlot(*image))
+    ProjectArray mapped(static_cast<TDatavariants *>(memory), ReleaseProjectArray{true});
+    if (!beginsWithFreeSlot(*mapped))
         return {};
-    return image;
+    return mapped;
+}
+
+ProjectArray mapEmptyProjectImage(const std::string &file)
+{
+    const int fd = openEmptyProjectImage(file);
+    if (fd < 0)
+        return {};
+    const std::unique_ptr<const int, CloseFile> closing(&fd);
+    return mapEmptyProjectImage(fd);
 }
 
 } // namespace quilora

@@ -15,9 +15,18 @@ namespace quilora {
 // False when it could not be written.
 bool writeEmptyProjectImage(const std::string &file);
 
-// A private, writable mapping of the image in `file`, or an empty pointer when the file is
-// missing, is not the size of a project array or does not begin with a free slot (an image of
-// an older record layout).
+// The image in `file` opened for reading, or -1 when it is missing or no regular file of the
+// size of a project array. A FIFO or device of that name is never waited for.
+int openEmptyProjectImage(const std::string &file);
+
+// A private, writable mapping of the opened image `image`, or an empty pointer when it does
+// not begin with a free slot (an image of an older record layout). Only its first slot is
+// looked at: the pages of the file stay the file's until the program writes them, and they
+// follow what happens to the file (see EmptyProjectSource, which checks the rest and takes
+// projects off the file).
+ProjectArray mapEmptyProjectImage(int image);
+
+// The same for the image in `file`.
 ProjectArray mapEmptyProjectImage(const std::string &file);
 
 } // namespace quilora

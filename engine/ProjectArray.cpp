@@ -1,6 +1,6 @@
 #include "ProjectArray.h"
 
-#include "EmptyProjectImage.h"
+#include "EmptyProjectSource.h"
 #include "RecordReset.h"
 
 #include <sys/mman.h>
@@ -26,19 +26,22 @@ ProjectArray adopt(void *memory)
     return ProjectArray(static_cast<TDatavariants *>(memory));
 }
 
-std::string &emptyProjectImage()
+// The source of new empty projects; none builds every array in memory.
+std::unique_ptr<EmptyProjectSource> &emptyProjectSource()
 {
-    static std::string file;
-    return file;
+    static std::unique_ptr<EmptyProjectSource> source;
+    return source;
 }
 
 } // namespace
 
 void ReleaseProjectArray::operator()(TDatavariants *project) const noexcept
 {
-    if (mapped)
+    if (mapped) {
+        if (emptyProjectSource())
+            emptyProjectSource()->forget(project);
         ::munmap(project, sizeof(TDatavariants));
-    else
+    } else
         std::free(project);
 }
 
@@ -60,16 +63,27 @@ ProjectArray emptyProjectArrayInMemory()
 
 ProjectArray emptyProjectArray()
 {
-    if (!emptyProjectImage().empty()) {
-        if (ProjectArray image = mapEmptyProjectImage(emptyProjectImage()))
-            return image;
+    if (emptyProjectSource()) {
+        if (ProjectArray mapped = emptyProjectSource()->project())
+            return mapped;
     }
     return emptyProjectArrayInMemory();
 }
 
-void useEmptyProjectImage(std::string file)
+void useEmptyProjectImage(const std::string &file)
 {
-    emptyProjectImage() = std::move(file);
+    std::unique_ptr<EmptyProjectSource> &source = emptyProjectSource();
+    // The check of a former image ends first: no thread of it outlives its setting.
+    if (source)
+        source->awaitCheck();
+    source.reset();
+    if (!file.empty())
+        source = std::make_unique<EmptyProjectSource>(file);
+}
+
+bool settleEmptyProjects()
+{
+    return !emptyProjectSource() || emptyProjectSource()->settle();
 }
 
 } // namespace quilora

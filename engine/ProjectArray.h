@@ -22,15 +22,26 @@ using ProjectArray = std::unique_ptr<TDatavariants, ReleaseProjectArray>;
 ProjectArray zeroedProjectArray();
 
 // Every slot a free slot (see resetSlot), byte for byte. With an image file set by
-// useEmptyProjectImage that holds an empty project, a private mapping of it: its pages are
-// read from the file when first touched, so a new project costs no time until it is used.
-// Without a usable image, an array built in memory.
+// useEmptyProjectImage, a private mapping: its pages are read when first touched, so a new
+// project costs no time until it is used. Until the image is checked, a mapping of the image
+// itself (see settleEmptyProjects); then one of the program's own sealed copy. Without
+// either, an array built in memory.
 ProjectArray emptyProjectArray();
 
 // As emptyProjectArray, but always written in memory: the free-slot markers of every slot.
 ProjectArray emptyProjectArrayInMemory();
 
-// The file emptyProjectArray maps from now on; an empty name builds every array in memory.
-void useEmptyProjectImage(std::string file);
+// The image emptyProjectArray maps from now on; an empty name builds every array in memory.
+// Opens only a regular file of the array's size, without waiting (a FIFO of that name is no
+// image), and starts checking it and building the program's sealed copy in the background.
+void useEmptyProjectImage(const std::string &file);
+
+// Waits for that check and moves every project so far mapped from the image onto the sealed
+// copy, so that later changes of the image's file (written over, shortened) reach none of
+// them. Their pages the program has not written then hold exactly an empty project, whatever
+// the image held. False when a project's own pages may hold bytes of an image that was
+// damaged or changed, or the pages could not be moved: such a project is to be replaced by
+// a new one before anything is saved from it. True without any image.
+bool settleEmptyProjects();
 
 } // namespace quilora

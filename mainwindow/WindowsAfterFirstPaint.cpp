@@ -2,6 +2,9 @@
 
 #include "TForm1.h"
 
+#include "engine/ProjectArray.h"
+#include "engine/WorkingSet.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -47,6 +50,12 @@ void WindowsAfterFirstPaint::make()
     QCoreApplication::instance()->removeEventFilter(this);
     form1.removeEventFilter(&paintWatch);
     windows_.emplace(ws, form1, productPlaces);
+    // The start's new project was mapped from the image beside the program, checked
+    // meanwhile. From here on no change of that file reaches it; were the program's writes
+    // mixed with a damaged image's bytes, the project is begun anew, before any input can
+    // have filled it.
+    if (!settleEmptyProjects())
+        ws.Datavariantsdataset = emptyProjectArray();
 }
 
 bool WindowsAfterFirstPaint::eventFilter(QObject *, QEvent *event)

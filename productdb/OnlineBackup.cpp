@@ -18,8 +18,15 @@ struct CloseConnection {
 };
 using Connection = std::unique_ptr<sqlite3, CloseConnection>;
 
-// How long a step waits for a writer that is committing before the copy gives up.
+// How long a step waits for a writer that is committing before the copy gives up: as long
+// as the main program waits for the database (QSQLITE_BUSY_TIMEOUT).
 constexpr int busyTimeoutMs = 5000;
+
+bool isLockedOut(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 Connection openFile(const QString &file, int flags, QString *error)
 {
@@ -34,7 +41,7 @@ Connection openFile(const QString &file, int flags, QString *error)
     return connection;
 }
 
-bool copyPages(sqlite3 *from, sqlite3 *to, QString *error)
+bool copyPages(sqlite3 *from, sqlite3 *to, QString *error, bool *inUse)
 {
     sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup) {
@@ -52,29 +59,37 @@ bool copyPages(sqlite3 *from, sqlite3 *to, QString *error)
     if (rc == SQLITE_DONE)
         return true;
     *error = QString::fromUtf8(sqlite3_errstr(rc));
+    *inUse = isLockedOut(rc);
     return false;
 }
 
 } // namespace
 
-bool holdsProductTables(const QString &file, QString *error)
+bool holdsProductTables(const QString &file, QString *error, bool *inUse)
 {
     QString reason;
     Connection connection = openFile(file, SQLITE_OPEN_READONLY, &reason);
     sqlite3_stmt *statement = nullptr;
+    bool lockedOut = false;
     if (connection &&
         sqlite3_prepare_v2(connection.get(), "SELECT name FROM sqlite_master WHERE type = 'table'",
-                           -1, &statement, nullptr) != SQLITE_OK)
+                           -1, &statement, nullptr) != SQLITE_OK) {
         reason = QString::fromUtf8(sqlite3_errmsg(connection.get()));
+        lockedOut = isLockedOut(sqlite3_extended_errcode(connection.get()));
+    }
     bool found = false;
     int rc = SQLITE_DONE;
     while (statement && !found && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
         found = name && findTableLayout(name) != nullptr;
     }
-    if (statement && !found && rc != SQLITE_DONE)
+    if (statement && !found && rc != SQLITE_DONE) {
         reason = QString::fromUtf8(sqlite3_errmsg(connection.get()));
+        lockedOut = isLockedOut(rc);
+    }
     sqlite3_finalize(statement);
+    if (inUse)
+        *inUse = !found && lockedOut;
     if (!found && reason.isEmpty())
         reason = QStringLiteral("it holds none of the product tables");
     if (!found && error)
@@ -82,15 +97,18 @@ bool holdsProductTables(const QString &file, QString *error)
     return found;
 }
 
-bool copyDatabaseOnline(const QString &source, const QString &target, QString *error)
+bool copyDatabaseOnline(const QString &source, const QString &target, QString *error, bool *inUse)
 {
     QString reason;
+    bool lockedOut = false;
     if (!QFileInfo(source).isFile()) {
         reason = QStringLiteral("%1 not found").arg(source);
     } else if (Connection from = openFile(source, SQLITE_OPEN_READONLY, &reason)) {
         if (Connection to = openFile(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &reason))
-            copyPages(from.get(), to.get(), &reason);
+            copyPages(from.get(), to.get(), &reason, &lockedOut);
     }
+    if (inUse)
+        *inUse = lockedOut;
     if (!reason.isEmpty() && error)
         *error = reason;
     return reason.isEmpty();

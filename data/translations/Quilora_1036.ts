@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de">
 <context>
+    <name>Klonbase</name>
+    <message>
+        <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
+        <translation>La base de données produits %1 est utilisée par un autre programme. Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
@@ -1662,6 +1669,14 @@ Aucun fichier n&apos;a été modifié.</translation>
     <message>
         <source>old database: %1</source>
         <translation>ancienne base de données: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.
+
+Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
+        <translation>La base de données est déjà en cours de mise à jour par un autre programme de mise à jour.
+
+Ce programme se termine et lui laisse la mise à jour.</translation>
     </message>
 </context>
 <context>

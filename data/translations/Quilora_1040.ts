@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de">
 <context>
+    <name>Klonbase</name>
+    <message>
+        <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
+        <translation>Il database dei prodotti %1 è in uso da parte di un altro programma. Riprovare più tardi.</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
@@ -1662,6 +1669,14 @@ Nessun file è stato modificato.</translation>
     <message>
         <source>old database: %1</source>
         <translation>vecchia banca dati: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.
+
+Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
+        <translation>Il database è già in fase di aggiornamento da parte di un altro programma di aggiornamento.
+
+Questo programma termina e lascia l&apos;aggiornamento all&apos;altro.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="de">
 <context>
+    <name>Klonbase</name>
+    <message>
+        <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
+        <translation>De productdatabase %1 wordt door een ander programma gebruikt. Probeer het later opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
@@ -1662,6 +1669,14 @@ Er is geen bestand gewijzigd.</translation>
     <message>
         <source>old database: %1</source>
         <translation>oude database: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.
+
+Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
+        <translation>De database wordt al door een ander updateprogramma bijgewerkt.
+
+Dit programma stopt en laat de update aan het andere over.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI" sourcelanguage="de">
 <context>
+    <name>Klonbase</name>
+    <message>
+        <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
+        <translation>Toinen ohjelma käyttää tuotetietokantaa %1. Yritä myöhemmin uudelleen.</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
@@ -1662,6 +1669,14 @@ Mitään tiedostoa ei muutettu.</translation>
     <message>
         <source>old database: %1</source>
         <translation>vanha tietokanta: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.
+
+Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
+        <translation>Toinen päivitysohjelma päivittää jo tietokantaa.
+
+Tämä ohjelma päättyy ja jättää päivityksen sille.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="de">
 <context>
+    <name>Klonbase</name>
+    <message>
+        <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
+        <translation>製品データベース %1 は別のプログラムで使用中です。後でもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
@@ -1662,6 +1669,14 @@ No file has been changed.</source>
     <message>
         <source>old database: %1</source>
         <translation>旧データベース: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.
+
+Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
+        <translation>別の更新プログラムがすでにデータベースを更新しています。
+
+このプログラムは終了し、更新をそちらに任せます。</translation>
     </message>
 </context>
 <context>

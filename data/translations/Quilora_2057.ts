@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de">
 <context>
+    <name>Klonbase</name>
+    <message>
+        <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
+        <translation>The product database %1 is in use by another program. Please try again later.</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
@@ -1662,6 +1669,14 @@ No file has been changed.</translation>
     <message>
         <source>old database: %1</source>
         <translation>old database: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.
+
+Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
+        <translation>The database is already being updated by another update program.
+
+This program ends and leaves the update to the other one.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de">
 <context>
+    <name>Klonbase</name>
+    <message>
+        <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
+        <translation>Otro programa está usando la base de datos de productos %1. Vuelva a intentarlo más tarde.</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
@@ -1662,6 +1669,14 @@ No se ha modificado ningún archivo.</translation>
     <message>
         <source>old database: %1</source>
         <translation>base de datos antigua: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.
+
+Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
+        <translation>Otro programa de actualización ya está actualizando la base de datos.
+
+Este programa termina y le deja la actualización.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -127,6 +128,34 @@ TEST_F(BackupProgramTest, CopyDuringAnOpenWriteTransactionIsTheLastCommittedStat
     EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
     copy.close();
     EXPECT_EQ(dbupdate::testing::contentsOf(backup), committed);
+}
+
+// A database another program keeps locked is in use, not damaged: the program waits as long
+// as the main program would, then says so and leaves nothing behind.
+TEST_F(BackupProgramTest, ALockedDatabaseIsReportedInUseNotAsNoProductDatabase)
+{
+    fill();
+    const QByteArray before = hashOf(database());
+    FixtureDatabase writer(database());
+    writer.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    writer.exec(QStringLiteral("INSERT INTO Sprache_Produkt (Material, Produkt_ID, Sprache_ID,"
+                               " Kennung) VALUES ('uncommitted', 999, 1, 1001)"));
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(run(), 1);
+    EXPECT_GE(waited.elapsed(), 4500) << "it waits for the lock as the main program does";
+    writer.exec(QStringLiteral("ROLLBACK"));
+    writer.close();
+
+    EXPECT_EQ(errorOutput_.count(QLatin1Char('\n')), 1) << errorOutput_.toStdString();
+    EXPECT_FALSE(errorOutput_.contains(QStringLiteral("no product database")))
+        << errorOutput_.toStdString();
+    EXPECT_TRUE(errorOutput_.contains(QStringLiteral("von einem anderen Programm benutzt")))
+        << errorOutput_.toStdString();
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_EQ(QDir(dataFolder_).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("u.talTechnik.mdb")});
+    EXPECT_EQ(hashOf(database()), before);
 }
 
 TEST_F(BackupProgramTest, ASecondRunNeverOverwritesTheFirstBackup)

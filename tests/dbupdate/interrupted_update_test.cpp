@@ -198,5 +198,41 @@ TEST_F(InterruptedUpdate, EveryUserRecordArrivesOnceAndTheProductDatabaseNeverGo
     }
 }
 
+// After a swap that failed the user goes on working with the old database. The run that
+// completes the update carries what the old database holds then: the records added since
+// arrive, and the records carried by the failed run arrive no second time.
+TEST_F(InterruptedUpdate, RecordsAddedAfterAFailedSwapAreCarriedOnce)
+{
+    for (const SwapStep step : {SwapStep::KeepBackup, SwapStep::Install}) {
+        SCOPED_TRACE(step == SwapStep::KeepBackup ? "backup refused" : "rename refused");
+        prepare(OldAt::DataFolder);
+        faultyRun(step, Fault::Fail, true);
+        ASSERT_TRUE(QFileInfo::exists(places_.newDatabase())) << "the swap failed";
+        {
+            testing::FixtureDatabase old(places_.productDatabase());
+            old.exec(QStringLiteral("INSERT INTO Sprache_Produkt (Material, Produkt_ID, Sprache_ID,"
+                                    " Kennung) VALUES ('later', 90, 1, 1001)"));
+            old.exec(QStringLiteral("INSERT INTO Zuordung_Produkt_Katalog (Katalog_ID, Produkt_ID)"
+                                    " VALUES (50, 90)"));
+            old.exec(
+                QStringLiteral("INSERT INTO Sprache_Medien (Mediumname, Produkt_ID, Sprache_ID,"
+                               " Infotext, Kennung) VALUES ('n', 91, 1, '', 1001)"));
+            old.exec(QStringLiteral("INSERT INTO Zuordung_Produkt_Katalog (Katalog_ID, Produkt_ID)"
+                                    " VALUES (52, 91)"));
+        }
+        secondRun();
+        productDatabaseWhole();
+        QStringList expected = expectedRecords;
+        expected << QStringLiteral("Sprache_Produkt|later") << QStringLiteral("Sprache_Medien|n");
+        expected.sort();
+        EXPECT_EQ(userRecords(), expected);
+        EXPECT_FALSE(QFileInfo::exists(places_.newDatabase())) << "the new one is installed";
+        for (QTemporaryDir *dir : {&data_, &current_}) {
+            for (const QString &file : QDir(dir->path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(dir->filePath(file));
+        }
+    }
+}
+
 } // namespace
 } // namespace quilora::dbupdate

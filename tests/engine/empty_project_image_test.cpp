@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -79,8 +81,8 @@ TEST_F(EmptyProjectImage, TheImageBesideTheProgramHoldsAnEmptyProject)
     EXPECT_TRUE(holdsAnEmptyProject(*mapped));
 }
 
-// A file that cannot be an empty project of this build is not mapped, and a new project is
-// then built in memory: it is never taken for one.
+// A file that cannot be an empty project of this build is not mapped: a new project is then
+// built in memory or mapped from the program's own copy, and it is never taken for one.
 TEST_F(EmptyProjectImage, AFileThatIsNoEmptyProjectIsRefusedAndTheProjectBuiltInMemory)
 {
     ASSERT_TRUE(writeEmptyProjectImage(file("image")));
@@ -100,7 +102,7 @@ TEST_F(EmptyProjectImage, AFileThatIsNoEmptyProjectIsRefusedAndTheProjectBuiltIn
         const ProjectArray project = emptyProjectArray();
         ASSERT_TRUE(project) << name;
         EXPECT_TRUE(holdsAnEmptyProject(*project)) << name;
-        EXPECT_FALSE(project.get_deleter().mapped) << name;
+        EXPECT_TRUE(settleEmptyProjects()) << name;
     }
     useEmptyProjectImage(file("image"));
     EXPECT_TRUE(emptyProjectArray().get_deleter().mapped);
@@ -121,6 +123,114 @@ TEST_F(EmptyProjectImage, ANewImageIsANewFile)
     ASSERT_EQ(::stat(file("image").c_str(), &after), 0);
     EXPECT_NE(before.st_ino, after.st_ino);
     EXPECT_TRUE(holdsAnEmptyProject(*mapped));
+}
+
+// Writes `bytes` into the file at `at` in place, as a tool that edits the file would.
+void writeInPlace(const std::string &file, off_t at, const std::string &bytes)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), at), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+const std::string garbage = "\x13\x37garbage\xff\xfe";
+constexpr off_t slotFive = 5 * static_cast<off_t>(sizeof(TDatensatz)) + 1000;
+constexpr off_t lastPage = static_cast<off_t>(sizeof(TDatavariants)) - 100;
+
+// An image damaged after its first slot looks right where the start looks. The whole image
+// is checked: the start's project, once settled, and every later one hold an empty project.
+TEST_F(EmptyProjectImage, AnImageDamagedAfterItsFirstSlotReachesNoProject)
+{
+    for (const off_t at : {slotFive, lastPage}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(writeEmptyProjectImage(file("image")));
+        writeInPlace(file("image"), at, garbage);
+        useEmptyProjectImage(file("image"));
+        const ProjectArray atStart = emptyProjectArray();
+        ASSERT_TRUE(atStart);
+        EXPECT_TRUE(settleEmptyProjects()) << "the program wrote nothing into it";
+        EXPECT_TRUE(holdsAnEmptyProject(*atStart));
+        const ProjectArray later = emptyProjectArray();
+        EXPECT_TRUE(holdsAnEmptyProject(*later));
+    }
+}
+
+// A project the program has written into before the check keeps what it wrote; when the
+// image was damaged the settling says so, and the caller begins it anew.
+TEST_F(EmptyProjectImage, WritesIntoAProjectOfADamagedImageAreReported)
+{
+    ASSERT_TRUE(writeEmptyProjectImage(file("image")));
+    useEmptyProjectImage(file("image"));
+    ProjectArray sound = emptyProjectArray();
+    testing::fillValidPattern((*sound)[0][0], 3);
+    const TDatensatz written = (*sound)[0][0];
+    EXPECT_TRUE(settleEmptyProjects());
+    EXPECT_EQ(std::memcmp(&(*sound)[0][0], &written, sizeof(TDatensatz)), 0);
+
+    writeInPlace(file("image"), slotFive, garbage);
+    useEmptyProjectImage(file("image"));
+    ProjectArray damaged = emptyProjectArray();
+    testing::fillValidPattern((*damaged)[0][5], 3);
+    EXPECT_FALSE(settleEmptyProjects());
+}
+
+// The image written over in place or cut short while the program runs: the open projects
+// and the new ones keep an empty project, and touching every page raises no SIGBUS.
+TEST_F(EmptyProjectImage, ChangesOfTheImageWhileTheProgramRunsReachNoProject)
+{
+    struct Change {
+        const char *name;
+        void (*apply)(const std::string &file);
+    };
+    const Change changes[] = {
+        {"written over",
+         [](const std::string &image) {
+             writeInPlace(image, 0, std::string(4096 * 3, '\x5a'));
+             writeInPlace(image, slotFive, garbage);
+             writeInPlace(image, lastPage, garbage);
+         }},
+        {"cut short", [](const std::string &image) { fs::resize_file(image, 4096); }},
+        {"emptied", [](const std::string &image) { fs::resize_file(image, 0); }},
+    };
+    for (const Change &change : changes) {
+        for (const bool settledFirst : {true, false}) {
+            SCOPED_TRACE(std::string(change.name) + (settledFirst ? " after" : " before") +
+                         " the settling");
+            ASSERT_TRUE(writeEmptyProjectImage(file("image")));
+            useEmptyProjectImage(file("image"));
+            ProjectArray open = emptyProjectArray();
+            testing::fillValidPattern((*open)[2][4], 5);
+            const TDatensatz written = (*open)[2][4];
+            if (settledFirst) {
+                EXPECT_TRUE(settleEmptyProjects());
+            }
+            change.apply(file("image"));
+            if (!settledFirst)
+                settleEmptyProjects();
+            EXPECT_EQ(std::memcmp(&(*open)[2][4], &written, sizeof(TDatensatz)), 0);
+            resetSlot((*open)[2][4]);
+            EXPECT_TRUE(holdsAnEmptyProject(*open));
+            EXPECT_TRUE(holdsAnEmptyProject(*emptyProjectArray()));
+        }
+    }
+}
+
+// A FIFO of the image's name is no image: the start neither waits for a writer nor maps it.
+TEST_F(EmptyProjectImage, AFifoOfTheImagesNameIsNeverWaitedFor)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_EQ(::mkfifo(file("image").c_str(), 0644), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(20);
+            useEmptyProjectImage(file("image"));
+            const ProjectArray project = emptyProjectArray();
+            const bool empty = project && holdsAnEmptyProject(*project);
+            settleEmptyProjects();
+            std::_Exit(empty ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

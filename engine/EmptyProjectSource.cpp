@@ -1,0 +1,126 @@
+#include "EmptyProjectSource.h"
+
+#include "EmptyProjectBytes.h"
+#include "EmptyProjectImage.h"
+#include "SealedEmptyProject.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <thread>
+
+namespace quilora {
+
+// What the thread finds, shared with it so that the program may end while it still runs.
+struct EmptyProjectSource::Check {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool imageSound = false; // the image held an empty project byte for byte
+    int sealed = -1;
+
+    ~Check()
+    {
+        if (sealed >= 0)
+            ::close(sealed);
+    }
+
+    void run(int image)
+    {
+        const EmptyProjectBytes bytes;
+        const int copy = makeSealedEmptyProject(bytes);
+        const bool sound = image >= 0 && imageHoldsEmptyProject(image, bytes);
+        if (image >= 0)
+            ::close(image);
+        const std::scoped_lock lock(mutex);
+        sealed = copy;
+        imageSound = sound;
+        done = true;
+        finished.notify_all();
+    }
+};
+
+EmptyProjectSource::EmptyProjectSource(const std::string &image)
+    : check_(std::make_shared<Check>()), image_(openEmptyProjectImage(image))
+{
+    if (image_ >= 0 && ::fstat(image_, &opened_) != 0) {
+        ::close(image_);
+        image_ = -1;
+    }
+    const int forCheck = image_ >= 0 ? ::fcntl(image_, F_DUPFD_CLOEXEC, 0) : -1;
+    std::thread([check = check_, forCheck] { check->run(forCheck); }).detach();
+}
+
+EmptyProjectSource::~EmptyProjectSource()
+{
+    if (image_ >= 0)
+        ::close(image_);
+}
+
+ProjectArray EmptyProjectSource::project()
+{
+    {
+        const std::scoped_lock lock(check_->mutex);
+        if (check_->done)
+            return check_->sealed >= 0 ? mapSealedEmptyProject(check_->sealed) : ProjectArray{};
+    }
+    if (image_ < 0)
+        return {};
+    ProjectArray project = mapEmptyProjectImage(image_);
+    if (project) {
+        const std::scoped_lock lock(mutex_);
+        fromImage_.push_back(project.get());
+    }
+    return project;
+}
+
+void EmptyProjectSource::awaitCheck()
+{
+    std::unique_lock lock(check_->mutex);
+    check_->finished.wait(lock, [&] { return check_->done; });
+}
+
+bool EmptyProjectSource::settle()
+{
+    awaitCheck();
+    // A project's own pages were copied from the image when the program first wrote them:
+    // they hold what the program built only when the image held it all along.
+    const bool imageSound = check_->imageSound && imageUnchanged();
+    const std::scoped_lock lock(mutex_);
+    bool sound = true;
+    for (TDatavariants *project : fromImage_) {
+        bool written = false;
+        if (check_->sealed < 0 || !moveOntoSealedCopy(*project, check_->sealed, &written))
+            sound = false;
+        else if (written && !imageSound)
+            sound = false;
+    }
+    fromImage_.clear();
+    if (image_ >= 0) {
+        ::close(image_);
+        image_ = -1;
+    }
+    return sound;
+}
+
+void EmptyProjectSource::forget(const TDatavariants *project)
+{
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(fromImage_, [&](const TDatavariants *mapped) { return mapped == project; });
+}
+
+bool EmptyProjectSource::imageUnchanged() const
+{
+    struct stat now {};
+    if (image_ < 0 || ::fstat(image_, &now) != 0)
+        return false;
+    const auto same = [](const timespec &a, const timespec &b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return now.st_ino == opened_.st_ino && now.st_size == opened_.st_size &&
+           same(now.st_mtim, opened_.st_mtim) && same(now.st_ctim, opened_.st_ctim);
+}
+
+} // namespace quilora

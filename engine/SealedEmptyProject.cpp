@@ -1,0 +1,136 @@
+#include "SealedEmptyProject.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace quilora {
+
+namespace {
+
+constexpr std::size_t pageSize = 4096;
+constexpr std::size_t pageCount = (sizeof(TDatavariants) + pageSize - 1) / pageSize;
+
+bool writeAll(int fd, const std::byte *bytes, std::size_t size, off_t at)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, bytes, size, at);
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+        at += written;
+    }
+    return true;
+}
+
+// The kernel's page flags of the mapping's pages (/proc/self/pagemap): bit 63 present,
+// bit 62 swapped, bit 61 a page of the file.
+bool pageFlags(const void *start, std::vector<std::uint64_t> &flags)
+{
+    const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    flags.assign(pageCount, 0);
+    const auto first = reinterpret_cast<std::uintptr_t>(start) / pageSize;
+    const std::size_t size = pageCount * sizeof(std::uint64_t);
+    auto *into = reinterpret_cast<char *>(flags.data());
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, into + done, size - done,
+                                    static_cast<off_t>(first * sizeof(std::uint64_t) + done));
+        if (got <= 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return done == size;
+}
+
+// A page the program has written: its private copy, in memory or swapped out.
+bool writtenByProgram(std::uint64_t flags)
+{
+    constexpr std::uint64_t present = 1ULL << 63;
+    constexpr std::uint64_t swapped = 1ULL << 62;
+    constexpr std::uint64_t filePage = 1ULL << 61;
+    return (flags & swapped) != 0 || ((flags & present) != 0 && (flags & filePage) == 0);
+}
+
+} // namespace
+
+int makeSealedEmptyProject(const EmptyProjectBytes &bytes)
+{
+    const int fd = ::memfd_create("empty project", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
+        return -1;
+    bool done = ::ftruncate(fd, sizeof(TDatavariants)) == 0;
+    const std::span<const std::byte> slot = bytes.slot();
+    for (std::size_t at = 0; done && at < sizeof(TDatavariants); at += slot.size()) {
+        for (const auto &[begin, end] : bytes.writtenRanges())
+            done = done &&
+                   writeAll(fd, slot.data() + begin, end - begin, static_cast<off_t>(at + begin));
+    }
+    done = done &&
+           ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
+    if (!done) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+ProjectArray mapSealedEmptyProject(int sealed)
+{
+    void *memory =
+        ::mmap(nullptr, sizeof(TDatavariants), PROT_READ | PROT_WRITE, MAP_PRIVATE, sealed, 0);
+    if (memory == MAP_FAILED)
+        return {};
+    return ProjectArray(static_cast<TDatavariants *>(memory), ReleaseProjectArray{true});
+}
+
+bool imageHoldsEmptyProject(int image, const EmptyProjectBytes &bytes)
+{
+    std::vector<std::byte> chunk(1 << 20);
+    std::size_t at = 0;
+    while (at < sizeof(TDatavariants)) {
+        const std::size_t wanted = std::min(chunk.size(), sizeof(TDatavariants) - at);
+        const ssize_t got = ::pread(image, chunk.data(), wanted, static_cast<off_t>(at));
+        if (got <= 0 || !bytes.matchAt(at, std::span(chunk.data(), static_cast<std::size_t>(got))))
+            return false;
+        at += static_cast<std::size_t>(got);
+    }
+    // Nothing beyond the array either.
+    std::byte beyond{};
+    return ::pread(image, &beyond, 1, static_cast<off_t>(at)) == 0;
+}
+
+bool moveOntoSealedCopy(TDatavariants &project, int sealed, bool *written)
+{
+    std::vector<std::uint64_t> flags;
+    if (!pageFlags(&project, flags))
+        return false;
+    auto *start = reinterpret_cast<char *>(&project);
+    *written = false;
+    std::size_t page = 0;
+    while (page < pageCount) {
+        if (writtenByProgram(flags[page])) {
+            *written = true;
+            ++page;
+            continue;
+        }
+        std::size_t end = page + 1;
+        while (end < pageCount && !writtenByProgram(flags[end]))
+            ++end;
+        const std::size_t offset = page * pageSize;
+        if (::mmap(start + offset, (end - page) * pageSize, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_FIXED, sealed, static_cast<off_t>(offset)) == MAP_FAILED)
+            return false;
+        page = end;
+    }
+    return true;
+}
+
+} // namespace quilora
