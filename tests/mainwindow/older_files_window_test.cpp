@@ -1,16 +1,14 @@
 #include "MainWindowFixture.h"
 
 #include "../engine/OlderImageBuilder.h"
+#include "CompressedImageFile.h"
 #include "platform/FieldNumbers.h"
 #include "platform/ScriptedDialogs.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-
-#include <zlib.h>
 
 namespace quilora {
 namespace {
@@ -70,19 +68,6 @@ OlderImage olderPipe(OlderVersion version, std::int32_t berechnung, double depre
     return image;
 }
 
-bool writeProjectFile(const QString &file, const OlderImage &image)
-{
-    uLongf length = compressBound(image.bytes().size());
-    std::vector<unsigned char> stream(length);
-    if (compress2(stream.data(), &length, reinterpret_cast<const Bytef *>(image.bytes().data()),
-                  image.bytes().size(), 1) != Z_OK)
-        return false;
-    QFile out(file);
-    return out.open(QIODevice::WriteOnly) &&
-           out.write(reinterpret_cast<const char *>(stream.data()), static_cast<qint64>(length)) ==
-               static_cast<qint64>(length);
-}
-
 class OlderFilesWindow : public testing::StartedMainWindow {
 protected:
     struct Opened {
@@ -97,7 +82,7 @@ protected:
     Opened open(const OlderImage &image)
     {
         const QString file = files.filePath(QStringLiteral("alt.qlp"));
-        EXPECT_TRUE(writeProjectFile(file, image));
+        EXPECT_TRUE(testing::writeCompressedImage(file, image.bytes()));
         scripted.queueFileName(file);
         form->OeffnenClick();
         const QListWidgetItem *layer = form->ListBox2->item(0);
