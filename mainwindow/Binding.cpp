@@ -10,6 +10,7 @@
 #include "engine/FaceDimensions.h"
 #include "engine/NumberText.h"
 #include "engine/WorkingSet.h"
+#include "engine/windows/CorrectionParts.h"
 #include "messages/LanguageCodes.h"
 #include "messages/TVersionSprache.h"
 #include "platform/FieldNumbers.h"
@@ -258,7 +259,10 @@ void TForm1::Datensatzablegen()
         d.Flaeche = H * L;
     else if (duct)
         d.Flaeche = 2.0 * L * (H + B);
-    (pipe ? Edit58 : Edit39)->setText(formatted(d.Flaeche, 3, 2));
+    // An area typed with letters keeps its text, so that the check refuses it by its name
+    // rather than as an area of 0 (or 12 for "12abc").
+    if (pipe || typedNumber(*Edit39, 0))
+        (pipe ? Edit58 : Edit39)->setText(formatted(d.Flaeche, 3, 2));
 
     double insulation = 0;
     for (int k = 1; k <= n; ++k)

@@ -185,7 +185,8 @@ void TForm1::Eingabepruefung()
     };
     const auto enabled = [](const QWidget *field) { return field->isEnabled(); };
 
-    if (const std::string unreadable = unreadableInput(); !unreadable.empty())
+    const std::string unreadable = unreadableInput();
+    if (!unreadable.empty())
         notice(unreadable, Effect::Stop, false);
     guarded(true, outside(ws.TInnen, -200, 1500), 18, Effect::Stop);
     guarded(pipe && (type == 5 || type == 6), ws.TInnen < -20, 19, Effect::Stop);
@@ -275,7 +276,8 @@ void TForm1::Eingabepruefung()
 
     // The remaining rules run always and overwrite an earlier message.
     const std::u16string key = readText(d.Komponente);
-    if (enabled(Edit50) && ws.Eisansatz == 0)
+    // An ice build-up typed with letters stands refused by its name already.
+    if (enabled(Edit50) && ws.Eisansatz == 0 && unreadable.empty())
         report(186, Effect::Stop);
     if (ws.Medium == 2 && key != u"Pipe" && key != u"Duct")
         report(349, Effect::Hint, true);

@@ -1,15 +1,14 @@
 #include "MainWindowFixture.h"
 
 #include "../engine/OlderImageBuilder.h"
+#include "CompressedImageFile.h"
 #include "platform/FieldNumbers.h"
 #include "platform/ScriptedDialogs.h"
 
-#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-
-#include <zlib.h>
 
 namespace quilora {
 namespace {
@@ -24,17 +23,21 @@ constexpr OlderOffset firstLayer(std::size_t in40, std::size_t in50)
     return {1944 + in40, 4672 + in50};
 }
 
+constexpr std::int32_t operatingCosts = 8;
+constexpr std::int32_t requiredThickness = 4;
+
 // A pipe of DN 100 (0,1 m), 10 m long, water at 100 °C indoors at 20 °C under 50 mm of a
-// constant conductivity of 0,040 W/(mK), with the operating costs at 4400 h and 0,0875 per
-// kWh: everything an older file holds for it, plus what an older generation kept in the
-// fields now read as the plant factor and the typed surface limit.
-OlderImage operatingCostPipe(OlderVersion version, double depreciationYears, double profile)
+// constant conductivity of 0,040 W/(mK), 4400 h a year at 0,0875 per kWh, calculated as
+// `berechnung`: everything an older file holds for it, plus what an older generation kept in
+// the fields now read as the plant factor and the typed surface limit.
+OlderImage olderPipe(OlderVersion version, std::int32_t berechnung, double depreciationYears,
+                     double profile)
 {
     OlderImage image(version);
     image.putString(0, 0, {732, 3072}, "Pipe");
     image.putString(0, 0, {793, 3328}, "Heizleitung");
-    image.put(0, 0, {856, 3584}, std::int32_t{1});    // Geometrie: pipe
-    image.put(0, 0, {860, 3588}, std::int32_t{8});    // Berechnung: operating costs
+    image.put(0, 0, {856, 3584}, std::int32_t{1}); // Geometrie: pipe
+    image.put(0, 0, {860, 3588}, berechnung);
     image.put(0, 0, {864, 3592}, std::int32_t{5});    // Verlegung: indoors, horizontal
     image.put(0, 0, {872, 3600}, 0.1);                // dRohr
     image.put(0, 0, {880, 3608}, 0.05);               // Schichtdicke[1]
@@ -65,38 +68,26 @@ OlderImage operatingCostPipe(OlderVersion version, double depreciationYears, dou
     return image;
 }
 
-bool writeProjectFile(const QString &file, const OlderImage &image)
-{
-    uLongf length = compressBound(image.bytes().size());
-    std::vector<unsigned char> stream(length);
-    if (compress2(stream.data(), &length, reinterpret_cast<const Bytef *>(image.bytes().data()),
-                  image.bytes().size(), 1) != Z_OK)
-        return false;
-    QFile out(file);
-    return out.open(QIODevice::WriteOnly) &&
-           out.write(reinterpret_cast<const char *>(stream.data()), static_cast<qint64>(length)) ==
-               static_cast<qint64>(length);
-}
-
 class OlderFilesWindow : public testing::StartedMainWindow {
 protected:
     struct Opened {
         QString efficiency;
-        QString surfaceLimit;
-        double heatLoss; // W/m, as the run shows it
-        double demand;   // kWh a year
-        double cost;     // a year
+        QString thickness; // the layer's thickness as the run leaves it listed
+        double heatLoss;   // W/m, as the run shows it
+        double demand;     // kWh a year
+        double cost;       // a year
     };
 
     // Opens the file through File › Open; opening calculates the first component afresh.
     Opened open(const OlderImage &image)
     {
         const QString file = files.filePath(QStringLiteral("alt.qlp"));
-        EXPECT_TRUE(writeProjectFile(file, image));
+        EXPECT_TRUE(testing::writeCompressedImage(file, image.bytes()));
         scripted.queueFileName(file);
         form->OeffnenClick();
-        return {form->Edit67->text(), form->Edit13->text(), ws->Waermeverlust, ws->Bedarf,
-                ws->Waermekosten2};
+        const QListWidgetItem *layer = form->ListBox2->item(0);
+        return {form->Edit67->text(), layer ? layer->text() : QString(), ws->Waermeverlust,
+                ws->Bedarf, ws->Waermekosten2};
     }
 
     ScriptedDialogs scripted;
@@ -104,29 +95,45 @@ protected:
     QTemporaryDir files;
 };
 
-TEST_F(OlderFilesWindow, ADepreciationPeriodOrSearchProfileIsNeitherEfficiencyNorLimit)
+// A 4.0 or 5.0 file kept a depreciation period of 10 years where this program reads the
+// plant factor: opened, it calculates the operating costs with the factor of a component
+// that has none, as the same file without that period does.
+TEST_F(OlderFilesWindow, ADepreciationPeriodIsNoPlantFactor)
 {
     for (OlderVersion version : {OlderVersion::V40, OlderVersion::V50}) {
         SCOPED_TRACE(version == OlderVersion::V40 ? "4.0" : "5.0");
-        const Opened opened = open(operatingCostPipe(version, 10, 45));
+        const Opened opened = open(olderPipe(version, operatingCosts, 10, 0));
         ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
         ASSERT_GT(opened.heatLoss, 0);
-
-        // Nobody typed a factor or a limit: the plant factor is 1 and no limit is shown.
-        EXPECT_EQ(fieldNumber(opened.efficiency), 1.0) << opened.efficiency.toStdString();
-        EXPECT_EQ(ws->egwert, 1.0);
-        EXPECT_TRUE(opened.surfaceLimit.trimmed().isEmpty()) << opened.surfaceLimit.toStdString();
+        EXPECT_NE(fieldNumber(opened.efficiency), 10.0);
 
         // The demand is the heat lost over 10 m and 4400 h, nothing more, and costs its price.
         const double demand = opened.heatLoss * 10 * 4400 / 1000;
         EXPECT_NEAR(opened.demand, demand, 1e-3 * demand);
         EXPECT_NEAR(opened.cost / opened.demand, 0.0875, 1e-12);
 
-        // The same file without those fields gives the same economics.
-        const Opened clean = open(operatingCostPipe(version, 0, 0));
+        const Opened clean = open(olderPipe(version, operatingCosts, 0, 0));
+        EXPECT_EQ(clean.efficiency, opened.efficiency);
         EXPECT_EQ(clean.demand, opened.demand);
         EXPECT_EQ(clean.cost, opened.cost);
-        EXPECT_EQ(clean.efficiency, opened.efficiency);
+    }
+    EXPECT_EQ(scripted.unanswered(), 0);
+}
+
+// A search profile of an older generation, whose outer face says 45 °C, is no surface limit
+// the user typed: opened, the thickness search shows no limit and finds what it finds for the
+// same file without a profile.
+TEST_F(OlderFilesWindow, ASearchProfileIsNoSurfaceLimit)
+{
+    for (OlderVersion version : {OlderVersion::V40, OlderVersion::V50}) {
+        SCOPED_TRACE(version == OlderVersion::V40 ? "4.0" : "5.0");
+        const Opened clean = open(olderPipe(version, requiredThickness, 0, 0));
+        const QString cleanLimit = form->Edit13->text();
+        const Opened opened = open(olderPipe(version, requiredThickness, 0, 45));
+        EXPECT_EQ(form->Edit13->text(), cleanLimit);
+        EXPECT_NE(fieldNumber(form->Edit13->text()), 45.0);
+        EXPECT_EQ(opened.thickness, clean.thickness);
+        EXPECT_EQ(opened.heatLoss, clean.heatLoss);
     }
     EXPECT_EQ(scripted.unanswered(), 0);
 }

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "../engine/OlderImageBuilder.h"
+#include "CompressedImageFile.h"
 #include "FileSizeLimit.h"
 #include "engine/OlderLayouts.h"
 #include "engine/RecordText.h"
@@ -23,8 +24,6 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include <zlib.h>
-
 #include <functional>
 
 namespace quilora {
@@ -41,16 +40,8 @@ QByteArray contentOf(const QString &file)
 // Writes the zlib stream of an image of `size` zero bytes to `file`.
 bool writeZeroImage(const QString &file, std::size_t size)
 {
-    const std::vector<char> zeros(size, 0);
-    uLongf length = compressBound(zeros.size());
-    std::vector<unsigned char> stream(length);
-    if (compress2(stream.data(), &length, reinterpret_cast<const Bytef *>(zeros.data()),
-                  zeros.size(), 1) != Z_OK)
-        return false;
-    QFile out(file);
-    return out.open(QIODevice::WriteOnly) &&
-           out.write(reinterpret_cast<const char *>(stream.data()), static_cast<qint64>(length)) ==
-               static_cast<qint64>(length);
+    const std::vector<std::byte> zeros(size, std::byte{0});
+    return testing::writeCompressedImage(file, zeros);
 }
 
 // A started main window with German texts, a project of two pipes and a wall in the
@@ -370,17 +361,8 @@ TEST_F(ProjectFilesWindow, AnOlderFileIsShownAndSavedBackInTheCurrentLayout)
     image.putString(0, 0, {732, 3072}, "Cube");
     image.putString(0, 0, {793, 3328}, "K\xFChlraum");
     image.putString(0, 0, {244, 1024}, "Fa. M\xFCller"); // Firma
-    uLongf length = compressBound(image.bytes().size());
-    std::vector<unsigned char> stream(length);
-    ASSERT_EQ(compress2(stream.data(), &length,
-                        reinterpret_cast<const Bytef *>(image.bytes().data()), image.bytes().size(),
-                        9),
-              Z_OK);
     const QString old = projectFile("alt40.qlp");
-    QFile out(old);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(reinterpret_cast<const char *>(stream.data()), static_cast<qint64>(length));
-    out.close();
+    ASSERT_TRUE(testing::writeCompressedImage(old, image.bytes()));
 
     scripted.queueFileName(old);
     form->OeffnenClick();

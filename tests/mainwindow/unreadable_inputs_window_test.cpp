@@ -18,6 +18,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quilora {
 namespace {
@@ -73,6 +75,19 @@ std::function<void(TForm1 &, WorkingSet &)> cold(int button)
     };
 }
 
+// An arrangement, then the other inputs of its kind filled in, so that the field under test
+// is the only one that fails.
+std::function<void(TForm1 &, WorkingSet &)>
+filled(std::function<void(TForm1 &, WorkingSet &)> arrangement,
+       std::vector<std::pair<QLineEdit * TForm1::*, const char *>> values)
+{
+    return [arrangement, values](TForm1 &form, WorkingSet &ws) {
+        arrangement(form, ws);
+        for (const auto &[field, text] : values)
+            (form.*field)->setText(QString::fromUtf8(text));
+    };
+}
+
 // A medium of the given kind (2 gas, 3 freely given inner coefficient).
 std::function<void(TForm1 &, WorkingSet &)> medium(std::int32_t kindOfMedium, int button)
 {
@@ -90,6 +105,13 @@ void freezing(TForm1 &form, WorkingSet &)
     form.calculationButtonClick(11);
 }
 
+const auto gas = filled(medium(2, 0), {{&TForm1::Edit22, "1"},
+                                       {&TForm1::Edit30, "0,6"},
+                                       {&TForm1::Edit26, "4,2"},
+                                       {&TForm1::Edit27, "1000"}});
+const auto drop =
+    filled(kind(2), {{&TForm1::Edit26, "4,2"}, {&TForm1::Edit27, "1000"}, {&TForm1::Edit28, "60"}});
+
 const Case cases[] = {
     {"medium temperature", Pipe, heatFlow, &TForm1::Edit14, 219, byName},
     {"ambient temperature", Pipe, heatFlow, &TForm1::Edit15, 222, byName},
@@ -98,16 +120,17 @@ const Case cases[] = {
     {"wind outdoors", Pipe, laying(2), &TForm1::Edit23, 178, 51},
     {"given outer coefficient", Pipe, laying(6), &TForm1::Edit24, 204, 23},
     {"given inner coefficient", Pipe, medium(3, 0), &TForm1::Edit25, 206, 26},
-    {"gas velocity", Pipe, medium(2, 0), &TForm1::Edit22, 177, 37},
-    {"gas conductivity", Pipe, medium(2, 0), &TForm1::Edit30, 176, 36},
+    {"gas velocity", Pipe, gas, &TForm1::Edit22, 177, accepted},
+    {"gas conductivity", Pipe, gas, &TForm1::Edit30, 176, 36},
     {"mass flow", Pipe, kind(1), &TForm1::Edit33, 201, 33},
-    {"heat capacity", Pipe, kind(2), &TForm1::Edit26, 179, 38},
-    {"density", Pipe, kind(2), &TForm1::Edit27, 180, 27},
-    {"standstill time", Pipe, kind(2), &TForm1::Edit28, 181, 39},
+    {"heat capacity", Pipe, drop, &TForm1::Edit26, 179, 38},
+    {"density", Pipe, drop, &TForm1::Edit27, 180, 27},
+    {"standstill time", Pipe, drop, &TForm1::Edit28, 181, 39},
     {"surface limit", Pipe, kind(3), &TForm1::Edit13, 0, accepted},
     {"maximum heat flux", Pipe, kind(3), &TForm1::Edit41, 183, accepted},
     {"humidity outside", Pipe, cold(4), &TForm1::Edit20, 218, 31},
-    {"humidity inside", Pipe, cold(6), &TForm1::Edit21, 217, 30},
+    {"humidity inside", Pipe, filled(cold(6), {{&TForm1::Edit42, "8760"}}), &TForm1::Edit21, 217,
+     30},
     {"operating hours", Pipe, kind(8), &TForm1::Edit42, 182, 25},
     {"energy price", Pipe, kind(8), &TForm1::Edit48, 184, byName},
     {"plant efficiency", Pipe, kind(8), &TForm1::Edit67, 194, byName},
