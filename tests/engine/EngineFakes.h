@@ -176,18 +176,7 @@ struct SolverBench {
             w.MaxWaermestrom, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit, w.intern,
             w.Tempbegrenzung, w.retcode, w.RetComment, w.warncount, w.warning, c);
     }
-    ThicknessResult daemmdickenW(std::int32_t Art)
-    {
-        WorkingSet &w = *ws;
-        RadialContext c = context();
-        return Daemmdicken_W(
-            Art, w.CharaktLaenge, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
-            w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Aufhaengung,
-            w.Praxisfaktor, w.Medium, w.vWind, w.AlphaInnen, w.AlphaAussen, w.Flaeche, w.Dichte,
-            w.vMedium, w.HydraulDurchmesser, w.WaermeKap, w.MediumWaermeleit, w.RelFeuchteAussen,
-            w.MaxTemp, w.MaxWaermestrom, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit,
-            w.intern, w.Tempbegrenzung, w.retcode, w.RetComment, w.warncount, w.warning, c);
-    }
+    ThicknessResult daemmdickenW(std::int32_t Art) { return wallOrSphere(Daemmdicken_W, Art); }
     ThicknessResult daemmdickenK(std::int32_t Art)
     {
         WorkingSet &w = *ws;
@@ -201,17 +190,19 @@ struct SolverBench {
                              w.waermeleit, w.intern, w.Tempbegrenzung, w.retcode, w.RetComment,
                              w.warncount, w.warning, c);
     }
-    ThicknessResult daemmdickenS(std::int32_t Art)
+    ThicknessResult daemmdickenS(std::int32_t Art) { return wallOrSphere(Daemmdicken_S, Art); }
+    // Wall and sphere share their search's parameter list.
+    ThicknessResult wallOrSphere(decltype(Daemmdicken_W) &search, std::int32_t Art)
     {
         WorkingSet &w = *ws;
         RadialContext c = context();
-        return Daemmdicken_S(
-            Art, w.CharaktLaenge, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
-            w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Aufhaengung,
-            w.Praxisfaktor, w.Medium, w.vWind, w.AlphaInnen, w.AlphaAussen, w.Flaeche, w.Dichte,
-            w.vMedium, w.HydraulDurchmesser, w.WaermeKap, w.MediumWaermeleit, w.RelFeuchteAussen,
-            w.MaxTemp, w.MaxWaermestrom, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit,
-            w.intern, w.Tempbegrenzung, w.retcode, w.RetComment, w.warncount, w.warning, c);
+        return search(Art, w.CharaktLaenge, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
+                      w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung,
+                      w.Aufhaengung, w.Praxisfaktor, w.Medium, w.vWind, w.AlphaInnen, w.AlphaAussen,
+                      w.Flaeche, w.Dichte, w.vMedium, w.HydraulDurchmesser, w.WaermeKap,
+                      w.MediumWaermeleit, w.RelFeuchteAussen, w.MaxTemp, w.MaxWaermestrom, w.Temp,
+                      w.Waermestrom, w.Waermeverlust, w.waermeleit, w.intern, w.Tempbegrenzung,
+                      w.retcode, w.RetComment, w.warncount, w.warning, c);
     }
     void erdreich()
     {
