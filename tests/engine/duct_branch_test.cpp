@@ -81,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoldenCase{1, none, warmFaces, {}, {}},
         GoldenCase{2, none, with({"M122 1,1 °C"}, warmFaces), {"154: M122 1,1 °C"}, {}},
-        // The time-wise drop keeps its decimal point, the axial one shows a comma.
         GoldenCase{3, none, with({"M123 1,1 °C"}, warmFaces), {"154: M123 1,1 °C"}, {}},
         GoldenCase{4, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,0 °C"}, {}, {}},
         GoldenCase{5,
@@ -139,7 +138,7 @@ TEST_F(DuctResultTest, HeatFlowSurfaceAndUValueFollowTheClosedForm)
     EXPECT_EQ(sink.drawnAt(650, 50), "M115" + wert(ws->Waermestrom, 3, 2) + " W/m");
     EXPECT_EQ(sink.drawnAt(650, 100), "M323" + wert(ws->Waermestrom * L, 4, 2) + " W");
     EXPECT_EQ(sink.drawnAt(650, 0),
-              "M115" + fixed(ws->Waermestrom * L / ws->Flaeche, 4, 2) + " W/m²");
+              "M115" + wert(ws->Waermestrom * L / ws->Flaeche, 4, 2) + " W/m²");
     EXPECT_EQ(sink.field(ResultField::Edit19), wert(ws->Waermestrom, 3, 2));
     EXPECT_EQ(sink.field(ResultField::Edit13), wert(20 + q / (h * Pe), 4, 1));
     EXPECT_NEAR(ws->RWert, 2 * s / (lambda * (Pi + Pe)), 1e-12);
@@ -197,7 +196,7 @@ TEST_F(DuctResultTest, DropsFollowTheExponentialLaw)
     EXPECT_EQ(sink.drawnAt(5, 500), "M122" + wert(ws->AxialDeltaTemp, 4, 1) + " °C");
     runType(3);
     EXPECT_NEAR(ws->ZeitlDeltaTemp, law(q * L * 3600, 1000 * 4190.0), 1e-6);
-    EXPECT_EQ(sink.field(ResultField::Edit29), fixed(ws->ZeitlDeltaTemp, 4, 1));
+    EXPECT_EQ(sink.field(ResultField::Edit29), wert(ws->ZeitlDeltaTemp, 4, 1));
 }
 
 TEST_F(DuctResultTest, MoistureFlowGoesToTheDiffusionField)
@@ -248,7 +247,7 @@ TEST_F(DuctResultTest, InnerCondensationSearchKeepsTheInnerSurfaceDry)
     EXPECT_GE(ws->Temp[1], ws->InnenTaupunkttemp);
     EXPECT_FALSE(ws->ITauwasser);
     EXPECT_EQ(sink.notices().back(), "M103");
-    EXPECT_EQ(sink.drawnAt(5, 425), "M145" + fixed(ws->InnenTaupunkttemp, 3, 1) + " °C");
+    EXPECT_EQ(sink.drawnAt(5, 425), "M145" + wert(ws->InnenTaupunkttemp, 3, 1) + " °C");
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(PipeResultTest, HeatFlowSurfaceAndUValueFollowTheClosedForm)
     EXPECT_NEAR(ws->Waermestrom, q, 1e-9);
     EXPECT_EQ(sink.drawnAt(650, 50), "M115" + wert(q, 3, 2) + " W/m");
     EXPECT_EQ(sink.drawnAt(650, 100), "M323" + wert(q * L, 4, 2) + " W");
-    EXPECT_EQ(sink.drawnAt(650, 0), "M115" + fixed(q * L / (pi * Di * L), 4, 2) + " W/m²");
+    EXPECT_EQ(sink.drawnAt(650, 0), "M115" + wert(q * L / (pi * Di * L), 4, 2) + " W/m²");
     EXPECT_EQ(sink.field(ResultField::Edit16), wert(q, 3, 2));
     EXPECT_EQ(sink.field(ResultField::Edit13), wert(20 + q / (h * pi * De), 4, 1));
     EXPECT_NEAR(ws->RWert, std::log(De / Di) / (2 * pi * lambda), 1e-6);

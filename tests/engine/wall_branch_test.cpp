@@ -88,7 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
     AllTypes, WallGoldenTest,
     ::testing::Values(
         GoldenCase{1, none, warmWall, {}, {}},
-        // The time-wise drop keeps its decimal point.
         GoldenCase{2, none, with({"M123 0,3 °C"}, warmWall), {"154: M123 0,3 °C"}, {}},
         GoldenCase{3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,0 °C"}, {}, {}},
         GoldenCase{4,
@@ -270,15 +269,15 @@ TEST_P(FlatResultTest, OperatingCostsOverTheExtent)
 }
 
 // Cooling of the stored medium by the lumped law ΔT·(1 − e^(−Q·t/(C·ΔT))), with Q the
-// component's heat flow; the field keeps the decimal point.
+// component's heat flow.
 TEST_P(FlatResultTest, TimeWiseDropFollowsTheLumpedLaw)
 {
     runType(2);
     const double Q = flow(100, 20) * extent();
     const double drop = 80 * (1 - std::exp(-Q * 3600 / (1000 * 4190.0 * 80)));
     EXPECT_NEAR(ws->ZeitlDeltaTemp, drop, 1e-6 * drop);
-    EXPECT_EQ(sink.field(ResultField::Edit29), fixed(ws->ZeitlDeltaTemp, 4, 1));
-    EXPECT_EQ(sink.drawnAt(5, 500), "M123" + fixed(ws->ZeitlDeltaTemp, 4, 1) + " °C");
+    EXPECT_EQ(sink.field(ResultField::Edit29), wert(ws->ZeitlDeltaTemp, 4, 1));
+    EXPECT_EQ(sink.drawnAt(5, 500), "M123" + wert(ws->ZeitlDeltaTemp, 4, 1) + " °C");
 }
 
 // The diffusion flow goes to the diffusion field for every geometry of the family.
@@ -412,7 +411,7 @@ TEST_P(FlatResultTest, OuterCondensationVerdict)
     EXPECT_TRUE(ws->OTauwasser);
     EXPECT_LT(ws->Temp[1], ws->Taupunkttemp);
     EXPECT_EQ(sink.notices(), std::vector<std::string>{"M100"});
-    EXPECT_EQ(sink.drawnAt(5, 400), "M148" + fixed(ws->Taupunkttemp, 3, 1) + " °C");
+    EXPECT_EQ(sink.drawnAt(5, 400), "M148" + wert(ws->Taupunkttemp, 3, 1) + " °C");
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometries, FlatResultTest, ::testing::Values(GeoWand, GeoKugel),

@@ -196,6 +196,15 @@ protected:
         ASSERT_TRUE(sketch.save(apppath() + QStringLiteral("Ausgabebmp.bmp"), "BMP"));
     }
 
+    // Page 1 of the labels, without pictures, written to file(); false when it failed.
+    bool writeOnePage(const ReportLabels &labels) const
+    {
+        const std::optional<QByteArray> document =
+            reportDocument(labels, {}, 1, QString::fromUtf8(reportSubtitle));
+        QFile out(file());
+        return document && out.open(QIODevice::WriteOnly) && out.write(*document) > 0;
+    }
+
     void makeReport(const QString &name)
     {
         boxes.queueFileName(name);
@@ -630,13 +639,7 @@ TEST_F(PdfReport, TheReleaseFollowsTheVersionCaptionOfAnyLength)
         ReportLabels labels = initialReportLabels();
         labels[127] = {QString::fromUtf8(caption), true};
         labels[pdf::release1] = {QStringLiteral("1.0.2.7"), true};
-        const std::optional<QByteArray> document =
-            reportDocument(labels, {}, 1, QString::fromUtf8(reportSubtitle));
-        ASSERT_TRUE(document);
-        QFile out(file());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(*document);
-        out.close();
+        ASSERT_TRUE(writeOnePage(labels));
         const std::vector<Word> words = wordsOf(file());
         const Word *version = findWord(words, 1, QString::fromUtf8(caption));
         const Word *release = findWord(words, 1, QStringLiteral("1.0.2.7"));
@@ -651,13 +654,7 @@ TEST_F(PdfReport, JapaneseCaptionsAreWrittenAsText)
     ReportLabels labels = initialReportLabels();
     labels[1] = {QStringLiteral("物件名"), true};
     labels[13] = {QStringLiteral("Heizzentrale"), true};
-    const std::optional<QByteArray> document =
-        reportDocument(labels, {}, 1, QString::fromUtf8(reportSubtitle));
-    ASSERT_TRUE(document);
-    QFile out(file());
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(*document);
-    out.close();
+    ASSERT_TRUE(writeOnePage(labels));
     const std::optional<QString> text =
         run(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")});
     ASSERT_TRUE(text);
