@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(ws->ergebnisseVorzeigbar());
     }
 
-    QString staleLine() const { return QString::fromStdString(textstr[410]); }
+    QString staleLine() const { return QString::fromStdString(textstr[403]); }
 
     bool greyed() const
     {
