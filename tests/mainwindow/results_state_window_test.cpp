@@ -8,6 +8,7 @@
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/TForm6.h"
 #include "messages/MessageTable.h"
+#include "platform/DataFolder.h"
 #include "platform/ImagePrinters.h"
 #include "platform/ScriptedDialogs.h"
 #include "reports/TForm13.h"
@@ -72,7 +73,7 @@ protected:
         ASSERT_TRUE(ws->ergebnisseVorzeigbar());
     }
 
-    QString staleLine() const { return QString::fromStdString(textstr[410]); }
+    QString staleLine() const { return QString::fromStdString(textstr[403]); }
 
     bool greyed() const
     {
