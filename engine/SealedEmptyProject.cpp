@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace quilora {
@@ -116,18 +117,29 @@ bool moveOntoSealedCopy(TDatavariants &project, int sealed, bool *written)
     *written = false;
     std::size_t page = 0;
     while (page < pageCount) {
-        if (writtenByProgram(flags[page])) {
-            *written = true;
-            ++page;
-            continue;
-        }
+        const bool own = writtenByProgram(flags[page]);
         std::size_t end = page + 1;
-        while (end < pageCount && !writtenByProgram(flags[end]))
+        while (end < pageCount && writtenByProgram(flags[end]) == own)
             ++end;
-        const std::size_t offset = page * pageSize;
-        if (::mmap(start + offset, (end - page) * pageSize, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_FIXED, sealed, static_cast<off_t>(offset)) == MAP_FAILED)
+        char *at = start + page * pageSize;
+        const std::size_t length = (end - page) * pageSize;
+        if (own) {
+            // Still pages of the file's mapping, which a truncation of the file would take
+            // away: copied into memory of their own, put in their place in one step.
+            *written = true;
+            void *copy =
+                ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (copy == MAP_FAILED)
+                return false;
+            std::memcpy(copy, at, length);
+            if (::mremap(copy, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, at) == MAP_FAILED) {
+                ::munmap(copy, length);
+                return false;
+            }
+        } else if (::mmap(at, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, sealed,
+                          static_cast<off_t>(page * pageSize)) == MAP_FAILED) {
             return false;
+        }
         page = end;
     }
     return true;

@@ -52,6 +52,17 @@ protected:
 
     std::string file(const char *name) const { return (folder / name).string(); }
 
+    // A new file "image" that holds an empty project, copied from one written once: writing
+    // an image syncs it to the disk.
+    std::string freshImage()
+    {
+        if (!fs::exists(file("written")))
+            EXPECT_TRUE(writeEmptyProjectImage(file("written")));
+        fs::remove(file("image"));
+        fs::copy_file(file("written"), file("image"));
+        return file("image");
+    }
+
     fs::path folder;
 };
 
@@ -144,8 +155,7 @@ TEST_F(EmptyProjectImage, AnImageDamagedAfterItsFirstSlotReachesNoProject)
 {
     for (const off_t at : {slotFive, lastPage}) {
         SCOPED_TRACE(at);
-        ASSERT_TRUE(writeEmptyProjectImage(file("image")));
-        writeInPlace(file("image"), at, garbage);
+        writeInPlace(freshImage(), at, garbage);
         useEmptyProjectImage(file("image"));
         const ProjectArray atStart = emptyProjectArray();
         ASSERT_TRUE(atStart);
@@ -160,8 +170,7 @@ TEST_F(EmptyProjectImage, AnImageDamagedAfterItsFirstSlotReachesNoProject)
 // image was damaged the settling says so, and the caller begins it anew.
 TEST_F(EmptyProjectImage, WritesIntoAProjectOfADamagedImageAreReported)
 {
-    ASSERT_TRUE(writeEmptyProjectImage(file("image")));
-    useEmptyProjectImage(file("image"));
+    useEmptyProjectImage(freshImage());
     ProjectArray sound = emptyProjectArray();
     testing::fillValidPattern((*sound)[0][0], 3);
     const TDatensatz written = (*sound)[0][0];
@@ -197,8 +206,7 @@ TEST_F(EmptyProjectImage, ChangesOfTheImageWhileTheProgramRunsReachNoProject)
         for (const bool settledFirst : {true, false}) {
             SCOPED_TRACE(std::string(change.name) + (settledFirst ? " after" : " before") +
                          " the settling");
-            ASSERT_TRUE(writeEmptyProjectImage(file("image")));
-            useEmptyProjectImage(file("image"));
+            useEmptyProjectImage(freshImage());
             ProjectArray open = emptyProjectArray();
             testing::fillValidPattern((*open)[2][4], 5);
             const TDatensatz written = (*open)[2][4];
