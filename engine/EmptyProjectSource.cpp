@@ -64,7 +64,7 @@ ProjectArray EmptyProjectSource::project()
     {
         const std::scoped_lock lock(check_->mutex);
         if (check_->done)
-            return check_->sealed >= 0 ? mapSealedEmptyProject(check_->sealed) : ProjectArray{};
+            return check_->sealed >= 0 ? mapProjectArray(check_->sealed) : ProjectArray{};
     }
     if (image_ < 0)
         return {};

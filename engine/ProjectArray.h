@@ -21,6 +21,11 @@ using ProjectArray = std::unique_ptr<TDatavariants, ReleaseProjectArray>;
 // Every byte 0. Throws std::bad_alloc when the memory is not there.
 ProjectArray zeroedProjectArray();
 
+// A private, writable mapping of the open file `fd`, which holds a project array: the
+// program's writes go to its own copies of the pages it changes, never into the file. An
+// empty pointer when it cannot be mapped.
+ProjectArray mapProjectArray(int fd);
+
 // Every slot a free slot (see resetSlot), byte for byte. With an image file set by
 // useEmptyProjectImage, a private mapping: its pages are read when first touched, so a new
 // project costs no time until it is used. Until the image is checked, a mapping of the image

@@ -1,5 +1,7 @@
 #include "SealedEmptyProject.h"
 
+#include "WholeWrite.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,19 +16,6 @@ namespace {
 
 constexpr std::size_t pageSize = 4096;
 constexpr std::size_t pageCount = (sizeof(TDatavariants) + pageSize - 1) / pageSize;
-
-bool writeAll(int fd, const std::byte *bytes, std::size_t size, off_t at)
-{
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, bytes, size, at);
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-        at += written;
-    }
-    return true;
-}
 
 // The kernel's page flags of the mapping's pages (/proc/self/pagemap): bit 63 present,
 // bit 62 swapped, bit 61 a page of the file.
@@ -81,15 +70,6 @@ int makeSealedEmptyProject(const EmptyProjectBytes &bytes)
         return -1;
     }
     return fd;
-}
-
-ProjectArray mapSealedEmptyProject(int sealed)
-{
-    void *memory =
-        ::mmap(nullptr, sizeof(TDatavariants), PROT_READ | PROT_WRITE, MAP_PRIVATE, sealed, 0);
-    if (memory == MAP_FAILED)
-        return {};
-    return ProjectArray(static_cast<TDatavariants *>(memory), ReleaseProjectArray{true});
 }
 
 bool imageHoldsEmptyProject(int image, const EmptyProjectBytes &bytes)

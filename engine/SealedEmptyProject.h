@@ -13,9 +13,6 @@ namespace quilora {
 // The copy's file descriptor, or -1 when the system gives no sealed memory file.
 int makeSealedEmptyProject(const EmptyProjectBytes &bytes);
 
-// A private, writable mapping of the copy; an empty pointer when it cannot be mapped.
-ProjectArray mapSealedEmptyProject(int sealed);
-
 // Whether the file `image` holds an empty project byte for byte, read through its
 // descriptor.
 bool imageHoldsEmptyProject(int image, const EmptyProjectBytes &bytes);
