@@ -56,8 +56,9 @@ protected:
     // an image syncs it to the disk.
     std::string freshImage()
     {
-        if (!fs::exists(file("written")))
+        if (!fs::exists(file("written"))) {
             EXPECT_TRUE(writeEmptyProjectImage(file("written")));
+        }
         fs::remove(file("image"));
         fs::copy_file(file("written"), file("image"));
         return file("image");
