@@ -88,13 +88,12 @@ bool imageHoldsEmptyProject(int image, const EmptyProjectBytes &bytes)
     return ::pread(image, &beyond, 1, static_cast<off_t>(at)) == 0;
 }
 
-bool moveOntoSealedCopy(TDatavariants &project, int sealed, bool *written)
+bool moveOntoSealedCopy(TDatavariants &project, int sealed)
 {
     std::vector<std::uint64_t> flags;
     if (!pageFlags(&project, flags))
         return false;
     auto *start = reinterpret_cast<char *>(&project);
-    *written = false;
     std::size_t page = 0;
     while (page < pageCount) {
         const bool own = writtenByProgram(flags[page]);
@@ -106,7 +105,6 @@ bool moveOntoSealedCopy(TDatavariants &project, int sealed, bool *written)
         if (own) {
             // Still pages of the file's mapping, which a truncation of the file would take
             // away: copied into memory of their own, put in their place in one step.
-            *written = true;
             void *copy =
                 ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (copy == MAP_FAILED)

@@ -20,9 +20,8 @@ bool imageHoldsEmptyProject(int image, const EmptyProjectBytes &bytes);
 // For a private mapping `project` of the image: puts the copy's pages in place of every page
 // the program has not written and moves the pages it wrote into memory of their own, so that
 // later changes of the image's file, or its truncation (which takes even the written pages
-// of a private mapping away), no longer reach the project. *written tells whether the
-// program had written pages. False when the written pages cannot be told from the others or
-// the system refuses a mapping.
-bool moveOntoSealedCopy(TDatavariants &project, int sealed, bool *written);
+// of a private mapping away), no longer reach the project. False when the written pages
+// cannot be told from the others or the system refuses a mapping.
+bool moveOntoSealedCopy(TDatavariants &project, int sealed);
 
 } // namespace quilora

@@ -160,8 +160,8 @@ TEST_F(EmptyProjectImage, AnImageDamagedAfterItsFirstSlotReachesNoProject)
         useEmptyProjectImage(file("image"));
         const ProjectArray atStart = emptyProjectArray();
         ASSERT_TRUE(atStart);
-        EXPECT_TRUE(settleEmptyProjects()) << "the program wrote nothing into it";
-        EXPECT_TRUE(holdsAnEmptyProject(*atStart));
+        EXPECT_FALSE(settleEmptyProjects()) << "the start's project is to be begun anew";
+        EXPECT_TRUE(holdsAnEmptyProject(*atStart)) << "its untouched pages are right already";
         const ProjectArray later = emptyProjectArray();
         EXPECT_TRUE(holdsAnEmptyProject(*later));
     }
@@ -213,11 +213,13 @@ TEST_F(EmptyProjectImage, ChangesOfTheImageWhileTheProgramRunsReachNoProject)
             const TDatensatz written = (*open)[2][4];
             if (settledFirst) {
                 EXPECT_TRUE(settleEmptyProjects());
+                change.apply(file("image"));
+                EXPECT_EQ(std::memcmp(&(*open)[2][4], &written, sizeof(TDatensatz)), 0);
+            } else {
+                // What the program wrote may be gone with the file: the project is begun anew.
+                change.apply(file("image"));
+                EXPECT_FALSE(settleEmptyProjects());
             }
-            change.apply(file("image"));
-            if (!settledFirst)
-                settleEmptyProjects();
-            EXPECT_EQ(std::memcmp(&(*open)[2][4], &written, sizeof(TDatensatz)), 0);
             resetSlot((*open)[2][4]);
             EXPECT_TRUE(holdsAnEmptyProject(*open));
             EXPECT_TRUE(holdsAnEmptyProject(*emptyProjectArray()));
