@@ -1,9 +1,9 @@
 #include "EmptyProjectImage.h"
 
 #include "RecordReset.h"
+#include "WholeWrite.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,19 +23,6 @@ constexpr std::size_t pageSize = 4096;
 struct CloseFile {
     void operator()(const int *fd) const noexcept { ::close(*fd); }
 };
-
-bool writeAll(int fd, const unsigned char *bytes, std::size_t size, off_t at)
-{
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, bytes, size, at);
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-        at += written;
-    }
-    return true;
-}
 
 // Writes every page that holds a byte other than 0; the others stay holes, read back as 0.
 bool writeSparse(int fd, const unsigned char *bytes, std::size_t size)
@@ -98,14 +85,8 @@ int openEmptyProjectImage(const std::string &file)
 
 ProjectArray mapEmptyProjectImage(int image)
 {
-    // Private and writable: the program's writes go to its own copies of the pages it
-    // changes, never into the file.
-    void *memory =
-        ::mmap(nullptr, sizeof(TDatavariants), PROT_READ | PROT_WRITE, MAP_PRIVATE, image, 0);
-    if (memory == MAP_FAILED)
-        return {};
-    ProjectArray mapped(static_cast<TDatavariants *>(memory), ReleaseProjectArray{true});
-    if (!beginsWithFreeSlot(*mapped))
+    ProjectArray mapped = mapProjectArray(image);
+    if (!mapped || !beginsWithFreeSlot(*mapped))
         return {};
     return mapped;
 }

@@ -64,7 +64,7 @@ ProjectArray EmptyProjectSource::project()
     {
         const std::scoped_lock lock(check_->mutex);
         if (check_->done)
-            return check_->sealed >= 0 ? mapSealedEmptyProject(check_->sealed) : ProjectArray{};
+            return check_->sealed >= 0 ? mapProjectArray(check_->sealed) : ProjectArray{};
     }
     if (image_ < 0)
         return {};
@@ -85,16 +85,14 @@ void EmptyProjectSource::awaitCheck()
 bool EmptyProjectSource::settle()
 {
     awaitCheck();
-    // A project's own pages were copied from the image when the program first wrote them:
-    // they hold what the program built only when the image held it all along.
+    // A project's pages came from the image: the ones the program wrote were copied from it
+    // at the first write, and shortening the file takes even those away. They hold what the
+    // program built and wrote only when the image held an empty project all along.
     const bool imageSound = check_->imageSound && imageUnchanged();
     const std::scoped_lock lock(mutex_);
-    bool sound = true;
+    bool sound = fromImage_.empty() || imageSound;
     for (TDatavariants *project : fromImage_) {
-        bool written = false;
-        if (check_->sealed < 0 || !moveOntoSealedCopy(*project, check_->sealed, &written))
-            sound = false;
-        else if (written && !imageSound)
+        if (check_->sealed < 0 || !moveOntoSealedCopy(*project, check_->sealed))
             sound = false;
     }
     fromImage_.clear();

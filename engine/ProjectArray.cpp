@@ -51,6 +51,15 @@ ProjectArray zeroedProjectArray()
     return adopt(std::calloc(1, sizeof(TDatavariants)));
 }
 
+ProjectArray mapProjectArray(int fd)
+{
+    void *memory =
+        ::mmap(nullptr, sizeof(TDatavariants), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    if (memory == MAP_FAILED)
+        return {};
+    return ProjectArray(static_cast<TDatavariants *>(memory), ReleaseProjectArray{true});
+}
+
 ProjectArray emptyProjectArrayInMemory()
 {
     ProjectArray project = zeroedProjectArray();

@@ -21,6 +21,11 @@ using ProjectArray = std::unique_ptr<TDatavariants, ReleaseProjectArray>;
 // Every byte 0. Throws std::bad_alloc when the memory is not there.
 ProjectArray zeroedProjectArray();
 
+// A private, writable mapping of the open file `fd`, which holds a project array: the
+// program's writes go to its own copies of the pages it changes, never into the file. An
+// empty pointer when it cannot be mapped.
+ProjectArray mapProjectArray(int fd);
+
 // Every slot a free slot (see resetSlot), byte for byte. With an image file set by
 // useEmptyProjectImage, a private mapping: its pages are read when first touched, so a new
 // project costs no time until it is used. Until the image is checked, a mapping of the image
@@ -39,9 +44,10 @@ void useEmptyProjectImage(const std::string &file);
 // Waits for that check and moves every project so far mapped from the image onto the sealed
 // copy, so that later changes of the image's file (written over, shortened) reach none of
 // them. Their pages the program has not written then hold exactly an empty project, whatever
-// the image held. False when a project's own pages may hold bytes of an image that was
-// damaged or changed, or the pages could not be moved: such a project is to be replaced by
-// a new one before anything is saved from it. True without any image.
+// the image held. False when there were such projects and the image was damaged or changed
+// since it was opened (what the program wrote into them may then hold the image's bytes, or
+// be gone with a shortened file), or their pages could not be moved: they are to be begun
+// anew before anything is saved from them. True without any image.
 bool settleEmptyProjects();
 
 } // namespace quilora

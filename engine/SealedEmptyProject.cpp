@@ -1,10 +1,13 @@
 #include "SealedEmptyProject.h"
 
+#include "WholeWrite.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace quilora {
@@ -13,19 +16,6 @@ namespace {
 
 constexpr std::size_t pageSize = 4096;
 constexpr std::size_t pageCount = (sizeof(TDatavariants) + pageSize - 1) / pageSize;
-
-bool writeAll(int fd, const std::byte *bytes, std::size_t size, off_t at)
-{
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, bytes, size, at);
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-        at += written;
-    }
-    return true;
-}
 
 // The kernel's page flags of the mapping's pages (/proc/self/pagemap): bit 63 present,
 // bit 62 swapped, bit 61 a page of the file.
@@ -82,15 +72,6 @@ int makeSealedEmptyProject(const EmptyProjectBytes &bytes)
     return fd;
 }
 
-ProjectArray mapSealedEmptyProject(int sealed)
-{
-    void *memory =
-        ::mmap(nullptr, sizeof(TDatavariants), PROT_READ | PROT_WRITE, MAP_PRIVATE, sealed, 0);
-    if (memory == MAP_FAILED)
-        return {};
-    return ProjectArray(static_cast<TDatavariants *>(memory), ReleaseProjectArray{true});
-}
-
 bool imageHoldsEmptyProject(int image, const EmptyProjectBytes &bytes)
 {
     std::vector<std::byte> chunk(1 << 20);
@@ -107,27 +88,36 @@ bool imageHoldsEmptyProject(int image, const EmptyProjectBytes &bytes)
     return ::pread(image, &beyond, 1, static_cast<off_t>(at)) == 0;
 }
 
-bool moveOntoSealedCopy(TDatavariants &project, int sealed, bool *written)
+bool moveOntoSealedCopy(TDatavariants &project, int sealed)
 {
     std::vector<std::uint64_t> flags;
     if (!pageFlags(&project, flags))
         return false;
     auto *start = reinterpret_cast<char *>(&project);
-    *written = false;
     std::size_t page = 0;
     while (page < pageCount) {
-        if (writtenByProgram(flags[page])) {
-            *written = true;
-            ++page;
-            continue;
-        }
+        const bool own = writtenByProgram(flags[page]);
         std::size_t end = page + 1;
-        while (end < pageCount && !writtenByProgram(flags[end]))
+        while (end < pageCount && writtenByProgram(flags[end]) == own)
             ++end;
-        const std::size_t offset = page * pageSize;
-        if (::mmap(start + offset, (end - page) * pageSize, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_FIXED, sealed, static_cast<off_t>(offset)) == MAP_FAILED)
+        char *at = start + page * pageSize;
+        const std::size_t length = (end - page) * pageSize;
+        if (own) {
+            // Still pages of the file's mapping, which a truncation of the file would take
+            // away: copied into memory of their own, put in their place in one step.
+            void *copy =
+                ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (copy == MAP_FAILED)
+                return false;
+            std::memcpy(copy, at, length);
+            if (::mremap(copy, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, at) == MAP_FAILED) {
+                ::munmap(copy, length);
+                return false;
+            }
+        } else if (::mmap(at, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, sealed,
+                          static_cast<off_t>(page * pageSize)) == MAP_FAILED) {
             return false;
+        }
         page = end;
     }
     return true;

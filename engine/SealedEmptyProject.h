@@ -13,18 +13,15 @@ namespace quilora {
 // The copy's file descriptor, or -1 when the system gives no sealed memory file.
 int makeSealedEmptyProject(const EmptyProjectBytes &bytes);
 
-// A private, writable mapping of the copy; an empty pointer when it cannot be mapped.
-ProjectArray mapSealedEmptyProject(int sealed);
-
 // Whether the file `image` holds an empty project byte for byte, read through its
 // descriptor.
 bool imageHoldsEmptyProject(int image, const EmptyProjectBytes &bytes);
 
 // For a private mapping `project` of the image: puts the copy's pages in place of every page
-// the program has not written, so that later changes of the image's file, or its
-// truncation, no longer reach the project. The pages the program wrote are its own already.
-// *written tells whether there are such pages. False, with nothing moved, when the written
-// pages cannot be told from the others.
-bool moveOntoSealedCopy(TDatavariants &project, int sealed, bool *written);
+// the program has not written and moves the pages it wrote into memory of their own, so that
+// later changes of the image's file, or its truncation (which takes even the written pages
+// of a private mapping away), no longer reach the project. False when the written pages
+// cannot be told from the others or the system refuses a mapping.
+bool moveOntoSealedCopy(TDatavariants &project, int sealed);
 
 } // namespace quilora

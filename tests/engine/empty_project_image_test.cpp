@@ -52,6 +52,18 @@ protected:
 
     std::string file(const char *name) const { return (folder / name).string(); }
 
+    // A new file "image" that holds an empty project, copied from one written once: writing
+    // an image syncs it to the disk.
+    std::string freshImage()
+    {
+        if (!fs::exists(file("written"))) {
+            EXPECT_TRUE(writeEmptyProjectImage(file("written")));
+        }
+        fs::remove(file("image"));
+        fs::copy_file(file("written"), file("image"));
+        return file("image");
+    }
+
     fs::path folder;
 };
 
@@ -144,13 +156,12 @@ TEST_F(EmptyProjectImage, AnImageDamagedAfterItsFirstSlotReachesNoProject)
 {
     for (const off_t at : {slotFive, lastPage}) {
         SCOPED_TRACE(at);
-        ASSERT_TRUE(writeEmptyProjectImage(file("image")));
-        writeInPlace(file("image"), at, garbage);
+        writeInPlace(freshImage(), at, garbage);
         useEmptyProjectImage(file("image"));
         const ProjectArray atStart = emptyProjectArray();
         ASSERT_TRUE(atStart);
-        EXPECT_TRUE(settleEmptyProjects()) << "the program wrote nothing into it";
-        EXPECT_TRUE(holdsAnEmptyProject(*atStart));
+        EXPECT_FALSE(settleEmptyProjects()) << "the start's project is to be begun anew";
+        EXPECT_TRUE(holdsAnEmptyProject(*atStart)) << "its untouched pages are right already";
         const ProjectArray later = emptyProjectArray();
         EXPECT_TRUE(holdsAnEmptyProject(*later));
     }
@@ -160,8 +171,7 @@ TEST_F(EmptyProjectImage, AnImageDamagedAfterItsFirstSlotReachesNoProject)
 // image was damaged the settling says so, and the caller begins it anew.
 TEST_F(EmptyProjectImage, WritesIntoAProjectOfADamagedImageAreReported)
 {
-    ASSERT_TRUE(writeEmptyProjectImage(file("image")));
-    useEmptyProjectImage(file("image"));
+    useEmptyProjectImage(freshImage());
     ProjectArray sound = emptyProjectArray();
     testing::fillValidPattern((*sound)[0][0], 3);
     const TDatensatz written = (*sound)[0][0];
@@ -197,18 +207,19 @@ TEST_F(EmptyProjectImage, ChangesOfTheImageWhileTheProgramRunsReachNoProject)
         for (const bool settledFirst : {true, false}) {
             SCOPED_TRACE(std::string(change.name) + (settledFirst ? " after" : " before") +
                          " the settling");
-            ASSERT_TRUE(writeEmptyProjectImage(file("image")));
-            useEmptyProjectImage(file("image"));
+            useEmptyProjectImage(freshImage());
             ProjectArray open = emptyProjectArray();
             testing::fillValidPattern((*open)[2][4], 5);
             const TDatensatz written = (*open)[2][4];
             if (settledFirst) {
                 EXPECT_TRUE(settleEmptyProjects());
+                change.apply(file("image"));
+                EXPECT_EQ(std::memcmp(&(*open)[2][4], &written, sizeof(TDatensatz)), 0);
+            } else {
+                // What the program wrote may be gone with the file: the project is begun anew.
+                change.apply(file("image"));
+                EXPECT_FALSE(settleEmptyProjects());
             }
-            change.apply(file("image"));
-            if (!settledFirst)
-                settleEmptyProjects();
-            EXPECT_EQ(std::memcmp(&(*open)[2][4], &written, sizeof(TDatensatz)), 0);
             resetSlot((*open)[2][4]);
             EXPECT_TRUE(holdsAnEmptyProject(*open));
             EXPECT_TRUE(holdsAnEmptyProject(*emptyProjectArray()));
