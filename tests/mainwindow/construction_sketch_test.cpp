@@ -299,7 +299,7 @@ TEST_F(ConstructionSketch, NoticesWithoutADrawingSpeakTheInterfaceLanguage)
         VersionSprache.AusgabeSprache = language;
         Versionspracheauswahl();
         for (const auto &[classes, notice] : arrangements) {
-            SCOPED_TRACE(testing::Message() << "language " << language << " notice " << notice);
+            SCOPED_TRACE(::testing::Message() << "language " << language << " notice " << notice);
             const QString expected = QString::fromStdString(textstr[notice]);
             ASSERT_FALSE(expected.isEmpty());
             componentWithLayers(0, classes);
