@@ -9,6 +9,7 @@
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
+#include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScriptedDialogs.h"
 #include "productdb/DatabaseOpening.h"
@@ -21,6 +22,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,8 +180,12 @@ TEST_F(Startup, AMissingStartPictureIsNoticedAndTheStartGoesOn)
 // German windows and says so once, naming the file; German needs no layout file.
 TEST_F(Startup, AMissingLayoutFileIsNoticedOnce)
 {
-    QTemporaryDir emptyProgramFolder;
-    overrideApplicationfolder(emptyProgramFolder.path() + QLatin1Char('/'));
+    // A program folder with the start picture but without any layout file.
+    QTemporaryDir programFolder;
+    const QString picture = QString::fromLatin1(startPictureFile.data(), startPictureFile.size());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILORA_PROGRAM_FOLDER "/") + picture,
+                            programFolder.filePath(picture)));
+    overrideApplicationfolder(programFolder.path() + QLatin1Char('/'));
     writeSkippingSettings(3);
     form->Button7Click();
     overrideApplicationfolder({});
