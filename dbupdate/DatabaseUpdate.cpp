@@ -21,17 +21,17 @@ namespace {
 // The messages are texts of the update program's window, in the interface language.
 QString oldRenameFailed()
 {
-    return TForm1::tr("Could not rename u.talTechnik.mdb");
+    return TForm1::tr("u.talTechnik.mdb konnte nicht umbenannt werden");
 }
 
 QString newRenameFailed()
 {
-    return TForm1::tr("Could not rename u.talTechniknew.mdb");
+    return TForm1::tr("u.talTechniknew.mdb konnte nicht umbenannt werden");
 }
 
 QString unchanged(const QString &what, const QString &detail)
 {
-    return TForm1::tr("%1:\n%2\n\nNo file has been changed.").arg(what, detail);
+    return TForm1::tr("%1:\n%2\n\nEs wurde keine Datei geändert.").arg(what, detail);
 }
 
 } // namespace
@@ -84,9 +84,9 @@ bool DatabaseUpdate::transfer()
     if (!opened.ok()) {
         dialogs_.showMessage(
             DialogKind::Error,
-            unchanged(
-                TForm1::tr("Your own records cannot be read from %1").arg(places_.oldDatabase()),
-                opened.detail));
+            unchanged(TForm1::tr("Ihre eigenen Datensätze können nicht aus %1 gelesen werden")
+                          .arg(places_.oldDatabase()),
+                      opened.detail));
         return false;
     }
     const OldDatabaseIdentity source = identityOf(places_.oldDatabase());
@@ -99,7 +99,8 @@ bool DatabaseUpdate::transfer()
     if (!transferred.ok()) {
         dialogs_.showMessage(
             DialogKind::Error,
-            unchanged(TForm1::tr("Your own records could not be transferred"), transferred.error));
+            unchanged(TForm1::tr("Ihre eigenen Datensätze konnten nicht übertragen werden"),
+                      transferred.error));
         return false;
     }
     return true;
@@ -122,8 +123,9 @@ bool DatabaseUpdate::mayInstall()
     if (!opened.ok()) {
         dialogs_.showMessage(
             DialogKind::Error,
-            unchanged(TForm1::tr("The new database %1 cannot be used").arg(places_.newDatabase()),
-                      opened.detail));
+            unchanged(
+                TForm1::tr("Die neue Datenbank %1 ist nicht verwendbar").arg(places_.newDatabase()),
+                opened.detail));
         return false;
     }
     // With an old database in the current folder and another one in the data folder, the
@@ -132,7 +134,7 @@ bool DatabaseUpdate::mayInstall()
     if (places_.oldDatabaseInCurrentFolder() && QFileInfo::exists(places_.productDatabase())) {
         dialogs_.showMessage(DialogKind::Error,
                              unchanged(newRenameFailed(),
-                                       TForm1::tr("%1 is there already besides %2")
+                                       TForm1::tr("%1 liegt bereits neben %2")
                                            .arg(places_.productDatabase(), places_.oldDatabase())));
         return false;
     }

@@ -31,11 +31,12 @@ QPushButton *button(QWidget *parent, const QString &caption)
 } // namespace
 
 TForm1::TForm1(Action ok, Action no)
-    : Label1(boldLabel(this, tr("Do you want to transfer your own data in the new database ?"))),
-      BitBtn1(button(this, tr("OK"))), Label2(boldLabel(this, tr("Please wait..."))),
+    : Label1(boldLabel(this,
+                       tr("Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?"))),
+      BitBtn1(button(this, tr("OK"))), Label2(boldLabel(this, tr("Bitte warten..."))),
       BitBtn2(button(this, tr("&Nein"))), ok_(std::move(ok)), no_(std::move(no))
 {
-    setWindowTitle(tr("Database Import"));
+    setWindowTitle(tr("Datenbankimport"));
     // Laid out rather than placed, so the question is never cut whatever the font.
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(BitBtn1);

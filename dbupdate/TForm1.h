@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace quilora::dbupdate {
 
-// The question window "Database Import": OK (Enter) carries the user's records over, "&Nein"
+// The question window "Datenbankimport": OK (Enter) carries the user's records over, "&Nein"
 // (Escape) does not; either then installs the new database. Closing the window by its close
 // box ends the program without doing anything. The actions answer whether the program ends;
 // when one does not, the window stays open for another try.

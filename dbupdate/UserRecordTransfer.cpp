@@ -154,7 +154,7 @@ public:
         QString error;
         if (!records.read(old_, &error)) {
             transaction_.fail(
-                QCoreApplication::translate("quilora::dbupdate::TForm1", "old database: %1")
+                QCoreApplication::translate("quilora::dbupdate::TForm1", "alte Datenbank: %1")
                     .arg(error));
             return;
         }

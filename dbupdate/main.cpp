@@ -1,6 +1,7 @@
 #include "DatabaseUpdate.h"
 #include "TForm1.h"
 
+#include "messages/LanguageTables.h"
 #include "messages/SettingsFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
@@ -14,14 +15,23 @@
 // The database update program: asks whether the user's own records are to be carried from
 // the product database into the new one a release has delivered, installs the new database
 // and starts the main program.
+// The message that names a missing layout file.
+constexpr int missingLayoutsMessage = 403;
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     using namespace quilora::dbupdate;
-    // The windows speak the interface language the main program was last set to.
-    quilora::loadWindowLayouts(
-        quilora::layoutLocaleId(quilora::storedInterfaceLanguage(quilora::apppath().toStdString())),
-        quilora::Applicationfolder());
+    // The windows speak the interface language the main program was last set to; without
+    // its layout file they stay German, and a box says so.
+    const int language = quilora::storedInterfaceLanguage(quilora::apppath().toStdString());
+    const int layouts = quilora::layoutLocaleId(language);
+    if (!quilora::loadWindowLayouts(layouts, quilora::Applicationfolder()) &&
+        quilora::hasTranslatedLayouts(layouts))
+        quilora::dialogs().showMessage(
+            quilora::DialogKind::Warning,
+            QString::fromStdString(quilora::languageTexts(language)[missingLayoutsMessage]) +
+                quilora::Applicationfolder() + quilora::layoutFileName(layouts));
     const UpdatePlaces places{quilora::apppath(), QDir::currentPath(),
                               QDir(QCoreApplication::applicationDirPath())
                                   .filePath(QString::fromLatin1(mainProgramFile))};

@@ -29,12 +29,9 @@ namespace {
 // A sketch bitmap unpacks to about 2.8 MB; anything much larger is not one of ours.
 constexpr std::uintmax_t sketchUnpackLimit = 16u * 1024 * 1024;
 
-const char *const noSketchNotice =
-    "Für diese Schichtfolge gibt es keine Konstruktionsskizze: von innen nach außen höchstens "
-    "zwei innere Schichten, eine Wandung, dann die äußeren Schichten. Die Schichten bleiben, "
-    "wie sie sind.";
-const char *const positionPendingNotice =
-    "Die Konstruktionsskizze folgt, sobald jede Schicht ihre Lage (innen, außen, Wandung) hat.";
+// The notices of a layer sequence without a sketch, in the interface language.
+constexpr int noSketchNotice = 404;
+constexpr int positionPendingNotice = 405;
 
 // True when a layer of the component has no position class yet (a layer just added).
 bool positionPending(const TDatensatz &record)
@@ -107,8 +104,8 @@ void TForm1::Konstruktionsskizze(int r)
                     !large.isNull())
                     sketchLarge = large;
             } else {
-                Schichterror(positionPending(ws.Datensatz) ? positionPendingNotice
-                                                           : noSketchNotice);
+                Schichterror(textstr[positionPending(ws.Datensatz) ? positionPendingNotice
+                                                                   : noSketchNotice]);
             }
         }
         sketchSmall = drawTexts(sketchSmall, legendTexts(geometrie));

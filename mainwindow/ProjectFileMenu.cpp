@@ -24,8 +24,6 @@ namespace quilora {
 
 namespace {
 
-const QString untitled = QStringLiteral("Calc Untitled");
-
 std::filesystem::path filePath(const QString &name)
 {
     return std::filesystem::path(QFile::encodeName(name).toStdString());
@@ -102,6 +100,11 @@ template <class Work> auto waiting(Work work)
 
 } // namespace
 
+QString TForm1::untitledProjectName()
+{
+    return tr("Unbenannte Berechnung");
+}
+
 void TForm1::Speichern1Click()
 {
     saveProject();
@@ -110,7 +113,7 @@ void TForm1::Speichern1Click()
 bool TForm1::saveProject()
 {
     Datensatzablegen();
-    return PathName == untitled ? saveUnderChosenName() : saveProjectTo(PathName);
+    return PathName == untitledProjectName() ? saveUnderChosenName() : saveProjectTo(PathName);
 }
 
 void TForm1::Speichernunter1Click()

@@ -202,7 +202,7 @@ void TForm1::ffnen1Click()
     for (QLineEdit *shown : {Edit13, Edit68, Edit69})
         shown->clear();
     setEmptyProjectLook();
-    Dateiname = PathName = QStringLiteral("Calc Untitled");
+    Dateiname = PathName = untitledProjectName();
     showProjectName();
     markProjectUnchanged();
 }

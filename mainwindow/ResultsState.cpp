@@ -16,7 +16,7 @@ namespace quilora {
 
 namespace {
 
-constexpr int staleResultsMessage = 403;
+constexpr int staleResultsMessage = 406;
 
 void greyPicture(QLabel *picture, bool grey)
 {

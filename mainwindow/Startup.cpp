@@ -31,6 +31,8 @@ namespace quilora {
 
 namespace {
 
+constexpr int missingLayoutsNotice = 403;
+
 QString message(int number)
 {
     return QString::fromStdString(textstr[number]);
@@ -49,13 +51,17 @@ void TForm1::Button7Click()
         Sprache(VersionSprache, apppath().toStdString(), showCountryDialog);
     endAfterStartup = outcome == SpracheOutcome::Cancelled;
     Versionspracheauswahl();
-    loadWindowLayouts(layoutLocaleId(VersionSprache.Sprache), Applicationfolder());
+    const int layouts = layoutLocaleId(VersionSprache.Sprache);
+    // Without its layout file the windows stay German; the user is told so, once a start.
+    if (!loadWindowLayouts(layouts, Applicationfolder()) && hasTranslatedLayouts(layouts))
+        Eingabehinweis(textstr[missingLayoutsNotice] +
+                       (Applicationfolder() + layoutFileName(layouts)).toStdString());
     const QString currency = QString::fromStdString(readSettingsText(VersionSprache.Waehrung));
     Label75->setText(currency);
     Label76->setText(currency);
 
     Neueingabe = true;
-    PathName = QStringLiteral("Calc Untitled");
+    PathName = untitledProjectName();
     Dateiname = PathName;
     showProjectName();
 

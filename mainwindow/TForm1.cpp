@@ -397,18 +397,12 @@ void TForm1::buildHeaderBars(QWidget *parent)
     Edit36 = makeTextEdit(Panel7, "Edit36");
     Edit40 = makeTextEdit(Panel7, "Edit40");
     const std::pair<QString, QWidget *> fields[] = {
-        {tr("Objekt"), Edit1},
-        {tr("Auftragsnummer"), Edit2},
-        {tr("Bearbeiter"), Edit4},
-        {tr("Datum"), DateTimePicker1},
-        {tr("Firma"), Edit7},
-        {tr("Ansprechpartner"), Edit6},
-        {tr("Straße"), Edit5},
-        {tr("PLZ, Ort"), Edit8},
-        {tr("Land"), Edit66},
-        {tr("Telefon"), Edit3},
-        {QStringLiteral("Fax"), Edit36},
-        {tr("E-Mail"), Edit40},
+        {tr("Objekt"), Edit1},     {tr("Auftragsnummer"), Edit2},
+        {tr("Bearbeiter"), Edit4}, {tr("Datum"), DateTimePicker1},
+        {tr("Firma"), Edit7},      {tr("Ansprechpartner"), Edit6},
+        {tr("Straße"), Edit5},     {tr("PLZ, Ort"), Edit8},
+        {tr("Land"), Edit66},      {tr("Telefon"), Edit3},
+        {tr("Fax"), Edit36},       {tr("E-Mail"), Edit40},
     };
     int index = 0;
     for (const auto &[caption, field] : fields) {
@@ -492,7 +486,7 @@ void TForm1::buildMenu()
                             QT_TR_NOOP("Quilora-Technik im Inte&rnet")},
                            {&Info1, "Info1", QT_TR_NOOP("In&fo")},
                            {&Kontakt1, "Kontakt1", QT_TR_NOOP("&Kontakt")},
-                           {&ChangeLog1, "ChangeLog1", QT_TR_NOOP("&Change Log")},
+                           {&ChangeLog1, "ChangeLog1", QT_TR_NOOP("Ä&nderungsprotokoll")},
                            {&Updateprfung1, "Updateprfung1", QT_TR_NOOP("&Updateprüfung")}});
 }
 

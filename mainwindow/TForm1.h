@@ -465,8 +465,11 @@ public:
     // Outer surface of the insulation (shown only) and the pipe diameter in mm as loaded.
     double insulationarea = 0;
     double drohranzeige = 0;
-    // The project file's path ("Calc Untitled" while it has none) and the name in the caption.
+    // The project file's path (untitledProjectName() while it has none) and the name in the
+    // caption.
     QString PathName;
+    // The name of a project that has no file yet, in the interface language.
+    static QString untitledProjectName();
     QString Dateiname;
     // The nominal-size text at the last lookup.
     QString Comboboxwert;

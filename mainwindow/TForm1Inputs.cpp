@@ -158,7 +158,7 @@ void TForm1::buildSurroundings(QWidget *parent)
     Edit23 = makeNumberEdit(Panel15, "Edit23");
     addRow(grid, tr("Windgeschwindigkeit"), Edit23, QStringLiteral("m/s"));
     Edit42 = makeNumberEdit(Panel15, "Edit42");
-    addRow(grid, tr("Betriebsstunden"), Edit42, QStringLiteral("h/a"));
+    addRow(grid, tr("Betriebsstunden"), Edit42, tr("h/a"));
     Edit41 = makeNumberEdit(Panel15, "Edit41");
     auto *units = new QHBoxLayout;
     Label71 = makeLabel(Panel15, "Label71", QStringLiteral("W/m"));

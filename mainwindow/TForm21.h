@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace quilora {
 
-// The change-log window "Change Log": the release history of the program, newest release
+// The change-log window "Änderungsprotokoll": the release history of the program, newest release
 // first, as fixed text. It stays above the other windows.
 class TForm21 : public QWidget {
     Q_OBJECT

@@ -50,8 +50,8 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
     Label2 = makeLabel(this, "Label2", tr("Quilora-Technik"));
     grid->addWidget(Label2, 2, 1, 1, 2);
     Label3 = makeLabel(this, "Label3",
-                       QStringLiteral("Wärmedämmung betriebstechnischer Anlagen\n"
-                                      "nach EN ISO 12241"));
+                       tr("Wärmedämmung betriebstechnischer Anlagen\n"
+                          "nach EN ISO 12241"));
     grid->addWidget(Label3, 3, 1, 1, 2);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(2, 1);

@@ -97,6 +97,17 @@ QStringList listTexts(const std::array<Entry, N> &entries, Text text)
     return texts;
 }
 
+// The entries of a default-values list in the interface language; their German texts are
+// the translations' sources.
+template <typename Entry, std::size_t N>
+QStringList translatedTexts(const std::array<Entry, N> &entries)
+{
+    QStringList texts;
+    for (const Entry &entry : entries)
+        texts << TForm6::tr(std::string(entry.text).c_str());
+    return texts;
+}
+
 // A list that starts without a choice, wide enough for its long entries.
 QComboBox *makeChoice(QWidget *parent, const char *name, const QStringList &entries)
 {
@@ -239,8 +250,7 @@ QWidget *TForm6::buildEnergy()
 {
     auto *box = new QGroupBox(tr("Betrieb und Energie"), this);
     auto *grid = new QGridLayout(box);
-    ComboBox1 = makeChoice(box, "ComboBox1",
-                           listTexts(betriebszeiten, [](const Betriebszeit &e) { return e.text; }));
+    ComboBox1 = makeChoice(box, "ComboBox1", translatedTexts(betriebszeiten));
     addWideRow(grid, tr("Betriebszeit"), ComboBox1);
     Edit54 = makeNumberEdit(box, "Edit54");
     Edit54->setText(QStringLiteral("0"));
@@ -257,9 +267,7 @@ QWidget *TForm6::buildEnergy()
     grid->addWidget(new QLabel(tr("Energiepreis"), box), priceRow, 0);
     grid->addWidget(Edit56, priceRow, 1);
     grid->addLayout(priceUnit, priceRow, 2);
-    ComboBox2 =
-        makeChoice(box, "ComboBox2",
-                   listTexts(energietraeger, [](const Energietraeger &e) { return e.text; }));
+    ComboBox2 = makeChoice(box, "ComboBox2", translatedTexts(energietraeger));
     addWideRow(grid, tr("Energieträger"), ComboBox2);
     ComboBox4 = makeList(box, "ComboBox4",
                          listTexts(waehrungen, [](std::string_view code) { return code; }));
@@ -276,8 +284,7 @@ QWidget *TForm6::buildPlant()
 {
     auto *box = new QGroupBox(tr("Heizungsanlage"), this);
     auto *grid = new QGridLayout(box);
-    ComboBox3 = makeChoice(box, "ComboBox3",
-                           listTexts(heizanlagen, [](const Heizanlage &e) { return e.text; }));
+    ComboBox3 = makeChoice(box, "ComboBox3", translatedTexts(heizanlagen));
     addWideRow(grid, tr("Anlage"), ComboBox3);
     Edit11 = makeNumberEdit(box, "Edit11");
     Edit11->setText(QStringLiteral("100"));

@@ -9,6 +9,8 @@
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowLayouts.h"
 #include "reports/ReportFile.h"
 #include "reports/TEditForm.h"
 #include "reports/TextReport.h"
@@ -21,8 +23,11 @@ bool TForm1::Ausgabetxt()
 {
     const bool fehlerbericht = reportKind(ws) == ReportKind::Error;
     const MessageTableTexts texts;
+    const LayoutTranslation reportLayouts(
+        reportLayoutLocaleId(VersionSprache.Sprache, VersionSprache.AusgabeSprache),
+        Applicationfolder());
     const std::vector<std::string> lines =
-        quilora::Ausgabetxt(ws, texts, WindowReportControls(*this),
+        quilora::Ausgabetxt(ws, texts, WindowReportControls(*this, &reportLayouts),
                             {VersionSprache.AusgabeSprache, VersionSprache.Spracheeinstellung});
     const std::optional<QString> failure =
         writeReport(apppath() + QStringLiteral("Quilora.out"), lines);

@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -13,9 +14,14 @@ namespace quilora {
 
 namespace {
 
+// The check's messages, shown in the interface language.
+class UpdateCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(quilora::UpdateCheck)
+};
+
 void failure(const QString &text)
 {
-    dialogs().showMessage(DialogKind::Error, QStringLiteral("Update check: ") + text);
+    dialogs().showMessage(DialogKind::Error, UpdateCheckTexts::tr("Updateprüfung: ") + text);
 }
 
 // The address as a folder, so that file names resolve inside it.
@@ -44,55 +50,61 @@ QString releaseOfServerText(const QByteArray &text)
 UpdateOutcome Updatepruefung(const UpdateCheckPlace &place, HttpClient &http)
 {
     if (place.serverAddress.isEmpty()) {
-        dialogs().showMessage(DialogKind::Information,
-                              QStringLiteral("No update server is set in this build."));
+        dialogs().showMessage(
+            DialogKind::Information,
+            UpdateCheckTexts::tr("In diesem Programm ist kein Updateserver eingestellt."));
         return UpdateOutcome::NoServer;
     }
     const QUrl folder = serverFolder(place.serverAddress);
     if (!isAcceptedServerAddress(folder)) {
-        failure(QStringLiteral("the update server %1 is not an HTTPS address.")
+        failure(UpdateCheckTexts::tr("Der Updateserver %1 ist keine HTTPS-Adresse.")
                     .arg(place.serverAddress));
         return UpdateOutcome::Failed;
     }
 
     const HttpResult answer = http.getText(folder.resolved(QUrl(QStringLiteral("qlupdate.txt"))));
     if (!answer.ok) {
-        failure(QStringLiteral("the update server could not be read (%1).").arg(answer.error));
+        failure(UpdateCheckTexts::tr("Der Updateserver konnte nicht gelesen werden (%1).")
+                    .arg(answer.error));
         return UpdateOutcome::Failed;
     }
     const QString release = releaseOfServerText(answer.body);
     bool isNumber = false;
     const qlonglong newest = QString(release).remove(QLatin1Char('.')).toLongLong(&isNumber);
     if (release.isEmpty() || !isNumber) {
-        failure(QStringLiteral("the update server could not be read (no release number in "
-                               "qlupdate.txt)."));
+        failure(UpdateCheckTexts::tr(
+            "Der Updateserver konnte nicht gelesen werden (keine Releasenummer in "
+            "qlupdate.txt)."));
         return UpdateOutcome::Failed;
     }
     // The comparison is on the digits without their dots, as the release number is kept.
     if (newest <= place.ReleaseNr) {
-        dialogs().showMessage(DialogKind::Information, QStringLiteral("Release is up to date !"));
+        dialogs().showMessage(DialogKind::Information,
+                              UpdateCheckTexts::tr("Das Release ist aktuell!"));
         return UpdateOutcome::UpToDate;
     }
-    const QString question = QStringLiteral("Release is not up to date! You have the release ") +
-                             place.Release + QStringLiteral(" Download Update ? New Release ") +
-                             release;
+    const QString question =
+        UpdateCheckTexts::tr(
+            "Das Release ist nicht aktuell! Sie haben das Release %1. Update herunterladen? "
+            "Neues Release: %2")
+            .arg(place.Release, release);
     if (dialogs().ask(DialogKind::YesNo, question) != Answer::Yes)
         return UpdateOutcome::Declined;
 
     dialogs().showMessage(DialogKind::Information,
-                          QStringLiteral("Download Setup ...Please wait."));
+                          UpdateCheckTexts::tr("Das Setup wird heruntergeladen ... Bitte warten."));
     const QString setupName = QStringLiteral("Setup_Quilora_") + release + place.setupSuffix;
     const QString setup = place.dataFolder + setupName;
     setWaitCursor();
     const HttpResult download = http.download(folder.resolved(QUrl(setupName)), setup);
     restoreCursor();
     if (!download.ok) {
-        failure(QStringLiteral("the setup %1 could not be downloaded (%2).")
+        failure(UpdateCheckTexts::tr("Das Setup %1 konnte nicht heruntergeladen werden (%2).")
                     .arg(setupName, download.error));
         return UpdateOutcome::Failed;
     }
     if (!makeExecutable(setup) || !shell().startProgram(setup)) {
-        failure(QStringLiteral("the setup %1 could not be started.").arg(setup));
+        failure(UpdateCheckTexts::tr("Das Setup %1 konnte nicht gestartet werden.").arg(setup));
         return UpdateOutcome::Failed;
     }
     return UpdateOutcome::SetupStarted;

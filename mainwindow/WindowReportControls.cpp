@@ -1,6 +1,9 @@
 #include "WindowReportControls.h"
 
+#include "DefaultValueTables.h"
 #include "TForm1.h"
+
+#include "platform/WindowLayouts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +25,26 @@ const QWidget *programWindow(std::string_view name)
             return window;
     }
     return nullptr;
+}
+
+// The German text of entry `index` of a default values' list, by the list's control name;
+// empty for other controls and for no entry.
+template <typename Entry, std::size_t N>
+std::string_view entryText(const std::array<Entry, N> &entries, int index)
+{
+    return index >= 0 && index < static_cast<int>(N) ? entries[static_cast<std::size_t>(index)].text
+                                                     : std::string_view();
+}
+
+std::string_view defaultValueEntry(std::string_view control, int index)
+{
+    if (control == "Form6.ComboBox1")
+        return entryText(betriebszeiten, index);
+    if (control == "Form6.ComboBox2")
+        return entryText(energietraeger, index);
+    if (control == "Form6.ComboBox3")
+        return entryText(heizanlagen, index);
+    return {};
 }
 
 } // namespace
@@ -47,8 +70,12 @@ std::string WindowReportControls::text(std::string_view control) const
     const QWidget *widget = find(control);
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
         return edit->text().toStdString();
-    if (const auto *list = qobject_cast<const QComboBox *>(widget))
+    if (const auto *list = qobject_cast<const QComboBox *>(widget)) {
+        const std::string_view entry = defaultValueEntry(control, list->currentIndex());
+        if (reportLayouts && !entry.empty())
+            return reportLayouts->text("quilora::TForm6", std::string(entry).c_str()).toStdString();
         return list->currentText().toStdString();
+    }
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         return label->text().toStdString();
     return {};

@@ -27,7 +27,7 @@ private:
 // \" \\ \t \n inside the quotes; lines starting with '#' and empty lines are ignored.
 // Texts may carry only the placeholders {Programm}, {Waehrung} and {Release}.
 // Throws MessageTableError on any line that does not follow the format, on a slot outside
-// 1..403 and on a slot listed twice.
+// 1..lastTextSlot and on a slot listed twice.
 std::map<int, std::string> parseMessageTable(std::string_view file);
 
 } // namespace quilora

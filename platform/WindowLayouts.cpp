@@ -99,6 +99,11 @@ QString layoutLanguage(int localeId)
     return {};
 }
 
+bool hasTranslatedLayouts(int localeId)
+{
+    return localeId != layoutLocaleId(German) && !layoutLanguage(localeId).isEmpty();
+}
+
 int reportLayoutLocaleId(int Sprache, int AusgabeSprache)
 {
     return layoutLocaleId(reportLanguage(Sprache, AusgabeSprache));

@@ -20,6 +20,10 @@ QString layoutFileName(int localeId);
 // empty for 0 and identifiers without layouts.
 QString layoutLanguage(int localeId);
 
+// True when the windows of `localeId` need its layout file: a translated language, not the
+// German source of the layouts.
+bool hasTranslatedLayouts(int localeId);
+
 // The locale identifier of the reports' layouts: those of reportLanguage, so that the
 // report's texts and its date are in one language.
 int reportLayoutLocaleId(int Sprache, int AusgabeSprache);

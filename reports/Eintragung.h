@@ -45,7 +45,7 @@ struct ReportWindowValues {
     ReportField cladding;
     // The Situation tree holds at least one component: page 2 is printed.
     bool situationHasComponents = false;
-    // The open project's file, empty or "Calc Untitled" while it has none.
+    // The open project's file, empty or the untitled name while it has none.
     QString projectFile;
     // The window layouts of the report's output language, for the report's fixed texts;
     // without them the report keeps the German texts.

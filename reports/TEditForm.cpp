@@ -37,7 +37,7 @@ QString plainText(const QByteArray &bytes)
 
 QString untitled()
 {
-    return QStringLiteral("Untitled");
+    return TEditForm::tr("Unbenannt");
 }
 
 TEditForm::TEditForm(QWidget *parent) : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint)

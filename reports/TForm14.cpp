@@ -57,7 +57,7 @@ TForm14::TForm14(WorkingSet &ws, QWidget *parent) : QWidget(parent, Qt::Window),
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *bar = new QHBoxLayout(Panel1);
-    SpeedButton1 = new QPushButton(tr("Show PDF"), Panel1);
+    SpeedButton1 = new QPushButton(tr("PDF anzeigen"), Panel1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     Button1 = new QPushButton(Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -223,7 +223,7 @@ bool TForm14::writeDocument(const QString &file, const ReportLabels &states, int
 QString reportFileProposal(const QString &projectFile)
 {
     const QString name =
-        projectFile.trimmed().isEmpty() ? QStringLiteral("Calc Untitled") : projectFile;
+        projectFile.trimmed().isEmpty() ? TForm14::tr("Unbenannte Berechnung") : projectFile;
     return name + QStringLiteral(".pdf");
 }
 

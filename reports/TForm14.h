@@ -25,7 +25,7 @@ public:
     bool Printable = false;
 };
 
-// The PDF report window: a bar with its "Show PDF" button over the two report pages,
+// The PDF report window: a bar with its "PDF anzeigen" button over the two report pages,
 // which are never shown on screen. The pages hold the labels PRLabel1..PRLabel188 (the
 // calculation run fills the five result labels 154..158) and the pictures. Making a
 // report loads the pictures, asks for the file, fills the labels, writes the PDF (opening
@@ -47,7 +47,7 @@ public:
     // there is one. A picture that is there but cannot be read is reported, naming the
     // file; false then, with the pictures loaded so far kept.
     bool Button1Click();
-    // "Show PDF": save dialog, filling, writing, opening with the desktop's viewer; the
+    // "PDF anzeigen": save dialog, filling, writing, opening with the desktop's viewer; the
     // window is hidden unless the file could not be written.
     void SpeedButton1Click();
 
@@ -88,7 +88,7 @@ private:
 };
 
 // The file name the save dialog proposes: the project's file with ".pdf" appended, or
-// "Calc Untitled.pdf" for a project without a name.
+// "Unbenannte Berechnung.pdf" (in the interface language) for a project without a name.
 QString reportFileProposal(const QString &projectFile);
 
 } // namespace quilora

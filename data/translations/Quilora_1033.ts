@@ -68,14 +68,6 @@ Do you want to replace it?</translation>
         <translation>Editor</translation>
     </message>
     <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Table A.1 ISO 12241</translation>
-    </message>
-    <message>
-        <source>Change Log</source>
-        <translation>Change Log</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -86,6 +78,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Klima</source>
         <translation>Climate</translation>
+    </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Table A.1 ISO 12241</translation>
+    </message>
+    <message>
+        <source>Änderungsprotokoll</source>
+        <translation>Change Log</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Sind die Änderungen gesichert %s?</source>
         <translation>Have the changes been saved %s?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 <context>
@@ -475,10 +479,6 @@ Do you want to replace it?</translation>
     <message>
         <source>&amp;Kontakt</source>
         <translation>C&amp;ontact</translation>
-    </message>
-    <message>
-        <source>&amp;Change Log</source>
-        <translation>Change &amp;Log</translation>
     </message>
     <message>
         <source>&amp;Updateprüfung</source>
@@ -878,6 +878,22 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>The project “%1” has been changed.
 Do you want to save the changes?</translation>
     </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Ä&amp;nderungsprotokoll</source>
+        <translation>Change &amp;Log</translation>
+    </message>
+    <message>
+        <source>h/a</source>
+        <translation>h/year</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Untitled calculation</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -938,10 +954,6 @@ Do you want to save the changes?</translation>
         <translation>Apply</translation>
     </message>
     <message>
-        <source>ISO 12241 Table A.1</source>
-        <translation>ISO 12241 Table A.1</translation>
-    </message>
-    <message>
         <source>Rohraufhängung in Gebäuden</source>
         <translation>Pipe hangers in buildings</translation>
     </message>
@@ -965,23 +977,27 @@ Do you want to save the changes?</translation>
         <source>Berechnen</source>
         <translation>Calculate</translation>
     </message>
+    <message>
+        <source>ISO 12241 Tabelle A.1</source>
+        <translation>ISO 12241 Table A.1</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm11</name>
     <message>
-        <source>check update automatically</source>
-        <translation>check update automatically</translation>
+        <source>Aktualisierungen automatisch prüfen</source>
+        <translation>Check for updates automatically</translation>
     </message>
     <message>
-        <source>results in english</source>
-        <translation>results in english</translation>
+        <source>Ergebnisse auf Englisch</source>
+        <translation>Results in English</translation>
     </message>
     <message>
-        <source>hide this selection</source>
-        <translation>hide this selection</translation>
+        <source>diese Auswahl ausblenden</source>
+        <translation>Hide this selection</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
 </context>
@@ -1046,14 +1062,18 @@ Do you want to save the changes?</translation>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>Show PDF</source>
-        <translation>Show PDF</translation>
-    </message>
-    <message>
         <source>Kein Programm kann „%1“ anzeigen.
 Die Datei liegt im Ordner %2.</source>
         <translation>No program can display “%1”.
 The file is in the folder %2.</translation>
+    </message>
+    <message>
+        <source>PDF anzeigen</source>
+        <translation>Show PDF</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Untitled calculation</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1137,6 @@ The file is in the folder %2.</translation>
         <translation>Medium</translation>
     </message>
     <message>
-        <source>Industry</source>
-        <translation>Industry</translation>
-    </message>
-    <message>
         <source>flüssiges Medium</source>
         <translation>liquid medium</translation>
     </message>
@@ -1145,10 +1161,6 @@ The file is in the folder %2.</translation>
         <translation>Fluid/internal temperature in °C</translation>
     </message>
     <message>
-        <source>HVAC</source>
-        <translation>HVAC</translation>
-    </message>
-    <message>
         <source>Wasser 1°C..99°C</source>
         <translation>Water 1°C..99°C</translation>
     </message>
@@ -1163,6 +1175,14 @@ The file is in the folder %2.</translation>
     <message>
         <source>Luftgeschwindigkeit in m/s</source>
         <translation>Air velocity in m/s</translation>
+    </message>
+    <message>
+        <source>Industrie</source>
+        <translation>Industry</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>HVAC</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1206,6 @@ The file is in the folder %2.</translation>
 </context>
 <context>
     <name>quilora::TForm20</name>
-    <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Table A.1 ISO 12241</translation>
-    </message>
     <message>
         <source>Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu gedämmt.
 Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).
@@ -1246,6 +1262,10 @@ L in m</translation>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Table A.1 ISO 12241</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm21</name>
@@ -1267,6 +1287,12 @@ L in m</translation>
     <message>
         <source>Schliessen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wärmedämmung betriebstechnischer Anlagen
+nach EN ISO 12241</source>
+        <translation>Thermal insulation for building equipment and industrial installations
+according to EN ISO 12241</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1436,170 @@ L in m</translation>
     <message>
         <source>Land</source>
         <translation>Country</translation>
+    </message>
+    <message>
+        <source>Heizperiode 185 Tage *24h,  Neubau (ohne Nachtabsenkung)</source>
+        <translation>Heating season 185 days × 24 h, new building (no night setback)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 220Tage *24h, sanierter Altbau (ohne Nachtabsenkung)</source>
+        <translation>Heating season 220 days × 24 h, renovated older building (no night setback)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 275 Tage *24h, Altbau (ohne Nachtabsenkung)</source>
+        <translation>Heating season 275 days × 24 h, older building (no night setback)</translation>
+    </message>
+    <message>
+        <source>freie Vorgabe</source>
+        <translation>Enter value</translation>
+    </message>
+    <message>
+        <source>keine Auswahl = Darstellung in kWh/Jahr ohne CO2-Emissionen</source>
+        <translation>No selection = shown in kWh/year without CO2 emissions</translation>
+    </message>
+    <message>
+        <source>kWh/Jahr          Strommix</source>
+        <translation>kWh/year   electricity mix</translation>
+    </message>
+    <message>
+        <source>liter Öl/Jahr        ( 10 kWh=1 Liter)</source>
+        <translation>liters of fuel oil/year (10 kWh = 1 liter)</translation>
+    </message>
+    <message>
+        <source>m³ Erdgas/Jahr  ( 10 kWh=1 m³)</source>
+        <translation>m³ natural gas/year (10 kWh = 1 m³)</translation>
+    </message>
+    <message>
+        <source>kg Pellets           ( 5 kWh=1 kg)</source>
+        <translation>kg wood pellets (5 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Holzhackschnitzel   ( 4 kWh=1 kg)</source>
+        <translation>kg wood chips (4 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Steinkohle     (8 kWh= 1 kg)</source>
+        <translation>kg hard coal (8 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Braunkohle    ( 6 kWh=1 kg)</source>
+        <translation>kg lignite (6 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>1: keine Anlage gewählt = ohne Anlagenverluste</source>
+        <translation>1: no heating system chosen = without system losses</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel bis 1986  </source>
+        <translation>Constant-temperature boiler up to 1986</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel 1987 bis 1994</source>
+        <translation>Constant-temperature boiler 1987 to 1994</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel ab 1995 </source>
+        <translation>Constant-temperature boiler from 1995</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  bis 1986  </source>
+        <translation>Low-temperature boiler up to 1986</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  1987 bis 1994</source>
+        <translation>Low-temperature boiler 1987 to 1994</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  ab 1995 </source>
+        <translation>Low-temperature boiler from 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel bis 1986  </source>
+        <translation>Condensing boiler up to 1986</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel 1987 bis 1994</source>
+        <translation>Condensing boiler 1987 to 1994</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel ab 1995 </source>
+        <translation>Condensing boiler from 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel verbessert ab 1999</source>
+        <translation>Improved condensing boiler from 1999</translation>
+    </message>
+    <message>
+        <source>Fernwärme-Übergabestation </source>
+        <translation>District heating substation</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>
+        <translation>Electric air-source heat pump 1979 to 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft ab 1995</source>
+        <translation>Electric air-source heat pump from 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich 1979 bis 1994</source>
+        <translation>Electric ground-source heat pump 1979 to 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich ab 1995</source>
+        <translation>Electric ground-source heat pump from 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser 1979 bis 1994</source>
+        <translation>Electric groundwater heat pump 1979 to 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser ab 1995</source>
+        <translation>Electric groundwater heat pump from 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Speicher</source>
+        <translation>Electric storage heating</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) bis 1994</source>
+        <translation>Wall-hung gas boiler (circulation water heater) up to 1994</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) ab 1995</source>
+        <translation>Wall-hung gas boiler (circulation water heater) from 1995</translation>
+    </message>
+    <message>
+        <source>Brennwerttherme ab 1995</source>
+        <translation>Wall-hung condensing gas boiler from 1995</translation>
+    </message>
+    <message>
+        <source>Öl-Einzelofen</source>
+        <translation>Oil-fired room heater</translation>
+    </message>
+    <message>
+        <source>Kohle- oder Holzofen</source>
+        <translation>Coal or wood stove</translation>
+    </message>
+    <message>
+        <source>Gas-Raumheizer</source>
+        <translation>Gas room heater</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung bis 1994</source>
+        <translation>Electric night storage heating up to 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung ab 1995</source>
+        <translation>Electric night storage heating from 1995</translation>
+    </message>
+    <message>
+        <source>Elektrodirektheizung</source>
+        <translation>Direct electric heating</translation>
+    </message>
+    <message>
+        <source>freie Eingabe</source>
+        <translation>Enter value</translation>
     </message>
 </context>
 <context>
@@ -1611,63 +1801,106 @@ Dl W/(mK)</translation>
     </message>
 </context>
 <context>
+    <name>quilora::UpdateCheck</name>
+    <message>
+        <source>Updateprüfung: </source>
+        <translation>Update check: </translation>
+    </message>
+    <message>
+        <source>In diesem Programm ist kein Updateserver eingestellt.</source>
+        <translation>No update server is set in this program.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver %1 ist keine HTTPS-Adresse.</source>
+        <translation>The update server %1 is not an HTTPS address.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (%1).</source>
+        <translation>The update server could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (keine Releasenummer in qlupdate.txt).</source>
+        <translation>The update server could not be read (no release number in qlupdate.txt).</translation>
+    </message>
+    <message>
+        <source>Das Release ist aktuell!</source>
+        <translation>Your release is up to date.</translation>
+    </message>
+    <message>
+        <source>Das Release ist nicht aktuell! Sie haben das Release %1. Update herunterladen? Neues Release: %2</source>
+        <translation>Your release is not up to date: you have release %1. Download the update? New release: %2</translation>
+    </message>
+    <message>
+        <source>Das Setup wird heruntergeladen ... Bitte warten.</source>
+        <translation>Downloading the setup ... Please wait.</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht heruntergeladen werden (%2).</source>
+        <translation>The setup %1 could not be downloaded (%2).</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht gestartet werden.</source>
+        <translation>The setup %1 could not be started.</translation>
+    </message>
+</context>
+<context>
     <name>quilora::dbupdate::TForm1</name>
-    <message>
-        <source>Could not rename u.talTechnik.mdb</source>
-        <translation>Could not rename u.talTechnik.mdb</translation>
-    </message>
-    <message>
-        <source>Could not rename u.talTechniknew.mdb</source>
-        <translation>Could not rename u.talTechniknew.mdb</translation>
-    </message>
-    <message>
-        <source>%1:
-%2
-
-No file has been changed.</source>
-        <translation>%1:
-%2
-
-No file has been changed.</translation>
-    </message>
-    <message>
-        <source>Your own records cannot be read from %1</source>
-        <translation>Your own records cannot be read from %1</translation>
-    </message>
-    <message>
-        <source>Your own records could not be transferred</source>
-        <translation>Your own records could not be transferred</translation>
-    </message>
-    <message>
-        <source>The new database %1 cannot be used</source>
-        <translation>The new database %1 cannot be used</translation>
-    </message>
-    <message>
-        <source>%1 is there already besides %2</source>
-        <translation>%1 is there already besides %2</translation>
-    </message>
-    <message>
-        <source>Do you want to transfer your own data in the new database ?</source>
-        <translation>Do you want to transfer your own data in the new database ?</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Please wait...</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Database Import</source>
+        <source>u.talTechnik.mdb konnte nicht umbenannt werden</source>
+        <translation>Could not rename u.talTechnik.mdb</translation>
+    </message>
+    <message>
+        <source>u.talTechniknew.mdb konnte nicht umbenannt werden</source>
+        <translation>Could not rename u.talTechniknew.mdb</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+Es wurde keine Datei geändert.</source>
+        <translation>%1:
+%2
+
+No file has been changed.</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze können nicht aus %1 gelesen werden</source>
+        <translation>Your own records cannot be read from %1</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze konnten nicht übertragen werden</source>
+        <translation>Your own records could not be transferred</translation>
+    </message>
+    <message>
+        <source>Die neue Datenbank %1 ist nicht verwendbar</source>
+        <translation>The new database %1 cannot be used</translation>
+    </message>
+    <message>
+        <source>%1 liegt bereits neben %2</source>
+        <translation>%1 already exists beside %2</translation>
+    </message>
+    <message>
+        <source>Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?</source>
+        <translation>Do you want to transfer your own data to the new database?</translation>
+    </message>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>Datenbankimport</source>
         <translation>Database Import</translation>
     </message>
     <message>
-        <source>old database: %1</source>
+        <source>alte Datenbank: %1</source>
         <translation>old database: %1</translation>
     </message>
     <message>

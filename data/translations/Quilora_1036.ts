@@ -68,14 +68,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Éditeur</translation>
     </message>
     <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Tableau A.1 ISO 12241</translation>
-    </message>
-    <message>
-        <source>Change Log</source>
-        <translation>Historique des modifications</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -86,6 +78,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Klima</source>
         <translation>Climat</translation>
+    </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Tableau A.1 ISO 12241</translation>
+    </message>
+    <message>
+        <source>Änderungsprotokoll</source>
+        <translation>Historique des modifications</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Sind die Änderungen gesichert %s?</source>
         <translation>Enregistrer les modifications de %s ?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
@@ -475,10 +479,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;Kontakt</source>
         <translation>&amp;Contact</translation>
-    </message>
-    <message>
-        <source>&amp;Change Log</source>
-        <translation>&amp;Historique des modifications</translation>
     </message>
     <message>
         <source>&amp;Updateprüfung</source>
@@ -878,6 +878,22 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>Le projet « %1 » a été modifié.
 Voulez-vous enregistrer les modifications ?</translation>
     </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Ä&amp;nderungsprotokoll</source>
+        <translation>&amp;Historique des modifications</translation>
+    </message>
+    <message>
+        <source>h/a</source>
+        <translation>h/an</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Calcul sans titre</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -938,10 +954,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <source>ISO 12241 Table A.1</source>
-        <translation>ISO 12241 Tableau A.1</translation>
-    </message>
-    <message>
         <source>Rohraufhängung in Gebäuden</source>
         <translation>Support de tuyauterie en intérieur</translation>
     </message>
@@ -965,23 +977,27 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Berechnen</source>
         <translation>Calculer</translation>
     </message>
+    <message>
+        <source>ISO 12241 Tabelle A.1</source>
+        <translation>ISO 12241 Tableau A.1</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm11</name>
     <message>
-        <source>check update automatically</source>
+        <source>Aktualisierungen automatisch prüfen</source>
         <translation>rechercher les mises à jour automatiquement</translation>
     </message>
     <message>
-        <source>results in english</source>
+        <source>Ergebnisse auf Englisch</source>
         <translation>résultats en anglais</translation>
     </message>
     <message>
-        <source>hide this selection</source>
+        <source>diese Auswahl ausblenden</source>
         <translation>masquer ce choix</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
 </context>
@@ -1046,14 +1062,18 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>Show PDF</source>
-        <translation>Afficher le PDF</translation>
-    </message>
-    <message>
         <source>Kein Programm kann „%1“ anzeigen.
 Die Datei liegt im Ordner %2.</source>
         <translation>Aucun programme ne peut afficher « %1 ».
 Le fichier se trouve dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>PDF anzeigen</source>
+        <translation>Afficher le PDF</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Calcul sans titre</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1137,6 @@ Le fichier se trouve dans le dossier %2.</translation>
         <translation>Fluide</translation>
     </message>
     <message>
-        <source>Industry</source>
-        <translation>Industrie</translation>
-    </message>
-    <message>
         <source>flüssiges Medium</source>
         <translation>Fluide liquide</translation>
     </message>
@@ -1145,10 +1161,6 @@ Le fichier se trouve dans le dossier %2.</translation>
         <translation>Temp. fluide/intérieure en °C</translation>
     </message>
     <message>
-        <source>HVAC</source>
-        <translation>CVC</translation>
-    </message>
-    <message>
         <source>Wasser 1°C..99°C</source>
         <translation>Eau 1°C..99°C</translation>
     </message>
@@ -1163,6 +1175,14 @@ Le fichier se trouve dans le dossier %2.</translation>
     <message>
         <source>Luftgeschwindigkeit in m/s</source>
         <translation>Vitesse de l&apos;air en m/s</translation>
+    </message>
+    <message>
+        <source>Industrie</source>
+        <translation>Industrie</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>CVC</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1206,6 @@ Le fichier se trouve dans le dossier %2.</translation>
 </context>
 <context>
     <name>quilora::TForm20</name>
-    <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Tableau A.1 ISO 12241</translation>
-    </message>
     <message>
         <source>Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu gedämmt.
 Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).
@@ -1246,6 +1262,10 @@ L en m</translation>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Tableau A.1 ISO 12241</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm21</name>
@@ -1267,6 +1287,12 @@ L en m</translation>
     <message>
         <source>Schliessen</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Wärmedämmung betriebstechnischer Anlagen
+nach EN ISO 12241</source>
+        <translation>Isolation thermique des équipements de bâtiments et des installations industrielles
+selon EN ISO 12241</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1436,170 @@ L en m</translation>
     <message>
         <source>Land</source>
         <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Heizperiode 185 Tage *24h,  Neubau (ohne Nachtabsenkung)</source>
+        <translation>Période de chauffage 185 jours × 24 h, bâtiment neuf (sans réduit de nuit)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 220Tage *24h, sanierter Altbau (ohne Nachtabsenkung)</source>
+        <translation>Période de chauffage 220 jours × 24 h, bâtiment ancien rénové (sans réduit de nuit)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 275 Tage *24h, Altbau (ohne Nachtabsenkung)</source>
+        <translation>Période de chauffage 275 jours × 24 h, bâtiment ancien (sans réduit de nuit)</translation>
+    </message>
+    <message>
+        <source>freie Vorgabe</source>
+        <translation>Saisie libre</translation>
+    </message>
+    <message>
+        <source>keine Auswahl = Darstellung in kWh/Jahr ohne CO2-Emissionen</source>
+        <translation>Aucun choix = affichage en kWh/an sans émissions de CO2</translation>
+    </message>
+    <message>
+        <source>kWh/Jahr          Strommix</source>
+        <translation>kWh/an   mix électrique</translation>
+    </message>
+    <message>
+        <source>liter Öl/Jahr        ( 10 kWh=1 Liter)</source>
+        <translation>litres de fioul/an (10 kWh = 1 litre)</translation>
+    </message>
+    <message>
+        <source>m³ Erdgas/Jahr  ( 10 kWh=1 m³)</source>
+        <translation>m³ de gaz naturel/an (10 kWh = 1 m³)</translation>
+    </message>
+    <message>
+        <source>kg Pellets           ( 5 kWh=1 kg)</source>
+        <translation>kg de granulés de bois (5 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Holzhackschnitzel   ( 4 kWh=1 kg)</source>
+        <translation>kg de plaquettes forestières (4 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Steinkohle     (8 kWh= 1 kg)</source>
+        <translation>kg de houille (8 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Braunkohle    ( 6 kWh=1 kg)</source>
+        <translation>kg de lignite (6 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>1: keine Anlage gewählt = ohne Anlagenverluste</source>
+        <translation>1 : aucune installation choisie = sans pertes d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel bis 1986  </source>
+        <translation>Chaudière à température constante jusqu&apos;en 1986</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel 1987 bis 1994</source>
+        <translation>Chaudière à température constante de 1987 à 1994</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel ab 1995 </source>
+        <translation>Chaudière à température constante à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  bis 1986  </source>
+        <translation>Chaudière basse température jusqu&apos;en 1986</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  1987 bis 1994</source>
+        <translation>Chaudière basse température de 1987 à 1994</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  ab 1995 </source>
+        <translation>Chaudière basse température à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel bis 1986  </source>
+        <translation>Chaudière à condensation jusqu&apos;en 1986</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel 1987 bis 1994</source>
+        <translation>Chaudière à condensation de 1987 à 1994</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel ab 1995 </source>
+        <translation>Chaudière à condensation à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel verbessert ab 1999</source>
+        <translation>Chaudière à condensation améliorée à partir de 1999</translation>
+    </message>
+    <message>
+        <source>Fernwärme-Übergabestation </source>
+        <translation>Sous-station de chauffage urbain</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>
+        <translation>Pompe à chaleur électrique air extérieur de 1979 à 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft ab 1995</source>
+        <translation>Pompe à chaleur électrique air extérieur à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich 1979 bis 1994</source>
+        <translation>Pompe à chaleur électrique géothermique (sol) de 1979 à 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich ab 1995</source>
+        <translation>Pompe à chaleur électrique géothermique (sol) à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser 1979 bis 1994</source>
+        <translation>Pompe à chaleur électrique sur nappe phréatique de 1979 à 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser ab 1995</source>
+        <translation>Pompe à chaleur électrique sur nappe phréatique à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Speicher</source>
+        <translation>Accumulateur électrique</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) bis 1994</source>
+        <translation>Chaudière murale gaz (chauffe-eau à circulation) jusqu&apos;en 1994</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) ab 1995</source>
+        <translation>Chaudière murale gaz (chauffe-eau à circulation) à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Brennwerttherme ab 1995</source>
+        <translation>Chaudière murale gaz à condensation à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Öl-Einzelofen</source>
+        <translation>Poêle à fioul</translation>
+    </message>
+    <message>
+        <source>Kohle- oder Holzofen</source>
+        <translation>Poêle à charbon ou à bois</translation>
+    </message>
+    <message>
+        <source>Gas-Raumheizer</source>
+        <translation>Poêle à gaz</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung bis 1994</source>
+        <translation>Chauffage électrique à accumulation nocturne jusqu&apos;en 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung ab 1995</source>
+        <translation>Chauffage électrique à accumulation nocturne à partir de 1995</translation>
+    </message>
+    <message>
+        <source>Elektrodirektheizung</source>
+        <translation>Chauffage électrique direct</translation>
+    </message>
+    <message>
+        <source>freie Eingabe</source>
+        <translation>Saisie libre</translation>
     </message>
 </context>
 <context>
@@ -1611,64 +1801,107 @@ Dl W/(mK)</translation>
     </message>
 </context>
 <context>
+    <name>quilora::UpdateCheck</name>
+    <message>
+        <source>Updateprüfung: </source>
+        <translation>Mise à jour : </translation>
+    </message>
+    <message>
+        <source>In diesem Programm ist kein Updateserver eingestellt.</source>
+        <translation>Aucun serveur de mise à jour n&apos;est défini dans ce programme.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver %1 ist keine HTTPS-Adresse.</source>
+        <translation>Le serveur de mise à jour %1 n&apos;est pas une adresse HTTPS.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (%1).</source>
+        <translation>Impossible de lire le serveur de mise à jour (%1).</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (keine Releasenummer in qlupdate.txt).</source>
+        <translation>Impossible de lire le serveur de mise à jour (pas de numéro de version dans qlupdate.txt).</translation>
+    </message>
+    <message>
+        <source>Das Release ist aktuell!</source>
+        <translation>Votre version est à jour.</translation>
+    </message>
+    <message>
+        <source>Das Release ist nicht aktuell! Sie haben das Release %1. Update herunterladen? Neues Release: %2</source>
+        <translation>Votre version n&apos;est pas à jour : vous avez la version %1. Télécharger la mise à jour ? Nouvelle version : %2</translation>
+    </message>
+    <message>
+        <source>Das Setup wird heruntergeladen ... Bitte warten.</source>
+        <translation>Téléchargement du programme d&apos;installation... Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht heruntergeladen werden (%2).</source>
+        <translation>Impossible de télécharger le programme d&apos;installation %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht gestartet werden.</source>
+        <translation>Impossible de lancer le programme d&apos;installation %1.</translation>
+    </message>
+</context>
+<context>
     <name>quilora::dbupdate::TForm1</name>
-    <message>
-        <source>Could not rename u.talTechnik.mdb</source>
-        <translation>Impossible de renommer u.talTechnik.mdb</translation>
-    </message>
-    <message>
-        <source>Could not rename u.talTechniknew.mdb</source>
-        <translation>Impossible de renommer u.talTechniknew.mdb</translation>
-    </message>
-    <message>
-        <source>%1:
-%2
-
-No file has been changed.</source>
-        <translation>%1:
-%2
-
-Aucun fichier n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>Your own records cannot be read from %1</source>
-        <translation>Impossible de lire vos propres enregistrements dans %1</translation>
-    </message>
-    <message>
-        <source>Your own records could not be transferred</source>
-        <translation>Impossible de transférer vos propres enregistrements</translation>
-    </message>
-    <message>
-        <source>The new database %1 cannot be used</source>
-        <translation>La nouvelle base de données %1 est inutilisable</translation>
-    </message>
-    <message>
-        <source>%1 is there already besides %2</source>
-        <translation>%1 existe déjà à côté de %2</translation>
-    </message>
-    <message>
-        <source>Do you want to transfer your own data in the new database ?</source>
-        <translation>Voulez-vous transférer vos propres données dans la nouvelle base de données ?</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;Non</translation>
     </message>
     <message>
-        <source>Database Import</source>
+        <source>u.talTechnik.mdb konnte nicht umbenannt werden</source>
+        <translation>Impossible de renommer u.talTechnik.mdb</translation>
+    </message>
+    <message>
+        <source>u.talTechniknew.mdb konnte nicht umbenannt werden</source>
+        <translation>Impossible de renommer u.talTechniknew.mdb</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+Es wurde keine Datei geändert.</source>
+        <translation>%1:
+%2
+
+Aucun fichier n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze können nicht aus %1 gelesen werden</source>
+        <translation>Impossible de lire vos propres enregistrements dans %1</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze konnten nicht übertragen werden</source>
+        <translation>Impossible de transférer vos propres enregistrements</translation>
+    </message>
+    <message>
+        <source>Die neue Datenbank %1 ist nicht verwendbar</source>
+        <translation>La nouvelle base de données %1 est inutilisable</translation>
+    </message>
+    <message>
+        <source>%1 liegt bereits neben %2</source>
+        <translation>%1 existe déjà à côté de %2</translation>
+    </message>
+    <message>
+        <source>Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?</source>
+        <translation>Voulez-vous transférer vos propres données dans la nouvelle base de données ?</translation>
+    </message>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Datenbankimport</source>
         <translation>Importation de la base de données</translation>
     </message>
     <message>
-        <source>old database: %1</source>
-        <translation>ancienne base de données: %1</translation>
+        <source>alte Datenbank: %1</source>
+        <translation>ancienne base de données : %1</translation>
     </message>
     <message>
         <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.

@@ -68,14 +68,6 @@ Sostituirlo?</translation>
         <translation>Editor</translation>
     </message>
     <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Tabella A.1 ISO 12241</translation>
-    </message>
-    <message>
-        <source>Change Log</source>
-        <translation>Registro modifiche</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -86,6 +78,14 @@ Sostituirlo?</translation>
     <message>
         <source>Klima</source>
         <translation>Clima</translation>
+    </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Tabella A.1 ISO 12241</translation>
+    </message>
+    <message>
+        <source>Änderungsprotokoll</source>
+        <translation>Registro modifiche</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@ Sostituirlo?</translation>
     <message>
         <source>Sind die Änderungen gesichert %s?</source>
         <translation>Salvare le modifiche a %s?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
@@ -475,10 +479,6 @@ Sostituirlo?</translation>
     <message>
         <source>&amp;Kontakt</source>
         <translation>C&amp;ontatti</translation>
-    </message>
-    <message>
-        <source>&amp;Change Log</source>
-        <translation>&amp;Registro modifiche</translation>
     </message>
     <message>
         <source>&amp;Updateprüfung</source>
@@ -878,6 +878,22 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>Il progetto «%1» è stato modificato.
 Salvare le modifiche?</translation>
     </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Ä&amp;nderungsprotokoll</source>
+        <translation>&amp;Registro modifiche</translation>
+    </message>
+    <message>
+        <source>h/a</source>
+        <translation>h/anno</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Calcolo senza titolo</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -938,10 +954,6 @@ Salvare le modifiche?</translation>
         <translation>Applica</translation>
     </message>
     <message>
-        <source>ISO 12241 Table A.1</source>
-        <translation>ISO 12241 Tabella A.1</translation>
-    </message>
-    <message>
         <source>Rohraufhängung in Gebäuden</source>
         <translation>Supporto tubazione all&apos;interno di edifici</translation>
     </message>
@@ -965,23 +977,27 @@ Salvare le modifiche?</translation>
         <source>Berechnen</source>
         <translation>Calcola</translation>
     </message>
+    <message>
+        <source>ISO 12241 Tabelle A.1</source>
+        <translation>ISO 12241 Tabella A.1</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm11</name>
     <message>
-        <source>check update automatically</source>
+        <source>Aktualisierungen automatisch prüfen</source>
         <translation>verifica aggiornamenti automaticamente</translation>
     </message>
     <message>
-        <source>results in english</source>
+        <source>Ergebnisse auf Englisch</source>
         <translation>risultati in inglese</translation>
     </message>
     <message>
-        <source>hide this selection</source>
+        <source>diese Auswahl ausblenden</source>
         <translation>nascondi questa scelta</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
 </context>
@@ -1046,14 +1062,18 @@ Salvare le modifiche?</translation>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>Show PDF</source>
-        <translation>Mostra PDF</translation>
-    </message>
-    <message>
         <source>Kein Programm kann „%1“ anzeigen.
 Die Datei liegt im Ordner %2.</source>
         <translation>Nessun programma può visualizzare «%1».
 Il file si trova nella cartella %2.</translation>
+    </message>
+    <message>
+        <source>PDF anzeigen</source>
+        <translation>Mostra PDF</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Calcolo senza titolo</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1137,6 @@ Il file si trova nella cartella %2.</translation>
         <translation>Fluido</translation>
     </message>
     <message>
-        <source>Industry</source>
-        <translation>Industria</translation>
-    </message>
-    <message>
         <source>flüssiges Medium</source>
         <translation>fluido liquido</translation>
     </message>
@@ -1145,10 +1161,6 @@ Il file si trova nella cartella %2.</translation>
         <translation>Temperatura fluido/interna in °C</translation>
     </message>
     <message>
-        <source>HVAC</source>
-        <translation>Impianti civili</translation>
-    </message>
-    <message>
         <source>Wasser 1°C..99°C</source>
         <translation>Acqua 1°C..99°C</translation>
     </message>
@@ -1163,6 +1175,14 @@ Il file si trova nella cartella %2.</translation>
     <message>
         <source>Luftgeschwindigkeit in m/s</source>
         <translation>Velocità dell&apos;aria in m/s</translation>
+    </message>
+    <message>
+        <source>Industrie</source>
+        <translation>Industria</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>Impianti civili</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1206,6 @@ Il file si trova nella cartella %2.</translation>
 </context>
 <context>
     <name>quilora::TForm20</name>
-    <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Tabella A.1 ISO 12241</translation>
-    </message>
     <message>
         <source>Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu gedämmt.
 Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).
@@ -1246,6 +1262,10 @@ L in m</translation>
         <source>Schließen</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Tabella A.1 ISO 12241</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm21</name>
@@ -1267,6 +1287,12 @@ L in m</translation>
     <message>
         <source>Schliessen</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Wärmedämmung betriebstechnischer Anlagen
+nach EN ISO 12241</source>
+        <translation>Isolamento termico di impianti tecnici degli edifici e installazioni industriali
+secondo EN ISO 12241</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1436,170 @@ L in m</translation>
     <message>
         <source>Land</source>
         <translation>Paese</translation>
+    </message>
+    <message>
+        <source>Heizperiode 185 Tage *24h,  Neubau (ohne Nachtabsenkung)</source>
+        <translation>Stagione di riscaldamento 185 giorni × 24 h, edificio nuovo (senza attenuazione notturna)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 220Tage *24h, sanierter Altbau (ohne Nachtabsenkung)</source>
+        <translation>Stagione di riscaldamento 220 giorni × 24 h, edificio esistente ristrutturato (senza attenuazione notturna)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 275 Tage *24h, Altbau (ohne Nachtabsenkung)</source>
+        <translation>Stagione di riscaldamento 275 giorni × 24 h, edificio esistente (senza attenuazione notturna)</translation>
+    </message>
+    <message>
+        <source>freie Vorgabe</source>
+        <translation>Valore libero</translation>
+    </message>
+    <message>
+        <source>keine Auswahl = Darstellung in kWh/Jahr ohne CO2-Emissionen</source>
+        <translation>Nessuna scelta = indicazione in kWh/anno senza emissioni di CO2</translation>
+    </message>
+    <message>
+        <source>kWh/Jahr          Strommix</source>
+        <translation>kWh/anno   mix elettrico</translation>
+    </message>
+    <message>
+        <source>liter Öl/Jahr        ( 10 kWh=1 Liter)</source>
+        <translation>litri di gasolio/anno (10 kWh = 1 litro)</translation>
+    </message>
+    <message>
+        <source>m³ Erdgas/Jahr  ( 10 kWh=1 m³)</source>
+        <translation>m³ di gas naturale/anno (10 kWh = 1 m³)</translation>
+    </message>
+    <message>
+        <source>kg Pellets           ( 5 kWh=1 kg)</source>
+        <translation>kg di pellet (5 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Holzhackschnitzel   ( 4 kWh=1 kg)</source>
+        <translation>kg di cippato (4 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Steinkohle     (8 kWh= 1 kg)</source>
+        <translation>kg di carbon fossile (8 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Braunkohle    ( 6 kWh=1 kg)</source>
+        <translation>kg di lignite (6 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>1: keine Anlage gewählt = ohne Anlagenverluste</source>
+        <translation>1: nessun impianto scelto = senza perdite d&apos;impianto</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel bis 1986  </source>
+        <translation>Caldaia a temperatura costante fino al 1986</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel 1987 bis 1994</source>
+        <translation>Caldaia a temperatura costante dal 1987 al 1994</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel ab 1995 </source>
+        <translation>Caldaia a temperatura costante dal 1995</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  bis 1986  </source>
+        <translation>Caldaia a bassa temperatura fino al 1986</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  1987 bis 1994</source>
+        <translation>Caldaia a bassa temperatura dal 1987 al 1994</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  ab 1995 </source>
+        <translation>Caldaia a bassa temperatura dal 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel bis 1986  </source>
+        <translation>Caldaia a condensazione fino al 1986</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel 1987 bis 1994</source>
+        <translation>Caldaia a condensazione dal 1987 al 1994</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel ab 1995 </source>
+        <translation>Caldaia a condensazione dal 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel verbessert ab 1999</source>
+        <translation>Caldaia a condensazione migliorata dal 1999</translation>
+    </message>
+    <message>
+        <source>Fernwärme-Übergabestation </source>
+        <translation>Sottostazione di teleriscaldamento</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>
+        <translation>Pompa di calore elettrica ad aria esterna dal 1979 al 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft ab 1995</source>
+        <translation>Pompa di calore elettrica ad aria esterna dal 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich 1979 bis 1994</source>
+        <translation>Pompa di calore elettrica geotermica (terreno) dal 1979 al 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich ab 1995</source>
+        <translation>Pompa di calore elettrica geotermica (terreno) dal 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser 1979 bis 1994</source>
+        <translation>Pompa di calore elettrica ad acqua di falda dal 1979 al 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser ab 1995</source>
+        <translation>Pompa di calore elettrica ad acqua di falda dal 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Speicher</source>
+        <translation>Accumulo elettrico</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) bis 1994</source>
+        <translation>Caldaia murale a gas (scaldacqua a circolazione) fino al 1994</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) ab 1995</source>
+        <translation>Caldaia murale a gas (scaldacqua a circolazione) dal 1995</translation>
+    </message>
+    <message>
+        <source>Brennwerttherme ab 1995</source>
+        <translation>Caldaia murale a gas a condensazione dal 1995</translation>
+    </message>
+    <message>
+        <source>Öl-Einzelofen</source>
+        <translation>Stufa a gasolio</translation>
+    </message>
+    <message>
+        <source>Kohle- oder Holzofen</source>
+        <translation>Stufa a carbone o a legna</translation>
+    </message>
+    <message>
+        <source>Gas-Raumheizer</source>
+        <translation>Stufa a gas</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung bis 1994</source>
+        <translation>Riscaldamento elettrico ad accumulo notturno fino al 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung ab 1995</source>
+        <translation>Riscaldamento elettrico ad accumulo notturno dal 1995</translation>
+    </message>
+    <message>
+        <source>Elektrodirektheizung</source>
+        <translation>Riscaldamento elettrico diretto</translation>
+    </message>
+    <message>
+        <source>freie Eingabe</source>
+        <translation>Valore libero</translation>
     </message>
 </context>
 <context>
@@ -1611,63 +1801,106 @@ Dl W/(mK)</translation>
     </message>
 </context>
 <context>
+    <name>quilora::UpdateCheck</name>
+    <message>
+        <source>Updateprüfung: </source>
+        <translation>Verifica aggiornamenti: </translation>
+    </message>
+    <message>
+        <source>In diesem Programm ist kein Updateserver eingestellt.</source>
+        <translation>In questo programma non è impostato alcun server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver %1 ist keine HTTPS-Adresse.</source>
+        <translation>Il server di aggiornamento %1 non è un indirizzo HTTPS.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (%1).</source>
+        <translation>Impossibile leggere il server di aggiornamento (%1).</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (keine Releasenummer in qlupdate.txt).</source>
+        <translation>Impossibile leggere il server di aggiornamento (nessun numero di versione in qlupdate.txt).</translation>
+    </message>
+    <message>
+        <source>Das Release ist aktuell!</source>
+        <translation>La versione è aggiornata.</translation>
+    </message>
+    <message>
+        <source>Das Release ist nicht aktuell! Sie haben das Release %1. Update herunterladen? Neues Release: %2</source>
+        <translation>La versione non è aggiornata: è installata la versione %1. Scaricare l&apos;aggiornamento? Nuova versione: %2</translation>
+    </message>
+    <message>
+        <source>Das Setup wird heruntergeladen ... Bitte warten.</source>
+        <translation>Download del programma di installazione in corso... Attendere prego.</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht heruntergeladen werden (%2).</source>
+        <translation>Impossibile scaricare il programma di installazione %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht gestartet werden.</source>
+        <translation>Impossibile avviare il programma di installazione %1.</translation>
+    </message>
+</context>
+<context>
     <name>quilora::dbupdate::TForm1</name>
-    <message>
-        <source>Could not rename u.talTechnik.mdb</source>
-        <translation>Impossibile rinominare u.talTechnik.mdb</translation>
-    </message>
-    <message>
-        <source>Could not rename u.talTechniknew.mdb</source>
-        <translation>Impossibile rinominare u.talTechniknew.mdb</translation>
-    </message>
-    <message>
-        <source>%1:
-%2
-
-No file has been changed.</source>
-        <translation>%1:
-%2
-
-Nessun file è stato modificato.</translation>
-    </message>
-    <message>
-        <source>Your own records cannot be read from %1</source>
-        <translation>Impossibile leggere i propri record da %1</translation>
-    </message>
-    <message>
-        <source>Your own records could not be transferred</source>
-        <translation>Impossibile trasferire i propri record</translation>
-    </message>
-    <message>
-        <source>The new database %1 cannot be used</source>
-        <translation>La nuova banca dati %1 non è utilizzabile</translation>
-    </message>
-    <message>
-        <source>%1 is there already besides %2</source>
-        <translation>%1 esiste già accanto a %2</translation>
-    </message>
-    <message>
-        <source>Do you want to transfer your own data in the new database ?</source>
-        <translation>Trasferire i propri dati nella nuova banca dati?</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Attendere prego...</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Database Import</source>
+        <source>u.talTechnik.mdb konnte nicht umbenannt werden</source>
+        <translation>Impossibile rinominare u.talTechnik.mdb</translation>
+    </message>
+    <message>
+        <source>u.talTechniknew.mdb konnte nicht umbenannt werden</source>
+        <translation>Impossibile rinominare u.talTechniknew.mdb</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+Es wurde keine Datei geändert.</source>
+        <translation>%1:
+%2
+
+Nessun file è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze können nicht aus %1 gelesen werden</source>
+        <translation>Impossibile leggere i propri record da %1</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze konnten nicht übertragen werden</source>
+        <translation>Impossibile trasferire i propri record</translation>
+    </message>
+    <message>
+        <source>Die neue Datenbank %1 ist nicht verwendbar</source>
+        <translation>La nuova banca dati %1 non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>%1 liegt bereits neben %2</source>
+        <translation>%1 esiste già accanto a %2</translation>
+    </message>
+    <message>
+        <source>Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?</source>
+        <translation>Trasferire i propri dati nella nuova banca dati?</translation>
+    </message>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Attendere prego...</translation>
+    </message>
+    <message>
+        <source>Datenbankimport</source>
         <translation>Importazione banca dati</translation>
     </message>
     <message>
-        <source>old database: %1</source>
+        <source>alte Datenbank: %1</source>
         <translation>vecchia banca dati: %1</translation>
     </message>
     <message>

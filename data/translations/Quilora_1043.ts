@@ -68,14 +68,6 @@ Wilt u het vervangen?</translation>
         <translation>Editor</translation>
     </message>
     <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Tabel A.1 ISO 12241</translation>
-    </message>
-    <message>
-        <source>Change Log</source>
-        <translation>Change Log</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -86,6 +78,14 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Klima</source>
         <translation>Klimaat</translation>
+    </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Tabel A.1 ISO 12241</translation>
+    </message>
+    <message>
+        <source>Änderungsprotokoll</source>
+        <translation>Wijzigingsoverzicht</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Sind die Änderungen gesichert %s?</source>
         <translation>Zijn de wijzigingen opgeslagen %s?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Naamloos</translation>
     </message>
 </context>
 <context>
@@ -475,10 +479,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>&amp;Kontakt</source>
         <translation>C&amp;ontact</translation>
-    </message>
-    <message>
-        <source>&amp;Change Log</source>
-        <translation>&amp;Change Log</translation>
     </message>
     <message>
         <source>&amp;Updateprüfung</source>
@@ -878,6 +878,22 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>Het project &quot;%1&quot; is gewijzigd.
 Wilt u de wijzigingen opslaan?</translation>
     </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Ä&amp;nderungsprotokoll</source>
+        <translation>&amp;Wijzigingsoverzicht</translation>
+    </message>
+    <message>
+        <source>h/a</source>
+        <translation>h/jaar</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Naamloze berekening</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -938,10 +954,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Overnemen</translation>
     </message>
     <message>
-        <source>ISO 12241 Table A.1</source>
-        <translation>ISO 12241 tabel A.1</translation>
-    </message>
-    <message>
         <source>Rohraufhängung in Gebäuden</source>
         <translation>Leidingophanging binnen gebouwen</translation>
     </message>
@@ -965,23 +977,27 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Berechnen</source>
         <translation>Berekenen</translation>
     </message>
+    <message>
+        <source>ISO 12241 Tabelle A.1</source>
+        <translation>ISO 12241 tabel A.1</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm11</name>
     <message>
-        <source>check update automatically</source>
+        <source>Aktualisierungen automatisch prüfen</source>
         <translation>automatisch op updates controleren</translation>
     </message>
     <message>
-        <source>results in english</source>
+        <source>Ergebnisse auf Englisch</source>
         <translation>resultaten in het Engels</translation>
     </message>
     <message>
-        <source>hide this selection</source>
+        <source>diese Auswahl ausblenden</source>
         <translation>deze keuze verbergen</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Abbrechen</source>
         <translation>Annuleren</translation>
     </message>
 </context>
@@ -1046,14 +1062,18 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>Show PDF</source>
-        <translation>PDF tonen</translation>
-    </message>
-    <message>
         <source>Kein Programm kann „%1“ anzeigen.
 Die Datei liegt im Ordner %2.</source>
         <translation>Geen programma kan &quot;%1&quot; weergeven.
 Het bestand staat in de map %2.</translation>
+    </message>
+    <message>
+        <source>PDF anzeigen</source>
+        <translation>PDF tonen</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Naamloze berekening</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1137,6 @@ Het bestand staat in de map %2.</translation>
         <translation>Medium</translation>
     </message>
     <message>
-        <source>Industry</source>
-        <translation>Industrie</translation>
-    </message>
-    <message>
         <source>flüssiges Medium</source>
         <translation>vloeibaar medium</translation>
     </message>
@@ -1145,10 +1161,6 @@ Het bestand staat in de map %2.</translation>
         <translation>Medium-/binnentemperatuur in °C</translation>
     </message>
     <message>
-        <source>HVAC</source>
-        <translation>Gebouwinstallaties</translation>
-    </message>
-    <message>
         <source>Wasser 1°C..99°C</source>
         <translation>Water 1°C..99°C</translation>
     </message>
@@ -1163,6 +1175,14 @@ Het bestand staat in de map %2.</translation>
     <message>
         <source>Luftgeschwindigkeit in m/s</source>
         <translation>Luchtsnelheid in m/s</translation>
+    </message>
+    <message>
+        <source>Industrie</source>
+        <translation>Industrie</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>Gebouwinstallaties</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1206,6 @@ Het bestand staat in de map %2.</translation>
 </context>
 <context>
     <name>quilora::TForm20</name>
-    <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Tabel A.1 ISO 12241</translation>
-    </message>
     <message>
         <source>Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu gedämmt.
 Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).
@@ -1246,6 +1262,10 @@ L in m</translation>
         <source>Schließen</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Tabel A.1 ISO 12241</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm21</name>
@@ -1267,6 +1287,12 @@ L in m</translation>
     <message>
         <source>Schliessen</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Wärmedämmung betriebstechnischer Anlagen
+nach EN ISO 12241</source>
+        <translation>Thermische isolatie van gebouwinstallaties en industriële installaties
+volgens EN ISO 12241</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1436,170 @@ L in m</translation>
     <message>
         <source>Land</source>
         <translation>Land</translation>
+    </message>
+    <message>
+        <source>Heizperiode 185 Tage *24h,  Neubau (ohne Nachtabsenkung)</source>
+        <translation>Stookseizoen 185 dagen × 24 h, nieuwbouw (zonder nachtverlaging)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 220Tage *24h, sanierter Altbau (ohne Nachtabsenkung)</source>
+        <translation>Stookseizoen 220 dagen × 24 h, gerenoveerde bestaande bouw (zonder nachtverlaging)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 275 Tage *24h, Altbau (ohne Nachtabsenkung)</source>
+        <translation>Stookseizoen 275 dagen × 24 h, bestaande bouw (zonder nachtverlaging)</translation>
+    </message>
+    <message>
+        <source>freie Vorgabe</source>
+        <translation>Vrije invoer</translation>
+    </message>
+    <message>
+        <source>keine Auswahl = Darstellung in kWh/Jahr ohne CO2-Emissionen</source>
+        <translation>Geen keuze = weergave in kWh/jaar zonder CO2-uitstoot</translation>
+    </message>
+    <message>
+        <source>kWh/Jahr          Strommix</source>
+        <translation>kWh/jaar   stroommix</translation>
+    </message>
+    <message>
+        <source>liter Öl/Jahr        ( 10 kWh=1 Liter)</source>
+        <translation>liter stookolie/jaar (10 kWh = 1 liter)</translation>
+    </message>
+    <message>
+        <source>m³ Erdgas/Jahr  ( 10 kWh=1 m³)</source>
+        <translation>m³ aardgas/jaar (10 kWh = 1 m³)</translation>
+    </message>
+    <message>
+        <source>kg Pellets           ( 5 kWh=1 kg)</source>
+        <translation>kg houtpellets (5 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Holzhackschnitzel   ( 4 kWh=1 kg)</source>
+        <translation>kg houtsnippers (4 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Steinkohle     (8 kWh= 1 kg)</source>
+        <translation>kg steenkool (8 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Braunkohle    ( 6 kWh=1 kg)</source>
+        <translation>kg bruinkool (6 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>1: keine Anlage gewählt = ohne Anlagenverluste</source>
+        <translation>1: geen installatie gekozen = zonder installatieverliezen</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel bis 1986  </source>
+        <translation>Constante-temperatuurketel tot 1986</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel 1987 bis 1994</source>
+        <translation>Constante-temperatuurketel 1987 tot 1994</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel ab 1995 </source>
+        <translation>Constante-temperatuurketel vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  bis 1986  </source>
+        <translation>Lagetemperatuurketel tot 1986</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  1987 bis 1994</source>
+        <translation>Lagetemperatuurketel 1987 tot 1994</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  ab 1995 </source>
+        <translation>Lagetemperatuurketel vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel bis 1986  </source>
+        <translation>Condensatieketel tot 1986</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel 1987 bis 1994</source>
+        <translation>Condensatieketel 1987 tot 1994</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel ab 1995 </source>
+        <translation>Condensatieketel vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel verbessert ab 1999</source>
+        <translation>Verbeterde condensatieketel vanaf 1999</translation>
+    </message>
+    <message>
+        <source>Fernwärme-Übergabestation </source>
+        <translation>Afleverset stadsverwarming</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>
+        <translation>Elektrische warmtepomp buitenlucht 1979 tot 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft ab 1995</source>
+        <translation>Elektrische warmtepomp buitenlucht vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich 1979 bis 1994</source>
+        <translation>Elektrische warmtepomp bodem 1979 tot 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich ab 1995</source>
+        <translation>Elektrische warmtepomp bodem vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser 1979 bis 1994</source>
+        <translation>Elektrische warmtepomp grondwater 1979 tot 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser ab 1995</source>
+        <translation>Elektrische warmtepomp grondwater vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Speicher</source>
+        <translation>Elektrische accumulatieverwarming</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) bis 1994</source>
+        <translation>Gaswandketel (combiketel) tot 1994</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) ab 1995</source>
+        <translation>Gaswandketel (combiketel) vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Brennwerttherme ab 1995</source>
+        <translation>Condenserende gaswandketel vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Öl-Einzelofen</source>
+        <translation>Oliekachel</translation>
+    </message>
+    <message>
+        <source>Kohle- oder Holzofen</source>
+        <translation>Kolen- of houtkachel</translation>
+    </message>
+    <message>
+        <source>Gas-Raumheizer</source>
+        <translation>Gaskachel</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung bis 1994</source>
+        <translation>Elektrische nachtstroomaccumulatie tot 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung ab 1995</source>
+        <translation>Elektrische nachtstroomaccumulatie vanaf 1995</translation>
+    </message>
+    <message>
+        <source>Elektrodirektheizung</source>
+        <translation>Directe elektrische verwarming</translation>
+    </message>
+    <message>
+        <source>freie Eingabe</source>
+        <translation>Vrije invoer</translation>
     </message>
 </context>
 <context>
@@ -1611,63 +1801,106 @@ Dl W/(mK)</translation>
     </message>
 </context>
 <context>
+    <name>quilora::UpdateCheck</name>
+    <message>
+        <source>Updateprüfung: </source>
+        <translation>Zoeken naar updates: </translation>
+    </message>
+    <message>
+        <source>In diesem Programm ist kein Updateserver eingestellt.</source>
+        <translation>In dit programma is geen updateserver ingesteld.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver %1 ist keine HTTPS-Adresse.</source>
+        <translation>De updateserver %1 is geen HTTPS-adres.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (%1).</source>
+        <translation>De updateserver kon niet worden gelezen (%1).</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (keine Releasenummer in qlupdate.txt).</source>
+        <translation>De updateserver kon niet worden gelezen (geen versienummer in qlupdate.txt).</translation>
+    </message>
+    <message>
+        <source>Das Release ist aktuell!</source>
+        <translation>Uw versie is actueel.</translation>
+    </message>
+    <message>
+        <source>Das Release ist nicht aktuell! Sie haben das Release %1. Update herunterladen? Neues Release: %2</source>
+        <translation>Uw versie is niet actueel: u hebt versie %1. Update downloaden? Nieuwe versie: %2</translation>
+    </message>
+    <message>
+        <source>Das Setup wird heruntergeladen ... Bitte warten.</source>
+        <translation>Het installatieprogramma wordt gedownload... Even geduld.</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht heruntergeladen werden (%2).</source>
+        <translation>Het installatieprogramma %1 kon niet worden gedownload (%2).</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht gestartet werden.</source>
+        <translation>Het installatieprogramma %1 kon niet worden gestart.</translation>
+    </message>
+</context>
+<context>
     <name>quilora::dbupdate::TForm1</name>
-    <message>
-        <source>Could not rename u.talTechnik.mdb</source>
-        <translation>u.talTechnik.mdb kon niet worden hernoemd</translation>
-    </message>
-    <message>
-        <source>Could not rename u.talTechniknew.mdb</source>
-        <translation>u.talTechniknew.mdb kon niet worden hernoemd</translation>
-    </message>
-    <message>
-        <source>%1:
-%2
-
-No file has been changed.</source>
-        <translation>%1:
-%2
-
-Er is geen bestand gewijzigd.</translation>
-    </message>
-    <message>
-        <source>Your own records cannot be read from %1</source>
-        <translation>Uw eigen gegevens kunnen niet worden gelezen uit %1</translation>
-    </message>
-    <message>
-        <source>Your own records could not be transferred</source>
-        <translation>Uw eigen gegevens konden niet worden overgezet</translation>
-    </message>
-    <message>
-        <source>The new database %1 cannot be used</source>
-        <translation>De nieuwe database %1 kan niet worden gebruikt</translation>
-    </message>
-    <message>
-        <source>%1 is there already besides %2</source>
-        <translation>%1 staat er al naast %2</translation>
-    </message>
-    <message>
-        <source>Do you want to transfer your own data in the new database ?</source>
-        <translation>Wilt u uw eigen gegevens overzetten naar de nieuwe database?</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Even geduld...</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;Nee</translation>
     </message>
     <message>
-        <source>Database Import</source>
+        <source>u.talTechnik.mdb konnte nicht umbenannt werden</source>
+        <translation>u.talTechnik.mdb kon niet worden hernoemd</translation>
+    </message>
+    <message>
+        <source>u.talTechniknew.mdb konnte nicht umbenannt werden</source>
+        <translation>u.talTechniknew.mdb kon niet worden hernoemd</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+Es wurde keine Datei geändert.</source>
+        <translation>%1:
+%2
+
+Er is geen bestand gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze können nicht aus %1 gelesen werden</source>
+        <translation>Uw eigen gegevens kunnen niet worden gelezen uit %1</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze konnten nicht übertragen werden</source>
+        <translation>Uw eigen gegevens konden niet worden overgezet</translation>
+    </message>
+    <message>
+        <source>Die neue Datenbank %1 ist nicht verwendbar</source>
+        <translation>De nieuwe database %1 kan niet worden gebruikt</translation>
+    </message>
+    <message>
+        <source>%1 liegt bereits neben %2</source>
+        <translation>%1 staat er al naast %2</translation>
+    </message>
+    <message>
+        <source>Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?</source>
+        <translation>Wilt u uw eigen gegevens overzetten naar de nieuwe database?</translation>
+    </message>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Even geduld...</translation>
+    </message>
+    <message>
+        <source>Datenbankimport</source>
         <translation>Database importeren</translation>
     </message>
     <message>
-        <source>old database: %1</source>
+        <source>alte Datenbank: %1</source>
         <translation>oude database: %1</translation>
     </message>
     <message>

@@ -68,14 +68,6 @@ Haluatko korvata sen?</translation>
         <translation>Editori</translation>
     </message>
     <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Table A.1 ISO 12241</translation>
-    </message>
-    <message>
-        <source>Change Log</source>
-        <translation>Muutosloki</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -86,6 +78,14 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Klima</source>
         <translation>Ilmasto</translation>
+    </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Taulukko A.1 ISO 12241</translation>
+    </message>
+    <message>
+        <source>Änderungsprotokoll</source>
+        <translation>Muutosloki</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Sind die Änderungen gesichert %s?</source>
         <translation>Tallennetaanko muutokset %s?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Nimetön</translation>
     </message>
 </context>
 <context>
@@ -475,10 +479,6 @@ Haluatko korvata sen?</translation>
     <message>
         <source>&amp;Kontakt</source>
         <translation>&amp;Yhteystiedot</translation>
-    </message>
-    <message>
-        <source>&amp;Change Log</source>
-        <translation>&amp;Muutosloki</translation>
     </message>
     <message>
         <source>&amp;Updateprüfung</source>
@@ -878,6 +878,22 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>Projektia ”%1” on muutettu.
 Tallennetaanko muutokset?</translation>
     </message>
+    <message>
+        <source>Fax</source>
+        <translation>Faksi</translation>
+    </message>
+    <message>
+        <source>Ä&amp;nderungsprotokoll</source>
+        <translation>&amp;Muutosloki</translation>
+    </message>
+    <message>
+        <source>h/a</source>
+        <translation>h/vuosi</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Nimetön laskelma</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -938,10 +954,6 @@ Tallennetaanko muutokset?</translation>
         <translation>Käytä</translation>
     </message>
     <message>
-        <source>ISO 12241 Table A.1</source>
-        <translation>ISO 12241 Table A.1</translation>
-    </message>
-    <message>
         <source>Rohraufhängung in Gebäuden</source>
         <translation>Putkikannake sisätiloissa</translation>
     </message>
@@ -965,23 +977,27 @@ Tallennetaanko muutokset?</translation>
         <source>Berechnen</source>
         <translation>Laske</translation>
     </message>
+    <message>
+        <source>ISO 12241 Tabelle A.1</source>
+        <translation>ISO 12241 taulukko A.1</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm11</name>
     <message>
-        <source>check update automatically</source>
+        <source>Aktualisierungen automatisch prüfen</source>
         <translation>tarkista päivitykset automaattisesti</translation>
     </message>
     <message>
-        <source>results in english</source>
-        <translation>results in english</translation>
+        <source>Ergebnisse auf Englisch</source>
+        <translation>tulokset englanniksi</translation>
     </message>
     <message>
-        <source>hide this selection</source>
+        <source>diese Auswahl ausblenden</source>
         <translation>piilota tämä valinta</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Abbrechen</source>
         <translation>Peruuta</translation>
     </message>
 </context>
@@ -1046,14 +1062,18 @@ Tallennetaanko muutokset?</translation>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>Show PDF</source>
-        <translation>Näytä PDF</translation>
-    </message>
-    <message>
         <source>Kein Programm kann „%1“ anzeigen.
 Die Datei liegt im Ordner %2.</source>
         <translation>Mikään ohjelma ei voi näyttää tiedostoa ”%1”.
 Tiedosto on kansiossa %2.</translation>
+    </message>
+    <message>
+        <source>PDF anzeigen</source>
+        <translation>Näytä PDF</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Nimetön laskelma</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1137,6 @@ Tiedosto on kansiossa %2.</translation>
         <translation>Väliaine</translation>
     </message>
     <message>
-        <source>Industry</source>
-        <translation>Teollisuus</translation>
-    </message>
-    <message>
         <source>flüssiges Medium</source>
         <translation>nestemäinen väliaine</translation>
     </message>
@@ -1145,10 +1161,6 @@ Tiedosto on kansiossa %2.</translation>
         <translation>Väliaineen/sisälämpötila, °C</translation>
     </message>
     <message>
-        <source>HVAC</source>
-        <translation>LVI</translation>
-    </message>
-    <message>
         <source>Wasser 1°C..99°C</source>
         <translation>Vesi 1°C..99°C</translation>
     </message>
@@ -1163,6 +1175,14 @@ Tiedosto on kansiossa %2.</translation>
     <message>
         <source>Luftgeschwindigkeit in m/s</source>
         <translation>Ilman nopeus, m/s</translation>
+    </message>
+    <message>
+        <source>Industrie</source>
+        <translation>Teollisuus</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>LVI</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1206,6 @@ Tiedosto on kansiossa %2.</translation>
 </context>
 <context>
     <name>quilora::TForm20</name>
-    <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Table A.1 ISO 12241</translation>
-    </message>
     <message>
         <source>Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu gedämmt.
 Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).
@@ -1246,6 +1262,10 @@ L, m</translation>
         <source>Schließen</source>
         <translation>Sulje</translation>
     </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Taulukko A.1 ISO 12241</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm21</name>
@@ -1267,6 +1287,12 @@ L, m</translation>
     <message>
         <source>Schliessen</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Wärmedämmung betriebstechnischer Anlagen
+nach EN ISO 12241</source>
+        <translation>Rakennusten teknisten järjestelmien ja teollisuuslaitosten lämmöneristys
+standardin EN ISO 12241 mukaan</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1436,170 @@ L, m</translation>
     <message>
         <source>Land</source>
         <translation>Maa</translation>
+    </message>
+    <message>
+        <source>Heizperiode 185 Tage *24h,  Neubau (ohne Nachtabsenkung)</source>
+        <translation>Lämmityskausi 185 vrk × 24 h, uudisrakennus (ilman yöpudotusta)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 220Tage *24h, sanierter Altbau (ohne Nachtabsenkung)</source>
+        <translation>Lämmityskausi 220 vrk × 24 h, peruskorjattu vanha rakennus (ilman yöpudotusta)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 275 Tage *24h, Altbau (ohne Nachtabsenkung)</source>
+        <translation>Lämmityskausi 275 vrk × 24 h, vanha rakennus (ilman yöpudotusta)</translation>
+    </message>
+    <message>
+        <source>freie Vorgabe</source>
+        <translation>Vapaa syöttö</translation>
+    </message>
+    <message>
+        <source>keine Auswahl = Darstellung in kWh/Jahr ohne CO2-Emissionen</source>
+        <translation>Ei valintaa = esitys yksikössä kWh/vuosi ilman CO2-päästöjä</translation>
+    </message>
+    <message>
+        <source>kWh/Jahr          Strommix</source>
+        <translation>kWh/vuosi   verkkosähkö</translation>
+    </message>
+    <message>
+        <source>liter Öl/Jahr        ( 10 kWh=1 Liter)</source>
+        <translation>litraa lämmitysöljyä/vuosi (10 kWh = 1 litra)</translation>
+    </message>
+    <message>
+        <source>m³ Erdgas/Jahr  ( 10 kWh=1 m³)</source>
+        <translation>m³ maakaasua/vuosi (10 kWh = 1 m³)</translation>
+    </message>
+    <message>
+        <source>kg Pellets           ( 5 kWh=1 kg)</source>
+        <translation>kg puupellettiä (5 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Holzhackschnitzel   ( 4 kWh=1 kg)</source>
+        <translation>kg puuhaketta (4 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Steinkohle     (8 kWh= 1 kg)</source>
+        <translation>kg kivihiiltä (8 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Braunkohle    ( 6 kWh=1 kg)</source>
+        <translation>kg ruskohiiltä (6 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>1: keine Anlage gewählt = ohne Anlagenverluste</source>
+        <translation>1: ei valittua järjestelmää = ilman järjestelmähäviöitä</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel bis 1986  </source>
+        <translation>Vakiolämpötilakattila vuoteen 1986</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel 1987 bis 1994</source>
+        <translation>Vakiolämpötilakattila 1987–1994</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel ab 1995 </source>
+        <translation>Vakiolämpötilakattila vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  bis 1986  </source>
+        <translation>Matalalämpötilakattila vuoteen 1986</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  1987 bis 1994</source>
+        <translation>Matalalämpötilakattila 1987–1994</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  ab 1995 </source>
+        <translation>Matalalämpötilakattila vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel bis 1986  </source>
+        <translation>Kondenssikattila vuoteen 1986</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel 1987 bis 1994</source>
+        <translation>Kondenssikattila 1987–1994</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel ab 1995 </source>
+        <translation>Kondenssikattila vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel verbessert ab 1999</source>
+        <translation>Parannettu kondenssikattila vuodesta 1999</translation>
+    </message>
+    <message>
+        <source>Fernwärme-Übergabestation </source>
+        <translation>Kaukolämmön alajakokeskus</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>
+        <translation>Sähkökäyttöinen ulkoilmalämpöpumppu 1979–1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft ab 1995</source>
+        <translation>Sähkökäyttöinen ulkoilmalämpöpumppu vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich 1979 bis 1994</source>
+        <translation>Sähkökäyttöinen maalämpöpumppu 1979–1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich ab 1995</source>
+        <translation>Sähkökäyttöinen maalämpöpumppu vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser 1979 bis 1994</source>
+        <translation>Sähkökäyttöinen pohjavesilämpöpumppu 1979–1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser ab 1995</source>
+        <translation>Sähkökäyttöinen pohjavesilämpöpumppu vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Speicher</source>
+        <translation>Sähkövaraaja</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) bis 1994</source>
+        <translation>Seinäkaasukattila (kiertovesilämmitin) vuoteen 1994</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) ab 1995</source>
+        <translation>Seinäkaasukattila (kiertovesilämmitin) vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Brennwerttherme ab 1995</source>
+        <translation>Seinäkaasukondenssikattila vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Öl-Einzelofen</source>
+        <translation>Öljykamiina</translation>
+    </message>
+    <message>
+        <source>Kohle- oder Holzofen</source>
+        <translation>Hiili- tai puukamiina</translation>
+    </message>
+    <message>
+        <source>Gas-Raumheizer</source>
+        <translation>Kaasulämmitin</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung bis 1994</source>
+        <translation>Varaava sähkölämmitys (yösähkö) vuoteen 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung ab 1995</source>
+        <translation>Varaava sähkölämmitys (yösähkö) vuodesta 1995</translation>
+    </message>
+    <message>
+        <source>Elektrodirektheizung</source>
+        <translation>Suora sähkölämmitys</translation>
+    </message>
+    <message>
+        <source>freie Eingabe</source>
+        <translation>Vapaa syöttö</translation>
     </message>
 </context>
 <context>
@@ -1611,63 +1801,106 @@ Dl W/(mK)</translation>
     </message>
 </context>
 <context>
+    <name>quilora::UpdateCheck</name>
+    <message>
+        <source>Updateprüfung: </source>
+        <translation>Päivitysten tarkistus: </translation>
+    </message>
+    <message>
+        <source>In diesem Programm ist kein Updateserver eingestellt.</source>
+        <translation>Tähän ohjelmaan ei ole määritetty päivityspalvelinta.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver %1 ist keine HTTPS-Adresse.</source>
+        <translation>Päivityspalvelin %1 ei ole HTTPS-osoite.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (%1).</source>
+        <translation>Päivityspalvelinta ei voitu lukea (%1).</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (keine Releasenummer in qlupdate.txt).</source>
+        <translation>Päivityspalvelinta ei voitu lukea (qlupdate.txt ei sisällä versionumeroa).</translation>
+    </message>
+    <message>
+        <source>Das Release ist aktuell!</source>
+        <translation>Versio on ajan tasalla.</translation>
+    </message>
+    <message>
+        <source>Das Release ist nicht aktuell! Sie haben das Release %1. Update herunterladen? Neues Release: %2</source>
+        <translation>Versio ei ole ajan tasalla: käytössä on versio %1. Ladataanko päivitys? Uusi versio: %2</translation>
+    </message>
+    <message>
+        <source>Das Setup wird heruntergeladen ... Bitte warten.</source>
+        <translation>Asennusohjelmaa ladataan... Odota.</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht heruntergeladen werden (%2).</source>
+        <translation>Asennusohjelmaa %1 ei voitu ladata (%2).</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht gestartet werden.</source>
+        <translation>Asennusohjelmaa %1 ei voitu käynnistää.</translation>
+    </message>
+</context>
+<context>
     <name>quilora::dbupdate::TForm1</name>
-    <message>
-        <source>Could not rename u.talTechnik.mdb</source>
-        <translation>Tiedostoa u.talTechnik.mdb ei voitu nimetä uudelleen</translation>
-    </message>
-    <message>
-        <source>Could not rename u.talTechniknew.mdb</source>
-        <translation>Tiedostoa u.talTechniknew.mdb ei voitu nimetä uudelleen</translation>
-    </message>
-    <message>
-        <source>%1:
-%2
-
-No file has been changed.</source>
-        <translation>%1:
-%2
-
-Mitään tiedostoa ei muutettu.</translation>
-    </message>
-    <message>
-        <source>Your own records cannot be read from %1</source>
-        <translation>Omia tietojasi ei voi lukea kohteesta %1</translation>
-    </message>
-    <message>
-        <source>Your own records could not be transferred</source>
-        <translation>Omia tietojasi ei voitu siirtää</translation>
-    </message>
-    <message>
-        <source>The new database %1 cannot be used</source>
-        <translation>Uutta tietokantaa %1 ei voi käyttää</translation>
-    </message>
-    <message>
-        <source>%1 is there already besides %2</source>
-        <translation>%1 on jo olemassa tiedoston %2 rinnalla</translation>
-    </message>
-    <message>
-        <source>Do you want to transfer your own data in the new database ?</source>
-        <translation>Siirretäänkö omat tietonne uuteen tietokantaan ?</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Odota...</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;Ei</translation>
     </message>
     <message>
-        <source>Database Import</source>
+        <source>u.talTechnik.mdb konnte nicht umbenannt werden</source>
+        <translation>Tiedostoa u.talTechnik.mdb ei voitu nimetä uudelleen</translation>
+    </message>
+    <message>
+        <source>u.talTechniknew.mdb konnte nicht umbenannt werden</source>
+        <translation>Tiedostoa u.talTechniknew.mdb ei voitu nimetä uudelleen</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+Es wurde keine Datei geändert.</source>
+        <translation>%1:
+%2
+
+Mitään tiedostoa ei muutettu.</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze können nicht aus %1 gelesen werden</source>
+        <translation>Omia tietojasi ei voi lukea kohteesta %1</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze konnten nicht übertragen werden</source>
+        <translation>Omia tietojasi ei voitu siirtää</translation>
+    </message>
+    <message>
+        <source>Die neue Datenbank %1 ist nicht verwendbar</source>
+        <translation>Uutta tietokantaa %1 ei voi käyttää</translation>
+    </message>
+    <message>
+        <source>%1 liegt bereits neben %2</source>
+        <translation>%1 on jo olemassa tiedoston %2 rinnalla</translation>
+    </message>
+    <message>
+        <source>Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?</source>
+        <translation>Siirretäänkö omat tietonne uuteen tietokantaan?</translation>
+    </message>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Odota...</translation>
+    </message>
+    <message>
+        <source>Datenbankimport</source>
         <translation>Tietokannan tuonti</translation>
     </message>
     <message>
-        <source>old database: %1</source>
+        <source>alte Datenbank: %1</source>
         <translation>vanha tietokanta: %1</translation>
     </message>
     <message>

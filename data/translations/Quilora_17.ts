@@ -68,14 +68,6 @@ Do you want to replace it?</source>
         <translation>エディター</translation>
     </message>
     <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Table A.1 ISO 12241</translation>
-    </message>
-    <message>
-        <source>Change Log</source>
-        <translation>変更履歴</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -86,6 +78,14 @@ Do you want to replace it?</source>
     <message>
         <source>Klima</source>
         <translation>気候条件</translation>
+    </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>ISO 12241 表 A.1</translation>
+    </message>
+    <message>
+        <source>Änderungsprotokoll</source>
+        <translation>変更履歴</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@ Do you want to replace it?</source>
     <message>
         <source>Sind die Änderungen gesichert %s?</source>
         <translation>%s の変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>無題</translation>
     </message>
 </context>
 <context>
@@ -475,10 +479,6 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Kontakt</source>
         <translation>連絡先(&amp;K)</translation>
-    </message>
-    <message>
-        <source>&amp;Change Log</source>
-        <translation>変更履歴(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Updateprüfung</source>
@@ -878,6 +878,22 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>プロジェクト「%1」は変更されています。
 変更を保存しますか?</translation>
     </message>
+    <message>
+        <source>Fax</source>
+        <translation>FAX</translation>
+    </message>
+    <message>
+        <source>Ä&amp;nderungsprotokoll</source>
+        <translation>変更履歴(&amp;C)</translation>
+    </message>
+    <message>
+        <source>h/a</source>
+        <translation>h/年</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>無題の計算</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -938,10 +954,6 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>適用</translation>
     </message>
     <message>
-        <source>ISO 12241 Table A.1</source>
-        <translation>ISO 12241 Table A.1</translation>
-    </message>
-    <message>
         <source>Rohraufhängung in Gebäuden</source>
         <translation>屋内の配管支持金具</translation>
     </message>
@@ -965,23 +977,27 @@ Sollen die Änderungen gespeichert werden?</source>
         <source>Berechnen</source>
         <translation>計算</translation>
     </message>
+    <message>
+        <source>ISO 12241 Tabelle A.1</source>
+        <translation>ISO 12241 表 A.1</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm11</name>
     <message>
-        <source>check update automatically</source>
+        <source>Aktualisierungen automatisch prüfen</source>
         <translation>更新を自動的に確認する</translation>
     </message>
     <message>
-        <source>results in english</source>
-        <translation>results in english</translation>
+        <source>Ergebnisse auf Englisch</source>
+        <translation>結果を英語で出力</translation>
     </message>
     <message>
-        <source>hide this selection</source>
+        <source>diese Auswahl ausblenden</source>
         <translation>この選択を表示しない</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Abbrechen</source>
         <translation>キャンセル</translation>
     </message>
 </context>
@@ -1046,14 +1062,18 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>Show PDF</source>
-        <translation>PDF を表示</translation>
-    </message>
-    <message>
         <source>Kein Programm kann „%1“ anzeigen.
 Die Datei liegt im Ordner %2.</source>
         <translation>「%1」を表示できるプログラムがありません。
 ファイルはフォルダー %2 にあります。</translation>
+    </message>
+    <message>
+        <source>PDF anzeigen</source>
+        <translation>PDF を表示</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>無題の計算</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1137,6 @@ Die Datei liegt im Ordner %2.</source>
         <translation>流体</translation>
     </message>
     <message>
-        <source>Industry</source>
-        <translation>産業設備</translation>
-    </message>
-    <message>
         <source>flüssiges Medium</source>
         <translation>液体</translation>
     </message>
@@ -1145,10 +1161,6 @@ Die Datei liegt im Ordner %2.</source>
         <translation>流体温度/内部温度 [°C]</translation>
     </message>
     <message>
-        <source>HVAC</source>
-        <translation>建築設備</translation>
-    </message>
-    <message>
         <source>Wasser 1°C..99°C</source>
         <translation>水 1°C..99°C</translation>
     </message>
@@ -1163,6 +1175,14 @@ Die Datei liegt im Ordner %2.</source>
     <message>
         <source>Luftgeschwindigkeit in m/s</source>
         <translation>空気の流速 [m/s]</translation>
+    </message>
+    <message>
+        <source>Industrie</source>
+        <translation>産業設備</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>建築設備</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1206,6 @@ Die Datei liegt im Ordner %2.</source>
 </context>
 <context>
     <name>quilora::TForm20</name>
-    <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Table A.1 ISO 12241</translation>
-    </message>
     <message>
         <source>Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu gedämmt.
 Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).
@@ -1246,6 +1262,10 @@ L [m]</translation>
         <source>Schließen</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>ISO 12241 表 A.1</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm21</name>
@@ -1267,6 +1287,12 @@ L [m]</translation>
     <message>
         <source>Schliessen</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Wärmedämmung betriebstechnischer Anlagen
+nach EN ISO 12241</source>
+        <translation>建築設備および産業設備の断熱
+EN ISO 12241 準拠</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1436,170 @@ L [m]</translation>
     <message>
         <source>Land</source>
         <translation>国</translation>
+    </message>
+    <message>
+        <source>Heizperiode 185 Tage *24h,  Neubau (ohne Nachtabsenkung)</source>
+        <translation>暖房期間 185日×24時間、新築建物（夜間温度低減なし）</translation>
+    </message>
+    <message>
+        <source>Heizperiode 220Tage *24h, sanierter Altbau (ohne Nachtabsenkung)</source>
+        <translation>暖房期間 220日×24時間、改修済み既存建物（夜間温度低減なし）</translation>
+    </message>
+    <message>
+        <source>Heizperiode 275 Tage *24h, Altbau (ohne Nachtabsenkung)</source>
+        <translation>暖房期間 275日×24時間、既存建物（夜間温度低減なし）</translation>
+    </message>
+    <message>
+        <source>freie Vorgabe</source>
+        <translation>直接入力</translation>
+    </message>
+    <message>
+        <source>keine Auswahl = Darstellung in kWh/Jahr ohne CO2-Emissionen</source>
+        <translation>選択なし = kWh/年で表示（CO2 排出量なし）</translation>
+    </message>
+    <message>
+        <source>kWh/Jahr          Strommix</source>
+        <translation>kWh/年   系統電力（電源構成平均）</translation>
+    </message>
+    <message>
+        <source>liter Öl/Jahr        ( 10 kWh=1 Liter)</source>
+        <translation>暖房用灯油 L/年（10 kWh = 1 L）</translation>
+    </message>
+    <message>
+        <source>m³ Erdgas/Jahr  ( 10 kWh=1 m³)</source>
+        <translation>天然ガス m³/年（10 kWh = 1 m³）</translation>
+    </message>
+    <message>
+        <source>kg Pellets           ( 5 kWh=1 kg)</source>
+        <translation>木質ペレット kg（5 kWh = 1 kg）</translation>
+    </message>
+    <message>
+        <source>kg Holzhackschnitzel   ( 4 kWh=1 kg)</source>
+        <translation>木質チップ kg（4 kWh = 1 kg）</translation>
+    </message>
+    <message>
+        <source>kg Steinkohle     (8 kWh= 1 kg)</source>
+        <translation>石炭 kg（8 kWh = 1 kg）</translation>
+    </message>
+    <message>
+        <source>kg Braunkohle    ( 6 kWh=1 kg)</source>
+        <translation>褐炭 kg（6 kWh = 1 kg）</translation>
+    </message>
+    <message>
+        <source>1: keine Anlage gewählt = ohne Anlagenverluste</source>
+        <translation>1: 熱源設備を選択しない = 設備損失なし</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel bis 1986  </source>
+        <translation>定温ボイラー1986年まで</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel 1987 bis 1994</source>
+        <translation>定温ボイラー1987～1994年</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel ab 1995 </source>
+        <translation>定温ボイラー1995年以降</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  bis 1986  </source>
+        <translation>低温ボイラー1986年まで</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  1987 bis 1994</source>
+        <translation>低温ボイラー1987～1994年</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  ab 1995 </source>
+        <translation>低温ボイラー1995年以降</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel bis 1986  </source>
+        <translation>潜熱回収型ボイラー1986年まで</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel 1987 bis 1994</source>
+        <translation>潜熱回収型ボイラー1987～1994年</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel ab 1995 </source>
+        <translation>潜熱回収型ボイラー1995年以降</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel verbessert ab 1999</source>
+        <translation>改良型潜熱回収型ボイラー 1999年以降</translation>
+    </message>
+    <message>
+        <source>Fernwärme-Übergabestation </source>
+        <translation>地域熱供給の受入設備</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>
+        <translation>電動ヒートポンプ（外気）1979～1994年</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft ab 1995</source>
+        <translation>電動ヒートポンプ（外気）1995年以降</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich 1979 bis 1994</source>
+        <translation>電動ヒートポンプ（地中熱）1979～1994年</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich ab 1995</source>
+        <translation>電動ヒートポンプ（地中熱）1995年以降</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser 1979 bis 1994</source>
+        <translation>電動ヒートポンプ（地下水）1979～1994年</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser ab 1995</source>
+        <translation>電動ヒートポンプ（地下水）1995年以降</translation>
+    </message>
+    <message>
+        <source>Elektro-Speicher</source>
+        <translation>電気蓄熱暖房</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) bis 1994</source>
+        <translation>壁掛けガス暖房機（循環式）1994年まで</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) ab 1995</source>
+        <translation>壁掛けガス暖房機（循環式）1995年以降</translation>
+    </message>
+    <message>
+        <source>Brennwerttherme ab 1995</source>
+        <translation>壁掛け潜熱回収型ガス暖房機 1995年以降</translation>
+    </message>
+    <message>
+        <source>Öl-Einzelofen</source>
+        <translation>石油ストーブ</translation>
+    </message>
+    <message>
+        <source>Kohle- oder Holzofen</source>
+        <translation>石炭・薪ストーブ</translation>
+    </message>
+    <message>
+        <source>Gas-Raumheizer</source>
+        <translation>ガス暖房機</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung bis 1994</source>
+        <translation>電気夜間蓄熱暖房1994年まで</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung ab 1995</source>
+        <translation>電気夜間蓄熱暖房1995年以降</translation>
+    </message>
+    <message>
+        <source>Elektrodirektheizung</source>
+        <translation>電気直接暖房</translation>
+    </message>
+    <message>
+        <source>freie Eingabe</source>
+        <translation>直接入力</translation>
     </message>
 </context>
 <context>
@@ -1611,63 +1801,106 @@ Dl W/(mK)</translation>
     </message>
 </context>
 <context>
+    <name>quilora::UpdateCheck</name>
+    <message>
+        <source>Updateprüfung: </source>
+        <translation>更新の確認: </translation>
+    </message>
+    <message>
+        <source>In diesem Programm ist kein Updateserver eingestellt.</source>
+        <translation>このプログラムには更新サーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Der Updateserver %1 ist keine HTTPS-Adresse.</source>
+        <translation>更新サーバー %1 は HTTPS アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (%1).</source>
+        <translation>更新サーバーを読み取れませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (keine Releasenummer in qlupdate.txt).</source>
+        <translation>更新サーバーを読み取れませんでした (qlupdate.txt にリリース番号がありません)。</translation>
+    </message>
+    <message>
+        <source>Das Release ist aktuell!</source>
+        <translation>最新のリリースです。</translation>
+    </message>
+    <message>
+        <source>Das Release ist nicht aktuell! Sie haben das Release %1. Update herunterladen? Neues Release: %2</source>
+        <translation>リリースが最新ではありません。現在のリリース: %1。更新をダウンロードしますか? 新しいリリース: %2</translation>
+    </message>
+    <message>
+        <source>Das Setup wird heruntergeladen ... Bitte warten.</source>
+        <translation>セットアップをダウンロードしています... お待ちください。</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht heruntergeladen werden (%2).</source>
+        <translation>セットアップ %1 をダウンロードできませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht gestartet werden.</source>
+        <translation>セットアップ %1 を起動できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>quilora::dbupdate::TForm1</name>
-    <message>
-        <source>Could not rename u.talTechnik.mdb</source>
-        <translation>u.talTechnik.mdb の名前を変更できませんでした</translation>
-    </message>
-    <message>
-        <source>Could not rename u.talTechniknew.mdb</source>
-        <translation>u.talTechniknew.mdb の名前を変更できませんでした</translation>
-    </message>
-    <message>
-        <source>%1:
-%2
-
-No file has been changed.</source>
-        <translation>%1:
-%2
-
-ファイルは変更されていません。</translation>
-    </message>
-    <message>
-        <source>Your own records cannot be read from %1</source>
-        <translation>%1 からお客様のデータを読み込めません</translation>
-    </message>
-    <message>
-        <source>Your own records could not be transferred</source>
-        <translation>お客様のデータを移行できませんでした</translation>
-    </message>
-    <message>
-        <source>The new database %1 cannot be used</source>
-        <translation>新しいデータベース %1 を使用できません</translation>
-    </message>
-    <message>
-        <source>%1 is there already besides %2</source>
-        <translation>%2 と同じ場所に %1 が既にあります</translation>
-    </message>
-    <message>
-        <source>Do you want to transfer your own data in the new database ?</source>
-        <translation>お客様のデータを新しいデータベースに移行しますか ?</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>お待ちください...</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
         <translation>いいえ(&amp;N)</translation>
     </message>
     <message>
-        <source>Database Import</source>
+        <source>u.talTechnik.mdb konnte nicht umbenannt werden</source>
+        <translation>u.talTechnik.mdb の名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>u.talTechniknew.mdb konnte nicht umbenannt werden</source>
+        <translation>u.talTechniknew.mdb の名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+Es wurde keine Datei geändert.</source>
+        <translation>%1:
+%2
+
+ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze können nicht aus %1 gelesen werden</source>
+        <translation>%1 からお客様のデータを読み込めません</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze konnten nicht übertragen werden</source>
+        <translation>お客様のデータを移行できませんでした</translation>
+    </message>
+    <message>
+        <source>Die neue Datenbank %1 ist nicht verwendbar</source>
+        <translation>新しいデータベース %1 を使用できません</translation>
+    </message>
+    <message>
+        <source>%1 liegt bereits neben %2</source>
+        <translation>%2 と同じ場所に %1 が既にあります</translation>
+    </message>
+    <message>
+        <source>Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?</source>
+        <translation>お客様のデータを新しいデータベースに移行しますか?</translation>
+    </message>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Datenbankimport</source>
         <translation>データベースのインポート</translation>
     </message>
     <message>
-        <source>old database: %1</source>
+        <source>alte Datenbank: %1</source>
         <translation>旧データベース: %1</translation>
     </message>
     <message>

@@ -68,14 +68,6 @@ Do you want to replace it?</source>
         <translation>Editor</translation>
     </message>
     <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Tabla A.1 ISO 12241</translation>
-    </message>
-    <message>
-        <source>Change Log</source>
-        <translation>Registro de cambios</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -86,6 +78,14 @@ Do you want to replace it?</source>
     <message>
         <source>Klima</source>
         <translation>Clima</translation>
+    </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Tabla A.1 ISO 12241</translation>
+    </message>
+    <message>
+        <source>Änderungsprotokoll</source>
+        <translation>Registro de cambios</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@ Do you want to replace it?</source>
     <message>
         <source>Sind die Änderungen gesichert %s?</source>
         <translation>¿Guardar los cambios en %s?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
@@ -475,10 +479,6 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Kontakt</source>
         <translation>C&amp;ontacto</translation>
-    </message>
-    <message>
-        <source>&amp;Change Log</source>
-        <translation>&amp;Registro de cambios</translation>
     </message>
     <message>
         <source>&amp;Updateprüfung</source>
@@ -878,6 +878,22 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>El proyecto «%1» ha sido modificado.
 ¿Desea guardar los cambios?</translation>
     </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Ä&amp;nderungsprotokoll</source>
+        <translation>&amp;Registro de cambios</translation>
+    </message>
+    <message>
+        <source>h/a</source>
+        <translation>h/año</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Cálculo sin título</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm10</name>
@@ -938,10 +954,6 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <source>ISO 12241 Table A.1</source>
-        <translation>ISO 12241 Tabla A.1</translation>
-    </message>
-    <message>
         <source>Rohraufhängung in Gebäuden</source>
         <translation>Soporte de tubería en edificios</translation>
     </message>
@@ -965,23 +977,27 @@ Sollen die Änderungen gespeichert werden?</source>
         <source>Berechnen</source>
         <translation>Calcular</translation>
     </message>
+    <message>
+        <source>ISO 12241 Tabelle A.1</source>
+        <translation>ISO 12241 Tabla A.1</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm11</name>
     <message>
-        <source>check update automatically</source>
+        <source>Aktualisierungen automatisch prüfen</source>
         <translation>buscar actualizaciones automáticamente</translation>
     </message>
     <message>
-        <source>results in english</source>
+        <source>Ergebnisse auf Englisch</source>
         <translation>resultados en inglés</translation>
     </message>
     <message>
-        <source>hide this selection</source>
+        <source>diese Auswahl ausblenden</source>
         <translation>ocultar esta selección</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
 </context>
@@ -1046,14 +1062,18 @@ Sollen die Änderungen gespeichert werden?</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>Show PDF</source>
-        <translation>Mostrar PDF</translation>
-    </message>
-    <message>
         <source>Kein Programm kann „%1“ anzeigen.
 Die Datei liegt im Ordner %2.</source>
         <translation>Ningún programa puede mostrar «%1».
 El archivo está en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>PDF anzeigen</source>
+        <translation>Mostrar PDF</translation>
+    </message>
+    <message>
+        <source>Unbenannte Berechnung</source>
+        <translation>Cálculo sin título</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1137,6 @@ El archivo está en la carpeta %2.</translation>
         <translation>Fluido</translation>
     </message>
     <message>
-        <source>Industry</source>
-        <translation>Industria</translation>
-    </message>
-    <message>
         <source>flüssiges Medium</source>
         <translation>Fluido líquido</translation>
     </message>
@@ -1145,10 +1161,6 @@ El archivo está en la carpeta %2.</translation>
         <translation>Temp. fluido/interior en °C</translation>
     </message>
     <message>
-        <source>HVAC</source>
-        <translation>Climatización</translation>
-    </message>
-    <message>
         <source>Wasser 1°C..99°C</source>
         <translation>Agua 1°C..99°C</translation>
     </message>
@@ -1163,6 +1175,14 @@ El archivo está en la carpeta %2.</translation>
     <message>
         <source>Luftgeschwindigkeit in m/s</source>
         <translation>Velocidad del aire en m/s</translation>
+    </message>
+    <message>
+        <source>Industrie</source>
+        <translation>Industria</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>Climatización</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1206,6 @@ El archivo está en la carpeta %2.</translation>
 </context>
 <context>
     <name>quilora::TForm20</name>
-    <message>
-        <source>Table A.1 ISO 12241</source>
-        <translation>Tabla A.1 ISO 12241</translation>
-    </message>
     <message>
         <source>Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die Länge ungedämmten Rohres gleicher Oberfläche, L = A / (π·d). Die äquivalente Länge am gedämmten Rohr ist L mal dem Verhältnis der Wärmeverluste je Meter ungedämmt zu gedämmt.
 Abgeleitet aus den Normmaßen: Rohr-Außendurchmesser d nach EN 10220 (Reihe 1), Flansch-Außendurchmesser D und Blattdicke C nach EN 1092-1 PN 16 (Vorschweißflansch Typ 11), Baulänge FTF nach EN 558 (Grundreihe 1).
@@ -1246,6 +1262,10 @@ L en m</translation>
         <source>Schließen</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Tabelle A.1 ISO 12241</source>
+        <translation>Tabla A.1 ISO 12241</translation>
+    </message>
 </context>
 <context>
     <name>quilora::TForm21</name>
@@ -1267,6 +1287,12 @@ L en m</translation>
     <message>
         <source>Schliessen</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Wärmedämmung betriebstechnischer Anlagen
+nach EN ISO 12241</source>
+        <translation>Aislamiento térmico de equipos de edificación e instalaciones industriales
+según EN ISO 12241</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1436,170 @@ L en m</translation>
     <message>
         <source>Land</source>
         <translation>País</translation>
+    </message>
+    <message>
+        <source>Heizperiode 185 Tage *24h,  Neubau (ohne Nachtabsenkung)</source>
+        <translation>Temporada de calefacción 185 días × 24 h, edificio nuevo (sin reducción nocturna)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 220Tage *24h, sanierter Altbau (ohne Nachtabsenkung)</source>
+        <translation>Temporada de calefacción 220 días × 24 h, edificio antiguo rehabilitado (sin reducción nocturna)</translation>
+    </message>
+    <message>
+        <source>Heizperiode 275 Tage *24h, Altbau (ohne Nachtabsenkung)</source>
+        <translation>Temporada de calefacción 275 días × 24 h, edificio antiguo (sin reducción nocturna)</translation>
+    </message>
+    <message>
+        <source>freie Vorgabe</source>
+        <translation>Valor libre</translation>
+    </message>
+    <message>
+        <source>keine Auswahl = Darstellung in kWh/Jahr ohne CO2-Emissionen</source>
+        <translation>Sin selección = indicación en kWh/año sin emisiones de CO2</translation>
+    </message>
+    <message>
+        <source>kWh/Jahr          Strommix</source>
+        <translation>kWh/año   mix eléctrico</translation>
+    </message>
+    <message>
+        <source>liter Öl/Jahr        ( 10 kWh=1 Liter)</source>
+        <translation>litros de gasóleo/año (10 kWh = 1 litro)</translation>
+    </message>
+    <message>
+        <source>m³ Erdgas/Jahr  ( 10 kWh=1 m³)</source>
+        <translation>m³ de gas natural/año (10 kWh = 1 m³)</translation>
+    </message>
+    <message>
+        <source>kg Pellets           ( 5 kWh=1 kg)</source>
+        <translation>kg de pellets (5 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Holzhackschnitzel   ( 4 kWh=1 kg)</source>
+        <translation>kg de astillas de madera (4 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Steinkohle     (8 kWh= 1 kg)</source>
+        <translation>kg de hulla (8 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>kg Braunkohle    ( 6 kWh=1 kg)</source>
+        <translation>kg de lignito (6 kWh = 1 kg)</translation>
+    </message>
+    <message>
+        <source>1: keine Anlage gewählt = ohne Anlagenverluste</source>
+        <translation>1: ninguna instalación elegida = sin pérdidas de la instalación</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel bis 1986  </source>
+        <translation>Caldera de temperatura constante hasta 1986</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel 1987 bis 1994</source>
+        <translation>Caldera de temperatura constante de 1987 a 1994</translation>
+    </message>
+    <message>
+        <source>Konstanttemperaturkessel ab 1995 </source>
+        <translation>Caldera de temperatura constante desde 1995</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  bis 1986  </source>
+        <translation>Caldera de baja temperatura hasta 1986</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  1987 bis 1994</source>
+        <translation>Caldera de baja temperatura de 1987 a 1994</translation>
+    </message>
+    <message>
+        <source>Niedertemperaturkessel  ab 1995 </source>
+        <translation>Caldera de baja temperatura desde 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel bis 1986  </source>
+        <translation>Caldera de condensación hasta 1986</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel 1987 bis 1994</source>
+        <translation>Caldera de condensación de 1987 a 1994</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel ab 1995 </source>
+        <translation>Caldera de condensación desde 1995</translation>
+    </message>
+    <message>
+        <source>Brennwertkessel verbessert ab 1999</source>
+        <translation>Caldera de condensación mejorada desde 1999</translation>
+    </message>
+    <message>
+        <source>Fernwärme-Übergabestation </source>
+        <translation>Subestación de calefacción urbana</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>
+        <translation>Bomba de calor eléctrica de aire exterior de 1979 a 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Außenluft ab 1995</source>
+        <translation>Bomba de calor eléctrica de aire exterior desde 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich 1979 bis 1994</source>
+        <translation>Bomba de calor eléctrica geotérmica (terreno) de 1979 a 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Erdreich ab 1995</source>
+        <translation>Bomba de calor eléctrica geotérmica (terreno) desde 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser 1979 bis 1994</source>
+        <translation>Bomba de calor eléctrica de agua subterránea de 1979 a 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Wärmepumpe Grundwasser ab 1995</source>
+        <translation>Bomba de calor eléctrica de agua subterránea desde 1995</translation>
+    </message>
+    <message>
+        <source>Elektro-Speicher</source>
+        <translation>Acumulador eléctrico</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) bis 1994</source>
+        <translation>Caldera mural de gas (calentador de circulación) hasta 1994</translation>
+    </message>
+    <message>
+        <source>Therme (Umlaufwasserheizer) ab 1995</source>
+        <translation>Caldera mural de gas (calentador de circulación) desde 1995</translation>
+    </message>
+    <message>
+        <source>Brennwerttherme ab 1995</source>
+        <translation>Caldera mural de gas de condensación desde 1995</translation>
+    </message>
+    <message>
+        <source>Öl-Einzelofen</source>
+        <translation>Estufa de gasóleo</translation>
+    </message>
+    <message>
+        <source>Kohle- oder Holzofen</source>
+        <translation>Estufa de carbón o leña</translation>
+    </message>
+    <message>
+        <source>Gas-Raumheizer</source>
+        <translation>Estufa de gas</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung bis 1994</source>
+        <translation>Calefacción eléctrica por acumulación nocturna hasta 1994</translation>
+    </message>
+    <message>
+        <source>Elektro-Nachtspeicherheizung ab 1995</source>
+        <translation>Calefacción eléctrica por acumulación nocturna desde 1995</translation>
+    </message>
+    <message>
+        <source>Elektrodirektheizung</source>
+        <translation>Calefacción eléctrica directa</translation>
+    </message>
+    <message>
+        <source>freie Eingabe</source>
+        <translation>Valor libre</translation>
     </message>
 </context>
 <context>
@@ -1611,63 +1801,106 @@ Dl W/(mK)</translation>
     </message>
 </context>
 <context>
+    <name>quilora::UpdateCheck</name>
+    <message>
+        <source>Updateprüfung: </source>
+        <translation>Búsqueda de actualizaciones: </translation>
+    </message>
+    <message>
+        <source>In diesem Programm ist kein Updateserver eingestellt.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado en este programa.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver %1 ist keine HTTPS-Adresse.</source>
+        <translation>El servidor de actualizaciones %1 no es una dirección HTTPS.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (%1).</source>
+        <translation>No se ha podido leer el servidor de actualizaciones (%1).</translation>
+    </message>
+    <message>
+        <source>Der Updateserver konnte nicht gelesen werden (keine Releasenummer in qlupdate.txt).</source>
+        <translation>No se ha podido leer el servidor de actualizaciones (no hay número de versión en qlupdate.txt).</translation>
+    </message>
+    <message>
+        <source>Das Release ist aktuell!</source>
+        <translation>Su versión está actualizada.</translation>
+    </message>
+    <message>
+        <source>Das Release ist nicht aktuell! Sie haben das Release %1. Update herunterladen? Neues Release: %2</source>
+        <translation>Su versión no está actualizada: tiene la versión %1. ¿Descargar la actualización? Nueva versión: %2</translation>
+    </message>
+    <message>
+        <source>Das Setup wird heruntergeladen ... Bitte warten.</source>
+        <translation>Descargando el programa de instalación... Espere, por favor.</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht heruntergeladen werden (%2).</source>
+        <translation>No se ha podido descargar el programa de instalación %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Das Setup %1 konnte nicht gestartet werden.</source>
+        <translation>No se ha podido iniciar el programa de instalación %1.</translation>
+    </message>
+</context>
+<context>
     <name>quilora::dbupdate::TForm1</name>
-    <message>
-        <source>Could not rename u.talTechnik.mdb</source>
-        <translation>No se ha podido renombrar u.talTechnik.mdb</translation>
-    </message>
-    <message>
-        <source>Could not rename u.talTechniknew.mdb</source>
-        <translation>No se ha podido renombrar u.talTechniknew.mdb</translation>
-    </message>
-    <message>
-        <source>%1:
-%2
-
-No file has been changed.</source>
-        <translation>%1:
-%2
-
-No se ha modificado ningún archivo.</translation>
-    </message>
-    <message>
-        <source>Your own records cannot be read from %1</source>
-        <translation>No se pueden leer sus propios registros de %1</translation>
-    </message>
-    <message>
-        <source>Your own records could not be transferred</source>
-        <translation>No se han podido transferir sus propios registros</translation>
-    </message>
-    <message>
-        <source>The new database %1 cannot be used</source>
-        <translation>La nueva base de datos %1 no se puede utilizar</translation>
-    </message>
-    <message>
-        <source>%1 is there already besides %2</source>
-        <translation>%1 ya existe junto a %2</translation>
-    </message>
-    <message>
-        <source>Do you want to transfer your own data in the new database ?</source>
-        <translation>¿Desea transferir sus propios datos a la nueva base de datos?</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Espere, por favor...</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Database Import</source>
+        <source>u.talTechnik.mdb konnte nicht umbenannt werden</source>
+        <translation>No se ha podido renombrar u.talTechnik.mdb</translation>
+    </message>
+    <message>
+        <source>u.talTechniknew.mdb konnte nicht umbenannt werden</source>
+        <translation>No se ha podido renombrar u.talTechniknew.mdb</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+Es wurde keine Datei geändert.</source>
+        <translation>%1:
+%2
+
+No se ha modificado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze können nicht aus %1 gelesen werden</source>
+        <translation>No se pueden leer sus propios registros de %1</translation>
+    </message>
+    <message>
+        <source>Ihre eigenen Datensätze konnten nicht übertragen werden</source>
+        <translation>No se han podido transferir sus propios registros</translation>
+    </message>
+    <message>
+        <source>Die neue Datenbank %1 ist nicht verwendbar</source>
+        <translation>La nueva base de datos %1 no se puede utilizar</translation>
+    </message>
+    <message>
+        <source>%1 liegt bereits neben %2</source>
+        <translation>%1 ya existe junto a %2</translation>
+    </message>
+    <message>
+        <source>Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?</source>
+        <translation>¿Desea transferir sus propios datos a la nueva base de datos?</translation>
+    </message>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>Datenbankimport</source>
         <translation>Importación de base de datos</translation>
     </message>
     <message>
-        <source>old database: %1</source>
+        <source>alte Datenbank: %1</source>
         <translation>base de datos antigua: %1</translation>
     </message>
     <message>

@@ -103,7 +103,7 @@ void TForm10::build()
     addRow(equivalent, tr("Rohrlänge"), Edit2);
     addRow(equivalent, tr("Faktor z*"), Edit5, QStringLiteral("(1=100%)"));
     Button4 = makeButton(Panel2, "Button4", tr("Übernehmen"));
-    Button6 = makeButton(Panel2, "Button6", tr("ISO 12241 Table A.1"));
+    Button6 = makeButton(Panel2, "Button6", tr("ISO 12241 Tabelle A.1"));
     equivalent->addWidget(Button4, 6, 1);
     equivalent->addWidget(Button6, 6, 2);
     layout->addWidget(Panel2);

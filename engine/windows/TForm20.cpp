@@ -23,7 +23,7 @@ QString shown(double value, int decimals)
 TForm20::TForm20(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form20"));
-    setWindowTitle(tr("Table A.1 ISO 12241"));
+    setWindowTitle(tr("Tabelle A.1 ISO 12241"));
     auto *layout = new QVBoxLayout(this);
     auto *note = new QLabel(
         tr("Ungedämmte Flanschpaare und Flanscharmaturen an Stahlrohr: ihre Oberfläche und die "

@@ -38,12 +38,12 @@ TForm11::TForm11(TVersionSprache &record, std::filesystem::path dataFolder, QWid
     auto *grid = new QGridLayout;
     buildCountryButtons(grid);
 
-    CheckBox3 = new QCheckBox(tr("check update automatically"), Panel1);
+    CheckBox3 = new QCheckBox(tr("Aktualisierungen automatisch prüfen"), Panel1);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    CheckBox2 = new QCheckBox(tr("results in english"), Panel1);
+    CheckBox2 = new QCheckBox(tr("Ergebnisse auf Englisch"), Panel1);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-    CheckBox1 = new QCheckBox(tr("hide this selection"), Panel1);
+    CheckBox1 = new QCheckBox(tr("diese Auswahl ausblenden"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->hide();
 
@@ -53,7 +53,7 @@ TForm11::TForm11(TVersionSprache &record, std::filesystem::path dataFolder, QWid
     ComboBox1->setMinimumWidth(377);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
 
-    auto *Button1 = new QPushButton(tr("Cancel"), Panel1);
+    auto *Button1 = new QPushButton(tr("Abbrechen"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 

@@ -35,7 +35,7 @@ TForm17::TForm17(SourceDialogLink link) : SourceDialog(std::move(link), "Form17"
 
 void TForm17::buildIndustry()
 {
-    Panel1 = new QGroupBox(tr("Industry"), this);
+    Panel1 = new QGroupBox(tr("Industrie"), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *layout = new QVBoxLayout(Panel1);
     auto *kinds = new QHBoxLayout;
@@ -61,7 +61,7 @@ void TForm17::buildIndustry()
 
 void TForm17::buildHvac()
 {
-    Panel2 = new QGroupBox(tr("HVAC"), this);
+    Panel2 = new QGroupBox(tr("TGA"), this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto *layout = new QVBoxLayout(Panel2);
     auto *media = new QHBoxLayout;

@@ -11,8 +11,8 @@ class QPushButton;
 namespace quilora {
 
 // The medium dialog "Medium": an industrial medium from the database, liquid, gaseous or
-// with a freely given inner coefficient (panel "Industry"), or water and air of building
-// services with their properties computed at the dialog's temperature (panel "HVAC").
+// with a freely given inner coefficient (panel "Industrie"), or water and air of building
+// services with their properties computed at the dialog's temperature (panel "TGA").
 class TForm17 : public SourceDialog {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ public:
     void BitBtn5Click();
     void BitBtn7Click();
 
-    QGroupBox *Panel1 = nullptr; // "Industry"
+    QGroupBox *Panel1 = nullptr; // "Industrie"
     QPushButton *BitBtn2 = nullptr;
     QPushButton *BitBtn3 = nullptr;
     QPushButton *BitBtn1 = nullptr;
@@ -44,7 +44,7 @@ public:
     QPushButton *BitBtn4 = nullptr;
     QLineEdit *Edit14 = nullptr; // medium temperature, °C
 
-    QGroupBox *Panel2 = nullptr; // "HVAC"
+    QGroupBox *Panel2 = nullptr; // "TGA"
     QPushButton *BitBtn5 = nullptr;
     QPushButton *BitBtn7 = nullptr;
     QLineEdit *Edit1 = nullptr; // temperature of water or air, °C

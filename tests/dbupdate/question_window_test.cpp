@@ -45,12 +45,13 @@ struct CountingWindow {
 TEST(QuestionWindow, ShowsTheQuestionWithItsButtons)
 {
     CountingWindow form;
-    EXPECT_EQ(form.window.windowTitle(), QStringLiteral("Database Import"));
-    EXPECT_EQ(form.window.Label1->text(),
-              QStringLiteral("Do you want to transfer your own data in the new database ?"));
+    EXPECT_EQ(form.window.windowTitle(), QStringLiteral("Datenbankimport"));
+    EXPECT_EQ(
+        form.window.Label1->text(),
+        QStringLiteral("Sollen Ihre eigenen Daten in die neue Datenbank übertragen werden ?"));
     EXPECT_EQ(form.window.BitBtn1->text(), QStringLiteral("OK"));
     EXPECT_EQ(form.window.BitBtn2->text(), QStringLiteral("&Nein"));
-    EXPECT_EQ(form.window.Label2->text(), QStringLiteral("Please wait..."));
+    EXPECT_EQ(form.window.Label2->text(), QStringLiteral("Bitte warten..."));
     EXPECT_FALSE(form.window.Label2->isVisible());
     EXPECT_TRUE(form.window.BitBtn1->isDefault());
 }

@@ -193,8 +193,8 @@ TEST_F(SwapTest, OldDatabasesInBothFoldersMoveNothing)
     EXPECT_EQ(files(current_), names({product}));
     EXPECT_EQ(userMaterials(places_.newDatabase()), 0);
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(
-        messages().first().startsWith(QStringLiteral("Could not rename u.talTechniknew.mdb")));
+    EXPECT_TRUE(messages().first().startsWith(
+        QStringLiteral("u.talTechniknew.mdb konnte nicht umbenannt werden")));
     EXPECT_TRUE(mainProgramStarted());
 }
 
@@ -203,7 +203,8 @@ TEST_F(SwapTest, WithoutAnOldDatabaseTheNewOneIsInstalled)
     newDatabase();
     EXPECT_TRUE(press(Press::Ok));
     EXPECT_EQ(files(data_), names({product}));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Could not rename u.talTechnik.mdb")});
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("u.talTechnik.mdb konnte nicht umbenannt werden")});
     EXPECT_TRUE(mainProgramStarted());
 }
 
@@ -262,13 +263,13 @@ public:
 
 private:
     const QHash<QString, QString> texts_{
-        {QStringLiteral("The new database %1 cannot be used"),
+        {QStringLiteral("Die neue Datenbank %1 ist nicht verwendbar"),
          QStringLiteral("La nouvelle base de données %1 est inutilisable")},
-        {QStringLiteral("%1:\n%2\n\nNo file has been changed."),
+        {QStringLiteral("%1:\n%2\n\nEs wurde keine Datei geändert."),
          QStringLiteral("%1 :\n%2\n\nAucun fichier n'a été modifié.")},
-        {QStringLiteral("Your own records could not be transferred"),
+        {QStringLiteral("Ihre eigenen Datensätze konnten nicht übertragen werden"),
          QStringLiteral("Vos propres données n'ont pas pu être transférées")},
-        {QStringLiteral("Could not rename u.talTechnik.mdb"),
+        {QStringLiteral("u.talTechnik.mdb konnte nicht umbenannt werden"),
          QStringLiteral("Impossible de renommer u.talTechnik.mdb")},
     };
 };

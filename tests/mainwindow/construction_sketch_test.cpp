@@ -5,7 +5,10 @@
 #include "engine/RecordText.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/ZlibFiles.h"
+#include "messages/LanguageCodes.h"
 #include "messages/MessageTable.h"
+#include "messages/TVersionSprache.h"
+#include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
 #include "platform/ImagePrinters.h"
 #include "platform/PictureNames.h"
@@ -284,6 +287,31 @@ TEST_F(ConstructionSketch, ArrangementWithoutADrawingKeepsTheLayers)
         form->Button4Click();
         EXPECT_EQ((*ws->Datavariantsdataset)[0][ws->Componente].Schichtanzahl, count);
     }
+}
+
+// The notices of an arrangement without a drawing are message texts of the interface
+// language: a layer whose position is pending, and an arrangement that has no drawing.
+TEST_F(ConstructionSketch, NoticesWithoutADrawingSpeakTheInterfaceLanguage)
+{
+    const std::pair<std::vector<std::uint8_t>, int> arrangements[] = {{{0}, 405}, {{1, 3}, 404}};
+    for (const int language : {French, Finnish, Japanese, English}) {
+        VersionSprache.Sprache = language;
+        VersionSprache.AusgabeSprache = language;
+        Versionspracheauswahl();
+        for (const auto &[classes, notice] : arrangements) {
+            SCOPED_TRACE(::testing::Message() << "language " << language << " notice " << notice);
+            const QString expected = QString::fromStdString(textstr[notice]);
+            ASSERT_FALSE(expected.isEmpty());
+            componentWithLayers(0, classes);
+            const QString shown = form->Memo1->toPlainText();
+            EXPECT_TRUE(shown.contains(expected)) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QStringLiteral("Konstruktionsskizze")))
+                << shown.toStdString();
+        }
+    }
+    VersionSprache.Sprache = German;
+    VersionSprache.AusgabeSprache = German;
+    Versionspracheauswahl();
 }
 
 // Before any component the switch shows the empty pictures without legend and saves the

@@ -242,9 +242,20 @@ TEST(HelpPages, DescribeTheDefaultValuesAndThePlantThermalBridgesAsTheyWork)
         const QString page = helpPage(file).simplified();
         for (const char *claim : claims)
             EXPECT_FALSE(page.contains(QString::fromUtf8(claim))) << file << ": " << claim;
-        for (const char *named : {"QLOptions.cfg", "Standardwerte übernehmen",
-                                  "Standardwerte einlesen", "EN ISO 12241"})
+        for (const char *named : {"QLOptions.cfg", "EN ISO 12241"})
             EXPECT_TRUE(page.contains(QString::fromUtf8(named))) << file << ": " << named;
+    }
+    // The two buttons of the default values, by their captions in the page's language.
+    const std::pair<const char *, std::vector<const char *>> buttons[] = {
+        {"QLHelpGER.html", {"Standardwerte übernehmen", "Standardwerte einlesen"}},
+        {"QLHelpENG.html", {"Apply default values", "Load default values"}},
+        {"QLHelpFRA.html", {"Appliquer les valeurs par défaut", "Charger les valeurs par défaut"}},
+        {"QLHelpESN.html", {"Aplicar valores por defecto", "Cargar valores por defecto"}},
+    };
+    for (const auto &[file, captions] : buttons) {
+        const QString page = helpPage(file).simplified();
+        for (const char *caption : captions)
+            EXPECT_TRUE(page.contains(QString::fromUtf8(caption))) << file << ": " << caption;
     }
 }
 

@@ -29,7 +29,7 @@
 namespace quilora {
 namespace {
 
-const QString untitled = QStringLiteral("Calc Untitled");
+const QString untitled = QStringLiteral("Unbenannte Berechnung");
 
 QByteArray contentOf(const QString &file)
 {

@@ -310,7 +310,7 @@ TEST_F(ProjectModel, NewProjectEmptiesEverythingAndKeepsTheScreen)
     EXPECT_TRUE(form->Edit1->text().isEmpty());
     EXPECT_TRUE(form->Label31->isVisibleTo(form.get()));
     EXPECT_EQ(form->windowTitle(),
-              QStringLiteral("Quilora          Aktuelles Projekt:      Calc Untitled"));
+              QStringLiteral("Quilora          Aktuelles Projekt:      Unbenannte Berechnung"));
     EXPECT_TRUE(form->Neueingabe);
 }
 

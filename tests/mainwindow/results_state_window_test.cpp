@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(ws->ergebnisseVorzeigbar());
     }
 
-    QString staleLine() const { return QString::fromStdString(textstr[403]); }
+    QString staleLine() const { return QString::fromStdString(textstr[406]); }
 
     bool greyed() const
     {

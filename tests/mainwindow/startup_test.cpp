@@ -3,9 +3,13 @@
 #include "mainwindow/HelpFile.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/CountryButtons.h"
+#include "messages/LanguageCodes.h"
+#include "messages/LanguageTables.h"
+#include "messages/MessageTable.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
+#include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScriptedDialogs.h"
 #include "productdb/DatabaseOpening.h"
@@ -18,6 +22,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,8 +72,8 @@ TEST_F(Startup, WithSettingsThatSkipTheDialogShowsAnEmptyNewProject)
 
     EXPECT_EQ(dialogShown, 0);
     EXPECT_EQ(form->windowTitle(),
-              QStringLiteral("Quilora          Aktuelles Projekt:      Calc Untitled"));
-    EXPECT_EQ(form->PathName, QStringLiteral("Calc Untitled"));
+              QStringLiteral("Quilora          Aktuelles Projekt:      Unbenannte Berechnung"));
+    EXPECT_EQ(form->PathName, QStringLiteral("Unbenannte Berechnung"));
     EXPECT_TRUE(form->Neueingabe);
     EXPECT_EQ(form->DateTimePicker1->date(), QDate::currentDate());
     EXPECT_EQ(form->Label75->text(), QStringLiteral("EUR"));
@@ -95,7 +100,7 @@ TEST_F(Startup, FirstStartShowsTheCountryDialogBeforeTheWindow)
     form->Button7Click();
     EXPECT_EQ(dialogShown, 1);
     EXPECT_TRUE(QFileInfo::exists(apppath() + QStringLiteral("QLP.cfg")));
-    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Calc Untitled")));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Unbenannte Berechnung")));
 }
 
 TEST_F(Startup, EnglishInterfaceCaptionsTheWindowInEnglish)
@@ -103,7 +108,7 @@ TEST_F(Startup, EnglishInterfaceCaptionsTheWindowInEnglish)
     writeSkippingSettings(2);
     form->Button7Click();
     EXPECT_EQ(form->windowTitle(),
-              QStringLiteral("Quilora          Current project:      Calc Untitled"));
+              QStringLiteral("Quilora          Current project:      Unbenannte Berechnung"));
 }
 
 TEST_F(Startup, NoticesCarryTheHeadingAndAnEmptyNoticeEmptiesOnlyTheBox)
@@ -169,6 +174,28 @@ TEST_F(Startup, AMissingStartPictureIsNoticedAndTheStartGoesOn)
     EXPECT_TRUE(form->Edit65->text().contains(QStringLiteral("Quilora_920_690.jpg")));
     EXPECT_EQ(form->DateTimePicker1->date(), QDate::currentDate());
     EXPECT_TRUE(form->Label31->isVisibleTo(form.get()));
+}
+
+// A translated interface whose layout file is missing from the program folder starts with
+// German windows and says so once, naming the file; German needs no layout file.
+TEST_F(Startup, AMissingLayoutFileIsNoticedOnce)
+{
+    // A program folder with the start picture but without any layout file.
+    QTemporaryDir programFolder;
+    const QString picture = QString::fromLatin1(startPictureFile.data(), startPictureFile.size());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILORA_PROGRAM_FOLDER "/") + picture,
+                            programFolder.filePath(picture)));
+    overrideApplicationfolder(programFolder.path() + QLatin1Char('/'));
+    writeSkippingSettings(3);
+    form->Button7Click();
+    overrideApplicationfolder({});
+    const QString notice = form->Memo1->toPlainText();
+    const QString missing = QString::fromStdString(textstr[403]);
+    ASSERT_FALSE(missing.isEmpty());
+    EXPECT_EQ(notice.count(missing), 1) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Quilora_1036.qm"))) << notice.toStdString();
+    // The French message, not the German one.
+    EXPECT_NE(textstr[403], languageTexts(German)[403]);
 }
 
 TEST_F(Startup, ShowsTheStartPictureOfTheProgramFolder)
@@ -241,7 +268,7 @@ TEST_F(ProductDatabaseStartup, ADamagedDatabaseIsOneMessageAndTheProgramGoesOnWi
     EXPECT_NE(windows->window(QStringLiteral("Form15")), nullptr);
     EXPECT_EQ(windows->form7()->catalogueModel(productdb::Kind::Materials)->rowCount(), 0);
     EXPECT_EQ(form->windowTitle(),
-              QStringLiteral("Quilora          Aktuelles Projekt:      Calc Untitled"));
+              QStringLiteral("Quilora          Aktuelles Projekt:      Unbenannte Berechnung"));
 }
 
 TEST_F(ProductDatabaseStartup, TheHelpMenuShowsTheInformationAndChangeLogWindowsOfTheProgram)
@@ -257,7 +284,7 @@ TEST_F(ProductDatabaseStartup, TheHelpMenuShowsTheInformationAndChangeLogWindows
     EXPECT_TRUE(information->isVisible());
     EXPECT_EQ(information->windowTitle(), QStringLiteral("Information"));
     EXPECT_TRUE(changeLog->isVisible());
-    EXPECT_EQ(changeLog->windowTitle(), QStringLiteral("Change Log"));
+    EXPECT_EQ(changeLog->windowTitle(), QStringLiteral("Änderungsprotokoll"));
 }
 
 TEST(HelpFile, FollowsTheInterfaceLanguage)

@@ -80,7 +80,7 @@ TEST_F(UpdateCheck, ANewerReleaseIsNotOfferedWhenItsNumberIsNotAbove1027)
         EXPECT_EQ(own.requests(), QStringList{QStringLiteral("/qlupdate.txt")}) << release;
         ASSERT_EQ(fresh.shown().size(), 1u) << release;
         EXPECT_EQ(fresh.shown()[0].kind, DialogKind::Information);
-        EXPECT_EQ(fresh.shown()[0].text, QStringLiteral("Release is up to date !"));
+        EXPECT_EQ(fresh.shown()[0].text, QStringLiteral("Das Release ist aktuell!"));
     }
     EXPECT_TRUE(desktop.calls().empty());
 }
@@ -125,8 +125,8 @@ TEST_F(UpdateCheck, ANewerReleaseIsOfferedAndNoChangesNothing)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].kind, DialogKind::YesNo);
     EXPECT_EQ(boxes.shown()[0].text,
-              QStringLiteral("Release is not up to date! You have the release 1.0.2.7 Download "
-                             "Update ? New Release 1.0.28"));
+              QStringLiteral("Das Release ist nicht aktuell! Sie haben das Release 1.0.2.7. Update "
+                             "herunterladen? Neues Release: 1.0.28"));
     EXPECT_EQ(server.requests(), QStringList{QStringLiteral("/qlupdate.txt")});
     EXPECT_TRUE(filesInDataFolder().isEmpty());
     EXPECT_TRUE(desktop.calls().empty());
@@ -149,7 +149,8 @@ TEST_F(UpdateCheck, YesDownloadsTheSetupIntoTheDataFolderMakesItExecutableAndSta
     EXPECT_TRUE(QFile::permissions(setup) & QFile::ExeOwner);
     EXPECT_EQ(desktop.calls(),
               (std::vector<RecordingShell::Call>{{RecordingShell::Kind::StartProgram, setup}}));
-    EXPECT_EQ(shownTexts().back(), QStringLiteral("Download Setup ...Please wait."));
+    EXPECT_EQ(shownTexts().back(),
+              QStringLiteral("Das Setup wird heruntergeladen ... Bitte warten."));
     EXPECT_EQ(boxes.unanswered(), 0);
 }
 
@@ -179,7 +180,8 @@ TEST_F(UpdateCheck, AServerTextThatIsNoReleaseIsRefusedAndNothingIsDownloaded)
         EXPECT_EQ(own.requests(), QStringList{QStringLiteral("/qlupdate.txt")}) << text;
         ASSERT_EQ(fresh.shown().size(), 1u) << text;
         EXPECT_EQ(fresh.shown()[0].kind, DialogKind::Error);
-        EXPECT_TRUE(fresh.shown()[0].text.contains(QStringLiteral("could not be read"))) << text;
+        EXPECT_TRUE(fresh.shown()[0].text.contains(QStringLiteral("konnte nicht gelesen werden")))
+            << text;
     }
     EXPECT_TRUE(filesInDataFolder().isEmpty());
     EXPECT_TRUE(desktop.calls().empty());
@@ -244,7 +246,7 @@ TEST_F(UpdateCheck, AServerThatIsDownIsReportedOnce)
     EXPECT_EQ(Updatepruefung(at, http), UpdateOutcome::Failed);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].kind, DialogKind::Error);
-    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("could not be read")));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("konnte nicht gelesen werden")));
 }
 
 TEST_F(UpdateCheck, WithoutAServerTheCheckSaysSoAndAsksNothing)
@@ -252,7 +254,8 @@ TEST_F(UpdateCheck, WithoutAServerTheCheckSaysSoAndAsksNothing)
     UpdateCheckPlace at = place();
     at.serverAddress.clear();
     EXPECT_EQ(Updatepruefung(at, http), UpdateOutcome::NoServer);
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("No update server is set in this build.")});
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("In diesem Programm ist kein Updateserver eingestellt.")});
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -376,7 +379,8 @@ TEST_F(UpdateCheckWindow, WithoutAServerInTheBuildTheMenuSaysSoAndTheStartSkipsT
     EXPECT_TRUE(boxes.shown().empty());
     form->Updateprfung1->trigger();
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("No update server is set in this build."));
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("In diesem Programm ist kein Updateserver eingestellt."));
 }
 
 TEST_F(UpdateCheckWindow, TheStartMakesNoRequestWhenTheCheckIsOff)

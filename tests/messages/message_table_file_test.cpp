@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, MessageTableFileFault,
     testing::Values(BadLine{"1 \"blank instead of TAB\"", 1}, BadLine{"# ok\nx1\t\"a\"", 2},
                     BadLine{"0\t\"slot 0 is always empty\"", 1},
-                    BadLine{"404\t\"beyond the table\"", 1}, BadLine{"-3\t\"a\"", 1},
+                    BadLine{"9999\t\"beyond the table\"", 1}, BadLine{"-3\t\"a\"", 1},
                     BadLine{"5\tno quotes", 1}, BadLine{"5\t\"open", 1},
                     BadLine{"5\t\"a\" trailing", 1}, BadLine{"5\t\"in\"side\"", 1},
                     BadLine{"5\t\"ends in escaped quote\\\"", 1}, BadLine{"5\t\"\\x\"", 1},

@@ -72,7 +72,7 @@ TEST(RichText, ReadsCodePageEscapesAndSkipsTablesAndIgnorableGroups)
 
 TEST_F(EditForm, StartsUntitledAndEmpty)
 {
-    EXPECT_EQ(editor.PathName, QStringLiteral("Untitled"));
+    EXPECT_EQ(editor.PathName, QStringLiteral("Unbenannt"));
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Editor"));
     EXPECT_TRUE(editor.Editor->toPlainText().isEmpty());
 }
@@ -113,12 +113,12 @@ TEST_F(EditForm, SaveOfUntitledAsksForAName)
     EXPECT_FALSE(editor.Save1Click());
     ASSERT_EQ(scripted.shown().size(), 1u);
     EXPECT_EQ(scripted.shown()[0].kind, DialogKind::SaveFile);
-    EXPECT_EQ(scripted.shown()[0].request.fileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(scripted.shown()[0].request.fileName, QStringLiteral("Unbenannt"));
     EXPECT_EQ(scripted.shown()[0].request.filter,
               QStringLiteral(
                   "Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*.*"));
     EXPECT_FALSE(scripted.shown()[0].request.mustExist);
-    EXPECT_EQ(editor.PathName, QStringLiteral("Untitled"));
+    EXPECT_EQ(editor.PathName, QStringLiteral("Unbenannt"));
     EXPECT_TRUE(editor.Editor->document()->isModified());
 }
 
@@ -157,7 +157,7 @@ TEST_F(EditForm, SaveAsAsksBeforeReplacingAFile)
     scripted.queueAnswer(Answer::No);
     EXPECT_FALSE(editor.Saveas1Click());
     EXPECT_EQ(fileBytes(path("alt.txt")), "alt");
-    EXPECT_EQ(editor.PathName, QStringLiteral("Untitled"));
+    EXPECT_EQ(editor.PathName, QStringLiteral("Unbenannt"));
     // "No" offers the file dialog again; cancelling it keeps the old file.
     ASSERT_EQ(scripted.shown().size(), 3u);
     EXPECT_EQ(scripted.shown()[1].kind, DialogKind::YesNo);

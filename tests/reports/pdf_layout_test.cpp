@@ -213,10 +213,11 @@ TEST(ComponentDifferenceRule, OnlyALowerAlternativeGivesADifference)
 
 TEST(ReportFileName, TheProjectFileWithPdfAppended)
 {
-    EXPECT_EQ(reportFileProposal(QString()), QStringLiteral("Calc Untitled.pdf"));
-    EXPECT_EQ(reportFileProposal(QStringLiteral("  ")), QStringLiteral("Calc Untitled.pdf"));
-    EXPECT_EQ(reportFileProposal(QStringLiteral("Calc Untitled")),
-              QStringLiteral("Calc Untitled.pdf"));
+    EXPECT_EQ(reportFileProposal(QString()), QStringLiteral("Unbenannte Berechnung.pdf"));
+    EXPECT_EQ(reportFileProposal(QStringLiteral("  ")),
+              QStringLiteral("Unbenannte Berechnung.pdf"));
+    EXPECT_EQ(reportFileProposal(QStringLiteral("Unbenannte Berechnung")),
+              QStringLiteral("Unbenannte Berechnung.pdf"));
     EXPECT_EQ(reportFileProposal(QStringLiteral("/home/a/Projekte/Anlage.qlp")),
               QStringLiteral("/home/a/Projekte/Anlage.qlp.pdf"));
 }

@@ -221,7 +221,7 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
     EXPECT_EQ(boxes.unanswered(), 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(ws->ErgebnisseAktuell);
-    EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("Calc Untitled.pdf"));
+    EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("Unbenannte Berechnung.pdf"));
     ASSERT_EQ(desktop.calls().size(), 1u);
     EXPECT_EQ(desktop.calls()[0].target, file());
     EXPECT_FALSE(report().isVisible());

@@ -1,12 +1,16 @@
 // Every window of the main program and of the update program, opened under each of the nine
-// interface languages as the programs load them: no caption may still show a German window
-// text that its language translates, and no caption may be wider than its control.
+// interface languages as the programs load them: no caption, list entry or text the report
+// repeats may still show a German or an English text that its language says otherwise, and
+// no caption may be wider than its control.
 
 #include "dbupdate/TForm1.h"
 #include "engine/WorkingSet.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TForm6.h"
+#include "mainwindow/WindowReportControls.h"
 #include "messages/LanguageCodes.h"
+#include "messages/LanguageTables.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
@@ -23,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -41,7 +46,7 @@ namespace {
 // Texts a translator may leave as they are in every language: names and abbreviations.
 const QSet<QString> sameInEveryLanguage = {
     QStringLiteral("PDF"),    QStringLiteral("Info"), QStringLiteral("In&fo"),
-    QStringLiteral("E-Mail"), QStringLiteral("Fax"),  QStringLiteral("Logo"),
+    QStringLiteral("E-Mail"), QStringLiteral("Logo"),
 };
 
 // What a layout's translation source says: the German window texts it translates to
@@ -76,6 +81,49 @@ LayoutSource readLayoutSource(int localeId)
         }
     }
     return layout;
+}
+
+// The texts a language shows otherwise: the German sources of the layouts and the German
+// message texts it translates, and (but in English itself) the English layout texts and
+// messages it does not use. A text the language itself uses somewhere is never foreign.
+struct ForeignTexts {
+    QSet<QString> foreign;
+    QSet<QString> own;
+
+    bool contains(const QString &text) const
+    {
+        return foreign.contains(text) && !own.contains(text) && !sameInEveryLanguage.contains(text);
+    }
+};
+
+bool isEnglish(int language)
+{
+    return language == English || language == UKEnglish;
+}
+
+ForeignTexts foreignTexts(int language)
+{
+    const LayoutSource layout = readLayoutSource(layoutLocaleId(language));
+    ForeignTexts texts{layout.translatedAway, layout.translations};
+    if (!isEnglish(language)) {
+        for (const int english : {English, UKEnglish}) {
+            for (const QString &text : readLayoutSource(layoutLocaleId(english)).translations)
+                texts.foreign.insert(text);
+        }
+    }
+    const LanguageTexts &own = languageTexts(language);
+    for (int n = 1; n <= MessageTable::lastSlot; ++n) {
+        const auto add = [&](const std::string &text) {
+            // Texts with placeholders are never shown as they stand.
+            if (!text.empty() && text != own[n] && text.find('{') == std::string::npos)
+                texts.foreign.insert(QString::fromStdString(text));
+        };
+        add(languageTexts(German)[n]);
+        if (!isEnglish(language))
+            add(languageTexts(English)[n]);
+        texts.own.insert(QString::fromStdString(own[n]));
+    }
+    return texts;
 }
 
 // One caption found on a window.
@@ -225,7 +273,7 @@ protected:
     QList<QWidget *> windows;
 };
 
-TEST_P(WindowLanguagesTest, NoWindowTextIsLeftInGerman)
+TEST_P(WindowLanguagesTest, NoWindowTextIsLeftInGermanOrEnglish)
 {
     const int localeId = layoutLocaleId(GetParam());
     if (GetParam() == German)
@@ -233,15 +281,60 @@ TEST_P(WindowLanguagesTest, NoWindowTextIsLeftInGerman)
     const LayoutSource layout = readLayoutSource(localeId);
     ASSERT_FALSE(layout.translatedAway.isEmpty() && layout.translations.isEmpty())
         << "no translation source for " << localeId;
+    const ForeignTexts foreign = foreignTexts(GetParam());
     for (QWidget *window : windows) {
         for (const Caption &caption : visibleCaptions(window)) {
-            const bool german = layout.translatedAway.contains(caption.text) &&
-                                !layout.translations.contains(caption.text) &&
-                                !sameInEveryLanguage.contains(caption.text);
-            EXPECT_FALSE(german) << caption.where.toStdString() << ": \""
-                                 << caption.text.toStdString() << "\" in " << localeId;
+            EXPECT_FALSE(foreign.contains(caption.text))
+                << caption.where.toStdString() << ": \"" << caption.text.toStdString() << "\" in "
+                << localeId;
         }
     }
+}
+
+// The three lists of the default values, every entry, as the window shows them and as the
+// text report repeats the chosen one.
+TEST_P(WindowLanguagesTest, DefaultValueListsAndTheirReportLinesFollowTheLanguage)
+{
+    if (GetParam() == German)
+        GTEST_SKIP() << "German is the source of the layouts";
+    const ForeignTexts foreign = foreignTexts(GetParam());
+    TForm6 *defaults = main->Form6;
+    ASSERT_NE(defaults, nullptr);
+    const WindowReportControls report(*main);
+    // "Results in English": the report speaks English whatever the windows speak.
+    const ForeignTexts notEnglish = foreignTexts(English);
+    const LayoutTranslation englishLayouts(layoutLocaleId(English),
+                                           QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
+    const WindowReportControls englishReport(*main, &englishLayouts);
+    const std::pair<QComboBox *, const char *> lists[] = {
+        {defaults->ComboBox1, "Form6.ComboBox1"},
+        {defaults->ComboBox2, "Form6.ComboBox2"},
+        {defaults->ComboBox3, "Form6.ComboBox3"},
+    };
+    for (const auto &[list, control] : lists) {
+        ASSERT_GT(list->count(), 0) << control;
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            const QString shown = list->itemText(i);
+            const QString reported = QString::fromStdString(report.text(control));
+            EXPECT_EQ(reported, shown) << control << " entry " << i;
+            EXPECT_FALSE(foreign.contains(shown) || foreign.contains(shown.trimmed()))
+                << control << " entry " << i << ": \"" << shown.toStdString() << "\" in language "
+                << GetParam();
+            const QString english = QString::fromStdString(englishReport.text(control));
+            EXPECT_FALSE(english.isEmpty() || notEnglish.contains(english))
+                << control << " entry " << i << " in an English report: \"" << english.toStdString()
+                << "\"";
+        }
+    }
+}
+
+// The program folder holds the layouts of every language: no start notice names one missing.
+TEST_P(WindowLanguagesTest, TheLayoutFileIsFoundWithoutANotice)
+{
+    const QString file = layoutFileName(layoutLocaleId(GetParam()));
+    EXPECT_FALSE(main->Memo1->toPlainText().contains(file))
+        << main->Memo1->toPlainText().toStdString();
 }
 
 TEST_P(WindowLanguagesTest, NoCaptionIsWiderThanItsControl)

@@ -1,0 +1,90 @@
+// The help pages name the program's buttons, menus and boxes by their captions: each page in
+// the captions of its own language's windows, as the layouts give them.
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace quilora {
+namespace {
+
+// A caption as the user reads it: without its mnemonic marker ("&Neu", "変更履歴(&C)") and
+// with its blanks and line breaks as single blanks.
+QString readCaption(QString text)
+{
+    static const QRegularExpression japaneseMnemonic(QStringLiteral("\\(&.\\)"));
+    text.remove(japaneseMnemonic);
+    text.remove(QLatin1Char('&'));
+    return text.simplified();
+}
+
+// The captions of one layout language: the translations of a translation source, or its
+// German sources.
+QSet<QString> layoutCaptions(int localeId, bool sources)
+{
+    QSet<QString> captions;
+    QFile file(
+        QStringLiteral(QUILORA_SOURCE_FOLDER "/data/translations/Quilora_%1.ts").arg(localeId));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    const QLatin1String wanted = sources ? QLatin1String("source") : QLatin1String("translation");
+    while (!xml.atEnd()) {
+        if (xml.readNextStartElement() && xml.name() == wanted)
+            captions.insert(readCaption(xml.readElementText()));
+    }
+    return captions;
+}
+
+// The captions a help page names: the marked words, a menu path "Hilfe → Updateprüfung"
+// counting as its two captions.
+QStringList namedCaptions(const QString &page)
+{
+    QFile file(QStringLiteral(QUILORA_SOURCE_FOLDER "/data/help/") + page);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression marked(QStringLiteral("<span class=\"ui\">([^<]*)</span>"));
+    QStringList captions;
+    for (const QRegularExpressionMatch &match : marked.globalMatch(html)) {
+        QString text = match.captured(1);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        for (const QString &part : text.split(QStringLiteral("→")))
+            captions << readCaption(part);
+    }
+    return captions;
+}
+
+struct HelpPage {
+    const char *file;
+    int localeId;
+    bool german;
+};
+
+class HelpCaptions : public ::testing::TestWithParam<HelpPage> {};
+
+TEST_P(HelpCaptions, AreThoseOfThePagesLanguage)
+{
+    const HelpPage &page = GetParam();
+    const QSet<QString> captions = layoutCaptions(page.localeId, page.german);
+    const QStringList named = namedCaptions(QString::fromLatin1(page.file));
+    EXPECT_GE(named.size(), 30) << page.file;
+    for (const QString &caption : named)
+        EXPECT_TRUE(captions.contains(caption))
+            << page.file << ": \"" << caption.toStdString() << "\" is no caption of its language";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, HelpCaptions,
+                         ::testing::Values(HelpPage{"QLHelpGER.html", 1033, true},
+                                           HelpPage{"QLHelpENG.html", 1033, false},
+                                           HelpPage{"QLHelpFRA.html", 1036, false},
+                                           HelpPage{"QLHelpESN.html", 3082, false}),
+                         [](const auto &info) {
+                             return std::string(info.param.file).substr(6, 3);
+                         });
+
+} // namespace
+} // namespace quilora
