@@ -1,5 +1,6 @@
 #include "Conductivity.h"
 
+#include "Powers.h"
 #include "WarningList.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ double polynom2(const LayerArray &Schicht, std::int32_t SchichtNr, double Temp1,
     const double span = Temp1 - Temp2;
     return layer.koeff1 + layer.koeff2 * (Temp1 + Temp2) / 2 +
            layer.koeff3 * (Temp1 * Temp1 * Temp1 - Temp2 * Temp2 * Temp2) / (3 * span) +
-           layer.koeff4 * (std::pow(Temp1, 4) - std::pow(Temp2, 4)) / (4 * span);
+           layer.koeff4 * (fourthPower(Temp1) - fourthPower(Temp2)) / (4 * span);
 }
 
 double exponential(const LayerArray &Schicht, std::int32_t SchichtNr, double Temp1, double Temp2)

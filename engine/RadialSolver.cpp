@@ -1,5 +1,6 @@
 #include "RadialSolver.h"
 
+#include "AndersonMixing.h"
 #include "Conductivity.h"
 #include "FaceDimensions.h"
 #include "LimitTemperatures.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double faceTolerance = 1e-9;    // K, summed over the free faces of a pass
 constexpr int passLimit = 500;            // layer passes for one surface temperature
+constexpr int togetherPassLimit = 60;     // passes of faces and surface together
 constexpr int searchLimit = 200;          // steps of the surface temperature search
 constexpr double searchTolerance = 1e-11; // K, width of the final bracket
 // A surface whose two flows still differ by more than this share sits on a jump of the
@@ -49,6 +51,15 @@ public:
         }
     }
 
+    // Once the faces are final: the pipe's logarithms depend on them alone, not on the pass.
+    void fixFaces()
+    {
+        if (in_.geometry == Geometry::Rohr) {
+            for (int k = 1; k <= in_.Schichtanzahl; ++k)
+                pipeLogs_[k] = std::log(faces[k] / faces[k - 1]);
+        }
+    }
+
     // Surface terms are 1/(α·extent); 0 stands for an absent term (extent or α not > 0).
     double innerTerm(double alpha) const { return termOf(alpha * surfaceMeasure(faces[0])); }
     double outerTerm(double alpha) const { return termOf(alpha * outerMeasure()); }
@@ -67,7 +78,7 @@ public:
         const double s = in_.Schichtdicke[k];
         switch (in_.geometry) {
         case Geometry::Rohr:
-            return std::log(faces[k] / faces[k - 1]) / (2 * lambda);
+            return pipeLogs_[k] / (2 * lambda);
         case Geometry::Wand:
             return s / lambda;
         case Geometry::Kanal:
@@ -95,6 +106,7 @@ private:
     static double termOf(double denominator) { return denominator > 0 ? 1 / denominator : 0; }
 
     const RadialInput &in_;
+    IndexedArray<double, 1, 13> pipeLogs_{};
 };
 
 // The bare surface takes the cladding's radiation data where given, else those of a
@@ -200,6 +212,7 @@ public:
     double previousFlow() const { return previousFlow_; }
     double lastFlow() const { return lastFlow_; }
     bool layersSettled() const { return layersSettled_; }
+    void forgetFlows() { previousFlow_ = lastFlow_ = 0; }
 
     // The flow through the inner surface and the layers to a surface at ts; sets the faces
     // and the conductivities. False on an error or when the faces do not settle.
@@ -259,6 +272,68 @@ public:
             return false;
         flow = shape_.piFactor() * out_.AlphaAussen * shape_.outerMeasure() * (ts - in_.TAussen);
         return true;
+    }
+
+    // Every face and the surface follow the flow of one pass together, the outer coefficient
+    // taken at the surface of the pass before. Where that coefficient is continuous about the
+    // balance this settles at the same balance as the search, in a few passes; on a jump of
+    // the coefficient, or under faces that swing, it gives up and the search takes over.
+    bool settleTogether(double &flow)
+    {
+        const int n = in_.Schichtanzahl;
+        AndersonMixing mixing;
+        // Faces a small difference apart need a tolerance as small, for their flows to agree.
+        const double tolerance = faceTolerance * std::min(1.0, std::fabs(in_.TInnen - in_.TAussen));
+        for (int pass = 0; pass < togetherPassLimit; ++pass) {
+            if (!outward(out_.Temp[n + 1], flow) || !(out_.AlphaAussen > 0))
+                return false;
+            double sum = innerTerm_;
+            out_.RSummeOWU = 0;
+            for (int k = 1; k <= n; ++k) {
+                conductivity(in_.geometry, in_.Schicht, k, out_.Temp[k], out_.Temp[k + 1],
+                             out_.waermeleit[k], status_, context_.DatensatzSchicht);
+                if (status_.failed())
+                    return false;
+                layerTerms_[k] = shape_.layerTerm(k, out_.waermeleit[k]);
+                out_.RSummeOWU += layerTerms_[k];
+                sum += layerTerms_[k];
+            }
+            flow = shape_.piFactor() * (in_.TInnen - in_.TAussen) /
+                   (sum + shape_.outerTerm(out_.AlphaAussen));
+            previousFlow_ = lastFlow_;
+            lastFlow_ = flow;
+            if (!std::isfinite(flow))
+                return false;
+            // Where the faces would go after this pass, and how far that is from where they
+            // are; the step mixes in the last passes (see AndersonMixing), which settles in a
+            // few passes what plain passes approach by a constant share.
+            const double drop = flow / shape_.piFactor();
+            const int first = innerTerm_ > 0 ? 1 : 2;
+            TempArray target{};
+            double change = 0;
+            target[first - 1] = out_.Temp[first - 1];
+            for (int face = first; face <= n + 1; ++face) {
+                const double term = face == 1 ? innerTerm_ : layerTerms_[face - 1];
+                target[face] =
+                    (face == first ? out_.Temp[face - 1] : target[face - 1]) - drop * term;
+                change += std::fabs(target[face] - out_.Temp[face]);
+            }
+            if (change < tolerance)
+                return true;
+            const int size = n + 2 - first;
+            TempArray next{};
+            const bool mixed = mixing.next(&out_.Temp[first], &target[first], size, &next[first]);
+            const double low = std::min(in_.TInnen, in_.TAussen);
+            const double high = std::max(in_.TInnen, in_.TAussen);
+            bool inside = mixed;
+            for (int face = first; face <= n + 1 && inside; ++face)
+                inside = next[face] > low && next[face] < high;
+            if (!inside)
+                mixing.restart();
+            for (int face = first; face <= n + 1; ++face)
+                out_.Temp[face] = inside ? next[face] : target[face];
+        }
+        return false;
     }
 
     // Inward minus outward flow, signed so that it is positive at the ambient side.
@@ -361,6 +436,76 @@ Search findSurface(SurfaceBalance &balance, double ambientEnd, double ambientExc
     return Search::StepsUsedUp;
 }
 
+// What a first try at the balance changes, so that the search can start as if it had not been.
+class SolveStart {
+public:
+    SolveStart(const RadialOutput &out, CalcStatus status)
+        : temp_(out.Temp), alpha_(out.AlphaAussen), retcode_(status.retcode),
+          retComment_(status.RetComment), warncount_(status.warncount), warning_(status.warning)
+    {
+    }
+
+    void restore(const RadialOutput &out, CalcStatus status) const
+    {
+        out.Temp = temp_;
+        out.AlphaAussen = alpha_;
+        status.retcode = retcode_;
+        status.RetComment = retComment_;
+        status.warncount = warncount_;
+        status.warning = warning_;
+    }
+
+private:
+    TempArray temp_;
+    double alpha_;
+    std::int32_t retcode_;
+    RetCommentArray retComment_;
+    std::int32_t warncount_;
+    WarningArray warning_;
+};
+
+// Faces and surface settled together where the outer coefficient lets them; else everything
+// back as it was before the try.
+bool settledTogether(SurfaceBalance &balance, const RadialOutput &out, CalcStatus status,
+                     double &flow)
+{
+    const SolveStart start(out, status);
+    if (balance.settleTogether(flow))
+        return true;
+    start.restore(out, status);
+    balance.forgetFlows();
+    return false;
+}
+
+// The surface terms, the flow and the loss of a settled solve, and the checks of its faces.
+void finishSolve(const RadialInput &in, const RadialShape &shape, const SurfaceBalance &balance,
+                 double flow, const RadialOutput &out, CalcStatus status, RadialContext &context,
+                 double extent)
+{
+    const int n = in.Schichtanzahl;
+    const double deltaT = in.TInnen - in.TAussen;
+    const double innerTerm = balance.innerTerm();
+    const double outerTerm = shape.outerTerm(out.AlphaAussen);
+    // An absent surface term is a resistance of 0, never the value of an earlier solve.
+    if (out.RSi)
+        *out.RSi = innerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
+    if (out.RSe)
+        *out.RSe = outerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
+    out.Waermestrom = flow;
+    out.Waermeverlust = flow * (1 + context.ZSumme + context.ZSternSumme);
+    if (context.ZSternSummeohneU != 0)
+        out.Waermeverlust += context.ZSternSummeohneU * deltaT / extent;
+
+    if (!resultsFinite(in, out)) {
+        status.fail(FehlerKonvergenz, 0);
+        return;
+    }
+    supportRangeNotice(in.Schicht, n, out.Temp, status);
+    if (status.failed())
+        return;
+    limitTemperatures(in.Schicht, n, out.Temp, status);
+}
+
 } // namespace
 
 void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus status,
@@ -396,6 +541,7 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
     double total = 0;
     if (!checkThicknesses(in, shape, total, status, context))
         return;
+    shape.fixFaces();
 
     if (in.Medium == 2)
         out.AlphaInnen = innerCoefficient(in.flowDiameter, in.vMedium, in.Dichte, in.Waermekap,
@@ -420,6 +566,13 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
     const Ummantelung cladding = n == 0 ? bareCladding(in.Mantel) : in.Mantel;
     SurfaceBalance balance(in, shape, cladding, innerResistance, out, status, context);
 
+    const bool layersOrInnerSurface = n > 0 || innerResistance;
+    double flow = 0;
+    if (layersOrInnerSurface && settledTogether(balance, out, status, flow)) {
+        context.Waermestromiteration = balance.previousFlow();
+        return finishSolve(in, shape, balance, flow, out, status, context, extent);
+    }
+
     // At the medium end nothing passes the layers; the outer coefficient there is the
     // largest any surface gets, so without a positive one no surface gives heat away. A
     // computed one is then an error; a given one of 0 leaves the surface at the ambient.
@@ -441,10 +594,9 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
         if (!balance.layersSettled())
             noSolution();
     };
-    const bool layersOrInnerSurface = n > 0 || innerResistance;
     context.Waermestromiteration = out.Waermestrom;
     double surface = in.TInnen;
-    double flow = leaving;
+    flow = leaving;
     if (!layersOrInnerSurface) {
         // A bare surface without an inner resistance is at the medium temperature.
         out.RSummeOWU = 0;
@@ -484,26 +636,7 @@ void radialSolve(const RadialInput &in, const RadialOutput &out, CalcStatus stat
                 flow / (shape.piFactor() * shape.outerMeasure() * (surface - in.TAussen));
     }
 
-    const double innerTerm = balance.innerTerm();
-    const double outerTerm = shape.outerTerm(out.AlphaAussen);
-    // An absent surface term is a resistance of 0, never the value of an earlier solve.
-    if (out.RSi)
-        *out.RSi = innerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
-    if (out.RSe)
-        *out.RSe = outerTerm / (in.geometry == Geometry::Rohr ? pi : 1.0);
-    out.Waermestrom = flow;
-    out.Waermeverlust = flow * (1 + context.ZSumme + context.ZSternSumme);
-    if (context.ZSternSummeohneU != 0)
-        out.Waermeverlust += context.ZSternSummeohneU * deltaT / extent;
-
-    if (!resultsFinite(in, out)) {
-        status.fail(FehlerKonvergenz, 0);
-        return;
-    }
-    supportRangeNotice(in.Schicht, n, out.Temp, status);
-    if (status.failed())
-        return;
-    limitTemperatures(in.Schicht, n, out.Temp, status);
+    finishSolve(in, shape, balance, flow, out, status, context, extent);
 }
 
 } // namespace quilora

@@ -1,6 +1,7 @@
 #include "SurfaceCoefficients.h"
 
 #include "FaceDimensions.h"
+#include "Powers.h"
 #include "WarningList.h"
 
 #include <cmath>
@@ -103,7 +104,7 @@ double radiation(const Ummantelung &Mantel, double tOberfl, double TAussen, doub
         f = 0.04 * mean * mean * mean;
     } else {
         f = std::fabs(
-            (std::pow((273.15 + tOberfl) / 100, 4) - std::pow((273.15 + TAussen) / 100, 4)) /
+            (fourthPower((273.15 + tOberfl) / 100) - fourthPower((273.15 + TAussen) / 100)) /
             deltaT);
     }
     return f * Mantel.Strahlungskoeff * 5.67;
@@ -114,13 +115,13 @@ double radiation(const Ummantelung &Mantel, double tOberfl, double TAussen, doub
 double naturalStandard(double x, double deltaT)
 {
     if (x * x * x * deltaT < 10)
-        return 1.32 * std::pow(deltaT / x, 0.25);
+        return 1.32 * fourthRoot(deltaT / x);
     return 1.74 * std::cbrt(deltaT);
 }
 double naturalPipe5(double x, double deltaT)
 {
     if (x * x * x * deltaT < 10)
-        return 1.25 * std::pow(deltaT / x, 0.25);
+        return 1.25 * fourthRoot(deltaT / x);
     return 1.21 * std::cbrt(deltaT);
 }
 double windPipe(double d, double v)

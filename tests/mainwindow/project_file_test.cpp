@@ -8,6 +8,7 @@
 #include "engine/RecordText.h"
 #include "mainwindow/AtomicFile.h"
 #include "mainwindow/ProjectFile.h"
+#include "mainwindow/WholeInflate.h"
 #include "mainwindow/ZlibFiles.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -339,6 +343,105 @@ TEST_F(ProjectFile, ALinkToTheProjectFileStaysALink)
     }
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fileBytes(real), (std::vector<char>{'n', 'e', 'u'}));
+}
+
+// What zlib's inflate makes of a stream, and what it says of it.
+struct ZlibImage {
+    ZlibStatus status;
+    std::vector<std::byte> bytes;
+};
+ZlibImage zlibImage(const std::vector<char> &stream)
+{
+    std::istringstream in(std::string(stream.begin(), stream.end()));
+    ZlibImage image;
+    image.status = inflateStream(
+        in,
+        [&](std::span<const std::byte> block) {
+            image.bytes.insert(image.bytes.end(), block.begin(), block.end());
+            return true;
+        },
+        projectImageSize);
+    return image;
+}
+
+// Every kind of project file the tests make: libdeflate's one-call image of it is zlib's
+// image, byte for byte; where libdeflate refuses a file, zlib refuses it too or unpacks it to
+// more than a project holds, and opening says what zlib says.
+TEST_F(ProjectFile, LibdeflateUnpacksEveryProjectFileToZlibsImage)
+{
+    const auto filled = twoVariantProject();
+    auto fresh = std::make_unique<TDatavariants>();
+    resetProject(*fresh);
+    ASSERT_EQ(saveProjectFile(*filled, workFile, folder / "voll.qlp").error,
+              ProjectFileError::None);
+    ASSERT_EQ(saveProjectFile(*fresh, workFile, folder / "leer.qlp").error, ProjectFileError::None);
+    const std::vector<char> saved = fileBytes(folder / "voll.qlp");
+    const auto asChars = [](const std::vector<unsigned char> &bytes) {
+        return std::vector<char>(bytes.begin(), bytes.end());
+    };
+    std::vector<char> trailing = saved;
+    trailing.insert(trailing.end(), {'m', 'e', 'h', 'r'});
+    std::vector<char> wrongCheck = saved;
+    wrongCheck.back() = static_cast<char>(wrongCheck.back() ^ 1);
+    std::vector<char> wrongBits = saved;
+    wrongBits[saved.size() / 2] = static_cast<char>(wrongBits[saved.size() / 2] ^ 0x55);
+    const std::vector<char> zeros(projectImageSize + 1, 0);
+    const std::string text = "Dies ist keine Projektdatei.";
+
+    struct Case {
+        const char *name;
+        std::vector<char> bytes;
+        bool whole; // libdeflate takes it in one call
+    };
+    std::vector<Case> cases = {
+        {"saved project", saved, true},
+        {"fresh project", fileBytes(folder / "leer.qlp"), true},
+        {"other encoder", asChars(otherEncoder(filled.get(), projectImageSize)), true},
+        {"bytes after the stream", trailing, true},
+        {"wrong check value", wrongCheck, false},
+        {"wrong bits inside", wrongBits, false},
+        {"truncated", {saved.begin(), saved.begin() + saved.size() / 2}, false},
+        {"header only", {saved.begin(), saved.begin() + 2}, false},
+        {"empty", {}, false},
+        {"not zlib", {text.begin(), text.end()}, false},
+        {"small image", asChars(otherEncoder(zeros.data(), 1000)), true},
+        {"one byte over the current size", asChars(otherEncoder(zeros.data(), zeros.size())),
+         false},
+    };
+    for (const auto version : {testing::OlderVersion::V40, testing::OlderVersion::V50}) {
+        testing::OlderImage image(version);
+        image.putString(1, 0, {793, 3328}, "Zuluft K\xFChlhaus");
+        cases.push_back({"older layout",
+                         asChars(otherEncoder(image.bytes().data(), image.bytes().size())), true});
+    }
+
+    std::vector<std::byte> target(projectImageSize);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ZlibImage zlib = zlibImage(c.bytes);
+        const std::optional<std::size_t> size =
+            inflateWhole(std::as_bytes(std::span(c.bytes)), target);
+        ASSERT_EQ(size.has_value(), c.whole);
+        if (size) {
+            EXPECT_EQ(zlib.status, ZlibStatus::Ok);
+            ASSERT_EQ(*size, zlib.bytes.size());
+            EXPECT_TRUE(std::equal(zlib.bytes.begin(), zlib.bytes.end(), target.begin()));
+        } else {
+            EXPECT_NE(zlib.status, ZlibStatus::Ok);
+        }
+
+        // Opening unpacks the same bytes into the work file, or fails as zlib does.
+        writeBytes(folder / "datei.qlp", c.bytes.data(), c.bytes.size());
+        const LoadedProject loaded = loadProjectFile(folder / "datei.qlp", workFile);
+        if (loaded.error == ProjectFileError::None) {
+            const std::vector<char> work = fileBytes(workFile);
+            ASSERT_EQ(work.size(), zlib.bytes.size());
+            EXPECT_EQ(std::memcmp(work.data(), zlib.bytes.data(), work.size()), 0);
+        } else {
+            EXPECT_TRUE(loaded.error == ProjectFileError::UnknownSize ||
+                        zlib.status != ZlibStatus::Ok);
+        }
+    }
 }
 
 } // namespace
