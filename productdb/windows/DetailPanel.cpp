@@ -64,14 +64,11 @@ QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &num
     const int row = grid.rowCount();
     const QString label = databaseWindowText(numberField.label);
     auto *caption = new QLabel(label, this);
-    // A long caption takes two lines rather than the fields' room; a short one ("Mean
+    // A long caption wraps rather than take the fields' room; a short one ("Mean
     // temperature 1") keeps its one line, which wrapping would squeeze onto three lines and
     // cut when the window is laid out anew.
-    const int oneLine = caption->fontMetrics().horizontalAdvance(label);
-    if (oneLine > 30 * caption->fontMetrics().averageCharWidth()) {
-        caption->setWordWrap(true);
-        caption->setMinimumWidth(oneLine / 2 + caption->fontMetrics().averageCharWidth() * 4);
-    }
+    caption->setWordWrap(caption->fontMetrics().horizontalAdvance(label) >
+                         30 * caption->fontMetrics().averageCharWidth());
     auto *field = new QLineEdit(this);
     field->setObjectName(QString::fromUtf8(numberField.objectName));
     field->setAccessibleName(label.trimmed());

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedText{UKEnglish, 78,
                    "The hot surface temperature exceeds the maximum value permitted"},
         PinnedText{UKEnglish, 301, "Frost protection"},
-        PinnedText{UKEnglish, 237, "Fix amortisation in years: "},
+        PinnedText{UKEnglish, 237, "Payback time in years: "},
         PinnedText{UKEnglish, 95, "{Programm}          Current project:      "},
         PinnedText{French, 95, "{Programm}          Projet en cours:      "},
         PinnedText{French, 135, " {Waehrung}/an          "},

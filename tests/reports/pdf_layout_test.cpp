@@ -252,14 +252,14 @@ TEST_F(ReportFilling, FewerLayersLaterLeaveNoRowsOfTheEarlierReport)
     EXPECT_FALSE(printed(pdf::temperatureRows[4]));
 }
 
-TEST_F(ReportFilling, TemperaturesOfTheSurroundingsKeepTheirDecimalPoint)
+TEST_F(ReportFilling, TemperaturesOfTheSurroundingsCarryTheDecimalComma)
 {
     pipe(1);
     ws->Datensatz.TInnen = 20;
     ws->Datensatz.TAussen = -5;
     fill();
-    EXPECT_EQ(labels[pdf::mediumTemperature].caption, QStringLiteral("20.0"));
-    EXPECT_EQ(labels[pdf::ambientTemperature].caption, QStringLiteral("-5.0"));
+    EXPECT_EQ(labels[pdf::mediumTemperature].caption, QStringLiteral("20,0"));
+    EXPECT_EQ(labels[pdf::ambientTemperature].caption, QStringLiteral("-5,0"));
     EXPECT_EQ(labels[pdf::mediumTemperatureCaption].caption, message(219));
 }
 
