@@ -101,4 +101,24 @@ void addRow(QGridLayout *grid, const QString &caption, QWidget *field, const QSt
     addRow(grid, new QLabel(caption, field->parentWidget()), field, unit);
 }
 
+void wrapCaptions(QWidget *panel)
+{
+    const auto wrap = [](QLayoutItem *item) {
+        if (auto *label = qobject_cast<QLabel *>(item->widget()))
+            label->setWordWrap(true);
+    };
+    for (QGridLayout *grid : panel->findChildren<QGridLayout *>()) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QLayoutItem *caption = grid->itemAtPosition(row, 0);
+            if (!caption)
+                continue;
+            wrap(caption);
+            // Captions that take turns in one place stand in a row of their own.
+            if (QLayout *turns = caption->layout())
+                for (int i = 0; i < turns->count(); ++i)
+                    wrap(turns->itemAt(i));
+        }
+    }
+}
+
 } // namespace quilora
