@@ -163,34 +163,35 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     page->addWidget(Panel21);
     page->addWidget(Panel7);
 
-    // Five columns side by side: the component trees over the economics, the surroundings,
-    // the geometry, the layers over the medium data, the results.
+    // Four columns side by side: the component trees over the economics, the surroundings
+    // over the medium data, the geometry, and beside them the layers and the results.
     auto *work = new QHBoxLayout;
     Panel1 = makePanel(inputScreen, "Panel1");
-    auto *inputs = new QGridLayout(Panel1);
+    auto *inputs = new QHBoxLayout(Panel1);
     inputs->setContentsMargins(4, 4, 4, 4);
     buildComponentTrees(Panel1);
     buildSurroundings(Panel1);
     buildPipeGeometry(Panel1);
     buildOtherGeometry(Panel1);
     buildEconomics(Panel1);
-    inputs->addWidget(Panel16, 0, 0);
-    inputs->addWidget(Panel20, 1, 0);
-    inputs->addWidget(Panel15, 0, 1, 2, 1);
-    inputs->addWidget(Panel5, 0, 2, 2, 1);
-    inputs->addWidget(Panel4, 0, 2, 2, 1);
-    inputs->setRowStretch(0, 1);
+    buildMediumData(Panel1);
+    const auto column = [inputs](QWidget *top, QWidget *bottom) {
+        auto *stack = new QVBoxLayout;
+        stack->addWidget(top, 1);
+        stack->addWidget(bottom);
+        inputs->addLayout(stack);
+    };
+    column(Panel16, Panel20);
+    column(Panel15, Panel19);
+    // The pipe's geometry and that of the other components take turns in one place.
+    column(Panel5, Panel4);
     Button4 = makeButton(Panel1, "Button4", QString());
     Button4->hide();
     // Width the minimum leaves over goes to the layers and results, whose captions wrap most.
     work->addWidget(Panel1);
 
-    auto *middle = new QVBoxLayout;
     buildLayers(inputScreen);
-    buildMediumData(inputScreen);
-    middle->addWidget(Panel3, 1);
-    middle->addWidget(Panel19);
-    work->addLayout(middle, 1);
+    work->addWidget(Panel3, 1);
     buildResults(inputScreen);
     work->addWidget(Panel2, 1);
     page->addLayout(work, 1);
