@@ -155,7 +155,7 @@ void TForm1::buildResults(QWidget *parent)
     auto *layout = new QVBoxLayout(Panel2);
     layout->setContentsMargins(4, 2, 4, 2);
     Image1 = makeLabel(Panel2, "Image1", QString());
-    Image1->setMinimumSize(200, 150);
+    Image1->setMinimumSize(180, 135);
     Image1->setMaximumSize(320, 250);
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -48,7 +48,7 @@ QLineEdit *makeNumberEdit(QWidget *parent, const char *name)
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAlignment(Qt::AlignRight);
-    edit->setMinimumWidth(72);
+    edit->setMinimumWidth(64);
     edit->setMaximumWidth(96);
     return edit;
 }
