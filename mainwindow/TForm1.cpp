@@ -224,7 +224,8 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     const int inputHeight = inputScreen->hasHeightForWidth()
                                 ? inputScreen->heightForWidth(width)
                                 : inputScreen->minimumSizeHint().height();
-    resize(withinScreen(QSize(width, std::max(designedClientSize.height(), inputHeight + menuHeight))));
+    resize(withinScreen(
+        QSize(width, std::max(designedClientSize.height(), inputHeight + menuHeight))));
     Panel3->hide();
     Panel2->hide();
 

@@ -216,7 +216,15 @@ protected:
             openingSizes.insert(window, window->size());
             window->adjustSize();
         }
-        QCoreApplication::processEvents();
+        settle();
+    }
+
+    // Laying out a window with wrapping captions posts further layout requests; all are
+    // handled before anything is measured.
+    static void settle()
+    {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
     }
 
     void TearDown() override
@@ -299,7 +307,7 @@ TEST_P(WindowLanguagesTest, EveryOtherWindowFitsASmallScreen)
         EXPECT_TRUE(fits(least)) << place(window).toStdString() << " needs " << shown(least)
                                  << " in language " << GetParam();
         window->resize(openingSizes.value(window).boundedTo(clientRoom).expandedTo(least));
-        QCoreApplication::processEvents();
+        settle();
         for (const QScrollArea *scroller : window->findChildren<QScrollArea *>()) {
             const bool scrolls = scroller->horizontalScrollBar()->isVisible() ||
                                  scroller->verticalScrollBar()->isVisible();
@@ -319,21 +327,13 @@ TEST_P(WindowLanguagesTest, MainWindowFitsASmallScreenWithoutScrolling)
     QWidget *inputScreen = scroller->widget();
     main->resize(clientRoom);
     const auto expectNoScrolling = [&](const std::string &state) {
-        // Laying out the screen posts further layout requests; all are settled first.
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents();
+        settle();
         const bool scrolls = scroller->horizontalScrollBar()->isVisible() ||
                              scroller->verticalScrollBar()->isVisible();
         const int width = inputScreen->minimumSizeHint().width();
         const int height = inputScreen->hasHeightForWidth()
                                ? inputScreen->heightForWidth(clientRoom.width())
                                : inputScreen->minimumSizeHint().height();
-        if (getenv("FIT_DEBUG") && scrolls) {
-            for (QWidget *p : {(QWidget*)main->Panel21, (QWidget*)main->Panel7, (QWidget*)main->Panel16, (QWidget*)main->Panel15, (QWidget*)main->Panel20, (QWidget*)main->Panel5, (QWidget*)main->Panel4, (QWidget*)main->Panel3, (QWidget*)main->Panel19, (QWidget*)main->Panel2, (QWidget*)main->Panel23, (QWidget*)main->Panel24, (QWidget*)main->Panel1})
-                if (p->isVisible()) fprintf(stderr, "DBG %s msh %dx%d size %dx%d hfw %d\n", qPrintable(p->objectName()), p->minimumSizeHint().width(), p->minimumSizeHint().height(), p->width(), p->height(), p->hasHeightForWidth() ? p->heightForWidth(p->width()) : -1);
-            for (QLabel *l : main->Panel20->findChildren<QLabel*>()) fprintf(stderr, "DBG LBL %d %d [%s]\n", l->wordWrap(), l->minimumSizeHint().width(), qPrintable(l->text()));
-            for (QWidget *w : main->Panel1->findChildren<QWidget*>()) if (w->isVisible() && w->minimumSizeHint().height() > 60) fprintf(stderr, "DBG   %s %s msh %dx%d\n", w->metaObject()->className(), qPrintable(w->objectName()), w->minimumSizeHint().width(), w->minimumSizeHint().height());
-        }
         EXPECT_FALSE(scrolls) << state << ": the input screen needs " << width << " x " << height
                               << " below a menu bar of " << main->menuBar()->height()
                               << " in language " << GetParam();
