@@ -193,7 +193,7 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     buildLayers(inputScreen);
     work->addWidget(Panel3, 1);
     buildResults(inputScreen);
-    work->addWidget(Panel2, 1);
+    work->addWidget(Panel2, 2);
     page->addLayout(work, 1);
 
     buildNotices(inputScreen);
