@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quilora {
 
 namespace {
@@ -120,6 +122,21 @@ template <std::size_t count> QStringList captions(const char *const (&table)[cou
     return entries;
 }
 
+// The input screen inside its scroll area. Its wrapped captions make its height depend on
+// its width; the scroll area asks that height as the least the screen needs, which is the
+// least its layout can take at that width, not what the lists and trees would like.
+class InputScreen final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int heightForWidth(int width) const override
+    {
+        return layout() ? layout()->minimumHeightForWidth(width) : QWidget::heightForWidth(width);
+    }
+};
+
+// The client area the window is designed for, menu bar included.
+constexpr QSize designedClientSize(1260, 696);
+
 QSize withinScreen(QSize size)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -138,7 +155,7 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     screens->setStackingMode(QStackedLayout::StackAll);
     setCentralWidget(central);
 
-    auto *inputScreen = new QWidget(central);
+    auto *inputScreen = new InputScreen(central);
     auto *page = new QVBoxLayout(inputScreen);
     page->setContentsMargins(4, 4, 4, 4);
     page->setSpacing(4);
@@ -146,37 +163,45 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     page->addWidget(Panel21);
     page->addWidget(Panel7);
 
+    // Four columns side by side: the component trees over the economics, the surroundings
+    // over the medium data, the geometry, and beside them the layers and the results.
     auto *work = new QHBoxLayout;
     Panel1 = makePanel(inputScreen, "Panel1");
-    auto *inputs = new QGridLayout(Panel1);
+    auto *inputs = new QHBoxLayout(Panel1);
     inputs->setContentsMargins(4, 4, 4, 4);
     buildComponentTrees(Panel1);
     buildSurroundings(Panel1);
     buildPipeGeometry(Panel1);
     buildOtherGeometry(Panel1);
     buildEconomics(Panel1);
-    inputs->addWidget(Panel16, 0, 0, 2, 1);
-    inputs->addWidget(Panel15, 0, 1);
-    inputs->addWidget(Panel20, 1, 1);
-    inputs->addWidget(Panel5, 0, 2, 2, 1);
-    inputs->addWidget(Panel4, 0, 2, 2, 1);
+    buildMediumData(Panel1);
+    const auto column = [inputs](QWidget *top, QWidget *bottom) {
+        auto *stack = new QVBoxLayout;
+        stack->addWidget(top, 1);
+        stack->addWidget(bottom);
+        inputs->addLayout(stack);
+    };
+    column(Panel16, Panel20);
+    column(Panel15, Panel19);
+    // The pipe's geometry and that of the other components take turns in one place.
+    column(Panel5, Panel4);
     Button4 = makeButton(Panel1, "Button4", QString());
     Button4->hide();
-    work->addWidget(Panel1, 6);
+    // Width the minimum leaves over goes to the layers and results, whose captions wrap most.
+    work->addWidget(Panel1);
 
-    auto *middle = new QVBoxLayout;
     buildLayers(inputScreen);
-    buildMediumData(inputScreen);
-    middle->addWidget(Panel3, 1);
-    middle->addWidget(Panel19);
-    work->addLayout(middle, 3);
+    work->addWidget(Panel3, 1);
     buildResults(inputScreen);
-    work->addWidget(Panel2, 4);
+    work->addWidget(Panel2, 2);
     page->addLayout(work, 1);
 
     buildNotices(inputScreen);
     page->addWidget(Panel23);
     page->addWidget(Panel24);
+    // Long captions wrap rather than widen the window beyond a laptop screen.
+    for (QWidget *panel : {Panel15, Panel5, Panel4, Panel20, Panel3, Panel19, Panel2})
+        wrapCaptions(panel);
 
     buildStartScreen();
     // On a screen smaller than the inputs the window scrolls instead of overflowing.
@@ -191,10 +216,16 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     buildMenu();
     collectNumericEdits();
 
-    // The window opens just large enough for the input screen with all its panels, as far
-    // as the screen allows; then the panels that wait for the start screen to be left are
-    // hidden. (The lists' own size hints would ask for far more than they need.)
-    resize(withinScreen(inputScreen->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height())));
+    // The window opens at its designed client size, or wider where the captions of a
+    // language need it, as far as the screen allows; then the panels that wait for the start
+    // screen to be left are hidden.
+    const int menuHeight = menuBar()->sizeHint().height();
+    const int width = std::max(designedClientSize.width(), inputScreen->minimumSizeHint().width());
+    const int inputHeight = inputScreen->hasHeightForWidth()
+                                ? inputScreen->heightForWidth(width)
+                                : inputScreen->minimumSizeHint().height();
+    resize(withinScreen(
+        QSize(width, std::max(designedClientSize.height(), inputHeight + menuHeight))));
     Panel3->hide();
     Panel2->hide();
 
@@ -343,14 +374,16 @@ void TForm1::buildHeaderBars(QWidget *parent)
     auto *bar = new QGridLayout(Panel21);
     bar->setContentsMargins(4, 2, 4, 2);
     Edit63 = makeTextEdit(Panel21, "Edit63");
+    // Three rows beside the logo: the object, the calculation-type buttons (or the request
+    // to choose a component first), the calculation-type list.
     bar->addWidget(new QLabel(tr("Objekt"), Panel21), 0, 0);
-    bar->addWidget(Edit63, 0, 1, 1, 4);
+    bar->addWidget(Edit63, 0, 1, 1, 3);
     Button22 = makeButton(Panel21, "Button22", tr("Weitere Projektdaten"));
-    bar->addWidget(Button22, 0, 5);
+    bar->addWidget(Button22, 0, 4);
     Label95 = makeLabel(Panel21, "Label95", tr("Auswahl Berechnungsarten"));
     bar->addWidget(Label95, 1, 0);
     Label31 = makeLabel(Panel21, "Label31", tr("Zuerst eine Komponente anwählen !"));
-    bar->addWidget(Label31, 1, 1, 1, 4);
+    bar->addWidget(Label31, 1, 0, 1, 5);
 
     auto *buttons = new QHBoxLayout;
     QToolButton **members[] = {&BitBtn3, &BitBtn4,  &BitBtn5,  &BitBtn6,  &BitBtn7,  &BitBtn8,
@@ -365,19 +398,19 @@ void TForm1::buildHeaderBars(QWidget *parent)
         *members[i] = button;
     }
     buttons->addStretch();
-    bar->addLayout(buttons, 2, 0, 1, 5);
+    bar->addLayout(buttons, 1, 1, 1, 4);
 
     Combobox1 = makeList(Panel21, "Combobox1", captions(pipeCalculations));
     ComboBox14 = makeList(Panel21, "ComboBox14", captions(wallCalculations));
     ComboBox17 = makeList(Panel21, "ComboBox17", captions(ductCalculations));
     for (QComboBox *list : {Combobox1, ComboBox14, ComboBox17})
-        bar->addWidget(list, 3, 0, 1, 5);
+        bar->addWidget(list, 2, 0, 1, 5);
     ComboBox14->hide();
     ComboBox17->hide();
     Image4 = makeLabel(Panel21, "Image4", QString());
     Image4->setFixedSize(185, 98);
     Image4->setScaledContents(true);
-    bar->addWidget(Image4, 1, 5, 3, 1);
+    bar->addWidget(Image4, 0, 5, 3, 1);
 
     Panel7 = makePanel(parent, "Panel7");
     auto *header = new QGridLayout(Panel7);
@@ -404,16 +437,17 @@ void TForm1::buildHeaderBars(QWidget *parent)
         {tr("Land"), Edit66},      {tr("Telefon"), Edit3},
         {tr("Fax"), Edit36},       {tr("E-Mail"), Edit40},
     };
+    // Three rows of four fields, as low as the calculation-type bar they replace.
     int index = 0;
     for (const auto &[caption, field] : fields) {
-        const int row = index % 4;
-        const int column = (index / 4) * 2;
+        const int row = index % 3;
+        const int column = (index / 3) * 2;
         header->addWidget(new QLabel(caption, Panel7), row, column);
         header->addWidget(field, row, column + 1);
         ++index;
     }
     Button21 = makeButton(Panel7, "Button21", tr("Berechnungsarten"));
-    header->addWidget(Button21, 0, 6);
+    header->addWidget(Button21, 0, 8);
     Panel7->hide();
 }
 
@@ -440,7 +474,7 @@ void TForm1::buildNotices(QWidget *parent)
     Memo2->setReadOnly(true);
     Memo2->setStyleSheet(QStringLiteral("color: blue;"));
     for (QPlainTextEdit *memo : {Memo1, Memo2})
-        memo->setFixedHeight(70);
+        memo->setFixedHeight(56);
     notes->addWidget(Memo1, 1);
     notes->addWidget(Memo2, 1);
 }

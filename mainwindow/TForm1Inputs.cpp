@@ -51,6 +51,14 @@ QGridLayout *formGrid(QFrame *panel, const QString &title)
     return grid;
 }
 
+// The choice between mass and volume flow across the panel, its field below in the column
+// of the fields: beside it the choice would widen the caption column to its width.
+void flowRow(QGridLayout *grid, QWidget *choice, QWidget *field)
+{
+    grid->addWidget(choice, grid->rowCount(), 0, 1, 3);
+    grid->addWidget(field, grid->rowCount(), 1);
+}
+
 } // namespace
 
 void TForm1::buildComponentTrees(QWidget *parent)
@@ -121,7 +129,10 @@ void TForm1::buildSurroundings(QWidget *parent)
                  {tr("Innen horizontal"), tr("Innen vertikal"), tr("Außen (im Freien) horizontal"),
                   tr("Außen (im Freien) vertikal"), tr("Näherung vertikale Verlegung"),
                   tr("Näherung horizontale Verlegung"), tr("Freie Vorgabe für äußeres hse/hle")});
-    addRow(grid, tr("Verlegung"), ComboBox2);
+    // The list takes the unit column too, which its entries need more than the fields do.
+    const int layingRow = grid->rowCount();
+    grid->addWidget(new QLabel(tr("Verlegung"), Panel15), layingRow, 0);
+    grid->addWidget(ComboBox2, layingRow, 1, 1, 2);
     ComboBox12 = makeList(Panel15, "ComboBox12", {tr("nach unten"), tr("nach oben")});
     ComboBox12->hide();
     ComboBox13 =
@@ -200,8 +211,7 @@ void TForm1::buildPipeGeometry(QWidget *parent)
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setItemIndex(0);
     Edit33 = makeNumberEdit(Panel5, "Edit33");
-    grid->addWidget(RadioGroup2, grid->rowCount(), 0);
-    grid->addWidget(Edit33, grid->rowCount() - 1, 1);
+    flowRow(grid, RadioGroup2, Edit33);
     Label14 = makeLabel(Panel5, "Label14", tr("Wärmeübergang außen"));
     Label68 = makeLabel(Panel5, "Label68", tr("Erdreichwiderstand"));
     Label68->hide();
@@ -247,8 +257,7 @@ void TForm1::buildOtherGeometry(QWidget *parent)
     RadioGroup4->setObjectName(QStringLiteral("RadioGroup4"));
     RadioGroup4->setItemIndex(0);
     Edit9 = makeNumberEdit(Panel4, "Edit9");
-    grid->addWidget(RadioGroup4, grid->rowCount(), 0);
-    grid->addWidget(Edit9, grid->rowCount() - 1, 1);
+    flowRow(grid, RadioGroup4, Edit9);
 
     // The captions of the two coefficients change with the geometry; one of each trio shows.
     const auto coefficientRow = [&](QLabel *duct, QLabel *wall, QLabel *sphere, QLineEdit *edit) {

@@ -60,7 +60,7 @@ void TForm1::buildLayers(QWidget *parent)
         lists->addWidget(column);
         lists->setStretchFactor(i, i == 0 ? 4 : 1);
     }
-    ListBox1->setMinimumWidth(110);
+    ListBox1->setMinimumWidth(80);
     // The number columns can give way to a long layer name down to a few digits.
     for (QListWidget *numbers : {ListBox3, ListBox4, ListBox2})
         numbers->setMinimumWidth(40);
@@ -79,12 +79,15 @@ void TForm1::buildLayers(QWidget *parent)
                 nameTips(from.row(), to.row());
             });
 
-    auto *layerButtons = new QHBoxLayout;
+    // Two buttons a row: three side by side would widen the column beyond a laptop screen
+    // in the languages with long captions.
+    auto *layerButtons = new QGridLayout;
     Button11 = makeButton(Panel3, "Button11", tr("Neue Schicht"));
     Button18 = makeButton(Panel3, "Button18", tr("Schicht einfügen"));
     Button12 = makeButton(Panel3, "Button12", tr("Schicht entfernen"));
-    for (QPushButton *button : {Button11, Button18, Button12})
-        layerButtons->addWidget(button);
+    layerButtons->addWidget(Button11, 0, 0);
+    layerButtons->addWidget(Button18, 0, 1);
+    layerButtons->addWidget(Button12, 1, 0);
     layout->addLayout(layerButtons);
 
     auto *grid = new QGridLayout;
@@ -152,7 +155,7 @@ void TForm1::buildResults(QWidget *parent)
     auto *layout = new QVBoxLayout(Panel2);
     layout->setContentsMargins(4, 2, 4, 2);
     Image1 = makeLabel(Panel2, "Image1", QString());
-    Image1->setMinimumSize(240, 180);
+    Image1->setMinimumSize(180, 135);
     Image1->setMaximumSize(320, 250);
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -48,7 +48,7 @@ QLineEdit *makeNumberEdit(QWidget *parent, const char *name)
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAlignment(Qt::AlignRight);
-    edit->setMinimumWidth(72);
+    edit->setMinimumWidth(64);
     edit->setMaximumWidth(96);
     return edit;
 }
@@ -101,6 +101,26 @@ void addRow(QGridLayout *grid, QLabel *caption, QWidget *field, const QString &u
 void addRow(QGridLayout *grid, const QString &caption, QWidget *field, const QString &unit)
 {
     addRow(grid, new QLabel(caption, field->parentWidget()), field, unit);
+}
+
+void wrapCaptions(QWidget *panel)
+{
+    const auto wrap = [](QLayoutItem *item) {
+        if (auto *label = qobject_cast<QLabel *>(item->widget()))
+            label->setWordWrap(true);
+    };
+    for (QGridLayout *grid : panel->findChildren<QGridLayout *>()) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QLayoutItem *caption = grid->itemAtPosition(row, 0);
+            if (!caption)
+                continue;
+            wrap(caption);
+            // Captions that take turns in one place stand in a row of their own.
+            if (QLayout *turns = caption->layout())
+                for (int i = 0; i < turns->count(); ++i)
+                    wrap(turns->itemAt(i));
+        }
+    }
 }
 
 } // namespace quilora

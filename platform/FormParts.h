@@ -27,4 +27,9 @@ QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items)
 void addRow(QGridLayout *grid, QLabel *caption, QWidget *field, const QString &unit = {});
 void addRow(QGridLayout *grid, const QString &caption, QWidget *field, const QString &unit = {});
 
+// The captions in the first column of every form grid inside `panel` wrap onto further lines
+// where the panel is narrower than a caption, so that a long caption of one language does
+// not widen the window.
+void wrapCaptions(QWidget *panel);
+
 } // namespace quilora

@@ -121,6 +121,15 @@ bool loadWindowLayouts(int localeId, const QString &programFolder)
     return true;
 }
 
+void unloadWindowLayouts()
+{
+    for (std::unique_ptr<QTranslator> *slot : {&installedLayouts(), &installedQtTexts()}) {
+        if (*slot)
+            QCoreApplication::removeTranslator(slot->get());
+        slot->reset();
+    }
+}
+
 LayoutTranslation::LayoutTranslation(int localeId, const QString &programFolder)
 {
     auto loaded = std::make_unique<QTranslator>();

@@ -36,6 +36,11 @@ int reportLayoutLocaleId(int Sprache, int AusgabeSprache);
 // unreadable; that is no error.
 bool loadWindowLayouts(int localeId, const QString &programFolder);
 
+// Removes the installed layouts and Qt's texts: windows built afterwards show their German
+// texts, as at the program's start (a process that opens the windows in several languages
+// one after the other starts each afresh).
+void unloadWindowLayouts();
+
 // The window texts of one layout language, loaded on demand and not installed: reports
 // take their fixed texts in their output language, which may differ from the interface's.
 class LayoutTranslation {

@@ -7,19 +7,28 @@
 
 namespace quilora {
 
+namespace {
+
+// The 1000 x 700 picture at nine tenths, its sides in the same ratio.
+constexpr QSize shownPictureSize(900, 630);
+
+} // namespace
+
 TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(tr("Grafik"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    // On a screen smaller than the picture the window scrolls; the picture is never scaled.
+    // The picture is shown at nine tenths of its size, so the window with its button fits a
+    // laptop screen; saved, copied and printed it keeps its full size. On a screen smaller
+    // still the window scrolls.
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     Image1 = new QLabel(scroll);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setFixedSize(1000, 700);
+    Image1->setFixedSize(shownPictureSize);
+    Image1->setScaledContents(true);
     scroll->setWidget(Image1);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(scroll, 1);
@@ -27,7 +36,10 @@ TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     Button1->setObjectName(QStringLiteral("Button1"));
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
-    resize(1019, 758);
+    const QMargins margins = layout->contentsMargins();
+    resize(shownPictureSize.width() + margins.left() + margins.right(),
+           shownPictureSize.height() + layout->spacing() + Button1->sizeHint().height() +
+               margins.top() + margins.bottom());
 }
 
 void TForm13::Button1Click()

@@ -157,7 +157,8 @@ void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
 
     category.listPanel = new QFrame(listArea);
     category.listPanel->setObjectName(QString::fromLatin1(names.listPanel));
-    category.listPanel->setFixedHeight(194);
+    // Lower than the designed 194 pixels, so that the window fits a laptop screen.
+    category.listPanel->setFixedHeight(170);
     auto *row = new QHBoxLayout(category.listPanel);
     row->setContentsMargins(0, 0, 0, 0);
 
@@ -190,7 +191,7 @@ void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
     if (kind == Kind::Materials) {
         preview_ = new ConductivityPreview;
         // Room for the axis labels; the notes above give way.
-        preview_->setMinimumSize(300, 300);
+        preview_->setMinimumSize(280, 280);
         static_cast<MaterialPanel *>(category.detailPanel)->setPreview(preview_);
         connect(preview_, &ConductivityPreview::clicked, this, &TForm7::Button1Click);
     }

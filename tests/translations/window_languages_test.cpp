@@ -1,7 +1,7 @@
 // Every window of the main program and of the update program, opened under each of the nine
 // interface languages as the programs load them: no caption, list entry or text the report
-// repeats may still show a German or an English text that its language says otherwise, and
-// no caption may be wider than its control.
+// repeats may still show a German or an English text that its language says otherwise, no
+// caption may be wider than its control, and every window fits a small laptop screen.
 
 #include "dbupdate/TForm1.h"
 #include "engine/WorkingSet.h"
@@ -13,6 +13,7 @@
 #include "messages/LanguageTables.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
+#include "messages/dialog/TForm11.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowLayouts.h"
@@ -25,11 +26,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QTabWidget>
@@ -232,7 +237,6 @@ protected:
         overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
         QDir(apppath()).removeRecursively();
         ASSERT_TRUE(ensureDataFolder(apppath()));
-        TVersionSprache record{};
         Versionfestlegen(record);
         record.Spracheeinstellung = 1;
         record.Sprache = GetParam();
@@ -249,28 +253,44 @@ protected:
         main->Button5Click();
         others = std::make_unique<ProgramWindows>(*ws, *main);
         update = std::make_unique<dbupdate::TForm1>([] { return false; }, [] { return false; });
+        country = std::make_unique<TForm11>(record, apppath().toStdString());
         QCoreApplication::sendPostedEvents();
 
-        windows = {main.get(), update.get()};
+        windows = {main.get(), update.get(), country.get()};
         windows.append(others->inCreationOrder());
         for (QWidget *window : windows) {
             window->show();
+            openingSizes.insert(window, window->size());
             window->adjustSize();
         }
-        QCoreApplication::processEvents();
+        settle();
+    }
+
+    // Laying out a window with wrapping captions posts further layout requests; all are
+    // handled before anything is measured.
+    static void settle()
+    {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
     }
 
     void TearDown() override
     {
         for (QWidget *window : windows)
             window->hide();
+        // The next language's windows are built in German, as at a program start.
+        unloadWindowLayouts();
     }
 
+    TVersionSprache record{};
     std::unique_ptr<WorkingSet> ws = std::make_unique<WorkingSet>();
     std::unique_ptr<TForm1> main;
     std::unique_ptr<ProgramWindows> others;
     std::unique_ptr<dbupdate::TForm1> update;
+    std::unique_ptr<TForm11> country;
     QList<QWidget *> windows;
+    // The size each window opens at, as the program sets it.
+    QHash<QWidget *, QSize> openingSizes;
 };
 
 TEST_P(WindowLanguagesTest, NoWindowTextIsLeftInGermanOrEnglish)
@@ -368,6 +388,79 @@ TEST_P(WindowLanguagesTest, NoWrappedCaptionIsCutWhenAWindowOpensAgain)
                 << place(label).toStdString() << " \"" << label->text().toStdString()
                 << "\" in language " << GetParam();
         }
+    }
+}
+
+// A 1366 × 768 laptop screen less a 40 px desktop panel, and what a window manager's frame
+// (title bar and borders) takes of it: the client area of every window fits in the rest.
+constexpr QSize screenWithPanel(1366, 768 - 40);
+constexpr QSize typicalFrame(10, 30);
+constexpr QSize clientRoom = screenWithPanel - typicalFrame;
+
+bool fits(QSize size)
+{
+    return size.width() <= clientRoom.width() && size.height() <= clientRoom.height();
+}
+
+std::string shown(QSize size)
+{
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+// Every window besides the main window: the smallest it can be without cutting its controls
+// fits the room, and at the size it opens at, as far as the room allows, a picture it shows
+// in a scroll area is whole.
+TEST_P(WindowLanguagesTest, EveryOtherWindowFitsASmallScreen)
+{
+    for (QWidget *window : windows) {
+        if (window == main.get())
+            continue;
+        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+        EXPECT_TRUE(fits(least)) << place(window).toStdString() << " needs " << shown(least)
+                                 << " in language " << GetParam();
+        window->resize(openingSizes.value(window).boundedTo(clientRoom).expandedTo(least));
+        settle();
+        for (const QScrollArea *scroller : window->findChildren<QScrollArea *>()) {
+            const bool scrolls = scroller->horizontalScrollBar()->isVisible() ||
+                                 scroller->verticalScrollBar()->isVisible();
+            EXPECT_FALSE(scrolls) << place(scroller).toStdString() << " scrolls at "
+                                  << shown(window->size()) << " in language " << GetParam();
+        }
+    }
+}
+
+// The main window's input screen for every component type and every calculation type, with
+// its results shown as after a calculation, and with the project header in place of the
+// calculation-type bar: at the size of the room, nothing scrolls.
+TEST_P(WindowLanguagesTest, MainWindowFitsASmallScreenWithoutScrolling)
+{
+    auto *scroller = main->findChild<QScrollArea *>();
+    ASSERT_NE(scroller, nullptr);
+    QWidget *inputScreen = scroller->widget();
+    main->resize(clientRoom);
+    const auto expectNoScrolling = [&](const std::string &state) {
+        settle();
+        const bool scrolls = scroller->horizontalScrollBar()->isVisible() ||
+                             scroller->verticalScrollBar()->isVisible();
+        const int width = inputScreen->minimumSizeHint().width();
+        const int height = inputScreen->hasHeightForWidth()
+                               ? inputScreen->heightForWidth(clientRoom.width())
+                               : inputScreen->minimumSizeHint().height();
+        EXPECT_FALSE(scrolls) << state << ": the input screen needs " << width << " x " << height
+                              << " below a menu bar of " << main->menuBar()->height()
+                              << " in language " << GetParam();
+    };
+    for (int type = 0; type < 6; ++type) {
+        main->newComponent(type);
+        for (int button = 0; button < 12; ++button) {
+            main->calculationButtonClick(button);
+            main->Panel2->show();
+            expectNoScrolling("component type " + std::to_string(type) + ", calculation button " +
+                              std::to_string(button));
+        }
+        main->Button22Click();
+        expectNoScrolling("component type " + std::to_string(type) + " with the project header");
+        main->Button21Click();
     }
 }
 
