@@ -5,7 +5,7 @@
     <name>Klonbase</name>
     <message>
         <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
-        <translation>Il database dei prodotti %1 è in uso da parte di un altro programma. Riprovare più tardi.</translation>
+        <translation>La banca dati dei prodotti %1 è in uso da parte di un altro programma. Riprovare più tardi.</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +1907,7 @@ Nessun file è stato modificato.</translation>
         <source>Die Datenbank wird schon von einem anderen Update-Programm aktualisiert.
 
 Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
-        <translation>Il database è già in fase di aggiornamento da parte di un altro programma di aggiornamento.
+        <translation>La banca dati è già in fase di aggiornamento da parte di un altro programma di aggiornamento.
 
 Questo programma termina e lascia l&apos;aggiornamento all&apos;altro.</translation>
     </message>

@@ -64,11 +64,13 @@ QLineEdit *DetailPanel::addNumberField(QGridLayout &grid, const NumberField &num
     const int row = grid.rowCount();
     const QString label = databaseWindowText(numberField.label);
     auto *caption = new QLabel(label, this);
-    // A long caption wraps rather than take the fields' room; a short one ("Mean
-    // temperature 1") keeps its one line, which wrapping would squeeze onto three lines and
-    // cut when the window is laid out anew.
-    caption->setWordWrap(caption->fontMetrics().horizontalAdvance(label) >
-                         30 * caption->fontMetrics().averageCharWidth());
+    // A long caption of several words wraps rather than take the fields' room; a short one
+    // ("Mean temperature 1"), or one long word and its number, keeps its one line, which
+    // wrapping would squeeze onto more lines than the layout gives it when the window is laid
+    // out anew.
+    caption->setWordWrap(label.count(QLatin1Char(' ')) > 1 &&
+                         caption->fontMetrics().horizontalAdvance(label) >
+                             30 * caption->fontMetrics().averageCharWidth());
     auto *field = new QLineEdit(this);
     field->setObjectName(QString::fromUtf8(numberField.objectName));
     field->setAccessibleName(label.trimmed());

@@ -117,7 +117,7 @@ TEST_F(ShownResults, AProjectWithoutComponentsShowsOneResultGroup)
 TEST_F(ShownResults, LongNamesShowTheirStartAndLayerNamesCanBeReadWhole)
 {
     form->newComponent(0);
-    form->resize(1500, 950);
+    form->resize(1900, 950);
     form->show();
     const QString cladding = QStringLiteral(
         "Aluminiumblech, blank gewalzt, mit Schutzfolie und Dehnungsausgleich an jeder Naht");
