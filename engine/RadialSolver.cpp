@@ -228,17 +228,9 @@ public:
         double lastChange = INFINITY;
         lastMoves_ = {};
         for (int pass = 0; pass < passLimit; ++pass) {
-            double sum = innerTerm_;
-            out_.RSummeOWU = 0;
-            for (int k = 1; k <= n; ++k) {
-                conductivity(in_.geometry, in_.Schicht, k, out_.Temp[k], out_.Temp[k + 1],
-                             out_.waermeleit[k], status_, context_.DatensatzSchicht);
-                if (status_.failed())
-                    return false;
-                layerTerms_[k] = shape_.layerTerm(k, out_.waermeleit[k]);
-                out_.RSummeOWU += layerTerms_[k];
-                sum += layerTerms_[k];
-            }
+            double sum = 0;
+            if (!sumOfTerms(sum))
+                return false;
             flow = shape_.piFactor() * (in_.TInnen - ts) / sum;
             previousFlow_ = lastFlow_;
             lastFlow_ = flow;
@@ -264,6 +256,24 @@ public:
         return false;
     }
 
+    // The inner term and every layer's term at the faces' present temperatures, summed; each
+    // layer's conductivity is taken at the temperatures of its faces.
+    bool sumOfTerms(double &sum)
+    {
+        sum = innerTerm_;
+        out_.RSummeOWU = 0;
+        for (int k = 1; k <= in_.Schichtanzahl; ++k) {
+            conductivity(in_.geometry, in_.Schicht, k, out_.Temp[k], out_.Temp[k + 1],
+                         out_.waermeleit[k], status_, context_.DatensatzSchicht);
+            if (status_.failed())
+                return false;
+            layerTerms_[k] = shape_.layerTerm(k, out_.waermeleit[k]);
+            out_.RSummeOWU += layerTerms_[k];
+            sum += layerTerms_[k];
+        }
+        return true;
+    }
+
     // The flow leaving a surface at ts by the outer coefficient there.
     bool outward(double ts, double &flow)
     {
@@ -287,17 +297,9 @@ public:
         for (int pass = 0; pass < togetherPassLimit; ++pass) {
             if (!outward(out_.Temp[n + 1], flow) || !(out_.AlphaAussen > 0))
                 return false;
-            double sum = innerTerm_;
-            out_.RSummeOWU = 0;
-            for (int k = 1; k <= n; ++k) {
-                conductivity(in_.geometry, in_.Schicht, k, out_.Temp[k], out_.Temp[k + 1],
-                             out_.waermeleit[k], status_, context_.DatensatzSchicht);
-                if (status_.failed())
-                    return false;
-                layerTerms_[k] = shape_.layerTerm(k, out_.waermeleit[k]);
-                out_.RSummeOWU += layerTerms_[k];
-                sum += layerTerms_[k];
-            }
+            double sum = 0;
+            if (!sumOfTerms(sum))
+                return false;
             flow = shape_.piFactor() * (in_.TInnen - in_.TAussen) /
                    (sum + shape_.outerTerm(out_.AlphaAussen));
             previousFlow_ = lastFlow_;
