@@ -17,7 +17,7 @@ public:
     // False when the history gives no usable combination: the caller then takes `g` itself.
     bool next(const double *x, const double *g, int size, double *out)
     {
-        std::array<double, capacity> gap{};
+        std::array<double, capacity> gap;
         for (int i = 0; i < size; ++i)
             gap[i] = g[i] - x[i];
         if (started_) {
@@ -30,9 +30,10 @@ public:
             ++columns_;
         }
         started_ = true;
-        lastGap_ = gap;
-        for (int i = 0; i < size; ++i)
+        for (int i = 0; i < size; ++i) {
+            lastGap_[i] = gap[i];
             lastImage_[i] = g[i];
+        }
         std::array<double, depth> weights{};
         if (columns_ == 0 || !solve(gap, size, weights))
             return false;
@@ -103,12 +104,14 @@ private:
         return true;
     }
 
+    // The histories are read only as far as they were written, so they start unset: a solve
+    // makes a fresh mixer, and clearing a kilobyte each time costs more than its passes.
     bool started_ = false;
     int columns_ = 0;
-    std::array<double, capacity> lastGap_{};
-    std::array<double, capacity> lastImage_{};
-    std::array<std::array<double, capacity>, depth> gapChanges_{};
-    std::array<std::array<double, capacity>, depth> imageChanges_{};
+    std::array<double, capacity> lastGap_;
+    std::array<double, capacity> lastImage_;
+    std::array<std::array<double, capacity>, depth> gapChanges_;
+    std::array<std::array<double, capacity>, depth> imageChanges_;
 };
 
 } // namespace quilora

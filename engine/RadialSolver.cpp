@@ -292,6 +292,8 @@ public:
     {
         const int n = in_.Schichtanzahl;
         AndersonMixing mixing;
+        TempArray target;
+        TempArray next;
         // Faces a small difference apart need a tolerance as small, for their flows to agree.
         const double tolerance = faceTolerance * std::min(1.0, std::fabs(in_.TInnen - in_.TAussen));
         for (int pass = 0; pass < togetherPassLimit; ++pass) {
@@ -311,7 +313,6 @@ public:
             // few passes what plain passes approach by a constant share.
             const double drop = flow / shape_.piFactor();
             const int first = innerTerm_ > 0 ? 1 : 2;
-            TempArray target{};
             double change = 0;
             target[first - 1] = out_.Temp[first - 1];
             for (int face = first; face <= n + 1; ++face) {
@@ -323,7 +324,6 @@ public:
             if (change < tolerance)
                 return true;
             const int size = n + 2 - first;
-            TempArray next{};
             const bool mixed = mixing.next(&out_.Temp[first], &target[first], size, &next[first]);
             const double low = std::min(in_.TInnen, in_.TAussen);
             const double high = std::max(in_.TInnen, in_.TAussen);

@@ -1,63 +1,56 @@
+#include "HotPipe.h"
+#include "ReferencePipeSolve.h"
+#include "bench/PairedTiming.h"
 #include "engine/Radial.h"
-#include "engine/WorkingSet.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cmath>
 
 namespace quilora {
 namespace {
 
-struct SilentTexts : MessageTexts {
-    std::string text(int) const override { return {}; }
-};
-struct SilentNotifier : Notifier {
-    void showMessage(const std::string &) override {}
-};
+// Solves per timed batch: one solve takes about a microsecond, far too short to time alone.
+constexpr int batch = 200;
 
-// One solve of a three-layer hot pipe in still air with temperature-dependent layers.
+// One solve of a three-layer hot pipe in still air with temperature-dependent layers, against
+// the plain fixed-point solve of the same pipe.
 void BM_RadialPipeThreeLayers(benchmark::State &state)
 {
-    auto ws = std::make_unique<WorkingSet>();
+    auto ws = bench::hotPipe({0.04, 0.05, 0.03}, true);
     WorkingSet &w = *ws;
-    w.TInnen = 250;
-    w.TAussen = 10;
-    w.dRohr = 0.1143;
-    w.Laenge = 1;
-    w.Verlegung = 2;
-    w.Medium = 1;
-    w.Mantel.CStrahlung = 4;
-    w.Mantel.Strahlungskoeff = 0.9;
-    w.Schichtanzahl = 3;
-    const double thickness[] = {0.04, 0.05, 0.03};
-    for (int k = 1; k <= 3; ++k) {
-        Daemmstoff &layer = w.Schicht[k];
-        layer.Fkt = FktPolynom;
-        layer.koeff1 = 0.03 + 0.002 * k;
-        layer.koeff2 = 1.5e-4;
-        layer.koeff3 = 8e-7;
-        layer.koeff4 = 2e-9;
-        layer.maxTempInnen = 1000;
-        layer.maxTempAussen = 1000;
-        w.Datensatz.Schicht[k].fgesWB.fges = 1;
-        w.Schichtdicke[k] = thickness[k - 1];
-    }
-    SilentTexts texts;
-    SilentNotifier notifier;
+    bench::SilentTexts texts;
+    bench::SilentNotifier notifier;
     RadialContext context = radialContext(w, texts, notifier);
+    bench::ReferencePipeSolve reference(w);
+    const CalcStatus status{w.retcode, w.RetComment, w.warncount, w.warning};
+    double engineFlow = 0;
+    bool referenceSolved = true;
+    bench::PairedTiming timing;
     for (auto _ : state) {
-        Radial_R(w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke, w.Datensatz.ExistDicke,
-                 w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Stuetze, w.Aufhaengung,
-                 w.Praxisfaktor, w.Medium, w.vWind, w.Dichte, w.vMedium, w.WaermeKap,
-                 w.MediumWaermeleit, w.Laenge, w.AlphaAussen, w.AlphaInnen, w.RSummeOWU, w.Rsi,
-                 w.Rse, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit, w.retcode,
-                 w.RetComment, w.warncount, w.warning, context);
-        benchmark::DoNotOptimize(w.Waermestrom);
+        timing.run(
+            state,
+            [&] {
+                for (int i = 0; i < batch; ++i)
+                    Radial_R(w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
+                             w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung,
+                             w.Stuetze, w.Aufhaengung, w.Praxisfaktor, w.Medium, w.vWind, w.Dichte,
+                             w.vMedium, w.WaermeKap, w.MediumWaermeleit, w.Laenge, w.AlphaAussen,
+                             w.AlphaInnen, w.RSummeOWU, w.Rsi, w.Rse, w.Temp, w.Waermestrom,
+                             w.Waermeverlust, w.waermeleit, w.retcode, w.RetComment, w.warncount,
+                             w.warning, context);
+                engineFlow = w.Waermestrom;
+            },
+            [&] {
+                for (int i = 0; i < batch; ++i)
+                    referenceSolved = reference.solve(w.Schichtanzahl, w.Schichtdicke, status);
+            });
     }
-    if (w.retcode != 0)
-        state.SkipWithError("the solve failed");
+    timing.report(state);
+    if (!referenceSolved || std::fabs(engineFlow - w.Waermestrom) > 1e-9 * std::fabs(engineFlow))
+        state.SkipWithError("the engine and the plain solve do not agree");
 }
-BENCHMARK(BM_RadialPipeThreeLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RadialPipeThreeLayers)->UseManualTime()->Iterations(51);
 
 } // namespace
 } // namespace quilora

@@ -1,5 +1,10 @@
+#include "HotPipe.h"
+#include "ReferencePipeSolve.h"
+#include "bench/PairedTiming.h"
 #include "engine/BuriedPipe.h"
 #include "engine/Daemmdicken.h"
+#include "engine/ThicknessSearch.h"
+#include "engine/WarningList.h"
 #include "engine/WorkingSet.h"
 
 #include <benchmark/benchmark.h>
@@ -9,73 +14,71 @@
 namespace quilora {
 namespace {
 
-struct SilentTexts : MessageTexts {
-    std::string text(int) const override { return {}; }
-};
-struct SilentNotifier : Notifier {
-    void showMessage(const std::string &) override {}
-};
-
-// A hot pipe in still air under two temperature-dependent layers.
-std::unique_ptr<WorkingSet> twoLayerPipe()
-{
-    auto ws = std::make_unique<WorkingSet>();
-    WorkingSet &w = *ws;
-    w.TInnen = 250;
-    w.TAussen = 10;
-    w.dRohr = 0.1143;
-    w.Laenge = 1;
-    w.Verlegung = 2;
-    w.Medium = 1;
-    w.Mantel.CStrahlung = 4;
-    w.Mantel.Strahlungskoeff = 0.9;
-    w.Schichtanzahl = 2;
-    for (int k = 1; k <= 2; ++k) {
-        Daemmstoff &layer = w.Schicht[k];
-        layer.Fkt = FktPolynom;
-        layer.koeff1 = 0.03 + 0.002 * k;
-        layer.koeff2 = 1.5e-4;
-        layer.koeff3 = 8e-7;
-        layer.maxTempInnen = 1000;
-        layer.maxTempAussen = 1000;
-        w.Datensatz.Schicht[k].fgesWB.fges = 1;
-        w.Schichtdicke[k] = 0.04;
-    }
-    return ws;
-}
-
-// The thickness a two-layer pipe needs for at most 60 W/m.
+// The thickness a two-layer pipe needs for at most 60 W/m, against the same search over the
+// plain fixed-point solve.
 void BM_ThicknessSearchTwoLayerPipe(benchmark::State &state)
 {
-    auto ws = twoLayerPipe();
+    auto ws = bench::hotPipe({0.04, 0.04});
     WorkingSet &w = *ws;
-    SilentTexts texts;
-    SilentNotifier notifier;
+    bench::SilentTexts texts;
+    bench::SilentNotifier notifier;
     RadialContext context = radialContext(w, texts, notifier);
     for (int k = 0; k <= 2; ++k)
         w.MaxTemp[k] = w.TInnen;
+    const CalcStatus status{w.retcode, w.RetComment, w.warncount, w.warning};
+    ThicknessSearchInput in{.geometry = Geometry::Rohr,
+                            .Art = ArtWaermestrom,
+                            .innerDimension = w.dRohr,
+                            .Schichtanzahl = w.Schichtanzahl,
+                            .Schicht = w.Schicht,
+                            .Schichtdicke = w.Schichtdicke,
+                            .ExistDicke = w.Datensatz.ExistDicke,
+                            .TInnen = w.TInnen,
+                            .TAussen = w.TAussen,
+                            .MaxTemp = w.MaxTemp,
+                            .MaxWaermestrom = 60};
+    bench::ReferencePipeSolve reference(w);
+    const auto referenceSolve = [&](std::int32_t count, const ThicknessArray &s,
+                                    CalcStatus solveStatus) {
+        if (!reference.solve(count, s, solveStatus) && !solveStatus.failed())
+            solveStatus.fail(FehlerKonvergenz, 0);
+    };
+    const ThicknessSearchState searchState{
+        w.Temp,          w.Waermestrom, w.Waermeverlust, w.waermeleit, context.DatensatzSchicht,
+        context.Ergebnis};
+    ThicknessResult engineResult, referenceResult;
+    bench::PairedTiming timing;
     for (auto _ : state) {
-        const ThicknessResult r = Daemmdicken_R(
-            ArtWaermestrom, w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
-            w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Stuetze,
-            w.Aufhaengung, w.Praxisfaktor, w.Medium, w.vWind, w.Dichte, w.vMedium, w.WaermeKap,
-            w.MediumWaermeleit, w.RelFeuchteAussen, w.RelFeuchteInnen, w.Laenge, w.AlphaAussen,
-            w.AlphaInnen, w.MaxTemp, 60, w.Temp, w.Waermestrom, w.Waermeverlust, w.waermeleit,
-            w.intern, 0, w.retcode, w.RetComment, w.warncount, w.warning, context);
-        benchmark::DoNotOptimize(r.Schichtdicke[1]);
+        timing.run(
+            state,
+            [&] {
+                engineResult = Daemmdicken_R(
+                    ArtWaermestrom, w.dRohr, w.Schichtanzahl, w.Schicht, w.Schichtdicke,
+                    w.Datensatz.ExistDicke, w.TInnen, w.TAussen, w.Mantel, w.Verlegung, w.Stuetze,
+                    w.Aufhaengung, w.Praxisfaktor, w.Medium, w.vWind, w.Dichte, w.vMedium,
+                    w.WaermeKap, w.MediumWaermeleit, w.RelFeuchteAussen, w.RelFeuchteInnen,
+                    w.Laenge, w.AlphaAussen, w.AlphaInnen, w.MaxTemp, 60, w.Temp, w.Waermestrom,
+                    w.Waermeverlust, w.waermeleit, w.intern, 0, w.retcode, w.RetComment,
+                    w.warncount, w.warning, context);
+            },
+            [&] { referenceResult = searchThickness(in, referenceSolve, searchState, status); });
     }
-    if (w.retcode != 0)
-        state.SkipWithError("the search failed");
+    timing.report(state);
+    bool same = engineResult.Schichtanzahl == referenceResult.Schichtanzahl;
+    for (int k = 1; k <= engineResult.Schichtanzahl; ++k)
+        same = same && engineResult.Schichtdicke[k] == referenceResult.Schichtdicke[k];
+    if (w.retcode != 0 || !same)
+        state.SkipWithError("the engine and the plain solve find different thicknesses");
 }
-BENCHMARK(BM_ThicknessSearchTwoLayerPipe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThicknessSearchTwoLayerPipe)->UseManualTime()->Iterations(bench::pairedRuns * 3);
 
 // One solve of the same pipe laid in the ground.
 void BM_BuriedPipeSolve(benchmark::State &state)
 {
-    auto ws = twoLayerPipe();
+    auto ws = bench::hotPipe({0.04, 0.04});
     WorkingSet &w = *ws;
-    SilentTexts texts;
-    SilentNotifier notifier;
+    bench::SilentTexts texts;
+    bench::SilentNotifier notifier;
     RadialContext context = radialContext(w, texts, notifier);
     for (auto _ : state) {
         Radial_R_Erdreich(
