@@ -105,7 +105,8 @@ TEST_F(OlderFilesWindow, ADepreciationPeriodIsNoPlantFactor)
         const Opened opened = open(olderPipe(version, operatingCosts, 10, 0));
         ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
         ASSERT_GT(opened.heatLoss, 0);
-        EXPECT_NE(fieldNumber(opened.efficiency), 10.0);
+        // The field shows the factor the costs below were worked with.
+        EXPECT_EQ(fieldNumber(opened.efficiency), 1.0);
 
         // The demand is the heat lost over 10 m and 4400 h, nothing more, and costs its price.
         const double demand = opened.heatLoss * 10 * 4400 / 1000;
