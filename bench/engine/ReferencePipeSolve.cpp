@@ -1,6 +1,7 @@
 #include "ReferencePipeSolve.h"
 
 #include "engine/Conductivity.h"
+#include "engine/LimitTemperatures.h"
 #include "engine/SurfaceCoefficients.h"
 
 #include <cmath>
@@ -60,8 +61,13 @@ bool ReferencePipeSolve::solve(std::int32_t layers, const ThicknessArray &thickn
             change += std::fabs(next - w.Temp[k + 1]);
             w.Temp[k + 1] = next;
         }
-        if (change < faceTolerance)
-            return true;
+        if (change < faceTolerance) {
+            // A solve also tells where a layer leaves its product's range, as the engine's does.
+            supportRangeNotice(w.Schicht, layers, w.Temp, status);
+            if (!status.failed())
+                limitTemperatures(w.Schicht, layers, w.Temp, status);
+            return !status.failed();
+        }
     }
     return false;
 }

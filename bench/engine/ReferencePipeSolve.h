@@ -11,7 +11,8 @@ namespace quilora::bench {
 // layer's conductivity taken at its faces and the outer coefficient at the surface of the
 // pass before, until no face moves. It calls the engine's own conductivities and surface
 // coefficients, so that beside the engine's solve it measures nothing but the way to the
-// balance. It has no answer where the outer coefficient jumps between two formulas.
+// balance. Settled, it checks the faces against the products' ranges as the engine does. It
+// has no answer where the outer coefficient jumps between two formulas.
 class ReferencePipeSolve {
 public:
     explicit ReferencePipeSolve(WorkingSet &ws) : ws_(ws) {}
