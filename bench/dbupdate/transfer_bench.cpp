@@ -124,15 +124,20 @@ const OldDatabase &oldDatabase(int records)
 
 // A data folder as a release leaves it for the update program: the user's product database
 // and, as "u.talTechniknew.mdb", a fresh copy of the factory database the build delivers
-// beside the main program.
-void prepareDataFolder(const QString &folder, const OldDatabase &old)
+// beside the main program. Returns how long the copy of the factory database took: the
+// release's work, not the update's, but the part of it the update starts from.
+double prepareDataFolder(const QString &folder, const OldDatabase &old)
 {
     QDir(folder).removeRecursively();
-    if (!QDir().mkpath(folder) ||
-        !QFile::copy(old.file(), inFolder(folder, productdb::productDatabaseFile)) ||
-        !QFile::copy(QStringLiteral(QUILORA_FACTORY_DATABASE),
-                     inFolder(folder, productdb::newDatabaseFile)))
+    bool copied = QDir().mkpath(folder) &&
+                  QFile::copy(old.file(), inFolder(folder, productdb::productDatabaseFile));
+    const bench::Duration delivery = bench::PairedTiming::measure([&] {
+        copied = copied && QFile::copy(QStringLiteral(QUILORA_FACTORY_DATABASE),
+                                       inFolder(folder, productdb::newDatabaseFile));
+    });
+    if (!copied)
         throw std::runtime_error("cannot prepare a data folder");
+    return delivery.wall;
 }
 
 // SQLite's own way to the same result: the new database takes the user's rows by one
@@ -299,7 +304,9 @@ std::optional<int> runAlone(int argc, char **argv)
 // new database installed with the user's records and the old one kept under its backup
 // name; beside it, in the same run, SQLite's INSERT ... SELECT of the same rows into the
 // same factory database and the same two renames. The reference's data folder is prepared
-// before the step runs, so the two follow each other directly.
+// before the step runs, so the two follow each other directly. Both start from the factory
+// database already copied into the data folder, as the update does; delivery_copy_ms says
+// what that copy takes.
 void BM_UpdateWithUserRecords(benchmark::State &state)
 {
     const int records = static_cast<int>(state.range(0));
@@ -310,9 +317,10 @@ void BM_UpdateWithUserRecords(benchmark::State &state)
     const QString currentFolder = work.filePath("current");
     QDir().mkpath(currentFolder);
     bench::PairedTiming timing;
+    std::vector<double> deliveryCopies;
     for (auto _ : state) {
         prepareDataFolder(stepFolder, old);
-        prepareDataFolder(referenceFolder, old);
+        deliveryCopies.push_back(prepareDataFolder(referenceFolder, old));
         bool installed = false, copied = false;
         ScriptedDialogs dialogs;
         {
@@ -335,6 +343,8 @@ void BM_UpdateWithUserRecords(benchmark::State &state)
             state.SkipWithError("the update and the reference did not end alike");
     }
     timing.report(state);
+    std::sort(deliveryCopies.begin(), deliveryCopies.end());
+    state.counters["delivery_copy_ms"] = deliveryCopies[deliveryCopies.size() / 2] * 1e3;
     // The peaks come from processes of their own that do nothing else, so memory this
     // process kept from earlier work can neither hide nor swell them.
     prepareDataFolder(stepFolder, old);
