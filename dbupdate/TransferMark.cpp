@@ -27,6 +27,12 @@ QString stateOf(const QString &fileName)
     return QString::fromLatin1(hash.result().toHex());
 }
 
+// A row when the database holds a mark of the old database at the path and file bound.
+QString hasMarkOf()
+{
+    return QStringLiteral("SELECT 1 FROM %1 WHERE Quelle = ? AND Datei = ? LIMIT 1").arg(markTable);
+}
+
 void createMarkTable(productdb::Transaction &transaction)
 {
     transaction.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Quelle TEXT, Datei TEXT,"
@@ -59,7 +65,7 @@ OldDatabaseIdentity identityOf(const QString &fileName)
     if (stat(QFile::encodeName(fileName).constData(), &status) == 0)
         file = QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
     return {info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath(),
-            file, stateOf(fileName)};
+            file, std::async(std::launch::async, stateOf, fileName).share()};
 }
 
 void markTransferred(productdb::Transaction &transaction, const OldDatabaseIdentity &source,
@@ -72,13 +78,15 @@ void markTransferred(productdb::Transaction &transaction, const OldDatabaseIdent
                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(markTable),
         {source.path, source.file, QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
-         source.state, carried.firstKatalog, carried.lastKatalog, carried.firstProdukt,
+         source.state(), carried.firstKatalog, carried.lastKatalog, carried.firstProdukt,
          carried.lastProdukt});
 }
 
 void withdrawEarlierStates(productdb::Transaction &transaction, const OldDatabaseIdentity &source)
 {
     createMarkTable(transaction);
+    if (transaction.row(hasMarkOf(), {source.path, source.file}).isEmpty())
+        return; // nothing to compare the state with, which then need not be waited for
     // One mark at a time, each removed with its records.
     for (;;) {
         const QVariantList mark = transaction.row(
@@ -86,7 +94,7 @@ void withdrawEarlierStates(productdb::Transaction &transaction, const OldDatabas
                            " Letzte_Produkt_ID FROM %1 WHERE Quelle = ? AND Datei = ?"
                            " AND Stand IS NOT ? LIMIT 1")
                 .arg(markTable),
-            {source.path, source.file, source.state});
+            {source.path, source.file, source.state()});
         if (mark.isEmpty())
             return;
         deleteIds(transaction, "Katalog_ID", mark[1], mark[2]);
@@ -103,12 +111,18 @@ bool holdsRecordsOf(QSqlDatabase &db, const OldDatabaseIdentity &source)
     table.addBindValue(markTable);
     if (!table.exec() || !table.next())
         return false;
+    QSqlQuery marked(db);
+    marked.prepare(hasMarkOf());
+    marked.addBindValue(source.path);
+    marked.addBindValue(source.file);
+    if (!marked.exec() || !marked.next())
+        return false; // no mark of that file: its state need not be waited for
     QSqlQuery mark(db);
     mark.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE Quelle = ? AND Datei = ? AND Stand = ?")
                      .arg(markTable));
     mark.addBindValue(source.path);
     mark.addBindValue(source.file);
-    mark.addBindValue(source.state);
+    mark.addBindValue(source.state());
     return mark.exec() && mark.next();
 }
 

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <future>
+
 namespace quilora::productdb {
 class Transaction;
 }
@@ -12,11 +14,14 @@ namespace quilora::dbupdate {
 // Which old database a transfer read: its path, the file itself (device and inode, which
 // stay while the file is changed in place), so a database copied or restored over it counts
 // as another one, and its state (a hash of its bytes), so that records the user added after
-// a swap that failed count as a state not carried yet.
+// a swap that failed count as a state not carried yet. The hash reads the whole file, so a
+// second thread works it out while the transfer runs; state() waits for it.
 struct OldDatabaseIdentity {
     QString path;
     QString file;
-    QString state;
+    std::shared_future<QString> hashed;
+
+    const QString &state() const { return hashed.get(); }
 };
 
 OldDatabaseIdentity identityOf(const QString &fileName);
