@@ -37,7 +37,7 @@ public:
         work();
         return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                 processSeconds() - startProcessor,
-                static_cast<double>(peakResidentKiB() - startResident)};
+                static_cast<double>(std::max(peakResidentKiB() - startResident, 0L))};
     }
 
     // Times the step, then the reference; the step's wall time is the iteration's time.

@@ -58,7 +58,8 @@ void OpenFullProject(benchmark::State &state)
     const bench::Folder folder;
     const fs::path file = folder.path / "voll.qlp";
     saveProjectFile(*project, folder.path / "Workfile.tmp", file);
-    const std::unique_ptr<std::byte[]> image(new std::byte[projectImageSize]);
+    // The reference unpacks into memory already in use, as it is from its second run on.
+    const auto image = std::make_unique<std::byte[]>(projectImageSize);
     bench::PairedTiming timing;
     for (auto _ : state) {
         timing.run(

@@ -121,7 +121,8 @@ void OpenProjectInWindow(benchmark::State &state)
     TForm1 &form = *mainWindow();
     ChosenProject chosen;
     PaintWatch paints(form);
-    const std::unique_ptr<std::byte[]> image(new std::byte[projectImageSize]);
+    // The reference unpacks into memory already in use, as it is from its second run on.
+    const auto image = std::make_unique<std::byte[]>(projectImageSize);
     const fs::path referenceWorkFile = inDataFolder("Referenz.tmp");
     bench::PairedTiming timing;
     for (auto _ : state) {
