@@ -5,6 +5,8 @@
 // the wall time it keeps the processor time, which other programs on a shared machine
 // disturb far less.
 
+#include "ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,22 +17,27 @@
 
 namespace quilora::bench {
 
-// Wall and processor time of one run, in seconds.
+// Wall and processor time of one run, in seconds, and how far the process's resident memory
+// rose above what it held at the start (KiB; -1 where not measured).
 struct Duration {
     double wall = 0;
     double processor = 0;
+    double peakGrowth = -1;
 };
 
 class PairedTiming {
 public:
-    // Runs `work` once in this thread.
+    // Runs `work` once in this thread; the processor time is that of every thread.
     template <typename Work> static Duration measure(Work &&work)
     {
+        resetPeakResident();
+        const long startResident = residentKiB();
         const auto start = std::chrono::steady_clock::now();
-        const double startProcessor = threadSeconds();
+        const double startProcessor = processSeconds();
         work();
         return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                threadSeconds() - startProcessor};
+                processSeconds() - startProcessor,
+                static_cast<double>(std::max(peakResidentKiB() - startResident, 0L))};
     }
 
     // Times the step, then the reference; the step's wall time is the iteration's time.
@@ -48,7 +55,8 @@ public:
         references_.push_back(reference);
     }
 
-    // Counters: the medians in milliseconds and their ratios, their names after `prefix`.
+    // Counters: the medians in milliseconds and their ratios, their names after `prefix`, and
+    // where measured the median rise of the peak resident memory in MiB.
     void report(benchmark::State &state, const std::string &prefix = {}) const
     {
         if (steps_.empty())
@@ -61,13 +69,19 @@ public:
         state.counters[prefix + "reference_ms"] = reference * 1e3;
         state.counters[prefix + "ratio"] = step / reference;
         state.counters[prefix + "cpu_ratio"] = stepProcessor / referenceProcessor;
+        if (steps_.front().peakGrowth >= 0 && references_.front().peakGrowth >= 0) {
+            state.counters[prefix + "step_peak_rise_MiB"] =
+                median(steps_, &Duration::peakGrowth) / 1024;
+            state.counters[prefix + "reference_peak_rise_MiB"] =
+                median(references_, &Duration::peakGrowth) / 1024;
+        }
     }
 
 private:
-    static double threadSeconds()
+    static double processSeconds()
     {
         timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
         return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
     }
 

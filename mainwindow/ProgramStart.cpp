@@ -12,12 +12,30 @@
 #include <QApplication>
 #include <QFile>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace quilora {
 
+namespace {
+
+// The window makes and drops pictures of a few megabytes at every change of component or
+// project. The C allocator keeps what they free for the next ones, rather than handing it
+// back to the system at once and taking it anew page by page, each page a fault. Only
+// blocks the size of a whole project come from the system and go back to it.
+void keepFreedPictureMemory()
+{
+    constexpr int picturesAtMost = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, picturesAtMost);
+    mallopt(M_TRIM_THRESHOLD, 2 * picturesAtMost);
+}
+
+} // namespace
+
 int runProgram(QApplication &application)
 {
+    keepFreedPictureMemory();
     QApplication::setApplicationName(QStringLiteral("Quilora 1.0"));
     placeEveryWindow(application);
     ensureDataFolder(apppath());

@@ -104,8 +104,20 @@ private:
     std::vector<char> output_;
 };
 
+// Opens `target` for writing without emptying it first; a missing target is created.
+std::ofstream openForOverwrite(const std::filesystem::path &target)
+{
+    std::ofstream file(target, std::ios::binary | std::ios::in | std::ios::out);
+    if (!file.is_open())
+        file.open(target, std::ios::binary | std::ios::trunc);
+    return file;
+}
+
 // Runs `unpack` from the source file into the target file, which is written as the
-// output comes.
+// output comes. The target is written over from its start and then cut to the length
+// unpacked, rather than emptied first: the work file of the last open or save mostly has
+// the same size, and writing over its pages costs a third of freeing them all and taking
+// them anew.
 ZlibStatus unpackFile(const std::filesystem::path &source, const std::filesystem::path &target,
                       std::error_code *cause,
                       const std::function<ZlibStatus(std::istream &, const ByteSink &)> &unpack)
@@ -114,15 +126,17 @@ ZlibStatus unpackFile(const std::filesystem::path &source, const std::filesystem
     std::ifstream in(source, std::ios::binary);
     if (!in)
         return reason.failed(ZlibStatus::CannotRead);
-    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    std::ofstream file = openForOverwrite(target);
     if (!file)
         return reason.failed(ZlibStatus::CannotWrite);
     std::error_code writeError;
+    std::uintmax_t written = 0;
     const ZlibStatus status = unpack(in, [&](std::span<const std::byte> block) {
         file.write(reinterpret_cast<const char *>(block.data()),
                    static_cast<std::streamsize>(block.size()));
         if (!file)
             writeError = lastSystemError();
+        written += block.size();
         return static_cast<bool>(file);
     });
     if (status == ZlibStatus::CannotRead)
@@ -130,7 +144,12 @@ ZlibStatus unpackFile(const std::filesystem::path &source, const std::filesystem
     file.close();
     if (!file && !writeError)
         writeError = lastSystemError();
-    if (status == ZlibStatus::CannotWrite || (status == ZlibStatus::Ok && !file))
+    bool complete = static_cast<bool>(file);
+    if (status == ZlibStatus::Ok && complete) {
+        std::filesystem::resize_file(target, written, writeError);
+        complete = !writeError;
+    }
+    if (status == ZlibStatus::CannotWrite || (status == ZlibStatus::Ok && !complete))
         return reason.failed(ZlibStatus::CannotWrite, writeError);
     return status;
 }

@@ -1,54 +1,38 @@
 #pragma once
 
 // The end of a start-up probe: when the first window has painted, the probe writes its
-// resident memory (KiB) as one line to standard output; then, once the work the program
-// queued at that paint has run (the main program makes its other windows then), a second
-// such line, and leaves the message loop, or, when told to end as the user does, closes
-// the main window, so that the program's own end runs.
+// resident memory and the peak of it so far (KiB) as one line to standard output; then,
+// once the work the program queued at that paint has run (see WhenReady), a second such
+// line, and leaves the message loop, or, when told to end as the user does, closes the main
+// window, so that the program's own end runs.
 
+#include "../ProcessMemory.h"
 #include "ProbeEnding.h"
+#include "WhenReady.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
-#include <QObject>
 #include <QWidget>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace quilora::bench {
 
-class FirstPaint : public QObject {
+class FirstPaint : public WhenReady {
 public:
     explicit FirstPaint(int argc = 0, char **argv = nullptr)
-        : closeMainWindow_(argc > 1 && argv[1] == closeArgument)
+        : WhenReady(&FirstPaint::writeResident,
+                    [closeMainWindow = argc > 1 && argv[1] == closeArgument] {
+                        writeResident();
+                        end(closeMainWindow);
+                    })
     {
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow()) {
-            done_ = true;
-            QMetaObject::invokeMethod(this, &FirstPaint::report, Qt::QueuedConnection);
-        }
-        return false;
     }
 
 private:
-    // After the paint event has been handled in full.
-    void report()
+    static void end(bool closeMainWindow)
     {
-        writeResident();
-        QMetaObject::invokeMethod(this, &FirstPaint::reportReady, Qt::QueuedConnection);
-    }
-
-    void reportReady()
-    {
-        writeResident();
-        if (!closeMainWindow_) {
+        if (!closeMainWindow) {
             QCoreApplication::quit();
             return;
         }
@@ -62,22 +46,9 @@ private:
 
     static void writeResident()
     {
-        std::printf("%ld\n", residentKiB());
+        std::printf("%ld %ld\n", residentKiB(), peakResidentKiB());
         std::fflush(stdout);
     }
-
-    static long residentKiB()
-    {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("VmRSS:", 0) == 0)
-                return std::stol(line.substr(6));
-        }
-        return -1;
-    }
-
-    bool done_ = false;
-    bool closeMainWindow_ = false;
 };
 
 } // namespace quilora::bench

@@ -2,16 +2,14 @@
 // its own started the same way, headless, over one data folder whose settings skip the
 // country dialog. Both are timed from the start of the process to their first painted
 // window, and again to the moment they are ready for input, once the work queued at that
-// paint has run (the main program makes its hidden windows then); the resident memory is
-// the program's when ready. A start and a quit with nothing done in between, the main
-// window closed as the user closes it, reports the peak resident memory of the whole
-// process and the time from the close to the end of the process.
+// paint has run (the main program makes its hidden windows then); beside the times, the
+// peak resident memory of each up to those moments. A start and a quit with nothing done in
+// between, the main window closed as the user closes it, reports the peak resident memory
+// of the whole process and the time from the close to the end of the process.
 
 #include "bench/PairedTiming.h"
+#include "bench/mainwindow/InstalledSettings.h"
 #include "bench/mainwindow/ProbeEnding.h"
-#include "messages/SettingsFile.h"
-#include "messages/TVersionSprache.h"
-#include "platform/DataFolder.h"
 
 #include <QTemporaryDir>
 
@@ -41,13 +39,14 @@ double seconds(timeval time)
 }
 
 // What a probe run took: wall times to the first paint and to being ready, the processor
-// time of the whole process, the resident memory (KiB) when ready, or -1 when it failed;
-// the wall time from being ready to the end of the process and the peak resident memory
-// (KiB) of the whole process.
+// time of the whole process, the peak resident memory (KiB) up to the paint and up to being
+// ready, the latter -1 when it failed; the wall time from being ready to the end of the
+// process and the peak resident memory (KiB) of the whole process.
 struct ProbeRun {
     bench::Duration painted;
     bench::Duration ready;
-    long resident = -1;
+    long paintedPeak = -1;
+    long readyPeak = -1;
     double ended = 0;
     long peakResident = -1;
 };
@@ -80,13 +79,13 @@ ProbeRun runProbe(const char *program, bool closing = false)
         return run;
     }
     FILE *lines = ::fdopen(output[0], "r");
-    long paintedResident = 0;
-    if (std::fscanf(lines, "%ld", &paintedResident) == 1) {
+    long resident = 0;
+    if (std::fscanf(lines, "%ld %ld", &resident, &run.paintedPeak) == 2) {
         run.painted.wall = since();
-        if (std::fscanf(lines, "%ld", &run.resident) == 1)
+        if (std::fscanf(lines, "%ld %ld", &resident, &run.readyPeak) == 2)
             run.ready.wall = since();
         else
-            run.resident = -1;
+            run.readyPeak = -1;
     }
     std::fclose(lines);
     int status = 0;
@@ -96,7 +95,7 @@ ProbeRun runProbe(const char *program, bool closing = false)
     run.peakResident = usage.ru_maxrss;
     run.painted.processor = run.ready.processor = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        run.resident = -1;
+        run.readyPeak = -1;
     return run;
 }
 
@@ -108,17 +107,7 @@ public:
     {
         ::setenv("XDG_DATA_HOME", home_.path().toUtf8().constData(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!ensureDataFolder(apppath()))
-            throw std::runtime_error("no data folder");
-        TVersionSprache record{};
-        Versionfestlegen(record);
-        record.Spracheeinstellung = 1;
-        record.Sprache = 1;
-        record.AusgabeSprache = 1;
-        record.Spracheanzeige = 1;
-        writeSettingsText(record.Waehrung, "EUR");
-        if (!Versionspeichern(record, apppath().toStdString()))
-            throw std::runtime_error("no settings");
+        bench::installSettingsSkippingCountryDialog();
         runProbe(QUILORA_STARTUP_PROBE);
         runProbe(QUILORA_BARE_WINDOW_PROBE);
     }
@@ -127,36 +116,48 @@ private:
     QTemporaryDir home_;
 };
 
-void StartupToMainWindow(benchmark::State &state)
-{
-    static const InstalledDataFolder installed;
-    bench::PairedTiming painted;
-    bench::PairedTiming ready;
-    ProbeRun step;
-    ProbeRun reference;
-    for (auto _ : state) {
-        step = runProbe(QUILORA_STARTUP_PROBE);
-        reference = runProbe(QUILORA_BARE_WINDOW_PROBE);
-        ready.add(state, step.ready, reference.ready);
-        painted.add(state, step.painted, reference.painted);
-        if (step.resident < 0 || reference.resident < 0)
-            state.SkipWithError("a probe did not reach its window");
-    }
-    painted.report(state);
-    ready.report(state, "ready_");
-    state.counters["resident_MiB"] = static_cast<double>(step.resident) / 1024;
-    state.counters["reference_resident_MiB"] = static_cast<double>(reference.resident) / 1024;
-}
-BENCHMARK(StartupToMainWindow)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(bench::pairedRuns);
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
+
+double mebibytes(double kibibytes)
+{
+    return kibibytes / 1024;
+}
+
+void StartupToMainWindow(benchmark::State &state)
+{
+    static const InstalledDataFolder installed;
+    bench::PairedTiming painted;
+    bench::PairedTiming ready;
+    std::vector<double> paintedPeaks, readyPeaks, referencePaintedPeaks, referenceReadyPeaks;
+    for (auto _ : state) {
+        const ProbeRun step = runProbe(QUILORA_STARTUP_PROBE);
+        const ProbeRun reference = runProbe(QUILORA_BARE_WINDOW_PROBE);
+        if (step.readyPeak < 0 || reference.readyPeak < 0) {
+            state.SkipWithError("a probe did not reach its window");
+            return;
+        }
+        ready.add(state, step.ready, reference.ready);
+        painted.add(state, step.painted, reference.painted);
+        paintedPeaks.push_back(static_cast<double>(step.paintedPeak));
+        readyPeaks.push_back(static_cast<double>(step.readyPeak));
+        referencePaintedPeaks.push_back(static_cast<double>(reference.paintedPeak));
+        referenceReadyPeaks.push_back(static_cast<double>(reference.readyPeak));
+    }
+    painted.report(state);
+    ready.report(state, "ready_");
+    state.counters["peak_MiB"] = mebibytes(median(paintedPeaks));
+    state.counters["reference_peak_MiB"] = mebibytes(median(referencePaintedPeaks));
+    state.counters["ready_peak_MiB"] = mebibytes(median(readyPeaks));
+    state.counters["ready_reference_peak_MiB"] = mebibytes(median(referenceReadyPeaks));
+}
+BENCHMARK(StartupToMainWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::pairedRuns);
 
 // A start and at once a quit through the main window's close, as a user who changed
 // nothing: the time the quit takes to the end of the process and the peak memory of the
@@ -168,7 +169,7 @@ void StartAndQuit(benchmark::State &state)
     for (auto _ : state) {
         const ProbeRun step = runProbe(QUILORA_STARTUP_PROBE, true);
         const ProbeRun reference = runProbe(QUILORA_BARE_WINDOW_PROBE, true);
-        if (step.resident < 0 || reference.resident < 0) {
+        if (step.readyPeak < 0 || reference.readyPeak < 0) {
             state.SkipWithError("a probe did not quit through its window");
             return;
         }
@@ -180,8 +181,8 @@ void StartAndQuit(benchmark::State &state)
     }
     state.counters["quit_ms"] = median(quits) * 1e3;
     state.counters["reference_quit_ms"] = median(referenceQuits) * 1e3;
-    state.counters["peak_resident_MiB"] = median(peaks) / 1024;
-    state.counters["reference_peak_resident_MiB"] = median(referencePeaks) / 1024;
+    state.counters["peak_MiB"] = mebibytes(median(peaks));
+    state.counters["reference_peak_MiB"] = mebibytes(median(referencePeaks));
 }
 BENCHMARK(StartAndQuit)
     ->Unit(benchmark::kMillisecond)

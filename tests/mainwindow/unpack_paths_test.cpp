@@ -18,6 +18,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quilora {
@@ -195,6 +196,45 @@ TEST_F(UnpackFiles, OpeningStraightIntoTheProjectGivesWhatTheWorkFileRouteGives)
         EXPECT_TRUE(imageOf(*loaded.project) == expected.project);
         EXPECT_TRUE(fileBytes(folder / "Workfile.tmp") == expected.workFile);
     }
+}
+
+// The work file of an earlier open is written over, not emptied first: whatever it held
+// beyond the new image must go, whether it was longer, shorter or of the same size.
+TEST_F(UnpackFiles, AnEarlierWorkFileEndsAsExactlyTheImageUnpacked)
+{
+    testing::OlderImage version40(testing::OlderVersion::V40);
+    version40.putString(1, 0, {732, 3072}, "Wall");
+    const std::vector<std::byte> current = imageOf(*testing::patternedProject());
+    const std::vector<std::byte> earlier(current.size() + 4096, std::byte{0xEE});
+    const std::vector<std::byte> shorter(1000, std::byte{0x55});
+
+    const std::pair<const char *, const std::vector<std::byte> &> cases[] = {
+        {"shorter image over a longer file", version40.bytes()},
+        {"current image over a longer file", current},
+        {"current image over a shorter file", current},
+        {"current image over one of its size", current},
+    };
+    const fs::path workFile = folder / "Workfile.tmp";
+    for (const auto &[name, image] : cases) {
+        SCOPED_TRACE(name);
+        if (std::string_view(name).ends_with("a longer file"))
+            writeBytes(workFile, earlier);
+        else if (std::string_view(name).ends_with("a shorter file"))
+            writeBytes(workFile, shorter);
+        const fs::path file = folder / "projekt.qlp";
+        writeBytes(file, zlibLevel(image, Z_BEST_COMPRESSION));
+
+        const LoadedProject loaded = loadProjectFile(file, workFile);
+        EXPECT_EQ(loaded.error, ProjectFileError::None);
+        EXPECT_TRUE(fileBytes(workFile) == image);
+    }
+
+    // The same for a file unpacked through zlib alone, as the pictures are.
+    const std::vector<std::byte> picture(5000, std::byte{0x42});
+    writeBytes(folder / "bild.z", zlibLevel(picture, Z_BEST_COMPRESSION));
+    writeBytes(folder / "bild.bmp", earlier);
+    EXPECT_EQ(Decompress(folder / "bild.z", folder / "bild.bmp", picture.size()), ZlibStatus::Ok);
+    EXPECT_TRUE(fileBytes(folder / "bild.bmp") == picture);
 }
 
 } // namespace

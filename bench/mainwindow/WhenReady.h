@@ -1,0 +1,46 @@
+#pragma once
+
+// Watches a starting program: calls `painted` once its first window has painted, then
+// `ready` once the work the program queued at that paint has run (the main program makes
+// its other windows then). Install it as the application's event filter.
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace quilora::bench {
+
+class WhenReady : public QObject {
+public:
+    WhenReady(std::function<void()> painted, std::function<void()> ready)
+        : painted_(std::move(painted)), ready_(std::move(ready))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow()) {
+            done_ = true;
+            QMetaObject::invokeMethod(this, &WhenReady::paintHandled, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // After the paint event has been handled in full.
+    void paintHandled()
+    {
+        painted_();
+        QMetaObject::invokeMethod(this, ready_, Qt::QueuedConnection);
+    }
+
+    std::function<void()> painted_;
+    std::function<void()> ready_;
+    bool done_ = false;
+};
+
+} // namespace quilora::bench

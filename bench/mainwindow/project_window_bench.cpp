@@ -1,0 +1,207 @@
+// Opening and saving a full project (see FullProject) through the program's own main
+// window, as the user waits for them: the program starts as it always does, headless, and
+// once it is ready for input the benchmarks choose its project menu's entries, the file
+// dialog answered at once.
+//
+// Open is timed from the chosen file name to the filled window: the project read, the work
+// file written, every field, list and picture of the window set and painted. Its reference,
+// in the same run, is libdeflate's one-shot inflate of the same file into memory of the
+// image's size plus a work file of the same size written in one piece.
+//
+// Save is timed from the menu entry to the project file on disk and the work file, which a
+// second thread writes, complete. Its reference is zlib's one-shot encoder at level 9 on the
+// same bytes, the stream made durable, while a second thread writes the work file.
+//
+// Each reports the rise of the process's peak resident memory beside its times.
+
+#include "bench/PairedTiming.h"
+#include "bench/mainwindow/FullProject.h"
+#include "bench/mainwindow/InstalledSettings.h"
+#include "bench/mainwindow/ProjectFileReferences.h"
+#include "bench/mainwindow/WhenReady.h"
+#include "engine/WorkingSet.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/ProjectFile.h"
+#include "mainwindow/TForm1.h"
+#include "platform/DataFolder.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace quilora {
+namespace {
+
+namespace fs = std::filesystem;
+
+TForm1 *mainWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<TForm1 *>(window))
+            return form;
+    }
+    return nullptr;
+}
+
+fs::path inDataFolder(const char *name)
+{
+    return fs::path(QFile::encodeName(apppath()).toStdString()) / name;
+}
+
+// Notes when any part of a window paints.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget &window) : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    // Handles events until the window has painted since the last call; false when it has
+    // not within ten seconds.
+    bool handleEventsUntilPainted()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!painted_) {
+            QCoreApplication::processEvents();
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+        }
+        painted_ = false;
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == &window_)
+            painted_ = true;
+        return false;
+    }
+
+private:
+    QWidget &window_;
+    bool painted_ = false;
+};
+
+// The full project saved as a file of its own, and the file dialogs answered with it.
+struct ChosenProject {
+    ChosenProject() { saveProjectFile(*bench::fullProject(), folder.path / "Workfile.tmp", file); }
+    bench::Folder folder;
+    fs::path file = folder.path / "voll.qlp";
+    QString name = QFile::decodeName(file.c_str());
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+};
+
+// Whether the window shows the full project from `file` as opened, nothing asked or told.
+bool showsOpenedProject(const TForm1 &form, const ChosenProject &chosen)
+{
+    for (const ScriptedDialogs::Shown &shown : chosen.dialogs.shown()) {
+        if (shown.kind != DialogKind::OpenFile)
+            return false;
+    }
+    return chosen.dialogs.unanswered() == 0 && form.PathName == chosen.name &&
+           form.TreeView1->topLevelItemCount() == 20;
+}
+
+void OpenProjectInWindow(benchmark::State &state)
+{
+    TForm1 &form = *mainWindow();
+    ChosenProject chosen;
+    PaintWatch paints(form);
+    // The reference unpacks into memory already in use, as it is from its second run on.
+    const auto image = std::make_unique<std::byte[]>(projectImageSize);
+    const fs::path referenceWorkFile = inDataFolder("Referenz.tmp");
+    bench::PairedTiming timing;
+    for (auto _ : state) {
+        timing.run(
+            state,
+            [&] {
+                chosen.dialogs.queueFileName(chosen.name);
+                form.Oeffnen->trigger();
+                if (!paints.handleEventsUntilPainted())
+                    state.SkipWithError("the window did not paint after opening");
+            },
+            [&] {
+                bench::openReference(chosen.file, {image.get(), projectImageSize},
+                                     referenceWorkFile);
+            });
+    }
+    if (!showsOpenedProject(form, chosen))
+        state.SkipWithError("the window does not show the opened project");
+    timing.report(state);
+    fs::remove(referenceWorkFile);
+}
+BENCHMARK(OpenProjectInWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::pairedRuns);
+
+void SaveProjectInWindow(benchmark::State &state)
+{
+    TForm1 &form = *mainWindow();
+    ChosenProject chosen;
+    chosen.dialogs.queueFileName(chosen.name);
+    form.Oeffnen->trigger();
+    QCoreApplication::processEvents();
+    // The bytes a save writes, as its work file holds them.
+    form.Speichern1->trigger();
+    const std::vector<std::byte> image = bench::readWhole(inDataFolder("Workfile.tmp"));
+    const fs::path referenceFile = chosen.folder.path / "ref.qlp";
+    const fs::path referenceWorkFile = inDataFolder("Referenz.tmp");
+    std::vector<std::byte> reference;
+    bench::PairedTiming timing;
+    for (auto _ : state) {
+        timing.run(
+            state, [&] { form.Speichern1->trigger(); },
+            [&] { reference = bench::saveReference(image, referenceFile, referenceWorkFile); });
+    }
+    if (!showsOpenedProject(form, chosen))
+        state.SkipWithError("the window does not show the saved project");
+    else if (bench::readWhole(chosen.file) != reference)
+        state.SkipWithError("the saved file is not zlib's level-9 stream of the image");
+    timing.report(state);
+    fs::remove(referenceWorkFile);
+}
+BENCHMARK(SaveProjectInWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::pairedRuns);
+
+} // namespace
+} // namespace quilora
+
+// The program starts as from its own entry; the benchmarks run once it is ready for input,
+// and then the program ends.
+int main(int argc, char *argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const QTemporaryDir home;
+    ::setenv("XDG_DATA_HOME", home.path().toUtf8().constData(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    quilora::bench::installSettingsSkippingCountryDialog();
+    quilora::bench::WhenReady ready([] {},
+                                    [&] {
+                                        application.removeEventFilter(&ready);
+                                        benchmark::RunSpecifiedBenchmarks();
+                                        benchmark::Shutdown();
+                                        QCoreApplication::quit();
+                                    });
+    application.installEventFilter(&ready);
+    return quilora::runProgram(application);
+}
