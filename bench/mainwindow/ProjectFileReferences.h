@@ -61,11 +61,14 @@ inline std::vector<std::byte> readWhole(const std::filesystem::path &file)
     return bytes;
 }
 
-// `bytes` as the whole content of `file`, written in one piece.
+// `bytes` as the whole content of `file`, written in one piece over what it held and cut to
+// their length: cheaper than emptying an earlier file of that size first.
 inline void writeWhole(const std::filesystem::path &file, std::span<const std::byte> bytes)
 {
-    const int descriptor = references::openOrThrow(file, O_WRONLY | O_CREAT | O_TRUNC);
+    const int descriptor = references::openOrThrow(file, O_WRONLY | O_CREAT);
     references::writeAll(descriptor, bytes);
+    if (::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0)
+        throw std::runtime_error("cannot cut " + file.string());
     ::close(descriptor);
 }
 
