@@ -1,5 +1,6 @@
 #include "bench/MaterialRows.h"
 #include "bench/PairedTiming.h"
+#include "bench/ProcessMemory.h"
 #include "dbupdate/DatabaseUpdate.h"
 #include "platform/RecordingShell.h"
 #include "platform/ScriptedDialogs.h"
@@ -261,19 +262,6 @@ double peakResidentMiB(const char *argument, const QString &dataFolder,
     return read ? kib / 1024 : -1;
 }
 
-// The peak resident memory of this process so far, in KiB, from the kernel's status.
-long ownPeakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 // What a process started by peakResidentMiB() does; nothing when the arguments ask for no
 // such run.
 std::optional<int> runAlone(int argc, char **argv)
@@ -296,7 +284,7 @@ std::optional<int> runAlone(int argc, char **argv)
     } else {
         return std::nullopt;
     }
-    std::printf("%ld\n", ownPeakKiB());
+    std::printf("%ld\n", bench::peakResidentKiB());
     return done ? 0 : 1;
 }
 

@@ -16,7 +16,6 @@
 
 #include "bench/PairedTiming.h"
 #include "bench/mainwindow/FullProject.h"
-#include "bench/mainwindow/InstalledSettings.h"
 #include "bench/mainwindow/ProjectFileReferences.h"
 #include "bench/mainwindow/WhenReady.h"
 #include "engine/WorkingSet.h"
@@ -25,6 +24,7 @@
 #include "mainwindow/TForm1.h"
 #include "platform/DataFolder.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/mainwindow/SkippingSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,7 +194,8 @@ int main(int argc, char *argv[])
     ::setenv("XDG_DATA_HOME", home.path().toUtf8().constData(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    quilora::bench::installSettingsSkippingCountryDialog();
+    if (!quilora::testing::writeSettingsSkippingCountryDialog())
+        return 1;
     quilora::bench::WhenReady ready([] {},
                                     [&] {
                                         application.removeEventFilter(&ready);

@@ -8,8 +8,8 @@
 // of the whole process and the time from the close to the end of the process.
 
 #include "bench/PairedTiming.h"
-#include "bench/mainwindow/InstalledSettings.h"
 #include "bench/mainwindow/ProbeEnding.h"
+#include "tests/mainwindow/SkippingSettings.h"
 
 #include <QTemporaryDir>
 
@@ -107,7 +107,8 @@ public:
     {
         ::setenv("XDG_DATA_HOME", home_.path().toUtf8().constData(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        bench::installSettingsSkippingCountryDialog();
+        if (!testing::writeSettingsSkippingCountryDialog())
+            throw std::runtime_error("no settings");
         runProbe(QUILORA_STARTUP_PROBE);
         runProbe(QUILORA_BARE_WINDOW_PROBE);
     }

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "SkippingSettings.h"
 
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
@@ -14,15 +15,7 @@ namespace quilora::testing {
 void StartedMainWindow::SetUp()
 {
     QDir(apppath()).removeRecursively();
-    ASSERT_TRUE(ensureDataFolder(apppath()));
-    TVersionSprache record{};
-    Versionfestlegen(record);
-    record.Spracheeinstellung = 1;
-    record.Sprache = 1;
-    record.AusgabeSprache = 1;
-    record.Spracheanzeige = 1;
-    writeSettingsText(record.Waehrung, "EUR");
-    ASSERT_TRUE(Versionspeichern(record, apppath().toStdString()));
+    ASSERT_TRUE(writeSettingsSkippingCountryDialog());
     VersionSprache = {};
     form->showCountryDialog = [](TForm11 &) { FAIL() << "the country dialog was shown"; };
     form->Button7Click();

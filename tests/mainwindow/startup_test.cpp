@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "SkippingSettings.h"
 
 #include "mainwindow/HelpFile.h"
 #include "mainwindow/ProgramWindows.h"
@@ -49,17 +50,10 @@ protected:
         form->showCountryDialog = [this](TForm11 &) { ++dialogShown; };
     }
 
-    // Settings of a German installation that skip the country dialog.
+    // Settings in the language `Sprache` that skip the country dialog.
     void writeSkippingSettings(int Sprache)
     {
-        TVersionSprache record{};
-        Versionfestlegen(record);
-        record.Spracheeinstellung = 1;
-        record.Sprache = Sprache;
-        record.AusgabeSprache = Sprache;
-        record.Spracheanzeige = 1;
-        writeSettingsText(record.Waehrung, "EUR");
-        ASSERT_TRUE(Versionspeichern(record, apppath().toStdString()));
+        ASSERT_TRUE(testing::writeSettingsSkippingCountryDialog(Sprache));
     }
 
     int dialogShown = 0;

@@ -17,6 +17,7 @@
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowLayouts.h"
+#include "tests/mainwindow/SkippingSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -236,14 +237,10 @@ protected:
     {
         overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
         QDir(apppath()).removeRecursively();
-        ASSERT_TRUE(ensureDataFolder(apppath()));
-        Versionfestlegen(record);
-        record.Spracheeinstellung = 1;
-        record.Sprache = GetParam();
-        record.AusgabeSprache = GetParam();
-        record.Spracheanzeige = 1;
-        writeSettingsText(record.Waehrung, "EUR");
-        ASSERT_TRUE(Versionspeichern(record, apppath().toStdString()));
+        const std::optional<TVersionSprache> written =
+            quilora::testing::writeSettingsSkippingCountryDialog(GetParam());
+        ASSERT_TRUE(written);
+        record = *written;
         VersionSprache = {};
 
         // As the main program starts: its window, the language, then the other windows.
