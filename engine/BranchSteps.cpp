@@ -19,19 +19,20 @@ constexpr int grenzeUngedaemmt = 333;
 // that failed found no thickness: the layers stay as entered, and the run shows its error
 // alone rather than the flows of a partly grown build-up. When no insulation is needed
 // the list keeps the thicknesses entered, which the component keeps.
-void searchAndList(RunContext &run, ResultLines &lines, Search search)
+ThicknessResult searchAndList(RunContext &run, ResultLines &lines, Search search)
 {
     WorkingSet &ws = run.ws;
     const ThicknessResult result = search(run);
     if (ws.retcode > 0) {
         run.abgelehnt = true;
-        return;
+        return result;
     }
     takeThicknessResult(ws, result);
-    if (result.keineDaemmungNoetig)
-        return;
-    for (int k = 1; k <= ws.Schichtanzahl; ++k)
-        lines.thicknessRow(k - 1, shownNumber(ws.Schichtdicke[k] * 1000, 4, 2));
+    if (!result.keineDaemmungNoetig) {
+        for (int k = 1; k <= ws.Schichtanzahl; ++k)
+            lines.thicknessRow(k - 1, shownNumber(ws.Schichtdicke[k] * 1000, 4, 2));
+    }
+    return result;
 }
 
 void limitsFromMedium(WorkingSet &ws)
@@ -206,10 +207,10 @@ void requiredThickness(RunContext &run, ResultLines &lines, Search search)
     }
     if (refusedForSpecialLayers(run, lines, run.innenindex != 0 || run.wandindex != 0))
         return;
-    searchAndList(run, lines, search);
+    const ThicknessResult result = searchAndList(run, lines, search);
     // Without any limit entered the thickness found looks like a requirement met; the notice
     // says which limit it meets.
-    if (!run.abgelehnt && ws.Tempbegrenzung == 0 && !heatFlowLimitGiven(ws.MaxWaermestrom))
+    if (!run.abgelehnt && ws.Tempbegrenzung == 0 && result.bareFlowLimit)
         run.hinweis(lines, run.msg(grenzeUngedaemmt));
 }
 

@@ -246,12 +246,14 @@ bool growInTurn(const ThicknessSearchInput &in, ThicknessArray &s, int &pointer)
     return true;
 }
 
-} // namespace
-
+// A heat-flow limit that rounds to 0 is none: the search then holds the component to the
+// heat flow it has without insulation.
 bool heatFlowLimitGiven(double MaxWaermestrom)
 {
     return std::nearbyint(MaxWaermestrom) != 0;
 }
+
+} // namespace
 
 ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessSolve &solve,
                                 const ThicknessSearchState &state, CalcStatus status)
@@ -303,6 +305,7 @@ ThicknessResult searchThickness(const ThicknessSearchInput &in, const ThicknessS
         if (status.failed())
             return result;
         qMax = state.Waermestrom;
+        result.bareFlowLimit = true;
     }
     if (qMax == 0)
         return noInsulationNeeded();

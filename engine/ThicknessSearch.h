@@ -22,6 +22,9 @@ struct ThicknessResult {
     ThicknessArray Schichtdicke{};
     std::int32_t Schichtanzahl = 0;
     bool keineDaemmungNoetig = false;
+    // No heat-flow limit was given, so the search held the component to the heat flow of
+    // the bare component.
+    bool bareFlowLimit = false;
 };
 
 struct WorkingSet;
@@ -68,10 +71,6 @@ struct ThicknessSearchState {
     LayerArray &DatensatzSchicht; // fges and surcharge of the component record's layers
     std::int32_t &Ergebnis;       // pipe: verdict of the pipe-section fit check
 };
-
-// A heat-flow limit that rounds to 0 is none: the search then holds the component to the
-// heat flow it has without insulation.
-bool heatFlowLimitGiven(double MaxWaermestrom);
 
 // Finds the thicknesses, in steps of 1 mm from a first estimate, at which every face keeps
 // its limit and the heat flow its maximum; each layer keeps to its product's largest

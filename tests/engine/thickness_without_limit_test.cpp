@@ -69,6 +69,19 @@ TEST_P(ThicknessWithoutLimitTest, AnEnteredLimitNeedsNoSuchNotice)
     EXPECT_TRUE(surfaceLimited.sink.notices().empty());
 }
 
+// Medium and ambient at one temperature: nothing flows and nothing is needed, so no limit was
+// taken either.
+TEST_P(ThicknessWithoutLimitTest, NoFlowTakesNoLimit)
+{
+    Component part(GetParam().geometry);
+    part.ws->MaxWaermestrom = 0;
+    part.ws->TAussen = part.ws->TInnen;
+    part.runType(GetParam().type);
+    ASSERT_EQ(part.ws->retcode, 0);
+    for (const std::string &notice : part.sink.notices())
+        EXPECT_NE(notice, bareFlowNotice.front());
+}
+
 INSTANTIATE_TEST_SUITE_P(Geometries, ThicknessWithoutLimitTest,
                          ::testing::Values(LimitCase{"Pipe", GeoRohr, 4, 50},
                                            LimitCase{"Wall", GeoWand, 3, 100},
