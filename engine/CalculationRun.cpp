@@ -75,8 +75,7 @@ ResultLines CalculationRun::begin()
         innen += lage == LageInnen;
         wand += lage == LageTraeger;
     }
-    if (ws.egwert == 0)
-        ws.egwert = 1.0;
+    ws.egwert = plantFactorInUse(ws.egwert);
     ws.warncount = 0;
     for (warntyp &entry : ws.warning)
         entry = {};

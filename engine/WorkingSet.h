@@ -147,6 +147,12 @@ struct WorkingValues {
     std::int32_t geaendert = 0;
 };
 
+// The plant factor a run works with: none given (0) counts as 1.
+inline double plantFactorInUse(double egwert)
+{
+    return egwert == 0 ? 1.0 : egwert;
+}
+
 // The state of one calculation and of the open project: the project array, the working
 // copy of the current component, the inputs handed to the calculation procedures, their
 // results and scratch values. Numbering: layers 1..13 (1 innermost), faces 0..14 (0 the

@@ -496,8 +496,8 @@ void TForm1::Datensatzeinlesen()
     // A component that has no factor of its own shows the last one entered.
     if (d.Abschreibungsdauer > 0)
         ws.egwert = d.Abschreibungsdauer;
-    // No factor at all is worked with as 1, so the field says so rather than 0.
-    Edit67->setText(formatted(ws.egwert > 0 ? ws.egwert : 1.0, 4, 3));
+    // The field shows the factor a run works with, also where none is given.
+    Edit67->setText(formatted(plantFactorInUse(ws.egwert), 4, 3));
     Edit50->setText(formatted(d.Eisansatz, 4, 3));
     Edit51->setText(formatted(d.Temperde, 4, 3));
     Edit52->setText(formatted(d.Tiefe, 4, 3));

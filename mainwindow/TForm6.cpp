@@ -578,8 +578,8 @@ void TForm6::ComboBox3Change()
     } else {
         ws.egwert = aufwandszahl(plant, area);
     }
-    Edit10->setText(twoDecimals(ws.egwert));
     const QString efficiency = twoDecimals(ws.egwert);
+    Edit10->setText(efficiency);
     if (form1.Edit67->text() != efficiency) {
         form1.Edit67->setText(efficiency);
         form1.projectEdited();
