@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace quilora {
 
@@ -31,7 +32,20 @@ void greyPicture(QLabel *picture, bool grey)
     picture->setGraphicsEffect(effect);
 }
 
+// Called after every keystroke: a widget whose style is what it should be is left alone,
+// since setting a style sheet makes Qt polish it again.
+void setStyleSheetIfChanged(QWidget *widget, const QString &style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
 } // namespace
+
+QString TForm1::listingStyle()
+{
+    return QStringLiteral("color: blue;");
+}
 
 QList<QLineEdit *> TForm1::resultFields() const
 {
@@ -40,7 +54,7 @@ QList<QLineEdit *> TForm1::resultFields() const
 
 bool TForm1::resultsShown() const
 {
-    if (!Memo2->toPlainText().isEmpty())
+    if (!Memo2->document()->isEmpty())
         return true;
     for (const QLineEdit *field : resultFields()) {
         if (!field->text().isEmpty())
@@ -59,8 +73,8 @@ void TForm1::showResultsState()
     const bool stale = resultsStale();
     const QString grey = QStringLiteral("color: gray;");
     for (QLineEdit *field : resultFields())
-        field->setStyleSheet(stale ? grey : QString());
-    Memo2->setStyleSheet(stale ? grey : QStringLiteral("color: blue;"));
+        setStyleSheetIfChanged(field, stale ? grey : QString());
+    setStyleSheetIfChanged(Memo2, stale ? grey : listingStyle());
     greyPicture(Image1, stale);
     if (Form13)
         greyPicture(Form13->Image1, stale);

@@ -472,7 +472,7 @@ void TForm1::buildNotices(QWidget *parent)
     Memo2 = new QPlainTextEdit(Panel24);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setReadOnly(true);
-    Memo2->setStyleSheet(QStringLiteral("color: blue;"));
+    Memo2->setStyleSheet(listingStyle());
     for (QPlainTextEdit *memo : {Memo1, Memo2})
         memo->setFixedHeight(56);
     notes->addWidget(Memo1, 1);

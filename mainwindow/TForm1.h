@@ -589,6 +589,8 @@ private:
     void clearRunResults();
     // The result fields a run fills and clearRunResults empties.
     QList<QLineEdit *> resultFields() const;
+    // The result listing's own style, which greyed results give way to.
+    static QString listingStyle();
     // Whether a field or the listing shows a result.
     bool resultsShown() const;
     bool resultsStatePending = false;
