@@ -95,11 +95,11 @@ CopyResult cp(const QString &dataFolder, const DatabaseCopy &copy)
     if (!QFileInfo(source).isFile())
         return {{}, QStringLiteral("there is no product database %1").arg(source)};
     QString reason;
-    bool inUse = false;
-    if (!productdb::holdsProductTables(source, &reason, &inUse))
+    bool locked = false;
+    if (!productdb::holdsProductTables(source, &reason, &locked))
         return {{},
-                inUse ? inUseMessage(source)
-                      : QStringLiteral("%1 is no product database: %2").arg(source, reason)};
+                locked ? inUseMessage(source)
+                       : QStringLiteral("%1 is no product database: %2").arg(source, reason)};
     removeStaleCopies(folder);
     PartialCopy partial(folder);
     if (!partial.open(&reason))
@@ -107,11 +107,11 @@ CopyResult cp(const QString &dataFolder, const DatabaseCopy &copy)
 
     CopyResult result;
     const DatabaseCopy copyDatabase =
-        copy ? copy : [&inUse](const QString &from, const QString &to, QString *error) {
-            return productdb::copyDatabaseOnline(from, to, error, &inUse);
+        copy ? copy : [&locked](const QString &from, const QString &to, QString *error) {
+            return productdb::copyDatabaseOnline(from, to, error, &locked);
         };
     if (!copyDatabase(source, partial.fileName(), &result.error)) {
-        if (inUse)
+        if (locked)
             return {{}, inUseMessage(source)};
         return {{}, result.error.isEmpty() ? QStringLiteral("the copy failed") : result.error};
     }

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QFile>
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <memory>
 
@@ -26,9 +28,11 @@ namespace {
 // blocks the size of a whole project come from the system and go back to it.
 void keepFreedPictureMemory()
 {
+#if defined(__GLIBC__)
     constexpr int picturesAtMost = 16 << 20;
     mallopt(M_MMAP_THRESHOLD, picturesAtMost);
     mallopt(M_TRIM_THRESHOLD, 2 * picturesAtMost);
+#endif
 }
 
 } // namespace

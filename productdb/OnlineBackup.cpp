@@ -89,7 +89,7 @@ bool holdsProductTables(const QString &file, QString *error, bool *inUse)
     }
     sqlite3_finalize(statement);
     if (inUse)
-        *inUse = !found && lockedOut;
+        *inUse = lockedOut;
     if (!found && reason.isEmpty())
         reason = QStringLiteral("it holds none of the product tables");
     if (!found && error)

@@ -3,7 +3,6 @@
 #include "UkStatement.h"
 
 #include "engine/CalculationRun.h"
-#include "engine/NumberText.h"
 #include "engine/RecordText.h"
 #include "engine/ResultLines.h"
 #include "engine/Utf8Text.h"

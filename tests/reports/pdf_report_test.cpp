@@ -629,8 +629,6 @@ TEST_F(PdfReport, TheDateIsWrittenInTheReportsLanguage)
     }
 }
 
-// Japanese output: the characters Liberation Sans lacks come from the fallback font, so
-// the document carries them as text.
 // The release stands after the footer's "Version:" in every language, however long the
 // language writes it.
 TEST_F(PdfReport, TheReleaseFollowsTheVersionCaptionOfAnyLength)
@@ -649,6 +647,8 @@ TEST_F(PdfReport, TheReleaseFollowsTheVersionCaptionOfAnyLength)
     }
 }
 
+// Japanese output: the characters Liberation Sans lacks come from the fallback font, so
+// the document carries them as text.
 TEST_F(PdfReport, JapaneseCaptionsAreWrittenAsText)
 {
     ReportLabels labels = initialReportLabels();
