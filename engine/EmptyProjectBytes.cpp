@@ -2,6 +2,9 @@
 
 #include "RecordReset.h"
 #include "TDatensatz.h"
+#include "WholeWrite.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,6 +54,18 @@ bool EmptyProjectBytes::matchAt(std::size_t at, std::span<const std::byte> bytes
         at += run;
     }
     return true;
+}
+
+bool writeEmptyProject(int fd, const EmptyProjectBytes &bytes)
+{
+    bool done = ::ftruncate(fd, sizeof(TDatavariants)) == 0;
+    const std::span<const std::byte> slot = bytes.slot();
+    for (std::size_t at = 0; done && at < sizeof(TDatavariants); at += slot.size()) {
+        for (const auto &[begin, end] : bytes.writtenRanges())
+            done = done &&
+                   writeAll(fd, slot.data() + begin, end - begin, static_cast<off_t>(at + begin));
+    }
+    return done;
 }
 
 } // namespace quilora

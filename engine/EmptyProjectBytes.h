@@ -32,4 +32,9 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> written_;
 };
 
+// Writes an empty project into the open, empty file `fd` and gives it the size of a project
+// array: every slot's written ranges, the pages of zeros left as holes. False when a write
+// fails.
+bool writeEmptyProject(int fd, const EmptyProjectBytes &bytes);
+
 } // namespace quilora

@@ -1,7 +1,5 @@
 #include "SealedEmptyProject.h"
 
-#include "WholeWrite.h"
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -56,15 +54,9 @@ int makeSealedEmptyProject(const EmptyProjectBytes &bytes)
     const int fd = ::memfd_create("empty project", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     if (fd < 0)
         return -1;
-    bool done = ::ftruncate(fd, sizeof(TDatavariants)) == 0;
-    const std::span<const std::byte> slot = bytes.slot();
-    for (std::size_t at = 0; done && at < sizeof(TDatavariants); at += slot.size()) {
-        for (const auto &[begin, end] : bytes.writtenRanges())
-            done = done &&
-                   writeAll(fd, slot.data() + begin, end - begin, static_cast<off_t>(at + begin));
-    }
-    done = done &&
-           ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
+    const bool done =
+        writeEmptyProject(fd, bytes) &&
+        ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
     if (!done) {
         ::close(fd);
         return -1;
