@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     // What it says, it says in the interface language the main program was last set to.
-    quilora::loadWindowLayouts(
-        quilora::layoutLocaleId(quilora::storedInterfaceLanguage(quilora::apppath().toStdString())),
+    quilora::loadInterfaceLayouts(
+        quilora::storedInterfaceLanguage(quilora::apppath().toStdString()),
         quilora::Applicationfolder());
     const quilora::dbbackup::CopyResult result = quilora::dbbackup::cp(quilora::apppath());
     if (!result.ok()) {

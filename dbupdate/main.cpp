@@ -12,12 +12,12 @@
 #include <QApplication>
 #include <QDir>
 
-// The database update program: asks whether the user's own records are to be carried from
-// the product database into the new one a release has delivered, installs the new database
-// and starts the main program.
 // The message that names a missing layout file.
 constexpr int missingLayoutsMessage = 403;
 
+// The database update program: asks whether the user's own records are to be carried from
+// the product database into the new one a release has delivered, installs the new database
+// and starts the main program.
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -25,13 +25,13 @@ int main(int argc, char *argv[])
     // The windows speak the interface language the main program was last set to; without
     // its layout file they stay German, and a box says so.
     const int language = quilora::storedInterfaceLanguage(quilora::apppath().toStdString());
-    const int layouts = quilora::layoutLocaleId(language);
-    if (!quilora::loadWindowLayouts(layouts, quilora::Applicationfolder()) &&
-        quilora::hasTranslatedLayouts(layouts))
+    if (const QString missing =
+            quilora::loadInterfaceLayouts(language, quilora::Applicationfolder());
+        !missing.isEmpty())
         quilora::dialogs().showMessage(
             quilora::DialogKind::Warning,
             QString::fromStdString(quilora::languageTexts(language)[missingLayoutsMessage]) +
-                quilora::Applicationfolder() + quilora::layoutFileName(layouts));
+                missing);
     const UpdatePlaces places{quilora::apppath(), QDir::currentPath(),
                               QDir(QCoreApplication::applicationDirPath())
                                   .filePath(QString::fromLatin1(mainProgramFile))};

@@ -51,11 +51,10 @@ void TForm1::Button7Click()
         Sprache(VersionSprache, apppath().toStdString(), showCountryDialog);
     endAfterStartup = outcome == SpracheOutcome::Cancelled;
     Versionspracheauswahl();
-    const int layouts = layoutLocaleId(VersionSprache.Sprache);
     // Without its layout file the windows stay German; the user is told so, once a start.
-    if (!loadWindowLayouts(layouts, Applicationfolder()) && hasTranslatedLayouts(layouts))
-        Eingabehinweis(textstr[missingLayoutsNotice] +
-                       (Applicationfolder() + layoutFileName(layouts)).toStdString());
+    if (const QString missing = loadInterfaceLayouts(VersionSprache.Sprache, Applicationfolder());
+        !missing.isEmpty())
+        Eingabehinweis(textstr[missingLayoutsNotice] + missing.toStdString());
     const QString currency = QString::fromStdString(readSettingsText(VersionSprache.Waehrung));
     Label75->setText(currency);
     Label76->setText(currency);

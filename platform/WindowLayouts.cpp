@@ -109,6 +109,14 @@ int reportLayoutLocaleId(int Sprache, int AusgabeSprache)
     return layoutLocaleId(reportLanguage(Sprache, AusgabeSprache));
 }
 
+QString loadInterfaceLayouts(int Sprache, const QString &programFolder)
+{
+    const int localeId = layoutLocaleId(Sprache);
+    if (loadWindowLayouts(localeId, programFolder) || !hasTranslatedLayouts(localeId))
+        return {};
+    return programFolder + layoutFileName(localeId);
+}
+
 bool loadWindowLayouts(int localeId, const QString &programFolder)
 {
     if (localeId == 0)

@@ -36,6 +36,12 @@ int reportLayoutLocaleId(int Sprache, int AusgabeSprache);
 // unreadable; that is no error.
 bool loadWindowLayouts(int localeId, const QString &programFolder);
 
+// Loads the layouts of the interface language `Sprache` from `programFolder`, as every
+// program does at its start. Where that language has translated layouts but their file is
+// missing or unreadable (the windows then stay German), the path of that file, which the
+// programs name to the user; else an empty text.
+QString loadInterfaceLayouts(int Sprache, const QString &programFolder);
+
 // Removes the installed layouts and Qt's texts: windows built afterwards show their German
 // texts, as at the program's start (a process that opens the windows in several languages
 // one after the other starts each afresh).
