@@ -39,6 +39,15 @@ namespace quilora {
 
 namespace {
 
+// Shows `text` in `field`; whether that changed what the field showed.
+bool setChangedText(QLineEdit *field, const QString &text)
+{
+    if (field->text() == text)
+        return false;
+    field->setText(text);
+    return true;
+}
+
 // Messages that name the dialog's numeric fields.
 constexpr int nameStunden = 182;
 constexpr int namePreis = 184;
@@ -422,10 +431,9 @@ void TForm6::Button1Click()
         form1.Eingabehinweis(refusal);
         return;
     }
-    const QStringList before = takenOverFields();
     hide();
     Edit54->setEnabled(false);
-    takeOverHeader();
+    bool changed = takeOverHeader();
 
     TDatensatzStart &r = Startwertvar;
     r.Betriebsstunden = fieldNumber(Edit54->text());
@@ -444,8 +452,8 @@ void TForm6::Button1Click()
     r.nutzflaeche = fieldNumber(Edit11->text());
     r.anlage = fieldNumber(Edit10->text());
 
-    form1.Edit42->setText(exactDecimals(r.Betriebsstunden));
-    form1.Edit48->setText(exactDecimals(r.waermepreiskWh));
+    changed = setChangedText(form1.Edit42, exactDecimals(r.Betriebsstunden)) || changed;
+    changed = setChangedText(form1.Edit48, exactDecimals(r.waermepreiskWh)) || changed;
     ws.Datensatz.waermepreiskWh = r.waermepreiskWh;
     ws.waermepreiskWh = r.waermepreiskWh;
 
@@ -456,22 +464,12 @@ void TForm6::Button1Click()
     Punkt_Komma();
     RadioGroup1Click();
     saveOptions(Startwertvar);
-    if (takenOverFields() != before)
+    // The efficiency counts its own change (ComboBox3Change).
+    if (changed)
         form1.projectEdited();
 }
 
-QStringList TForm6::takenOverFields() const
-{
-    QStringList texts;
-    for (const QLineEdit *field :
-         {form1.Edit1, form1.Edit2, form1.Edit4, form1.Edit7, form1.Edit6, form1.Edit5, form1.Edit8,
-          form1.Edit3, form1.Edit36, form1.Edit40, form1.Edit66, form1.Edit63, form1.Edit42,
-          form1.Edit48, form1.Edit67})
-        texts << field->text();
-    return texts;
-}
-
-void TForm6::takeOverHeader()
+bool TForm6::takeOverHeader()
 {
     TDatensatzStart &r = Startwertvar;
     TDatensatz &first = (*ws.Datavariantsdataset)[0][0];
@@ -494,13 +492,14 @@ void TForm6::takeOverHeader()
         {&TDatensatzStart::email, &TDatensatz::email, Edit40, form1.Edit40},
         {&TDatensatzStart::Staat, &TDatensatz::Staat, Edit9, form1.Edit66},
     };
+    bool changed = false;
     for (const HeaderText &text : header) {
         const std::u16string value = text.dialog->text().toStdU16String();
         writeText(r.*text.options, value);
         writeText(first.*text.project, value);
-        text.main->setText(text.dialog->text());
+        changed = setChangedText(text.main, text.dialog->text()) || changed;
     }
-    form1.Edit63->setText(Edit1->text());
+    return setChangedText(form1.Edit63, Edit1->text()) || changed;
 }
 
 void TForm6::Button5Click()
@@ -580,10 +579,8 @@ void TForm6::ComboBox3Change()
     }
     const QString efficiency = twoDecimals(ws.egwert);
     Edit10->setText(efficiency);
-    if (form1.Edit67->text() != efficiency) {
-        form1.Edit67->setText(efficiency);
+    if (setChangedText(form1.Edit67, efficiency))
         form1.projectEdited();
-    }
 }
 
 void TForm6::ComboBox4Change()

@@ -99,9 +99,9 @@ private:
     // The dialog's numeric fields show a decimal comma.
     void Punkt_Komma();
     void showCurrency(const QString &code);
-    void takeOverHeader();
-    // The texts of the main window's fields that taking the values over writes.
-    QStringList takenOverFields() const;
+    // Takes the project header into the options, the project and the main window; whether
+    // that changed what the main window showed.
+    bool takeOverHeader();
 
     WorkingSet &ws;
     TForm1 &form1;
