@@ -634,5 +634,33 @@ TEST_F(DefaultsLogo, ReadingShowsTheLogo)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// Taking the values over changes the project only where it changes what the main window
+// shows: the header, the operating hours, the price.
+TEST_F(DefaultsWindow, TakingOverIsAChangeOnlyWhereItChangesTheMainWindow)
+{
+    form->Einstellungen1->trigger();
+    form6->Button1Click();
+    const int settled = ws->Projektaenderungen;
+
+    form->Einstellungen1->trigger();
+    form6->Button1Click();
+    EXPECT_EQ(ws->Projektaenderungen, settled) << "the same values once more";
+
+    const std::pair<const char *, QLineEdit * TForm6::*> fields[] = {
+        {"project name", &TForm6::Edit1},
+        {"operating hours", &TForm6::Edit54},
+        {"price", &TForm6::Edit56},
+    };
+    int expected = settled;
+    for (const auto &[name, field] : fields) {
+        SCOPED_TRACE(name);
+        form->Einstellungen1->trigger();
+        (form6.get()->*field)->setText(QStringLiteral("7"));
+        form6->Button1Click();
+        EXPECT_GT(ws->Projektaenderungen, expected);
+        expected = ws->Projektaenderungen;
+    }
+}
+
 } // namespace
 } // namespace quilora
