@@ -128,6 +128,10 @@ void ResultWindows::drawPictures()
 {
     if (drawing)
         drawing->zeichnen();
+    // The note that the results can be clicked stands where the results go; once they are
+    // drawn it has done its work and would only cover them.
+    if (!pictureTexts.isEmpty())
+        form.sketchNote.clear();
     QList<PictureText> texts;
     if (!form.sketchNote.isEmpty())
         texts.append(form.sketchNotePicture());

@@ -474,6 +474,16 @@ protected:
 
 // Two flanges of 0,5 W/K on 10 m of pipe at ΔT = 80 K add 2 · 0,5 · 80 / 10 = 8 W/m to the
 // heat loss per metre.
+// The refresh notes on the sketch that the results can be clicked, where the results go:
+// once its run draws them, the note gives way rather than cover them.
+TEST_F(CatalogueRun, ResultsDrawnOnTheSketchTakeThePlaceOfTheNote)
+{
+    oneLayerWarmPipe();
+    form->Button4Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(form->sketchNote.isEmpty());
+}
+
 TEST_F(CatalogueRun, PipeWithTwoCatalogueBridgesAddsTheirLossPerMetre)
 {
     oneLayerWarmPipe();
