@@ -6,7 +6,10 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -33,6 +36,61 @@ std::unique_ptr<EmptyProjectSource> &emptyProjectSource()
     return source;
 }
 
+// Room comes in whole huge pages where the system has them: every page of it is written at
+// once, so a few dozen page faults instead of some fifteen thousand.
+constexpr std::size_t hugePage = std::size_t{2} << 20;
+constexpr std::size_t roomSize = (sizeof(TDatavariants) + hugePage - 1) / hugePage * hugePage;
+
+// The room of the last project given back, for the next image. Lending its pages to the
+// system takes a millisecond or two, so a thread of its own does that while the program
+// goes on; whoever takes the room next waits for it.
+class SpareRoom {
+public:
+    void giveBack(void *memory) noexcept
+    {
+        const std::lock_guard lock(guard_);
+        settle();
+        if (memory_) {
+            std::free(memory);
+            return;
+        }
+        memory_ = memory;
+#ifdef MADV_FREE
+        try {
+            lending_ = std::thread([memory] { ::madvise(memory, roomSize, MADV_FREE); });
+        } catch (const std::system_error &) {
+            ::madvise(memory, roomSize, MADV_FREE);
+        }
+#endif
+    }
+
+    // The spare room, or null.
+    void *take()
+    {
+        const std::lock_guard lock(guard_);
+        settle();
+        return std::exchange(memory_, nullptr);
+    }
+
+private:
+    void settle()
+    {
+        if (lending_.joinable())
+            lending_.join();
+    }
+
+    std::mutex guard_;
+    void *memory_ = nullptr;
+    std::thread lending_;
+};
+
+// Never destroyed: projects may still be given back while the program ends.
+SpareRoom &spareRoom()
+{
+    static auto *const spare = new SpareRoom;
+    return *spare;
+}
+
 } // namespace
 
 void ReleaseProjectArray::operator()(TDatavariants *project) const noexcept
@@ -41,8 +99,25 @@ void ReleaseProjectArray::operator()(TDatavariants *project) const noexcept
         if (emptyProjectSource())
             emptyProjectSource()->forget(project);
         ::munmap(project, sizeof(TDatavariants));
-    } else
+    } else if (room) {
+        spareRoom().giveBack(project);
+    } else {
         std::free(project);
+    }
+}
+
+ProjectArray projectRoom()
+{
+    void *memory = spareRoom().take();
+    if (!memory) {
+        memory = std::aligned_alloc(hugePage, roomSize);
+        if (!memory)
+            throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        ::madvise(memory, roomSize, MADV_HUGEPAGE);
+#endif
+    }
+    return ProjectArray(static_cast<TDatavariants *>(memory), ReleaseProjectArray{false, true});
 }
 
 ProjectArray zeroedProjectArray()

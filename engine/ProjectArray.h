@@ -10,16 +10,25 @@ namespace quilora {
 // The 63 MB project array lives in a block of its own taken from the system, not in memory
 // the program fills at once: a fresh block of this size arrives zeroed page by page as it is
 // first touched, so a project of free slots only makes resident the pages the program reads
-// or writes. A block is either from the C allocator (malloc, calloc, aligned_alloc), given
-// back with free, or a private mapping of the empty project's image, given back with munmap.
+// or writes. A block is either from the C allocator (malloc, calloc), given back with free, a
+// private mapping of the empty project's image, given back with munmap, or room for an image
+// (see projectRoom), kept for the next image.
 struct ReleaseProjectArray {
     bool mapped = false;
+    bool room = false;
     void operator()(TDatavariants *project) const noexcept;
 };
 using ProjectArray = std::unique_ptr<TDatavariants, ReleaseProjectArray>;
 
 // Every byte 0. Throws std::bad_alloc when the memory is not there.
 ProjectArray zeroedProjectArray();
+
+// Room for a project that an image is about to be unpacked into: its content is unspecified
+// until then, and every byte is to be written. Room given back is kept, its pages lent to the
+// system (MADV_FREE), and handed out again, so that unpacking the next image writes into pages
+// the program already has, unless the system took them meanwhile, rather than into fresh ones
+// that are faulted in and cleared first. Throws std::bad_alloc when the memory is not there.
+ProjectArray projectRoom();
 
 // A private, writable mapping of the open file `fd`, which holds a project array: the
 // program's writes go to its own copies of the pages it changes, never into the file. An

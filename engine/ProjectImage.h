@@ -29,6 +29,11 @@ void sanitizeProject(TDatavariants &project);
 // range are untouched.
 void sanitizeRecord(TDatensatz &record);
 
+// Whether sanitizeRecord would change anything in the variants firstVariant to lastVariant
+// of the project; reads it only.
+bool needsSanitizing(const TDatavariants &project, int firstVariant = 0,
+                     int lastVariant = letzteVariante);
+
 // The three project layouts, told apart by the size of the uncompressed image.
 enum class ImageLayout { Current, Version50, Version40, Unknown };
 

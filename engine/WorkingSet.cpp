@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace quilora {
 
@@ -15,9 +16,32 @@ WorkingSet::WorkingSet() : Datavariantsdataset(emptyProjectArray())
     resetWorkingRecord(Datensatz, -1);
 }
 
-TDatensatz &WorkingSet::aktuellerSlot()
+const TDatensatz &WorkingSet::aktuellerSlot() const
 {
     return (*Datavariantsdataset)[Variante][Componente];
+}
+
+TDatensatz &WorkingSet::aktuellerSlot()
+{
+    return slotForWriting(Variante, Componente);
+}
+
+TDatensatz &WorkingSet::slotForWriting(std::int32_t variante, std::int32_t komponente)
+{
+    TDatensatz &slot = (*Datavariantsdataset)[variante][komponente];
+    if (awaitProjectRead) {
+        awaitProjectRead(static_cast<std::size_t>(
+            reinterpret_cast<const std::byte *>(&slot + 1) -
+            reinterpret_cast<const std::byte *>(Datavariantsdataset.get())));
+    }
+    return slot;
+}
+
+TDatavariants &WorkingSet::projectForWriting()
+{
+    if (awaitProjectRead)
+        awaitProjectRead(sizeof(TDatavariants));
+    return *Datavariantsdataset;
 }
 
 namespace {
@@ -115,6 +139,8 @@ void WorkingSet::resetForNewProject(ProjectArray project)
     Ergebnis = -1;
     geaendert = -1;
     resetWorkingRecord(Datensatz, -1);
+    if (awaitProjectRead)
+        awaitProjectRead(sizeof(TDatavariants));
     // A fresh array of free slots rather than 63 MB written over: the slots an empty
     // project never touches cost neither time nor resident memory.
     Datavariantsdataset = project ? std::move(project) : emptyProjectArray();
@@ -180,7 +206,7 @@ void WorkingSet::storeCurrent()
 
 void WorkingSet::loadCurrent()
 {
-    std::memcpy(&Datensatz, &aktuellerSlot(), sizeof(TDatensatz));
+    std::memcpy(&Datensatz, &std::as_const(*this).aktuellerSlot(), sizeof(TDatensatz));
     inputsFromDatensatz();
     DiffStromVDI = Datensatz.DiffStromVDI;
     DiffStromAGI = Datensatz.DiffStromAGI;

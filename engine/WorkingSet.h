@@ -164,6 +164,10 @@ struct WorkingSet : WorkingValues {
     WorkingSet &operator=(const WorkingSet &) = delete;
 
     ProjectArray Datavariantsdataset;
+    // Set while another thread still reads the project array from its first byte on (the
+    // work file of an opened project, written while the window fills in): called with the
+    // end of the bytes about to change, it returns once that thread has read them.
+    std::function<void(std::size_t end)> awaitProjectRead;
     // The project header; the project file keeps it in slot [0][0].
     std::u16string Objektbezeichnung;
     std::u16string Auftragsnummer;
@@ -202,8 +206,13 @@ struct WorkingSet : WorkingValues {
     // Told after every such change; the main window shows whether its results are current.
     std::function<void()> eingabenGeaendert;
 
-    // The project slot of the current component.
+    // The project slot of the current component; to be changed, as slotForWriting.
+    const TDatensatz &aktuellerSlot() const;
     TDatensatz &aktuellerSlot();
+    // A slot of the project, to be changed (see awaitProjectRead).
+    TDatensatz &slotForWriting(std::int32_t variante, std::int32_t komponente);
+    // The whole project array, to be changed (see awaitProjectRead).
+    TDatavariants &projectForWriting();
 
     // The inputs of the current component that the working record does not hold yet, as the
     // main window describes the fields it shows; unset without a main window.

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <cmath>
 #include <numbers>
@@ -409,7 +410,7 @@ void TForm1::Datensatzablegen()
     Punkt_Komma_retour();
     ws.storeCurrent();
 
-    TDatensatz &first = (*ws.Datavariantsdataset)[0][0];
+    TDatensatz &first = ws.slotForWriting(0, 0);
     const std::pair<Text256 *, const std::u16string *> slotHeader[] = {
         {&first.Objektbezeichnung, &ws.Objektbezeichnung},
         {&first.Auftragsnummer, &ws.Auftragsnummer},
@@ -510,13 +511,18 @@ void TForm1::Datensatzeinlesen()
         list->setCurrentRow(-1);
     }
     const int n = std::clamp(d.Schichtanzahl, 0, maxSchichten);
+    QStringList names, thicknesses, bridgeSums, bridgeFactors;
     for (int k = 1; k <= n; ++k) {
         const Daemmstoff &layer = d.Schicht[k];
-        ListBox1->addItem(recordText(layer.nam));
-        ListBox2->addItem(withDecimalComma(formatted(d.Schichtdicke[k] * 1000.0, 4, 2)));
-        ListBox3->addItem(withDecimalComma(formatted(layer.RegelWBSumme, 3, 5)));
-        ListBox4->addItem(withDecimalComma(formatted(layer.fgesWB.fges, 4, 3)));
+        names << recordText(layer.nam);
+        thicknesses << withDecimalComma(formatted(d.Schichtdicke[k] * 1000.0, 4, 2));
+        bridgeSums << withDecimalComma(formatted(layer.RegelWBSumme, 3, 5));
+        bridgeFactors << withDecimalComma(formatted(layer.fgesWB.fges, 4, 3));
     }
+    ListBox1->addItems(names);
+    ListBox2->addItems(thicknesses);
+    ListBox3->addItems(bridgeSums);
+    ListBox4->addItems(bridgeFactors);
     for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
         list->setCurrentRow(list->count() - 1);
 

@@ -15,6 +15,9 @@
 #include "reports/TForm13.h"
 #include "reports/TextPicture.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTreeWidget>
@@ -59,6 +62,20 @@ QList<PictureText> legendTexts(int geometrie)
         legend.append({text, QPoint(legendX, line.y), resultFont(8, false), Qt::black});
     }
     return legend;
+}
+
+// `picture` as a BMP file written over the former one and cut to its length: emptying the
+// file first would free every page of it only to take them anew, which costs more than the
+// writing.
+bool writePictureOver(const QString &file, const QPixmap &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
+        return false;
+    QFile out(file);
+    return out.open(QIODevice::ReadWrite) && out.write(bytes) == bytes.size() &&
+           out.resize(bytes.size());
 }
 
 } // namespace
@@ -111,7 +128,7 @@ void TForm1::Konstruktionsskizze(int r)
         sketchSmall = drawTexts(sketchSmall, legendTexts(geometrie));
     }
     const QString saved = dataFile(savedSketchFile);
-    if (!sketchSmall.save(saved, "BMP"))
+    if (!writePictureOver(saved, sketchSmall))
         Eingabehinweis("Bild nicht gespeichert: " + saved.toStdString());
     showSketches();
 }

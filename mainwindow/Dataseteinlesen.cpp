@@ -4,7 +4,11 @@
 
 #include "engine/RecordText.h"
 #include "engine/WorkingSet.h"
+#include <QList>
+#include <QSignalBlocker>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace quilora {
 
@@ -24,21 +28,31 @@ int componentType(const std::u16string &key)
 
 void TForm1::Dataseteinlesen()
 {
+    QList<QTreeWidgetItem *> nodes[2];
     for (std::int32_t v = 0; v <= letzteVariante; ++v) {
         for (std::int32_t c = 0; c <= letzteKomponente; ++c) {
             ws.Variante = v;
             ws.Componente = c;
-            const TDatensatz &slot = ws.aktuellerSlot();
+            const TDatensatz &slot = std::as_const(ws).aktuellerSlot();
             const std::u16string key = readText(slot.Komponente);
             if (key.empty())
                 continue;
             ws.Datensatz.Name = slot.Name;
-            QTreeWidget *tree = v == 0 ? TreeView1 : v == 1 ? TreeView2 : nullptr;
             const int type = componentType(key);
-            if (tree == nullptr || type < 0)
+            if (v > 1 || type < 0)
                 continue;
-            appendNode(tree, QString::fromStdU16String(readText(slot.Name)), type);
+            nodes[v].append(componentNode(QString::fromStdU16String(readText(slot.Name)), type));
         }
+    }
+    // The nodes go in at once; each was the current one as it came, so the last stays so.
+    const std::pair<QTreeWidget *, const QList<QTreeWidgetItem *> &> trees[] = {
+        {TreeView1, nodes[0]}, {TreeView2, nodes[1]}};
+    for (const auto &[tree, added] : trees) {
+        if (added.isEmpty())
+            continue;
+        const QSignalBlocker quiet(tree);
+        tree->addTopLevelItems(added);
+        tree->setCurrentItem(added.last());
     }
     ws.Variante = 0;
     ws.Componente = 0;

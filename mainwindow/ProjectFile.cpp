@@ -1,15 +1,15 @@
 #include "ProjectFile.h"
 
 #include "AtomicFile.h"
+#include "WholeInflate.h"
 #include "ZlibFiles.h"
 
-#include <sys/mman.h>
-
+#include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <future>
-#include <new>
+#include <optional>
+#include <vector>
 
 namespace quilora {
 
@@ -27,22 +27,6 @@ std::error_code writeWorkFile(const TDatavariants &project, const std::filesyste
         return lastSystemError();
     file.close();
     return file ? std::error_code() : lastSystemError();
-}
-
-// Room for a project that an image is unpacked into; its content is unspecified until then.
-// Every page is written at once, so the block may as well come in huge pages where the
-// system has them: a few dozen page faults instead of some fifteen thousand.
-ProjectArray roomForImage()
-{
-    constexpr std::size_t hugePage = std::size_t{2} << 20;
-    constexpr std::size_t size = (projectImageSize + hugePage - 1) / hugePage * hugePage;
-    void *memory = std::aligned_alloc(hugePage, size);
-    if (!memory)
-        throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    ::madvise(memory, size, MADV_HUGEPAGE);
-#endif
-    return ProjectArray(static_cast<TDatavariants *>(memory));
 }
 
 std::span<std::byte> writableImage(TDatavariants &project)
@@ -83,6 +67,23 @@ ProjectFileError loadError(ZlibStatus status, const std::filesystem::path &proje
     return ProjectFileError::NotAProject;
 }
 
+// The project file read whole and unpacked in one call into `image`; nothing where it
+// cannot be read or the one-call inflate refuses it, which the zlib route then decides.
+std::optional<std::size_t> inflateWholeFile(const std::filesystem::path &projectFile,
+                                            std::span<std::byte> image)
+{
+    std::ifstream in(projectFile, std::ios::binary | std::ios::ate);
+    if (!in)
+        return std::nullopt;
+    std::vector<std::byte> packed(
+        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char *>(packed.data()),
+                 static_cast<std::streamsize>(packed.size())))
+        return std::nullopt;
+    return inflateWhole(packed, image);
+}
+
 // A work file of a failed save or load is partial or stale; nothing may take it for a project.
 void removeWorkFile(const std::filesystem::path &workFile)
 {
@@ -120,33 +121,76 @@ SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem
     return saved;
 }
 
+LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
+                                      const std::filesystem::path &workFile)
+{
+    LoadedProject loaded;
+    // The stream unpacks straight into the room of a project, which is then the project
+    // itself when the image has the current layout: no second copy.
+    ProjectArray room = projectRoom();
+    const std::span<std::byte> image = writableImage(*room);
+    std::size_t size = 0;
+    std::error_code cause;
+    const std::optional<std::size_t> whole = inflateWholeFile(projectFile, image);
+    if (whole) {
+        size = *whole;
+        loaded.layout = imageLayoutBySize(size);
+        if (loaded.layout == ImageLayout::Unknown)
+            loaded.error = ProjectFileError::UnknownSize;
+        else if ((cause = loaded.workFile->start(workFile, image.first(size))))
+            loaded.error = ProjectFileError::CannotWriteWorkFile;
+        // An older layout is converted only once the work file holds its image.
+        else if (loaded.layout != ImageLayout::Current && (cause = loaded.workFile->finish()))
+            loaded.error = ProjectFileError::CannotWriteWorkFile;
+    } else {
+        // zlib decides on what the one-call inflate refuses, and writes the work file as it
+        // unpacks.
+        loaded.error =
+            loadError(DecompressInto(projectFile, workFile, image, size, &cause), projectFile);
+        if (loaded.error == ProjectFileError::None) {
+            loaded.layout = imageLayoutBySize(size);
+            if (loaded.layout == ImageLayout::Unknown)
+                loaded.error = ProjectFileError::UnknownSize;
+        }
+    }
+    if (loaded.error != ProjectFileError::None) {
+        loaded.cause = fileFault(cause);
+        removeWorkFile(workFile);
+        return loaded;
+    }
+    if (loaded.layout == ImageLayout::Current) {
+        // The inspection only reads the project, as the work file's writer does.
+        const TDatavariants &project = *room;
+        loaded.repairNeeded = std::async(std::launch::async | std::launch::deferred,
+                                         [&project] { return needsSanitizing(project); });
+        loaded.project = std::move(room);
+        return loaded;
+    }
+    loaded.project = zeroedProjectArray();
+    readAnyProjectImage(image.first(size), *loaded.project);
+    return loaded;
+}
+
+bool repairNeeded(LoadedProject &loaded)
+{
+    return loaded.repairNeeded.valid() && loaded.repairNeeded.get();
+}
+
 LoadedProject loadProjectFile(const std::filesystem::path &projectFile,
                               const std::filesystem::path &workFile)
 {
-    LoadedProject loaded;
-    std::error_code cause;
-    // The stream unpacks straight into the room of a project, which is then the project
-    // itself when the image has the current layout: no zero-filling, no second copy.
-    ProjectArray room = roomForImage();
-    std::size_t size = 0;
-    loaded.error = loadError(
-        DecompressInto(projectFile, workFile, writableImage(*room), size, &cause), projectFile);
-    if (loaded.error == ProjectFileError::None) {
-        loaded.layout = imageLayoutBySize(size);
-        if (loaded.layout == ImageLayout::Current) {
-            sanitizeProject(*room);
-            loaded.project = std::move(room);
-            return loaded;
-        }
-        if (loaded.layout != ImageLayout::Unknown) {
-            loaded.project = zeroedProjectArray();
-            readAnyProjectImage(std::span(writableImage(*room).data(), size), *loaded.project);
-            return loaded;
-        }
-        loaded.error = ProjectFileError::UnknownSize;
+    LoadedProject loaded = beginLoadingProjectFile(projectFile, workFile);
+    if (loaded.error != ProjectFileError::None)
+        return loaded;
+    const bool repair = repairNeeded(loaded);
+    if (const std::error_code unwritten = loaded.workFile->finish()) {
+        loaded.error = ProjectFileError::CannotWriteWorkFile;
+        loaded.cause = fileFault(unwritten);
+        loaded.project.reset();
+        return loaded;
     }
-    loaded.cause = fileFault(cause);
-    removeWorkFile(workFile);
+    if (repair)
+        sanitizeProject(*loaded.project);
     return loaded;
 }
 

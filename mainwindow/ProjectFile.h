@@ -4,11 +4,13 @@
 // stream. Older layouts are recognised by the size of the image and converted.
 
 #include "FileFault.h"
+#include "WorkFileWriter.h"
 
 #include "engine/ProjectArray.h"
 #include "engine/ProjectImage.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 
 namespace quilora {
@@ -42,12 +44,33 @@ struct LoadedProject {
     FileFault cause = FileFault::None; // for CannotOpen and CannotWriteWorkFile
     ImageLayout layout = ImageLayout::Unknown;
     ProjectArray project; // set when error is None
+    // The work file; for a project of the current layout (see beginLoadingProjectFile) it may
+    // still be on its way, written from the project itself. finish says whether it was
+    // written.
+    std::unique_ptr<WorkFileWriter> workFile = std::make_unique<WorkFileWriter>();
+    // Whether a project of the current layout holds values to repair, as a second thread
+    // finds out; see repairNeeded.
+    std::future<bool> repairNeeded;
 };
 
 // Unpacks the project file into the work file and reads it as a project of the layout whose
-// size the image has. Nothing outside the result and the work file changes; a failed load
-// leaves no work file behind.
+// size the image has, its values brought into range (see sanitizeRecord). Nothing outside the
+// result and the work file changes; a failed load leaves no work file behind. The work file
+// holds the image as unpacked, before any repair.
 LoadedProject loadProjectFile(const std::filesystem::path &projectFile,
                               const std::filesystem::path &workFile);
+
+// As loadProjectFile, but a project of the current layout comes back as soon as it is
+// unpacked: its work file is still being written from it, and it is still being inspected.
+// Nothing may change the project before the writer has written those bytes
+// (WorkFileWriter::awaitWritten), nor read its values before repairNeeded said no, or said
+// yes and sanitizeProject repaired it once the work file was written. A failure to write the
+// work file shows then in workFile->finish(): the project is open, but not in the work file.
+LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
+                                      const std::filesystem::path &workFile);
+
+// Whether the project of `loaded` needs repair; waits for the inspection. False for a
+// project read whole by loadProjectFile, and for an older layout, which comes converted.
+bool repairNeeded(LoadedProject &loaded);
 
 } // namespace quilora

@@ -89,6 +89,29 @@ QString failureText(ProjectFileError error, FileFault cause, const QString &file
     return lines.join(QLatin1Char('\n'));
 }
 
+// What the user is told when an opened project's work file could not be written.
+QString workFileFailureText(FileFault cause)
+{
+    const auto text = [](int message) { return QString::fromStdString(textstr[message]); };
+    return text(workFileUnwritable) + workFile() + QLatin1Char('\n') + text(faultMessage(cause));
+}
+
+// While it lives, whatever changes the project waits for the work file's writer to have
+// written those bytes.
+class ProjectReadBy {
+public:
+    ProjectReadBy(WorkingSet &ws, WorkFileWriter &writer) : ws_(ws)
+    {
+        ws_.awaitProjectRead = [&writer](std::size_t end) { writer.awaitWritten(end); };
+    }
+    ~ProjectReadBy() { ws_.awaitProjectRead = nullptr; }
+    ProjectReadBy(const ProjectReadBy &) = delete;
+    ProjectReadBy &operator=(const ProjectReadBy &) = delete;
+
+private:
+    WorkingSet &ws_;
+};
+
 // Runs `work` under the wait cursor.
 template <class Work> auto waiting(Work work)
 {
@@ -167,7 +190,7 @@ void TForm1::OeffnenClick()
     if (!chosen)
         return;
     LoadedProject loaded =
-        waiting([&] { return loadProjectFile(filePath(*chosen), filePath(workFile())); });
+        waiting([&] { return beginLoadingProjectFile(filePath(*chosen), filePath(workFile())); });
     if (loaded.error != ProjectFileError::None) {
         dialogs().showMessage(DialogKind::Error,
                               failureText(loaded.error, loaded.cause, *chosen, FileTask::Open));
@@ -180,25 +203,35 @@ void TForm1::OeffnenClick()
         PageControl1->setCurrentWidget(TabSheet1);
     }
     Datensatzloeschen(std::move(loaded.project));
-    Memo2->clear();
-    Dateiname = *chosen;
+    {
+        // The work file is written from the project while the window fills in.
+        const ProjectReadBy reader(ws, *loaded.workFile);
+        if (repairNeeded(loaded))
+            sanitizeProject(ws.projectForWriting());
+        Memo2->clear();
+        Dateiname = *chosen;
 
-    ws.Variante = 0;
-    ws.Componente = 0;
-    showProjectName();
+        ws.Variante = 0;
+        ws.Componente = 0;
+        showProjectName();
 
-    screens->setCurrentWidget(screens->widget(0));
-    Panel14->hide();
-    for (QWidget *panel : {Panel1, Panel2, Panel3, Panel15})
-        panel->show();
-    Button1->show();
-    Button5->hide();
+        screens->setCurrentWidget(screens->widget(0));
+        Panel14->hide();
+        for (QWidget *panel : {Panel1, Panel2, Panel3, Panel15})
+            panel->show();
+        Button1->show();
+        Button5->hide();
 
-    Dataseteinlesen();
-    Datensatzeinlesen();
-    Button4Click();
-    PathName = Dateiname;
-    markProjectUnchanged();
+        Dataseteinlesen();
+        Datensatzeinlesen();
+        Button4Click();
+        PathName = Dateiname;
+        markProjectUnchanged();
+    }
+    // The project is open; only its copy in the data folder is missing, which the next save
+    // writes anew.
+    if (const std::error_code unwritten = loaded.workFile->finish())
+        dialogs().showMessage(DialogKind::Error, workFileFailureText(fileFault(unwritten)));
 }
 
 } // namespace quilora

@@ -40,11 +40,18 @@ void copyRecord(TDatensatz &to, const TDatensatz &from)
 
 QTreeWidgetItem *TForm1::appendNode(QTreeWidget *tree, const QString &name, int typeIndex)
 {
+    QTreeWidgetItem *node = componentNode(name, typeIndex);
     const QSignalBlocker quiet(tree);
-    auto *node = new QTreeWidgetItem(tree, {name});
+    tree->addTopLevelItem(node);
+    tree->setCurrentItem(node);
+    return node;
+}
+
+QTreeWidgetItem *TForm1::componentNode(const QString &name, int typeIndex)
+{
+    auto *node = new QTreeWidgetItem(QStringList{name});
     node->setData(0, Qt::UserRole, typeIndex);
     node->setIcon(0, componentIcon(typeIndex, Applicationfolder()));
-    tree->setCurrentItem(node);
     return node;
 }
 
@@ -92,7 +99,7 @@ void TForm1::Button9Click()
     ws.projektGeaendert();
     ws.Variante = 0;
     ws.Componente = TreeView1->indexOfTopLevelItem(node);
-    TDatavariants &project = *ws.Datavariantsdataset;
+    TDatavariants &project = ws.projectForWriting();
     copyRecord(project[0][ws.Componente], project[0][source]);
     Datensatzeinlesen();
     Button4Click();
@@ -109,7 +116,7 @@ void TForm1::Button10Click()
             list->clear();
         ws.Schichtanzahl = 0;
         DatensatzloeschenKomponente();
-        TDatavariants &project = *ws.Datavariantsdataset;
+        TDatavariants &project = ws.projectForWriting();
         auto header = std::make_unique<TDatensatz>();
         copyProjectHeader(*header, project[0][0]);
         for (int k = position; k < letzteKomponente; ++k) {
@@ -142,7 +149,7 @@ void TForm1::Button10Click()
 
 void TForm1::Button8Click()
 {
-    TDatavariants &project = *ws.Datavariantsdataset;
+    TDatavariants &project = ws.projectForWriting();
     for (int k = 0; k <= letzteKomponente; ++k)
         copyRecord(project[1][k], project[0][k]);
     ws.projektGeaendert();
@@ -156,7 +163,7 @@ void TForm1::Button19Click()
     if (!selected)
         return;
     ws.Componente = TreeView2->indexOfTopLevelItem(selected);
-    TDatavariants &project = *ws.Datavariantsdataset;
+    TDatavariants &project = ws.projectForWriting();
     copyRecord(project[1][ws.Componente], project[0][ws.Componente]);
     ws.projektGeaendert();
     Datensatzeinlesen();

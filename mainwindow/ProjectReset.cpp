@@ -49,19 +49,21 @@ void TForm1::Datensatzloeschen(ProjectArray project)
         Form10->leeren();
 
     const std::pair<QTreeWidget *, std::int32_t> trees[] = {{TreeView1, 0}, {TreeView2, 1}};
+    // Every node is taken out as the first one selected: its layer lists emptied and the
+    // working record without layers and component. That comes to the same for each node, so
+    // it is done once per tree that has any.
     for (const auto &[tree, variant] : trees) {
+        if (tree->topLevelItemCount() == 0)
+            continue;
+        ws.Variante = variant;
+        ws.Componente = 0;
+        for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
+            list->clear();
+        ws.Schichtanzahl = 0;
+        ws.Datensatz.Schichtanzahl = 0;
+        writeText(ws.Datensatz.Komponente, u"");
         const QSignalBlocker quiet(tree);
-        while (QTreeWidgetItem *node = tree->topLevelItem(0)) {
-            tree->setCurrentItem(node);
-            ws.Variante = variant;
-            ws.Componente = 0;
-            for (QListWidget *list : {ListBox1, ListBox2, ListBox3, ListBox4})
-                list->clear();
-            ws.Schichtanzahl = 0;
-            ws.Datensatz.Schichtanzahl = 0;
-            writeText(ws.Datensatz.Komponente, u"");
-            delete node;
-        }
+        tree->clear();
     }
 
     // The data are reset before the pictures are shown, so a missing picture never leaves

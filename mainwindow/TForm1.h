@@ -581,8 +581,11 @@ private:
     void connectSourceButtons();
     // The medium dialog with both panels or with its building-services panel only.
     void showMediumDialog(bool industry);
-    // A new node at the end of a component tree, named and pictured for its type.
+    // A new node at the end of a component tree, named and pictured for its type, and made
+    // the tree's current one.
     QTreeWidgetItem *appendNode(QTreeWidget *tree, const QString &name, int typeIndex);
+    // A node of a component tree, named and pictured for its type, in no tree yet.
+    static QTreeWidgetItem *componentNode(const QString &name, int typeIndex);
     QTreeWidget *activeTree() const;
     // Empties the fields only a calculation writes (heat flows, drops, diffusion) and a
     // surface temperature that a run computed rather than the user typed as a limit.

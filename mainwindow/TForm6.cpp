@@ -472,7 +472,7 @@ void TForm6::Button1Click()
 bool TForm6::takeOverHeader()
 {
     TDatensatzStart &r = Startwertvar;
-    TDatensatz &first = (*ws.Datavariantsdataset)[0][0];
+    TDatensatz &first = ws.slotForWriting(0, 0);
     struct HeaderText {
         Text256 TDatensatzStart::*options;
         Text256 TDatensatz::*project;

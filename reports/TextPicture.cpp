@@ -19,6 +19,9 @@ QPixmap programPicture(const std::string_view &file, int width, int height)
 
 QPixmap drawTexts(const QPixmap &base, const QList<PictureText> &texts)
 {
+    // Without texts the picture is the base itself: no copy of its pixels to paint on.
+    if (texts.isEmpty())
+        return base;
     QPixmap picture = base;
     QPainter painter(&picture);
     // Every text clears its place on the sketch first; only then are the texts written, so

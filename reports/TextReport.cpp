@@ -540,7 +540,7 @@ void ReportWriter::formTotals()
     if (const double saved = flowSaved(ws.Gesamtwaermeverlust[0], ws.Gesamtwaermeverlust[1]);
         saved > 0)
         ws.Vergleichwaermeverlust = saved;
-    ws.Datensatz = ws.aktuellerSlot();
+    ws.Datensatz = std::as_const(ws).aktuellerSlot();
 }
 
 void ReportWriter::totals()

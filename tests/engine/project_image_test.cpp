@@ -1,4 +1,5 @@
 #include "RecordFixtures.h"
+#include "engine/ProjectArray.h"
 #include "engine/ProjectImage.h"
 #include "engine/RecordReset.h"
 
@@ -131,7 +132,35 @@ TEST(ProjectImage, CountsAndListPositionsFromAFileAreBroughtIntoRange)
         ASSERT_TRUE(readProjectImage(saved, *reopened));
         c.check((*reopened)[1][7]);
         EXPECT_TRUE(sameBytes((*reopened)[1][6], (*project)[1][6]));
+
+        // The inspection sees exactly what the repair changes, and where.
+        const bool repaired = !sameBytes((*reopened)[1][7], slot);
+        EXPECT_EQ(needsSanitizing(*project), repaired);
+        EXPECT_EQ(needsSanitizing(*project, 1, 1), repaired);
+        EXPECT_FALSE(needsSanitizing(*project, 0, 0));
+        EXPECT_FALSE(needsSanitizing(*project, 2, letzteVariante));
     }
+}
+
+// Room a project gave back is taken again for the next image, so that unpacking writes into
+// pages the program already has; only one such room is kept.
+TEST(ProjectImage, RoomGivenBackIsTakenForTheNextImage)
+{
+    ProjectArray room = projectRoom();
+    ProjectArray other = projectRoom();
+    const TDatavariants *first = room.get();
+    ASSERT_NE(other.get(), first);
+    room.reset();
+    other.reset();
+    EXPECT_EQ(projectRoom().get(), first);
+}
+
+// Free slots hold "none chosen" (-1) where a code would be out of range: that is no damage,
+// so a project the program wrote never waits for a repair.
+TEST(ProjectImage, ProjectsOfTheProgramNeedNoRepair)
+{
+    EXPECT_FALSE(needsSanitizing(*emptyProjectArrayInMemory()));
+    EXPECT_FALSE(needsSanitizing(*patternedProject()));
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace quilora {
 namespace {
 
@@ -84,6 +88,46 @@ TEST(WorkingSet, AddressesTheLastSlotOfTheProject)
     ws->Componente = 30;
     const auto *base = reinterpret_cast<const std::byte *>(ws->Datavariantsdataset.get());
     EXPECT_EQ(reinterpret_cast<const std::byte *>(&ws->aktuellerSlot()) - base, 62829280);
+}
+
+// While another thread still reads the project (an opened project's work file), whatever
+// changes it first waits until that thread is past the bytes it changes; reading waits for
+// nothing.
+TEST(WorkingSet, ChangesOfTheProjectWaitForItsReaderToPassTheirBytes)
+{
+    auto ws = freshWorkingSet();
+    std::vector<std::size_t> awaited;
+    ws->awaitProjectRead = [&awaited](std::size_t end) { awaited.push_back(end); };
+    constexpr std::size_t record = sizeof(TDatensatz);
+    constexpr std::size_t whole = sizeof(TDatavariants);
+    struct Case {
+        const char *name;
+        std::function<void(WorkingSet &)> change;
+        std::size_t end;
+    };
+    const Case cases[] = {
+        {"the current slot stored",
+         [](WorkingSet &w) {
+             w.Variante = 1;
+             w.Componente = 2;
+             w.storeCurrent();
+         },
+         (31 + 3) * record},
+        {"a slot to change", [](WorkingSet &w) { w.slotForWriting(0, 0).TInnen = 1; }, record},
+        {"the whole project to change", [](WorkingSet &w) { w.projectForWriting(); }, whole},
+        {"the project replaced", [](WorkingSet &w) { w.resetForNewProject(); }, whole},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        awaited.clear();
+        c.change(*ws);
+        EXPECT_EQ(awaited, std::vector<std::size_t>{c.end});
+    }
+
+    awaited.clear();
+    ws->loadCurrent();
+    EXPECT_EQ(std::as_const(*ws).aktuellerSlot().TInnen, ws->Datensatz.TInnen);
+    EXPECT_TRUE(awaited.empty());
 }
 
 TEST(WorkingSet, LoadingFillsTheInputsFromTheRecord)

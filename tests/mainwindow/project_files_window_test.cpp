@@ -6,6 +6,7 @@
 #include "CompressedImageFile.h"
 #include "FileSizeLimit.h"
 #include "engine/OlderLayouts.h"
+#include "engine/ProjectImage.h"
 #include "engine/RecordText.h"
 #include "mainwindow/ProjectFile.h"
 #include "messages/LanguageCodes.h"
@@ -18,13 +19,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <span>
 
 namespace quilora {
 namespace {
@@ -391,6 +396,64 @@ TEST_F(ProjectFilesWindow, AFailedSaveAsKeepsTheFormerName)
     EXPECT_TRUE(box.text.contains(unreachable));
     EXPECT_EQ(form->PathName, saved);
     EXPECT_EQ(form->windowTitle(), caption(saved));
+}
+
+// The work file is written while the window fills in. Where it fails on the way (here a
+// file size limit, as a full disk), the project is open all the same: the user is told
+// that its work file is missing, and no partial one stays behind.
+TEST_F(ProjectFilesWindow, AWorkFileThatFailsWhileTheWindowFillsIsToldAndTheProjectIsOpen)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const QString workFile = apppath() + QStringLiteral("Workfile.tmp");
+    ASSERT_EQ(QFileInfo(workFile).size(), static_cast<qint64>(projectImageSize));
+    const std::vector<QString> situation = treeTexts(form->TreeView1);
+    form->Button7Click();
+    const std::size_t boxes = scripted.shown().size();
+    {
+        const testing::FileSizeLimit diskFull(1 << 20);
+        scripted.queueFileName(saved);
+        form->OeffnenClick();
+    }
+
+    ASSERT_EQ(scripted.shown().size(), boxes + 2);
+    const ScriptedDialogs::Shown &box = scripted.shown().back();
+    EXPECT_EQ(box.kind, DialogKind::Error);
+    EXPECT_TRUE(box.text.contains(
+        QStringLiteral("Die Arbeitsdatei kann nicht geschrieben werden: ") + workFile))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Der Datenträger ist voll.")))
+        << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains(QStringLiteral("bleibt unverändert"))) << box.text.toStdString();
+    EXPECT_EQ(treeTexts(form->TreeView1), situation);
+    EXPECT_EQ(form->PathName, saved);
+    EXPECT_FALSE(form->Neueingabe);
+    EXPECT_FALSE(QFile::exists(workFile));
+}
+
+// A project file with values out of range opens repaired, while its work file holds the
+// image as the file has it.
+TEST_F(ProjectFilesWindow, AProjectThatNeedsRepairOpensRepairedAndItsWorkFileAsUnpacked)
+{
+    auto damaged = std::make_unique<TDatavariants>(*ws->Datavariantsdataset);
+    (*damaged)[0][1].Schicht[2].Dickenanzahl = 5000;
+    (*damaged)[1][0].Medium = 7;
+    const std::span<const std::byte> image = projectImage(*damaged);
+    const QString file = projectFile("repariert.qlp");
+    ASSERT_TRUE(testing::writeCompressedImage(file, image));
+    form->Button7Click();
+
+    scripted.queueFileName(file);
+    form->OeffnenClick();
+
+    EXPECT_EQ(scripted.shown().size(), 1u);
+    EXPECT_EQ(slot(0, 1).Schicht[2].Dickenanzahl, 20);
+    EXPECT_EQ(slot(1, 0).Medium, -1);
+    EXPECT_EQ(treeTexts(form->TreeView1),
+              (std::vector<QString>{QStringLiteral("Dampfleitung"), QStringLiteral("Kesselwand"),
+                                    QStringLiteral("Kondensat")}));
+    const QByteArray workFile = contentOf(apppath() + QStringLiteral("Workfile.tmp"));
+    ASSERT_EQ(workFile.size(), static_cast<qsizetype>(image.size()));
+    EXPECT_EQ(std::memcmp(workFile.constData(), image.data(), image.size()), 0);
 }
 
 } // namespace

@@ -1,0 +1,122 @@
+// The work file of an opened project, written by a second thread while the window fills in.
+
+#include "FileSizeLimit.h"
+#include "mainwindow/FileFault.h"
+#include "mainwindow/WorkFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace quilora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::byte> fileBytes(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+    const auto *first = reinterpret_cast<const std::byte *>(bytes.data());
+    return {first, first + bytes.size()};
+}
+
+void writeBytes(const fs::path &file, const std::vector<std::byte> &bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+class WorkFileWriting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "quilora-work-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        workFile = folder / "Workfile.tmp";
+        // Several blocks of the writer and a partial one, none alike.
+        image.resize(3 * (std::size_t{1} << 20) + 12345);
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = std::byte(i * 7 + i / 4096);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder;
+    fs::path workFile;
+    std::vector<std::byte> image;
+};
+
+TEST_F(WorkFileWriting, TheFileEndsAsExactlyTheImageWhateverItHeldBefore)
+{
+    const std::vector<std::byte> longer(image.size() + 5000, std::byte{0xEE});
+    const std::vector<std::byte> shorter(1000, std::byte{0x55});
+    const std::pair<const char *, const std::vector<std::byte> *> cases[] = {
+        {"no file", nullptr},
+        {"a longer file", &longer},
+        {"a shorter file", &shorter},
+        {"the same image", &image},
+    };
+    for (const auto &[name, before] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(workFile);
+        if (before)
+            writeBytes(workFile, *before);
+        WorkFileWriter writer;
+        ASSERT_FALSE(writer.start(workFile, image));
+        writer.awaitWritten(1000);
+        writer.awaitWritten(image.size() + 1);
+        EXPECT_FALSE(writer.finish());
+        EXPECT_TRUE(fileBytes(workFile) == image);
+    }
+}
+
+TEST_F(WorkFileWriting, AFileThatCannotBeOpenedIsToldAtOnceAndNothingIsWritten)
+{
+    WorkFileWriter writer;
+    const std::error_code cause = writer.start(folder / "fehlt" / "Workfile.tmp", image);
+    EXPECT_EQ(fileFault(cause), FileFault::Missing);
+    writer.awaitWritten(image.size());
+    EXPECT_FALSE(writer.finish());
+    EXPECT_FALSE(fs::exists(folder / "fehlt"));
+}
+
+TEST_F(WorkFileWriting, ADiskWithoutRoomForTheImageIsToldAtOnce)
+{
+    WorkFileWriter writer;
+    std::error_code cause;
+    {
+        const testing::FileSizeLimit diskFull(1 << 20);
+        cause = writer.start(workFile, image);
+    }
+    EXPECT_EQ(fileFault(cause), FileFault::DiskFull);
+    EXPECT_FALSE(fs::exists(workFile));
+}
+
+// Where the room was there but the writing fails on the way, the failure shows when the
+// write is finished, no one waiting for bytes is left hanging, and no partial work file
+// stays behind to be taken for a project.
+TEST_F(WorkFileWriting, AWriteThatFailsOnTheWayLeavesNoWorkFile)
+{
+    writeBytes(workFile, std::vector<std::byte>(image.size(), std::byte{0}));
+    WorkFileWriter writer;
+    std::error_code cause;
+    {
+        const testing::FileSizeLimit diskFull(1 << 20);
+        ASSERT_FALSE(writer.start(workFile, image));
+        writer.awaitWritten(image.size());
+        cause = writer.finish();
+    }
+    EXPECT_EQ(fileFault(cause), FileFault::DiskFull);
+    EXPECT_EQ(fileFault(writer.finish()), FileFault::DiskFull);
+    EXPECT_FALSE(fs::exists(workFile));
+}
+
+} // namespace
+} // namespace quilora
