@@ -4,7 +4,8 @@
 // dialog answered at once.
 //
 // Open is timed from the chosen file name to the filled window: the project read, the work
-// file written, every field, list and picture of the window set and painted. Its reference,
+// file written (by a second thread while the window fills in, and waited for before the menu
+// entry returns), every field, list and picture of the window set and painted. Its reference,
 // in the same run, is libdeflate's one-shot inflate of the same file into memory of the
 // image's size plus a work file of the same size written in one piece.
 //
