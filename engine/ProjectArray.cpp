@@ -5,6 +5,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -41,11 +42,25 @@ std::unique_ptr<EmptyProjectSource> &emptyProjectSource()
 constexpr std::size_t hugePage = std::size_t{2} << 20;
 constexpr std::size_t roomSize = (sizeof(TDatavariants) + hugePage - 1) / hugePage * hugePage;
 
+// Set as the spare room below is destroyed at the program's end. A plain atomic flag stays
+// valid until the very end, so projects that later destructors release are simply freed.
+std::atomic<bool> spareRoomGone{false};
+
 // The room of the last project given back, for the next image. Lending its pages to the
 // system takes a millisecond or two, so a thread of its own does that while the program
 // goes on; whoever takes the room next waits for it.
 class SpareRoom {
 public:
+    // As the program ends: the lending is waited for and the room freed; a project given
+    // back after that is freed at once.
+    ~SpareRoom()
+    {
+        spareRoomGone = true;
+        const std::lock_guard lock(guard_);
+        settle();
+        std::free(std::exchange(memory_, nullptr));
+    }
+
     void giveBack(void *memory) noexcept
     {
         const std::lock_guard lock(guard_);
@@ -84,11 +99,13 @@ private:
     std::thread lending_;
 };
 
-// Never destroyed: projects may still be given back while the program ends.
-SpareRoom &spareRoom()
+// Null once the program has ended it.
+SpareRoom *spareRoom()
 {
-    static auto *const spare = new SpareRoom;
-    return *spare;
+    if (spareRoomGone)
+        return nullptr;
+    static SpareRoom spare;
+    return &spare;
 }
 
 } // namespace
@@ -100,7 +117,10 @@ void ReleaseProjectArray::operator()(TDatavariants *project) const noexcept
             emptyProjectSource()->forget(project);
         ::munmap(project, sizeof(TDatavariants));
     } else if (room) {
-        spareRoom().giveBack(project);
+        if (SpareRoom *spare = spareRoom())
+            spare->giveBack(project);
+        else
+            std::free(project);
     } else {
         std::free(project);
     }
@@ -108,7 +128,8 @@ void ReleaseProjectArray::operator()(TDatavariants *project) const noexcept
 
 ProjectArray projectRoom()
 {
-    void *memory = spareRoom().take();
+    SpareRoom *spare = spareRoom();
+    void *memory = spare ? spare->take() : nullptr;
     if (!memory) {
         memory = std::aligned_alloc(hugePage, roomSize);
         if (!memory)
