@@ -4,30 +4,14 @@
 #include "WholeInflate.h"
 #include "ZlibFiles.h"
 
-#include <algorithm>
 #include <array>
 #include <fstream>
 #include <future>
 #include <optional>
-#include <vector>
 
 namespace quilora {
 
 namespace {
-
-std::error_code writeWorkFile(const TDatavariants &project, const std::filesystem::path &workFile)
-{
-    const std::span<const std::byte> image = projectImage(project);
-    std::ofstream file(workFile, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return lastSystemError();
-    file.write(reinterpret_cast<const char *>(image.data()),
-               static_cast<std::streamsize>(image.size()));
-    if (!file)
-        return lastSystemError();
-    file.close();
-    return file ? std::error_code() : lastSystemError();
-}
 
 std::span<std::byte> writableImage(TDatavariants &project)
 {
@@ -67,23 +51,6 @@ ProjectFileError loadError(ZlibStatus status, const std::filesystem::path &proje
     return ProjectFileError::NotAProject;
 }
 
-// The project file read whole and unpacked in one call into `image`; nothing where it
-// cannot be read or the one-call inflate refuses it, which the zlib route then decides.
-std::optional<std::size_t> inflateWholeFile(const std::filesystem::path &projectFile,
-                                            std::span<std::byte> image)
-{
-    std::ifstream in(projectFile, std::ios::binary | std::ios::ate);
-    if (!in)
-        return std::nullopt;
-    std::vector<std::byte> packed(
-        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char *>(packed.data()),
-                 static_cast<std::streamsize>(packed.size())))
-        return std::nullopt;
-    return inflateWhole(packed, image);
-}
-
 // A work file of a failed save or load is partial or stale; nothing may take it for a project.
 void removeWorkFile(const std::filesystem::path &workFile)
 {
@@ -101,21 +68,25 @@ SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem
     // The stream is packed from the image in memory while another thread writes the work
     // file: both only read the project. The project file is replaced only once the work
     // file is written, as when one step follows the other.
-    std::future<std::error_code> workFileWritten =
-        std::async(std::launch::async, [&] { return writeWorkFile(project, workFile); });
-    AtomicFile file(projectFile);
-    const bool packed = file.isOpen() && deflateBytes(image, [&](std::span<const std::byte> block) {
-                                             return file.write(block);
-                                         }) == ZlibStatus::Ok;
-    std::error_code cause = workFileWritten.get();
-    if (cause) {
-        saved.error = ProjectFileError::CannotWriteWorkFile;
-    } else if (!packed || !file.commit()) {
-        cause = file.error();
-        saved.error = ProjectFileError::CannotWrite;
-    } else {
-        return saved;
+    WorkFileWriter workFileWriter;
+    std::error_code cause = workFileWriter.start(workFile, image);
+    if (!cause) {
+        AtomicFile file(projectFile);
+        const bool packed =
+            file.isOpen() && deflateBytes(image, [&](std::span<const std::byte> block) {
+                                 return file.write(block);
+                             }) == ZlibStatus::Ok;
+        cause = workFileWriter.finish();
+        if (!cause) {
+            if (packed && file.commit())
+                return saved;
+            saved.error = ProjectFileError::CannotWrite;
+            saved.cause = fileFault(file.error());
+            removeWorkFile(workFile);
+            return saved;
+        }
     }
+    saved.error = ProjectFileError::CannotWriteWorkFile;
     saved.cause = fileFault(cause);
     removeWorkFile(workFile);
     return saved;

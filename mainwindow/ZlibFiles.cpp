@@ -2,7 +2,6 @@
 
 #include "AtomicFile.h"
 #include "FileFault.h"
-#include "WholeInflate.h"
 
 #include <zlib.h>
 
@@ -168,20 +167,6 @@ ZlibStatus refillInput(z_stream &stream, std::istream &in, std::vector<char> &in
     return ZlibStatus::Ok;
 }
 
-// Everything `in` holds, or nothing on a read error; a stream without a size gives no bytes.
-std::optional<std::vector<std::byte>> readAll(std::istream &in)
-{
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = std::max<std::streamoff>(in.tellg(), 0);
-    in.seekg(0);
-    std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char *>(bytes.data()), size);
-    if (in.bad())
-        return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
 } // namespace
 
 ZlibStatus deflateStream(std::istream &in, const ByteSink &out)
@@ -323,16 +308,6 @@ ZlibStatus DecompressInto(const std::filesystem::path &source, const std::filesy
 {
     unpacked = 0;
     return unpackFile(source, target, cause, [&](std::istream &in, const ByteSink &out) {
-        // The whole file in one call where libdeflate takes it; zlib decides on the rest.
-        const std::optional<std::vector<std::byte>> packed = readAll(in);
-        if (!packed)
-            return ZlibStatus::CannotRead;
-        if (const std::optional<std::size_t> size = inflateWhole(*packed, memory)) {
-            unpacked = *size;
-            return out(memory.first(unpacked)) ? ZlibStatus::Ok : ZlibStatus::CannotWrite;
-        }
-        in.clear();
-        in.seekg(0);
         return inflateInto(in, memory, unpacked, out);
     });
 }

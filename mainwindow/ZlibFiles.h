@@ -50,8 +50,8 @@ ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem
                       std::uintmax_t limit, std::error_code *cause = nullptr);
 
 // Decompress that also unpacks the stream into `memory` (see inflateInto), so nobody needs
-// to read the target back. The file is read whole and unpacked in one call (see
-// inflateWhole); only a stream that this refuses goes through zlib.
+// to read the target back. For streams that inflateWholeFile refuses: it decides which fault
+// they have.
 ZlibStatus DecompressInto(const std::filesystem::path &source, const std::filesystem::path &target,
                           std::span<std::byte> memory, std::size_t &unpacked,
                           std::error_code *cause = nullptr);
