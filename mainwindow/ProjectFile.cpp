@@ -132,8 +132,8 @@ LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
     if (loaded.layout == ImageLayout::Current) {
         // The inspection only reads the project, as the work file's writer does.
         const TDatavariants &project = *room;
-        loaded.repairNeeded = std::async(std::launch::async | std::launch::deferred,
-                                         [&project] { return needsSanitizing(project); });
+        loaded.inspection = std::async(std::launch::async | std::launch::deferred,
+                                       [&project] { return needsSanitizing(project); });
         loaded.project = std::move(room);
         return loaded;
     }
@@ -144,7 +144,7 @@ LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
 
 bool repairNeeded(LoadedProject &loaded)
 {
-    return loaded.repairNeeded.valid() && loaded.repairNeeded.get();
+    return loaded.inspection.valid() && loaded.inspection.get();
 }
 
 LoadedProject loadProjectFile(const std::filesystem::path &projectFile,

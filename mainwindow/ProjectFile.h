@@ -50,7 +50,7 @@ struct LoadedProject {
     std::unique_ptr<WorkFileWriter> workFile = std::make_unique<WorkFileWriter>();
     // Whether a project of the current layout holds values to repair, as a second thread
     // finds out; see repairNeeded.
-    std::future<bool> repairNeeded;
+    std::future<bool> inspection;
 };
 
 // Unpacks the project file into the work file and reads it as a project of the layout whose

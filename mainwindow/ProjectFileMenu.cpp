@@ -34,9 +34,15 @@ QString workFile()
     return apppath() + QStringLiteral("Workfile.tmp");
 }
 
+// A message in the interface language.
+QString text(int message)
+{
+    return QString::fromStdString(textstr[message]);
+}
+
 QString projectFilter()
 {
-    return QString::fromStdString(textstr[94]);
+    return text(94);
 }
 
 // The messages of a failed open or save: what failed, why, and what became of the files.
@@ -70,7 +76,6 @@ int causeMessage(ProjectFileError error, FileFault cause)
 // or saved: a save to a new name has no former content to keep.
 QString failureText(ProjectFileError error, FileFault cause, const QString &file, FileTask task)
 {
-    const auto text = [](int message) { return QString::fromStdString(textstr[message]); };
     QStringList lines{text(task == FileTask::Open ? openFailed : saveFailed) + file};
     if (error == ProjectFileError::CannotWriteWorkFile)
         lines << text(workFileUnwritable) + workFile();
@@ -92,7 +97,6 @@ QString failureText(ProjectFileError error, FileFault cause, const QString &file
 // What the user is told when an opened project's work file could not be written.
 QString workFileFailureText(FileFault cause)
 {
-    const auto text = [](int message) { return QString::fromStdString(textstr[message]); };
     return text(workFileUnwritable) + workFile() + QLatin1Char('\n') + text(faultMessage(cause));
 }
 
