@@ -189,9 +189,21 @@ bool withinBound(const ThicknessSearchInput &in, const ThicknessArray &s)
     return true;
 }
 
+// A face keeps a limit it meets within the solver's accuracy. Where the outer coefficient
+// jumps between its two convection forms the solver leaves the surface a hair to either side
+// of the switch, so a limit set at the switch must not be judged by that hair.
+bool above(double t, double limit)
+{
+    return t > limit + tolerance;
+}
+bool below(double t, double limit)
+{
+    return t < limit - tolerance;
+}
+
 bool exceedsMaterialLimits(const Daemmstoff &layer, double inner, double outer)
 {
-    return inner > layer.maxTempInnen + tolerance || outer > layer.maxTempAussen + tolerance;
+    return above(inner, layer.maxTempInnen) || above(outer, layer.maxTempAussen);
 }
 
 // The layer to grow for the first face, counted from the inside, that breaks its limit; 0
@@ -205,19 +217,19 @@ int layerToGrow(const ThicknessSearchInput &in, const TempArray &MaxTemp, bool r
 {
     const int n = in.Schichtanzahl;
     const bool innerCondensation = in.Art == ArtInnentau;
-    if (innerCondensation && n > 0 && Temp[1] < mediumDewPoint)
+    if (innerCondensation && n > 0 && below(Temp[1], mediumDewPoint))
         return 1;
     for (int j = 2; j <= n + 1; ++j) {
         const int L = j - 1;
         const bool material = exceedsMaterialLimits(in.Schicht[L], Temp[j - 1], Temp[j]);
         if (innerCondensation && !rising) {
-            if (Temp[j] < MaxTemp[j])
+            if (below(Temp[j], MaxTemp[j]))
                 return std::min(j, n);
             continue;
         }
-        const bool broken =
-            innerCondensation ? Temp[j] > MaxTemp[j] || material
-                              : (rising ? Temp[j] < MaxTemp[j] || material : Temp[j] > MaxTemp[j]);
+        const bool broken = innerCondensation ? above(Temp[j], MaxTemp[j]) || material
+                                              : (rising ? below(Temp[j], MaxTemp[j]) || material
+                                                        : above(Temp[j], MaxTemp[j]));
         if (broken)
             return L;
     }

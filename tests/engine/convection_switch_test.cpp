@@ -4,11 +4,13 @@
 // surface sits at the switch and the outer coefficient there closes the balance.
 
 #include "EngineFakes.h"
+#include "engine/ThicknessSearch.h"
 #include "engine/WarningList.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace quilora {
 namespace {
@@ -109,6 +111,79 @@ TEST(ConvectionSwitchBranchesTest, TheSameSwitchInEveryFamily)
         EXPECT_NEAR(bench.ws->Temp[2], 30, 1e-6) << f.name;
     }
 }
+
+// A surface-temperature limit exactly at the switch (ambient + 10/L³ K). Between the least
+// thickness, where the turbulent form at the switch carries off what the layer passes
+// (λ/s·(80 − ϑ) = h_turbulent·10/L³), and the thickness where the laminar form alone does,
+// the surface sits at the switch itself: every thickness from the least on meets the limit.
+struct SwitchLimitCase {
+    const char *name;
+    double length; // characteristic length, m
+};
+
+class SwitchLimitSearchTest : public ::testing::TestWithParam<SwitchLimitCase>, public SolverBench {
+protected:
+    void SetUp() override
+    {
+        ws->Medium = 1;
+        ws->TInnen = 80;
+        ws->TAussen = 20;
+        ws->Verlegung = 2;
+        ws->CharaktLaenge = GetParam().length;
+        ws->Flaeche = 1;
+        ws->Mantel.Strahlungskoeff = 0.9;
+        addLayer(0.01, 0.04);
+    }
+    double limit() const { return 20 + 10 / std::pow(GetParam().length, 3); }
+    // A fresh run of the wall at thickness s: its surface temperature and heat flow.
+    std::pair<double, double> solveAt(double s)
+    {
+        ws->Schichtdicke[1] = s;
+        radialW();
+        EXPECT_EQ(ws->retcode, 0) << s;
+        return {ws->Temp[2], ws->Waermestrom};
+    }
+};
+
+TEST_P(SwitchLimitSearchTest, SearchMeetsTheLeastThickness)
+{
+    const double surface = limit();
+    const double span = 80 - surface;
+    const double mean = (273.15 + (surface + 20) / 2) / 100;
+    const double radiation = 0.04 * mean * mean * mean * 0.9 * 5.67;
+    const double turbulentAlpha = 1.74 * std::cbrt(surface - 20) + radiation;
+    const double least = 0.04 * span / (turbulentAlpha * (surface - 20));
+
+    ws->MaxTemp[1] = 80;
+    ws->MaxTemp[2] = surface;
+    ws->Tempbegrenzung = 1;
+    ws->MaxWaermestrom = 0;
+    const ThicknessResult r = daemmdickenW(ArtWaermestrom);
+    ASSERT_EQ(ws->retcode, 0);
+    const double found = r.Schichtdicke[1];
+    // Within one step of the least thickness, not below it.
+    EXPECT_GE(found, least - 1e-9);
+    EXPECT_LT(found - 0.001, least);
+
+    // A fresh run at the thickness found keeps the limit; one step thinner breaks it by far
+    // more than the solver's accuracy.
+    EXPECT_LE(solveAt(found).first, surface + 1e-6);
+    EXPECT_GT(solveAt(found - 0.001).first, surface + 1e-4);
+
+    // Thicker never gives a warmer surface or a larger flow.
+    std::pair<double, double> before = solveAt(found - 0.002);
+    for (int step = -1; step <= 8; ++step) {
+        const std::pair<double, double> now = solveAt(found + 0.001 * step);
+        EXPECT_LE(now.first, before.first + 1e-9) << step;
+        EXPECT_LE(now.second, before.second + 1e-9) << step;
+        before = now;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SwitchLimitSearchTest,
+                         ::testing::Values(SwitchLimitCase{"oneMetre", 1},
+                                           SwitchLimitCase{"twoMetres", 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quilora
