@@ -61,6 +61,9 @@ void supportRangeNotice(const LayerArray &Schicht, std::int32_t Schichtanzahl,
             if (lambda > 0)
                 lowest = std::min(lowest, temperature);
         }
+        // Coefficients typed without support points have no range to leave.
+        if (std::isinf(lowest))
+            continue;
         if ((Temp[k] + Temp[k + 1]) / 2 < lowest - 1e-9) {
             if (addWarning(status, WarnUnterStuetzstellen, k))
                 return;
