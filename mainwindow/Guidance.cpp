@@ -83,8 +83,8 @@ void TForm1::Oberflaechenfuehrung()
     }
 
     // 2. Captions of the buried pipe back to the normal ones.
-    setShown({Label14, Label37}, true);
-    setShown({Label68, Label64, Edit51}, false);
+    setShown({Label14, Label37, outerCoefficientUnit}, true);
+    setShown({Label68, Label64, Edit51, soilResistanceUnit}, false);
     Edit15->show();
     giveWindowColour(*Edit15);
 
@@ -242,8 +242,8 @@ void TForm1::Oberflaechenfuehrung()
             deactivate({Edit15});
             Edit15->hide();
             Edit51->show();
-            setShown({Label14, Label37}, false);
-            setShown({Label68, Label64}, true);
+            setShown({Label14, Label37, outerCoefficientUnit}, false);
+            setShown({Label68, Label64, soilResistanceUnit}, true);
             break;
         case Rechenart::Einfrierzeit:
             activate({Edit50});

@@ -346,6 +346,10 @@ public:
     QLabel *Label14 = nullptr;
     QLabel *Label68 = nullptr;
     QLineEdit *Edit24 = nullptr;
+    // Edit24's unit follows its caption: the outer coefficient, or a buried pipe's soil
+    // resistance per metre.
+    QLabel *outerCoefficientUnit = nullptr;
+    QLabel *soilResistanceUnit = nullptr;
     QLineEdit *Edit25 = nullptr;
 
     QFrame *Panel4 = nullptr; // wall, duct and vessel geometry

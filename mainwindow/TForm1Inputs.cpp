@@ -222,7 +222,13 @@ void TForm1::buildPipeGeometry(QWidget *parent)
     const int outerRow = grid->rowCount();
     grid->addLayout(outerCaption, outerRow, 0);
     grid->addWidget(Edit24, outerRow, 1);
-    grid->addWidget(new QLabel(QStringLiteral("W/(m²K)"), Panel5), outerRow, 2);
+    outerCoefficientUnit = makeLabel(Panel5, "outerCoefficientUnit", QStringLiteral("W/(m²K)"));
+    soilResistanceUnit = makeLabel(Panel5, "soilResistanceUnit", QStringLiteral("mK/W"));
+    soilResistanceUnit->hide();
+    auto *outerUnit = new QHBoxLayout;
+    outerUnit->addWidget(outerCoefficientUnit);
+    outerUnit->addWidget(soilResistanceUnit);
+    grid->addLayout(outerUnit, outerRow, 2);
     Edit25 = makeNumberEdit(Panel5, "Edit25");
     addRow(grid, tr("Wärmeübergang innen"), Edit25, QStringLiteral("W/(m²K)"));
     grid->setRowStretch(grid->rowCount(), 1);

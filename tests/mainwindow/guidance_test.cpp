@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolButton>
 
 #include <array>
@@ -275,17 +276,28 @@ TEST_F(Guidance, FreelyGivenOuterCoefficientHidesTheCladding)
     EXPECT_TRUE(form->Edit46->isEnabled());
 }
 
+// The soil resistance per metre of pipe takes the outer coefficient's field, with its unit.
 TEST_F(Guidance, BuriedPipeSwapsAmbientForGroundTemperature)
 {
+    // The text of the visible unit label in the outer coefficient's row.
+    const auto outerUnit = [&] {
+        QStringList shown;
+        for (const QLabel *unit : {form->outerCoefficientUnit, form->soilResistanceUnit})
+            if (unit->isVisibleTo(form.get()))
+                shown << unit->text();
+        return shown.join(u'|').toStdString();
+    };
     guide(GeoRohr, 10, 0, 1);
     EXPECT_FALSE(form->Edit15->isVisibleTo(form.get()));
     EXPECT_TRUE(form->Edit51->isVisibleTo(form.get()));
     EXPECT_TRUE(form->Label68->isVisibleTo(form.get()));
     EXPECT_FALSE(form->Label14->isVisibleTo(form.get()));
+    EXPECT_EQ(outerUnit(), "mK/W");
     guide(GeoRohr, 1, 0, 1);
     EXPECT_TRUE(form->Edit15->isVisibleTo(form.get()));
     EXPECT_TRUE(isInputActive(*form->Edit15));
     EXPECT_FALSE(form->Edit51->isVisibleTo(form.get()));
+    EXPECT_EQ(outerUnit(), "W/(m²K)");
 }
 
 TEST_F(Guidance, FreezingTimeFixesTheMediumAtZeroUntilAnotherRuleFreesIt)
