@@ -29,6 +29,11 @@ double faceDiameters(double inner, std::int32_t Schichtanzahl, const ThicknessAr
     return total;
 }
 
+bool calculableThickness(double s)
+{
+    return s > 0 && s <= largestDimension;
+}
+
 bool thicknessesGiven(std::int32_t Schichtanzahl, const ThicknessArray &Schichtdicke,
                       CalcStatus status)
 {
@@ -44,7 +49,7 @@ bool thicknessesGiven(std::int32_t Schichtanzahl, const ThicknessArray &Schichtd
         return false;
     }
     // Also a thickness that is no number at all.
-    if (const int k = layers([](double s) { return !(s > 0); }); k > 0) {
+    if (const int k = layers([](double s) { return !calculableThickness(s); }); k > 0) {
         status.fail(FehlerSchichtdicke, k);
         return false;
     }

@@ -28,9 +28,16 @@ void Dicken_K(double Hydrauldurchmesser, const LayerArray &Schicht, std::int32_t
               std::int32_t &retcode, RetCommentArray &RetComment, std::int32_t &warncount,
               WarningArray &warning);
 
+// m: no length, width, height, diameter or layer thickness of a component is larger.
+// Beyond it the surfaces, volumes and flows of a component are no numbers to show.
+constexpr double largestDimension = 1000;
+
+// A layer thickness that a calculation takes: above 0 and not beyond the largest.
+bool calculableThickness(double s);
+
 // The thicknesses of a build-up that a heat-flow solve takes as given: layers whose
-// thicknesses are all 0 are error 12 (nothing entered); any other layer that is not
-// thicker than 0 is error 11 with its number. Sets the status only on failure.
+// thicknesses are all 0 are error 12 (nothing entered); any other layer whose thickness
+// is not calculable is error 11 with its number. Sets the status only on failure.
 bool thicknessesGiven(std::int32_t Schichtanzahl, const ThicknessArray &Schichtdicke,
                       CalcStatus status);
 

@@ -43,8 +43,11 @@ double number(const QLineEdit *edit)
     return readNumber(edit->text().toStdString());
 }
 
+// A value without a number (an area of dimensions that the check refuses) shows no text.
 QString formatted(double value, int width, int decimals)
 {
+    if (!std::isfinite(value))
+        return {};
     return QString::fromStdString(fixed(value, width, decimals));
 }
 
@@ -266,8 +269,11 @@ void TForm1::Datensatzablegen()
         (pipe ? Edit58 : Edit39)->setText(formatted(d.Flaeche, 3, 2));
 
     double insulation = 0;
-    for (int k = 1; k <= n; ++k)
+    bool calculable = true;
+    for (int k = 1; k <= n; ++k) {
         insulation += d.Schichtdicke[k];
+        calculable = calculable && !(d.Schichtdicke[k] > largestDimension);
+    }
     d.Daemmdicke = insulation;
     const double t = 2.0 * insulation;
     switch (geometrie) {
@@ -293,7 +299,9 @@ void TForm1::Datensatzablegen()
         insulationarea = 0;
         break;
     }
-    (pipe ? Edit69 : Edit68)->setText(withDecimalComma(formatted(insulationarea, 3, 2)));
+    // A layer beyond the largest thickness, which the check refuses, leaves no area to show.
+    (pipe ? Edit69 : Edit68)
+        ->setText(calculable ? withDecimalComma(formatted(insulationarea, 3, 2)) : QString());
     (pipe ? Edit68 : Edit69)->clear();
 
     if (duct)

@@ -41,16 +41,15 @@ int layerCount(const WorkingSet &ws)
     return std::clamp(ws.Schichtanzahl, 0, maxSchichten);
 }
 
-// The first layer whose thickness is not above 0, or 0 when there is none. A negative
-// thickness never is one; a thickness of 0 is only allowed where the calculation determines
-// the thicknesses itself.
-int firstLayerWithoutThickness(const WorkingSet &ws, std::int32_t geometrie,
-                               std::int32_t berechnung)
+// The first layer whose thickness the calculation cannot take, or 0 when there is none: one
+// not above 0 or beyond the largest layer thickness. A thickness of 0 is only allowed where
+// the calculation determines the thicknesses itself.
+int firstLayerRefused(const WorkingSet &ws, std::int32_t geometrie, std::int32_t berechnung)
 {
     const bool searched = !dickenAlsEingabe(geometrie, berechnung);
     for (int k = 1; k <= layerCount(ws); ++k) {
         const double thickness = ws.Schichtdicke[k];
-        if (!(thickness > 0) && !(searched && thickness == 0))
+        if (!calculableThickness(thickness) && !(searched && thickness == 0))
             return k;
     }
     return 0;
@@ -201,16 +200,17 @@ void TForm1::Eingabepruefung()
             Effect::Stop);
     guarded(enabled(Edit27), outside(ws.Dichte, 0.001, 10000), 27, Effect::Stop);
     guarded(pipe && enabled(Edit31), ws.dRohr <= 0.001, 28, Effect::Stop);
+    guarded(pipe && enabled(Edit31), ws.dRohr > largestDimension, 32, Effect::Stop);
     guarded(pipe && enabled(Edit31), ws.dRohr > 1.25, 29, Effect::Hint);
     guarded(enabled(Edit21), outside(ws.RelFeuchteInnen, 1, 99), 30, Effect::Stop);
     guarded(enabled(Edit20), outside(ws.RelFeuchteAussen, 1, 99), 31, Effect::Stop);
-    guarded(pipe && enabled(Edit34), outside(ws.Laenge, 1, 1000), 32, Effect::Stop);
+    guarded(pipe && enabled(Edit34), outside(ws.Laenge, 1, largestDimension), 32, Effect::Stop);
     const TDatensatz &d = ws.Datensatz;
-    guarded(!pipe && enabled(Edit10), outside(d.LaengeW, 0.05, 1000), 32, Effect::Stop);
-    guarded(!pipe && enabled(Edit56), outside(d.HoeheW, 0.05, 1000), 32, Effect::Stop);
-    guarded(!pipe && enabled(Edit57), outside(d.BreiteW, 0.05, 1000), 32, Effect::Stop);
-    guarded(geometrie == GeoKugel && enabled(Edit62), outside(d.DurchmesserW, 0.5, 1000), 32,
-            Effect::Stop);
+    guarded(!pipe && enabled(Edit10), outside(d.LaengeW, 0.05, largestDimension), 32, Effect::Stop);
+    guarded(!pipe && enabled(Edit56), outside(d.HoeheW, 0.05, largestDimension), 32, Effect::Stop);
+    guarded(!pipe && enabled(Edit57), outside(d.BreiteW, 0.05, largestDimension), 32, Effect::Stop);
+    guarded(geometrie == GeoKugel && enabled(Edit62),
+            outside(d.DurchmesserW, 0.5, largestDimension), 32, Effect::Stop);
     const std::int32_t laying = ws.Datenverlegung;
     guarded((laying == 3 || laying == 6 || laying == 7) && enabled(Edit23), ws.vWind == 0, 51,
             Effect::Stop);
@@ -225,7 +225,7 @@ void TForm1::Eingabepruefung()
     guarded(!pipe, outside(ws.Flaeche, 0.1, 10000), 41, Effect::Stop);
     guarded(ws.HydraulDurchmesser != 0, outside(ws.HydraulDurchmesser, 0.01, 2), 42, Effect::Stop);
     if (!messageStands) {
-        const int layer = firstLayerWithoutThickness(ws, geometrie, type);
+        const int layer = firstLayerRefused(ws, geometrie, type);
         if (layer > 0)
             report(layerThicknessMessage, Effect::Stop, false, " " + std::to_string(layer));
     }

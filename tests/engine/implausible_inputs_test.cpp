@@ -41,15 +41,18 @@ struct ComponentRun : BranchBench {
     }
 };
 
-// A layer that is not thicker than 0 is refused by the engine itself, for every geometry
-// and every calculation type that runs the build-up as entered: error 11 names the layer.
-TEST(LayerThicknessTest, ALayerNotThickerThanZeroIsErrorElevenNamingIt)
+// A layer that is not thicker than 0, or thicker than 1000 m (1e308 mm gave a result beside
+// an insulation surface of some 10³⁰⁶ m²), is refused by the engine itself, for every
+// geometry and every calculation type that runs the build-up as entered: error 11 names
+// the layer.
+TEST(LayerThicknessTest, ALayerOutsideItsRangeIsErrorElevenNamingIt)
 {
     struct Case {
         double first, second; // the second layer's thickness; NAN: only one layer
         int layer;
     };
-    const Case cases[] = {{-0.01, NAN, 1}, {0.05, 0, 2}, {0.05, -0.02, 2}, {-0.01, 0.2, 1}};
+    const Case cases[] = {{-0.01, NAN, 1}, {0.05, 0, 2},        {0.05, -0.02, 2},   {-0.01, 0.2, 1},
+                          {1e305, NAN, 1}, {0.05, 1000.001, 2}, {0.05, INFINITY, 2}};
     for (std::int32_t geometry : allGeometries) {
         ComponentRun bench(geometry);
         for (int type : heatFlowTypes(geometry)) {
@@ -85,6 +88,22 @@ TEST(LayerThicknessTest, NegativeLayerOfAPipeInAirAndInTheGround)
         EXPECT_EQ(pipe.sink.field(ResultField::Edit16), "") << type;
         EXPECT_EQ(pipe.ws->Waermestrom, 0) << type;
     }
+}
+
+// A layer thicker than its product is made but within the largest thickness is calculated
+// and warned about: 5 m on a pipe of 0.1 m with λ 0.04 and h_e 10 lose, by EN ISO 12241,
+// 80 K / (ln(10.1/0.1)/(2π·0.04) + 1/(10·π·10.1)) per metre.
+TEST(LayerThicknessTest, AThickLayerWithinTheRangeIsCalculatedAndWarnedAbout)
+{
+    ComponentRun pipe(GeoRohr, 5);
+    pipe.ws->Datensatz.ExistDicke[1][0].d = 0.2;
+    pipe.runType(1);
+    EXPECT_EQ(pipe.ws->retcode, 0);
+    const double expected =
+        80 / (std::log(10.1 / 0.1) / (2 * 3.141593 * 0.04) + 1 / (10 * 3.141593 * 10.1));
+    EXPECT_NEAR(pipe.ws->Waermestrom, expected, 1e-4 * expected);
+    EXPECT_EQ(pipe.sink.field(ResultField::Edit16), "4,36");
+    EXPECT_EQ(pipe.sink.notices(), (std::vector<std::string>{"M54 1"}));
 }
 
 // Layers all without thickness stay error 12; a search may start from them, since it

@@ -162,6 +162,9 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
          27, true},
         {"pipe 1 mm", [](TForm1 &, WorkingSet &w) { w.dRohr = 0.001; }, 28, true},
         {"pipe 1.3 m hint", [](TForm1 &, WorkingSet &w) { w.dRohr = 1.3; }, 29, false},
+        {"pipe 1000 m still a hint", [](TForm1 &, WorkingSet &w) { w.dRohr = 1000; }, 29, false},
+        // Beyond it the surface and the flows of the pipe are no numbers a field can show.
+        {"pipe beyond 1000 m", [](TForm1 &, WorkingSet &w) { w.dRohr = 1000.5; }, 32, true},
         {"humidity inside",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit21->setEnabled(true);
@@ -732,9 +735,10 @@ TEST_F(Validation, ASmallPipeIsNotRefusedForItsArea)
     EXPECT_EQ(run().statusLine, QString());
 }
 
-// A layer of -0,01 m on a pipe of 0,1 m gave 0,00 W/m without any notice. A thickness of 0
-// is a thickness still to be found where the calculation searches for it.
-TEST_F(Validation, ALayerWithoutThicknessIsRefusedByItsNumber)
+// A layer of -0,01 m on a pipe of 0,1 m gave 0,00 W/m without any notice, one of 1e308 mm
+// a result beside an insulation surface of some 10³⁰⁶ m². A thickness of 0 is a thickness
+// still to be found where the calculation searches for it.
+TEST_F(Validation, ALayerThicknessOutsideItsRangeIsRefusedByItsNumber)
 {
     const QString heading = QString::fromStdString(textstr[241] + " ");
     struct Case {
@@ -749,32 +753,44 @@ TEST_F(Validation, ALayerWithoutThicknessIsRefusedByItsNumber)
          GeoRohr,
          1,
          {-0.01},
-         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 1"},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm und höchstens 1000 m sein: Schicht 1"},
         {"second of three layers negative",
          GeoRohr,
          1,
          {0.03, -0.01, 0.02},
-         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 2"},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm und höchstens 1000 m sein: Schicht 2"},
         {"zero outer layer of a heat flow",
          GeoRohr,
          1,
          {0.03, 0.02, 0},
-         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 3"},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm und höchstens 1000 m sein: Schicht 3"},
         {"no number",
          GeoRohr,
          1,
          {0.03, std::nan("")},
-         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 2"},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm und höchstens 1000 m sein: Schicht 2"},
         {"zero layer of a wall's heat flow",
          GeoWand,
          1,
          {0},
-         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 1"},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm und höchstens 1000 m sein: Schicht 1"},
         {"negative layer of a thickness search",
          GeoRohr,
          4,
          {0.02, -0.01},
-         "Die Dicke einer Dämmschicht muss größer als 0 mm sein: Schicht 2"},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm und höchstens 1000 m sein: Schicht 2"},
+        {"1e308 mm, whose insulation surface is no number to show",
+         GeoRohr,
+         1,
+         {0.03, 1e305},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm und höchstens 1000 m sein: Schicht 2"},
+        {"just beyond the largest layer",
+         GeoWand,
+         1,
+         {1000.001},
+         "Die Dicke einer Dämmschicht muss größer als 0 mm und höchstens 1000 m sein: Schicht 1"},
+        {"5000 mm is calculated", GeoRohr, 1, {5}, ""},
+        {"the largest layer is calculated", GeoWand, 1, {1000}, ""},
         {"zero layers of a pipe's thickness search pass", GeoRohr, 4, {0, 0}, ""},
         {"zero layer of a wall's thickness search passes", GeoWand, 3, {0}, ""},
         {"positive layers pass", GeoRohr, 1, {0.03, 0.001}, ""},
