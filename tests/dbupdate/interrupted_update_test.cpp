@@ -153,13 +153,13 @@ protected:
     QStringList userRecords() const
     {
         QStringList rows;
+        testing::FixtureDatabase database(places_.productDatabase());
         for (const char *table :
              {"Sprache_Produktkatalog", "Sprache_Produkt", "Sprache_Aussenklimakatalog",
               "Sprache_Aussenklima", "Sprache_Medienkatalog", "Sprache_Medien",
               "Sprache_Mantelkatalog", "Sprache_Mantel", "Sprache_WBkatalog", "Sprache_WB"}) {
-            for (const QString &name : testing::rowsOf(
-                     places_.productDatabase(),
-                     QStringLiteral("SELECT * FROM %1 WHERE Kennung > 1000").arg(table)))
+            for (const QString &name :
+                 database.rows(QStringLiteral("SELECT * FROM %1 WHERE Kennung > 1000").arg(table)))
                 rows.append(QString::fromLatin1(table) + QLatin1Char('|') +
                             name.section(QLatin1Char('|'), 1, 1));
         }
