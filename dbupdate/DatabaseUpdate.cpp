@@ -1,5 +1,6 @@
 #include "DatabaseUpdate.h"
 
+#include "PendingBackup.h"
 #include "StaleJournals.h"
 #include "TForm1.h"
 #include "TransferMark.h"
@@ -59,7 +60,7 @@ bool DatabaseUpdate::begin()
         sayAnotherRuns();
         return false;
     }
-    removeStaleSuperJournals(places_.dataFolder);
+    PendingBackup(places_).removeLeftover();
     return true;
 }
 
@@ -143,6 +144,10 @@ bool DatabaseUpdate::mayInstall()
 
 void DatabaseUpdate::swapFiles(BackupFolder backupFolder)
 {
+    // The new database has been opened by now, the old one too when its records were carried,
+    // which rolled back what a commit stopped by a kill left; only then can a super-journal of
+    // that commit be told from one SQLite still needs.
+    removeStaleSuperJournals(places_.dataFolder);
     const QString oldDatabase = places_.oldDatabase();
     if (!QFileInfo::exists(oldDatabase)) {
         dialogs_.showMessage(DialogKind::Information, oldRenameFailed());
@@ -158,6 +163,9 @@ void DatabaseUpdate::swapFiles(BackupFolder backupFolder)
     const QString backup = stepCheck_(SwapStep::KeepBackup)
                                ? productdb::keepAsBackup(oldDatabase, folder, backupName_())
                                : QString();
+    const PendingBackup pending(places_);
+    if (!backup.isEmpty())
+        pending.note(oldDatabase, backup);
     const bool inDataFolder = !places_.oldDatabaseInCurrentFolder();
     if (backup.isEmpty()) {
         // Without a backup the old database stays the product database; the new one waits,
@@ -168,10 +176,14 @@ void DatabaseUpdate::swapFiles(BackupFolder backupFolder)
         return;
     }
     if (!install(inDataFolder)) {
+        // The old database is still there under its own name. Its backup goes before the
+        // message, which may wait long for an answer.
+        QFile::remove(backup);
+        pending.settle();
         dialogs_.showMessage(DialogKind::Information, newRenameFailed());
-        QFile::remove(backup); // the old database is still there under its own name
         return;
     }
+    pending.settle();
     if (!inDataFolder && !(stepCheck_(SwapStep::RemoveOld) && QFile::remove(oldDatabase)))
         dialogs_.showMessage(DialogKind::Information, oldRenameFailed());
 }

@@ -41,7 +41,9 @@ public:
     // read or a failed transfer is reported, changes no file and keeps the question open, so
     // OK may be pressed again without copying anything twice. A new database that holds the
     // records of this old database already, from a run that stopped before its swap, is
-    // installed without copying them again.
+    // installed without copying them again; records an earlier run carried from the old
+    // database in another state, or from another file put in its place, are withdrawn and
+    // the old database's records carried anew.
     bool transferAndInstall();
 
     // No: keeps the old database under its backup name where it lies and installs the new

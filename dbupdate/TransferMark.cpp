@@ -1,5 +1,7 @@
 #include "TransferMark.h"
 
+#include "FileId.h"
+
 #include "productdb/SqlNames.h"
 #include "productdb/TableLayout.h"
 #include "productdb/Transaction.h"
@@ -9,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-
-#include <sys/stat.h>
 
 namespace quilora::dbupdate {
 
@@ -25,12 +25,6 @@ QString stateOf(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
         return {};
     return QString::fromLatin1(hash.result().toHex());
-}
-
-// A row when the database holds a mark of the old database at the path and file bound.
-QString hasMarkOf()
-{
-    return QStringLiteral("SELECT 1 FROM %1 WHERE Quelle = ? AND Datei = ? LIMIT 1").arg(markTable);
 }
 
 void createMarkTable(productdb::Transaction &transaction)
@@ -60,12 +54,8 @@ void deleteIds(productdb::Transaction &transaction, std::string_view idColumn,
 OldDatabaseIdentity identityOf(const QString &fileName)
 {
     const QFileInfo info(fileName);
-    struct stat status {};
-    QString file;
-    if (stat(QFile::encodeName(fileName).constData(), &status) == 0)
-        file = QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
     return {info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath(),
-            file, std::async(std::launch::async, stateOf, fileName).share()};
+            fileIdOf(fileName), std::async(std::launch::async, stateOf, fileName).share()};
 }
 
 void markTransferred(productdb::Transaction &transaction, const OldDatabaseIdentity &source,
@@ -82,19 +72,15 @@ void markTransferred(productdb::Transaction &transaction, const OldDatabaseIdent
          carried.lastProdukt});
 }
 
-void withdrawEarlierStates(productdb::Transaction &transaction, const OldDatabaseIdentity &source)
+void withdrawEarlierTransfers(productdb::Transaction &transaction)
 {
     createMarkTable(transaction);
-    if (transaction.row(hasMarkOf(), {source.path, source.file}).isEmpty())
-        return; // nothing to compare the state with, which then need not be waited for
     // One mark at a time, each removed with its records.
     for (;;) {
-        const QVariantList mark = transaction.row(
-            QStringLiteral("SELECT rowid, Erste_Katalog_ID, Letzte_Katalog_ID, Erste_Produkt_ID,"
-                           " Letzte_Produkt_ID FROM %1 WHERE Quelle = ? AND Datei = ?"
-                           " AND Stand IS NOT ? LIMIT 1")
-                .arg(markTable),
-            {source.path, source.file, source.state()});
+        const QVariantList mark =
+            transaction.row(QStringLiteral("SELECT rowid, Erste_Katalog_ID, Letzte_Katalog_ID,"
+                                           " Erste_Produkt_ID, Letzte_Produkt_ID FROM %1 LIMIT 1")
+                                .arg(markTable));
         if (mark.isEmpty())
             return;
         deleteIds(transaction, "Katalog_ID", mark[1], mark[2]);
@@ -111,19 +97,14 @@ bool holdsRecordsOf(QSqlDatabase &db, const OldDatabaseIdentity &source)
     table.addBindValue(markTable);
     if (!table.exec() || !table.next())
         return false;
-    QSqlQuery marked(db);
-    marked.prepare(hasMarkOf());
-    marked.addBindValue(source.path);
-    marked.addBindValue(source.file);
-    if (!marked.exec() || !marked.next())
-        return false; // no mark of that file: its state need not be waited for
-    QSqlQuery mark(db);
-    mark.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE Quelle = ? AND Datei = ? AND Stand = ?")
-                     .arg(markTable));
-    mark.addBindValue(source.path);
-    mark.addBindValue(source.file);
-    mark.addBindValue(source.state());
-    return mark.exec() && mark.next();
+    QSqlQuery marks(db);
+    if (!marks.exec(QStringLiteral("SELECT Stand FROM %1 LIMIT 2").arg(markTable)) || !marks.next())
+        return false; // nothing carried: the state need not be waited for
+    const QString carried = marks.value(0).toString();
+    if (marks.next())
+        return false; // the records of more than one transfer
+    const QString &state = source.state();
+    return !state.isEmpty() && carried == state;
 }
 
 } // namespace quilora::dbupdate

@@ -11,11 +11,12 @@ class Transaction;
 
 namespace quilora::dbupdate {
 
-// Which old database a transfer read: its path, the file itself (device and inode, which
-// stay while the file is changed in place), so a database copied or restored over it counts
-// as another one, and its state (a hash of its bytes), so that records the user added after
-// a swap that failed count as a state not carried yet. The hash reads the whole file, so a
-// second thread works it out while the transfer runs; state() waits for it.
+// Which old database a transfer read: its path and the file itself (device and inode), kept
+// in the mark for whoever looks into it, and its state (a hash of its bytes), which alone
+// decides whether the records are there already: whatever file now lies at the old place,
+// the same bytes hold the same records. The hash reads the whole file, so a second thread
+// works it out while the transfer runs; state() waits for it. A hash that failed gives an
+// empty state, which is no state: it matches nothing, not even another failed hash.
 struct OldDatabaseIdentity {
     QString path;
     QString file;
@@ -38,12 +39,14 @@ struct CarriedIds {
 void markTransferred(productdb::Transaction &transaction, const OldDatabaseIdentity &source,
                      const CarriedIds &carried);
 
-// Removes, inside the transaction of a new transfer, every record an earlier transfer carried
-// from the same old database in another state, with its mark: the new transfer then carries
-// each record of the state it reads exactly once.
-void withdrawEarlierStates(productdb::Transaction &transaction, const OldDatabaseIdentity &source);
+// Removes, inside the transaction of a new transfer, every record an earlier transfer carried,
+// with its mark, whichever old database it came from: the new transfer then carries each
+// record of the old database it reads exactly once, however that file was changed, copied or
+// restored since.
+void withdrawEarlierTransfers(productdb::Transaction &transaction);
 
-// Whether the database holds the user's records of that old database, in that state, already.
+// Whether the database holds the user's records of that old database, in that state, already,
+// and nothing else carried: one transfer's mark, of that very state.
 bool holdsRecordsOf(QSqlDatabase &db, const OldDatabaseIdentity &source);
 
 } // namespace quilora::dbupdate

@@ -296,7 +296,7 @@ TransferResult transfer(QSqlDatabase &oldDb, QSqlDatabase &newDb,
     TransferResult result;
     Transaction transaction(newDb);
     if (source)
-        withdrawEarlierStates(transaction, *source);
+        withdrawEarlierTransfers(transaction);
     CarriedIds carried;
     carried.firstKatalog = nextId(transaction, "Katalog_ID");
     carried.firstProdukt = nextId(transaction, "Produkt_ID");

@@ -29,7 +29,8 @@ struct TransferResult {
 // transaction, so an error leaves it exactly as delivered; the error then names the record
 // whose copy failed. A number kept as text in a number column (a thickness "12,5") arrives
 // as the number it reads as, with a decimal comma or point. With a `source`, the same
-// transaction records that the new database holds the records of that old database.
+// transaction first withdraws whatever earlier transfers carried, so every record arrives
+// once, and records that the new database holds the records of that old database.
 TransferResult transferUserRecords(QSqlDatabase &oldDb, QSqlDatabase &newDb,
                                    const std::optional<OldDatabaseIdentity> &source = {});
 

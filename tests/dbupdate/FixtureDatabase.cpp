@@ -113,8 +113,10 @@ void fillOldDatabase(FixtureDatabase &old)
     QSqlQuery picture(old.db());
     picture.prepare(QStringLiteral("INSERT INTO WBwerte (Produkt_ID, Auswahl, Zuschlaglambda,"
                                    " kWBAWB, bmp) VALUES (67, 1, 0.1, 0.25, ?)"));
+    // Zero bytes inside and bytes above 0x7f, as in a real bitmap.
+    static constexpr char tail[] = "BM\x00\x01\xff\x7f picture";
     QByteArray bytes(78, '\0');
-    bytes.append("BM\x00\x01\xff\x7f picture", 16);
+    bytes.append(tail, sizeof tail - 1);
     picture.addBindValue(bytes);
     EXPECT_TRUE(picture.exec()) << picture.lastError().text().toStdString();
 }

@@ -240,6 +240,26 @@ TEST_F(TransferTest, TheTransferRecordsItsSourceWithItsRecords)
     EXPECT_FALSE(holdsRecordsOf(new_.db(), identityOf(file("new.mdb"))));
 }
 
+// A hash of the old database that failed (its file moved away between opening and hashing,
+// say) is no state: it matches no other failed hash, so a later run carries what the old
+// database holds then, and every record arrives once.
+TEST_F(TransferTest, AFailedHashMatchesNothingAndEveryRecordStillArrivesOnce)
+{
+    testing::fillOldDatabase(old_);
+    testing::fillNewDatabase(new_);
+    const QString movedAway = file("moved away.mdb");
+    ASSERT_TRUE(transferUserRecords(old_.db(), new_.db(), identityOf(movedAway)).ok());
+    EXPECT_FALSE(holdsRecordsOf(new_.db(), identityOf(movedAway)));
+    old_.exec("INSERT INTO Sprache_Produkt (Material, Produkt_ID, Sprache_ID, Kennung)"
+              " VALUES ('later', 90, 1, 1001)");
+    old_.exec("INSERT INTO Zuordung_Produkt_Katalog (Katalog_ID, Produkt_ID) VALUES (50, 90)");
+    ASSERT_TRUE(transferUserRecords(old_.db(), new_.db(), identityOf(movedAway)).ok());
+    EXPECT_EQ(new_.rows("SELECT Material FROM Sprache_Produkt WHERE Kennung > 1000"
+                        " ORDER BY Material"),
+              list({"a", "b", "later"}));
+    EXPECT_EQ(new_.rows("SELECT count(*) FROM Sprache_Aussenklima"), list({"1"}));
+}
+
 // The old database opened beside the new one is closed again and the new connection keeps
 // its page cache size, whichever way the records went, so the files may be swapped after.
 TEST_F(TransferTest, TheNewConnectionIsLeftAsItWas)

@@ -1,0 +1,65 @@
+#include "PendingBackup.h"
+
+#include "FileId.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quilora::dbupdate {
+
+namespace {
+
+// The lines of a note: the new database's file, the old database, its backup.
+enum Line { NewDatabaseId, OldDatabase, Backup, LineCount };
+
+} // namespace
+
+PendingBackup::PendingBackup(const UpdatePlaces &places) : places_(places)
+{
+}
+
+QString PendingBackup::noteFile() const
+{
+    return places_.newDatabase() + QStringLiteral("-backup");
+}
+
+void PendingBackup::note(const QString &oldDatabase, const QString &backup) const
+{
+    // Written whole or not at all, so a note never names half a path.
+    QSaveFile file(noteFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(
+        QStringList{fileIdOf(places_.newDatabase()), oldDatabase, backup}.join('\n').toUtf8());
+    file.commit();
+}
+
+void PendingBackup::settle() const
+{
+    QFile::remove(noteFile());
+}
+
+void PendingBackup::removeLeftover() const
+{
+    QFile file(noteFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    file.close();
+    if (lines.size() == LineCount && !lines[NewDatabaseId].isEmpty() &&
+        lines[NewDatabaseId] == fileIdOf(places_.newDatabase())) {
+        const QString &backup = lines[Backup];
+        const QString &oldDatabase = lines[OldDatabase];
+        // Only a dated backup goes, and only while the database it keeps lies in its place.
+        const bool backupName =
+            QFileInfo(backup).fileName().startsWith(QStringLiteral("u.talTechnik_")) &&
+            backup.endsWith(QStringLiteral(".mdb"));
+        if (backupName && QFileInfo(oldDatabase).isFile() &&
+            QFileInfo(oldDatabase).canonicalFilePath() != QFileInfo(backup).canonicalFilePath())
+            QFile::remove(backup);
+    }
+    settle();
+}
+
+} // namespace quilora::dbupdate
