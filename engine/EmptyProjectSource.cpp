@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <system_error>
 #include <thread>
 
 namespace quilora {
@@ -29,9 +30,18 @@ struct EmptyProjectSource::Check {
 
     void run(int image)
     {
-        const EmptyProjectBytes bytes;
-        const int copy = makeSealedEmptyProject(bytes);
-        const bool sound = image >= 0 && imageHoldsEmptyProject(image, bytes);
+        int copy = -1;
+        bool sound = false;
+        // Whatever stops the check (memory that runs out) is a check that failed, not the
+        // program's end: the image is then not vouched for, and without a copy new projects
+        // are built in memory.
+        try {
+            const EmptyProjectBytes bytes;
+            copy = makeSealedEmptyProject(bytes);
+            sound = image >= 0 && imageHoldsEmptyProject(image, bytes);
+        } catch (...) {
+            sound = false;
+        }
         if (image >= 0)
             ::close(image);
         const std::scoped_lock lock(mutex);
@@ -50,7 +60,12 @@ EmptyProjectSource::EmptyProjectSource(const std::string &image)
         image_ = -1;
     }
     const int forCheck = image_ >= 0 ? ::fcntl(image_, F_DUPFD_CLOEXEC, 0) : -1;
-    std::thread([check = check_, forCheck] { check->run(forCheck); }).detach();
+    try {
+        std::thread([check = check_, forCheck] { check->run(forCheck); }).detach();
+    } catch (const std::system_error &) {
+        // No thread to be had: the start waits for the check instead.
+        check_->run(forCheck);
+    }
 }
 
 EmptyProjectSource::~EmptyProjectSource()

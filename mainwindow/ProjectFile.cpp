@@ -1,11 +1,12 @@
 #include "ProjectFile.h"
 
 #include "AtomicFile.h"
+#include "ProjectFileSource.h"
 #include "WholeInflate.h"
 #include "ZlibFiles.h"
 
-#include <array>
-#include <fstream>
+#include <zlib.h>
+
 #include <future>
 #include <optional>
 
@@ -18,22 +19,14 @@ std::span<std::byte> writableImage(TDatavariants &project)
     return {reinterpret_cast<std::byte *>(&project), projectImageSize};
 }
 
-// A file that begins with a zlib header (RFC 1950: deflate, a window of at most 32 KB, check
-// bits that make the first two bytes a multiple of 31, no preset dictionary) was meant to be
-// a project file; one that does not is something else.
-bool startsAsZlibStream(const std::filesystem::path &file)
-{
-    std::array<unsigned char, 2> header{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char *>(header.data()), header.size());
-    if (in.gcount() != static_cast<std::streamsize>(header.size()))
-        return false;
-    const unsigned cmf = header[0];
-    const unsigned flg = header[1];
-    return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && (cmf * 256 + flg) % 31 == 0 && (flg & 0x20) == 0;
-}
+// The largest zlib stream of a current image that zlib can write at any level. A larger
+// file is not read into memory at once; zlib unpacks it block by block, and what follows
+// the stream is ignored.
+const std::uintmax_t largestPackedProject = compressBound(projectImageSize);
 
-ProjectFileError loadError(ZlibStatus status, const std::filesystem::path &projectFile)
+// A file that begins as a zlib stream was meant to be a project file; one that does not is
+// something else.
+ProjectFileError loadError(ZlibStatus status, ProjectFileSource &projectFile)
 {
     switch (status) {
     case ZlibStatus::Ok:
@@ -43,8 +36,8 @@ ProjectFileError loadError(ZlibStatus status, const std::filesystem::path &proje
     case ZlibStatus::CannotWrite:
         return ProjectFileError::CannotWriteWorkFile;
     case ZlibStatus::Damaged:
-        return startsAsZlibStream(projectFile) ? ProjectFileError::Damaged
-                                               : ProjectFileError::NotAProject;
+        return projectFile.startsAsZlibStream() ? ProjectFileError::Damaged
+                                                : ProjectFileError::NotAProject;
     case ZlibStatus::TooLarge:
         return ProjectFileError::TooLarge;
     }
@@ -102,7 +95,16 @@ LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
     const std::span<std::byte> image = writableImage(*room);
     std::size_t size = 0;
     std::error_code cause;
-    const std::optional<std::size_t> whole = inflateWholeFile(projectFile, image);
+    ProjectFileSource source(projectFile);
+    std::optional<std::size_t> whole;
+    if (source.state() == ProjectFileSource::State::CannotOpen) {
+        loaded.error = ProjectFileError::CannotOpen;
+        cause = source.error();
+    } else if (source.state() == ProjectFileSource::State::NotAFile) {
+        loaded.error = ProjectFileError::NotAFile;
+    } else if (const auto packed = source.readWhole(largestPackedProject)) {
+        whole = inflateWhole(*packed, image);
+    }
     if (whole) {
         size = *whole;
         loaded.layout = imageLayoutBySize(size);
@@ -113,11 +115,11 @@ LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
         // An older layout is converted only once the work file holds its image.
         else if (loaded.layout != ImageLayout::Current && (cause = loaded.workFile->finish()))
             loaded.error = ProjectFileError::CannotWriteWorkFile;
-    } else {
-        // zlib decides on what the one-call inflate refuses, and writes the work file as it
-        // unpacks.
+    } else if (loaded.error == ProjectFileError::None) {
+        // zlib decides on what the one-call inflate refuses or is not given, and writes the
+        // work file as it unpacks.
         loaded.error =
-            loadError(DecompressInto(projectFile, workFile, image, size, &cause), projectFile);
+            loadError(DecompressInto(source.stream(), workFile, image, size, &cause), source);
         if (loaded.error == ProjectFileError::None) {
             loaded.layout = imageLayoutBySize(size);
             if (loaded.layout == ImageLayout::Unknown)

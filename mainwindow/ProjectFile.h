@@ -18,6 +18,7 @@ namespace quilora {
 enum class ProjectFileError {
     None,
     CannotOpen,          // the project file cannot be opened or read
+    NotAFile,            // a folder, FIFO or device: nothing a project is read from
     NotAProject,         // not a zlib stream
     Damaged,             // a zlib stream that breaks off or is corrupt
     TooLarge,            // unpacks to more than a current image
@@ -54,7 +55,8 @@ struct LoadedProject {
 };
 
 // Unpacks the project file into the work file and reads it as a project of the layout whose
-// size the image has, its values brought into range (see sanitizeRecord). Nothing outside the
+// size the image has, its values brought into range (see sanitizeRecord). Only a regular
+// file is read; anything else is NotAFile at once (see ProjectFileSource). Nothing outside the
 // result and the work file changes; a failed load leaves no work file behind. The work file
 // holds the image as unpacked, before any repair.
 LoadedProject loadProjectFile(const std::filesystem::path &projectFile,

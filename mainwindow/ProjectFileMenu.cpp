@@ -65,6 +65,7 @@ int causeMessage(ProjectFileError error, FileFault cause)
         return notAProjectFile;
     case ProjectFileError::Damaged:
     case ProjectFileError::UnknownSize:
+    case ProjectFileError::NotAFile:
         return damagedProjectFile;
     default:
         break;
@@ -116,13 +117,11 @@ private:
     WorkingSet &ws_;
 };
 
-// Runs `work` under the wait cursor.
+// Runs `work` under the wait cursor, which goes however the work ends.
 template <class Work> auto waiting(Work work)
 {
-    setWaitCursor();
-    auto result = work();
-    restoreCursor();
-    return result;
+    const WaitCursor cursor;
+    return work();
 }
 
 } // namespace

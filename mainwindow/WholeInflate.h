@@ -3,7 +3,6 @@
 // A zlib stream unpacked in one call, for buffers whose unpacked size is known beforehand.
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -15,9 +14,5 @@ namespace quilora {
 // the stream (damaged, or unpacking to more than `target` holds): zlib then decides.
 std::optional<std::size_t> inflateWhole(std::span<const std::byte> packed,
                                         std::span<std::byte> target);
-
-// The file read whole and unpacked by inflateWhole; nothing also where it cannot be read.
-std::optional<std::size_t> inflateWholeFile(const std::filesystem::path &file,
-                                            std::span<std::byte> target);
 
 } // namespace quilora

@@ -45,8 +45,11 @@ WindowsAfterFirstPaint::WindowsAfterFirstPaint(
 
 void WindowsAfterFirstPaint::make()
 {
-    if (windows_)
+    // Set before anything that may show a box: a box runs an event loop of its own, in
+    // which the making queued by the paint, or a request, would make a second set.
+    if (making_)
         return;
+    making_ = true;
     QCoreApplication::instance()->removeEventFilter(this);
     form1.removeEventFilter(&paintWatch);
     windows_.emplace(ws, form1, productPlaces);

@@ -47,6 +47,7 @@ private:
     TForm1 &form1;
     std::optional<productdb::DatabasePlaces> productPlaces;
     PaintWatch paintWatch{*this};
+    bool making_ = false; // from the first call of make on
     std::optional<ProgramWindows> windows_;
 };
 

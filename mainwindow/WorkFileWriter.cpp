@@ -1,12 +1,16 @@
 #include "WorkFileWriter.h"
 
 #include "FileFault.h"
+#include "WorkFileCalls.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
+#include <utility>
 
 namespace quilora {
 
@@ -21,6 +25,66 @@ std::error_code errnoCode(int error)
     return {error, std::generic_category()};
 }
 
+// Locks the folder of the work file against the writers of other programs (and other
+// writers of this one) until the descriptor is closed, so that two calculators that save or
+// open at the same time write one after the other, and the file ends as one whole image.
+// The system lets the lock go with the program, also with one that crashed. -1 where the
+// folder cannot be opened; the work file's own open then tells why.
+int lockFolderOf(const std::filesystem::path &file)
+{
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    return descriptor;
+}
+
+void closeIfOpen(int descriptor)
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+// An open descriptor, closed when it goes out of scope unless released: a leaked lock of
+// the folder would hold every later writer.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() { closeIfOpen(descriptor_); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return descriptor_; }
+    int release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
+
+// Makes the disk hold `size` bytes for the file at once. File systems without fallocate
+// say so (EOPNOTSUPP, ENOSYS, or EINVAL from some); the image is then written without room
+// ahead, and a full disk shows as its blocks are written.
+std::error_code reserveRoom(int descriptor, std::size_t size)
+{
+    if (size == 0)
+        return {};
+    while (workFileCalls().fallocate(descriptor, 0, 0, static_cast<off_t>(size)) != 0) {
+        switch (errno) {
+        case EINTR:
+            continue;
+        case EOPNOTSUPP:
+        case ENOSYS:
+        case EINVAL:
+            return {};
+        default:
+            return lastSystemError();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 WorkFileWriter::~WorkFileWriter()
@@ -32,15 +96,12 @@ std::error_code WorkFileWriter::start(const std::filesystem::path &file,
                                       std::span<const std::byte> image)
 {
     finish();
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0)
+    Descriptor folderLock(lockFolderOf(file));
+    Descriptor opened(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (opened.get() < 0)
         return lastSystemError();
-    // Filesystems without fallocate get no room ahead; a full disk then shows in finish.
-    const bool reserved =
-        image.empty() || ::fallocate(descriptor, 0, 0, static_cast<off_t>(image.size())) == 0;
-    if (!reserved && errno != EOPNOTSUPP) {
-        const std::error_code cause = lastSystemError();
-        ::close(descriptor);
+    if (const std::error_code cause = reserveRoom(opened.get(), image.size())) {
+        ::close(opened.release());
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
         return cause;
@@ -49,33 +110,62 @@ std::error_code WorkFileWriter::start(const std::filesystem::path &file,
     image_ = image;
     written_ = 0;
     error_.clear();
-    thread_ = std::thread([this, descriptor] { write(descriptor); });
+    const int descriptor = opened.release();
+    try {
+        thread_ =
+            std::thread([this, descriptor, lock = folderLock.get()] { write(descriptor, lock); });
+        folderLock.release();
+    } catch (const std::system_error &) {
+        // No thread to be had: the window waits for the whole write instead.
+        write(descriptor, folderLock.release());
+    }
     return {};
 }
 
-void WorkFileWriter::write(int descriptor)
+std::error_code WorkFileWriter::writeImage(int descriptor)
 {
-    std::error_code error;
     std::size_t done = 0;
-    while (done < image_.size() && !error) {
+    while (done < image_.size()) {
         const std::size_t size = std::min(block, image_.size() - done);
-        const ssize_t count =
-            ::pwrite(descriptor, image_.data() + done, size, static_cast<off_t>(done));
+        const ssize_t count = workFileCalls().pwrite(descriptor, image_.data() + done, size,
+                                                     static_cast<off_t>(done));
         if (count < 0 && errno == EINTR)
             continue;
-        if (count <= 0) {
-            error = count < 0 ? lastSystemError() : errnoCode(EIO);
-            break;
-        }
+        if (count <= 0)
+            return count < 0 ? lastSystemError() : errnoCode(EIO);
         done += static_cast<std::size_t>(count);
         const std::lock_guard lock(progressGuard_);
         written_ = done;
         progressed_.notify_all();
     }
-    if (!error && ::ftruncate(descriptor, static_cast<off_t>(done)) != 0)
-        error = lastSystemError();
+    if (::ftruncate(descriptor, static_cast<off_t>(done)) != 0)
+        return lastSystemError();
+    return {};
+}
+
+void WorkFileWriter::write(int descriptor, int folderLock)
+{
+    // Whatever stops the write is a failed write, told by finish: nothing thrown here may
+    // end the program.
+    std::error_code error;
+    try {
+        error = writeImage(descriptor);
+    } catch (const std::system_error &thrown) {
+        error = thrown.code();
+    } catch (const std::bad_alloc &) {
+        error = errnoCode(ENOMEM);
+    } catch (...) {
+        error = errnoCode(EIO);
+    }
     if (::close(descriptor) != 0 && !error)
         error = lastSystemError();
+    // A partial work file goes while the folder is still locked: another program's whole
+    // one, written after it, stays.
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
+    }
+    closeIfOpen(folderLock);
     const std::lock_guard lock(progressGuard_);
     error_ = error;
     written_ = image_.size();
@@ -90,13 +180,8 @@ void WorkFileWriter::awaitWritten(std::size_t end)
 
 std::error_code WorkFileWriter::finish()
 {
-    if (thread_.joinable()) {
+    if (thread_.joinable())
         thread_.join();
-        if (error_) {
-            std::error_code ignored;
-            std::filesystem::remove(file_, ignored);
-        }
-    }
     return error_;
 }
 

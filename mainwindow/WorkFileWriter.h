@@ -24,25 +24,30 @@ public:
     WorkFileWriter(WorkFileWriter &&) = delete;
     WorkFileWriter &operator=(WorkFileWriter &&) = delete;
 
-    // Opens `file` for writing, created where it is missing and not emptied first, and
-    // makes the disk hold room for `image` at once, so that a missing folder, a missing
-    // permission or a full disk show here rather than halfway through. Then a second thread
-    // writes `image` over the file from its first byte and cuts the file to its length.
-    // The bytes of `image` are not to change until that thread has written them (see
-    // awaitWritten). The reason where the file cannot be opened or the room not be had;
-    // nothing is written then.
+    // Waits until no other writer, of this program or another, writes a work file in the
+    // same folder (see WorkFileWriter.cpp). Opens `file` for writing, created where it is
+    // missing and not emptied first, and makes the disk hold room for `image` at once where
+    // the file system can, so that a missing folder, a missing permission or a full disk
+    // show here rather than halfway through. Then a second thread writes `image` over the
+    // file from its first byte and cuts the file to its length. The bytes of `image` are not
+    // to change until that thread has written them (see awaitWritten). The reason where the
+    // file cannot be opened or the room not be had; nothing is written then.
     std::error_code start(const std::filesystem::path &file, std::span<const std::byte> image);
 
     // Returns once the first `end` bytes of the image are on their way into the file, or the
     // write has stopped.
     void awaitWritten(std::size_t end);
 
-    // Waits for the whole write; the reason where it failed, the work file then removed, as
-    // nothing may take a partial one for a project.
+    // Waits for the whole write; the reason where it failed (also where the writing thread
+    // met an exception), the work file then removed, as nothing may take a partial one for
+    // a project.
     std::error_code finish();
 
 private:
-    void write(int descriptor);
+    // Runs in the writing thread: writes the image, closes the file and lets the folder's
+    // lock go.
+    void write(int descriptor, int folderLock);
+    std::error_code writeImage(int descriptor);
 
     std::filesystem::path file_;
     std::span<const std::byte> image_;

@@ -112,17 +112,15 @@ std::ofstream openForOverwrite(const std::filesystem::path &target)
     return file;
 }
 
-// Runs `unpack` from the source file into the target file, which is written as the
-// output comes. The target is written over from its start and then cut to the length
+// Runs `unpack` from the source into the target file, which is written as the output
+// comes. The target is written over from its start and then cut to the length
 // unpacked, rather than emptied first: the work file of the last open or save mostly has
 // the same size, and writing over its pages costs a third of freeing them all and taking
 // them anew.
-ZlibStatus unpackFile(const std::filesystem::path &source, const std::filesystem::path &target,
-                      std::error_code *cause,
+ZlibStatus unpackFile(std::istream &in, const std::filesystem::path &target, std::error_code *cause,
                       const std::function<ZlibStatus(std::istream &, const ByteSink &)> &unpack)
 {
     SystemCause reason(cause);
-    std::ifstream in(source, std::ios::binary);
     if (!in)
         return reason.failed(ZlibStatus::CannotRead);
     std::ofstream file = openForOverwrite(target);
@@ -297,12 +295,13 @@ ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
                       std::uintmax_t limit, std::error_code *cause)
 {
-    return unpackFile(source, target, cause, [&](std::istream &in, const ByteSink &out) {
+    std::ifstream packed(source, std::ios::binary);
+    return unpackFile(packed, target, cause, [&](std::istream &in, const ByteSink &out) {
         return inflateStream(in, out, limit);
     });
 }
 
-ZlibStatus DecompressInto(const std::filesystem::path &source, const std::filesystem::path &target,
+ZlibStatus DecompressInto(std::istream &source, const std::filesystem::path &target,
                           std::span<std::byte> memory, std::size_t &unpacked,
                           std::error_code *cause)
 {

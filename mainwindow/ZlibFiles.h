@@ -49,10 +49,10 @@ ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
                       std::uintmax_t limit, std::error_code *cause = nullptr);
 
-// Decompress that also unpacks the stream into `memory` (see inflateInto), so nobody needs
-// to read the target back. For streams that inflateWholeFile refuses: it decides which fault
-// they have.
-ZlibStatus DecompressInto(const std::filesystem::path &source, const std::filesystem::path &target,
+// Decompress from the opened `source` that also unpacks the stream into `memory` (see
+// inflateInto), so nobody needs to read the target back. For streams that inflateWhole
+// refuses: it decides which fault they have.
+ZlibStatus DecompressInto(std::istream &source, const std::filesystem::path &target,
                           std::span<std::byte> memory, std::size_t &unpacked,
                           std::error_code *cause = nullptr);
 

@@ -1,5 +1,8 @@
 #include "ScriptedDialogs.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <stdexcept>
 
 namespace quilora {
@@ -24,14 +27,26 @@ bool isButtonOf(Answer answer, DialogKind kind)
 
 } // namespace
 
+void ScriptedDialogs::waitAsAShownBox() const
+{
+    if (!eventLoops_)
+        return;
+    QEventLoop loop;
+    // A zero timer fires once the events queued before it are handled.
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void ScriptedDialogs::showMessage(DialogKind kind, const QString &text)
 {
     shown_.push_back({kind, text, {}});
+    waitAsAShownBox();
 }
 
 Answer ScriptedDialogs::ask(DialogKind kind, const QString &text)
 {
     shown_.push_back({kind, text, {}});
+    waitAsAShownBox();
     if (answers_.empty()) {
         ++unanswered_;
         return escapeAnswer(kind);
@@ -47,6 +62,7 @@ std::optional<QString> ScriptedDialogs::chooseFile(DialogKind kind,
                                                    const FileDialogRequest &request)
 {
     shown_.push_back({kind, {}, request});
+    waitAsAShownBox();
     if (fileNames_.empty()) {
         ++unanswered_;
         return std::nullopt;

@@ -11,6 +11,8 @@ namespace quilora {
 // order with its text or request. A box without a queued answer never waits: it is closed
 // as by the escape key (Cancel, No where there is no Cancel; a file dialog is cancelled)
 // and counted in unanswered(), so that a test can insist that nothing unexpected came up.
+// Like Qt's boxes, each box can run a nested event loop before it is answered (see
+// runEventLoops), so that what the program has queued meanwhile runs inside the box.
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Shown {
@@ -22,6 +24,9 @@ public:
     void queueAnswer(Answer answer) { answers_.push_back(answer); }
     void queueFileName(const QString &name) { fileNames_.push_back(name); }
     void queueFileCancel() { fileNames_.push_back(std::nullopt); }
+    // From now on every box handles the events that are waiting, as a shown box does,
+    // before it is answered.
+    void runEventLoops() { eventLoops_ = true; }
 
     const std::vector<Shown> &shown() const { return shown_; }
     int unanswered() const { return unanswered_; }
@@ -34,6 +39,11 @@ protected:
     std::optional<QString> chooseFile(DialogKind kind, const FileDialogRequest &request) override;
 
 private:
+    // With runEventLoops: a nested event loop until the events queued before the box are
+    // handled.
+    void waitAsAShownBox() const;
+
+    bool eventLoops_ = false;
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> fileNames_;
     std::vector<Shown> shown_;

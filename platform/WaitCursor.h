@@ -8,4 +8,14 @@ void setWaitCursor();
 void restoreCursor();
 bool isWaitCursorShown();
 
+// Shows the wait cursor while it lives, and the normal cursor again however the scope is
+// left, an exception included.
+class WaitCursor {
+public:
+    WaitCursor() { setWaitCursor(); }
+    ~WaitCursor() { restoreCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 } // namespace quilora

@@ -3,6 +3,7 @@
 
 #include "../engine/OlderImageBuilder.h"
 #include "../engine/RecordFixtures.h"
+#include "FifoWatchdog.h"
 #include "FileSizeLimit.h"
 #include "engine/RecordReset.h"
 #include "engine/RecordText.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -190,6 +193,28 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedWithTheirReason)
         EXPECT_EQ(loaded.project, nullptr);
     }
     EXPECT_EQ(loadProjectFile(folder / "fehlt.qlp", workFile).error, ProjectFileError::CannotOpen);
+}
+
+// Only a regular file is read as a project file: a FIFO would make the open wait for a
+// writer, a folder claims a size of some 9·10^18 bytes, a device never ends. Each is refused
+// at once, and no work file stays.
+TEST_F(ProjectFile, AFolderAFifoOrADeviceIsNoProjectFile)
+{
+    const auto project = twoVariantProject();
+    const fs::path fifo = folder / "Rohr.qlp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder / "Ordner.qlp");
+    const testing::FifoWatchdog watchdog(fifo.string());
+    for (const fs::path &file : {fifo, folder / "Ordner.qlp", fs::path("/dev/zero")}) {
+        SCOPED_TRACE(file.string());
+        ASSERT_EQ(saveProjectFile(*project, workFile, folder / "gut.qlp").error,
+                  ProjectFileError::None);
+        const LoadedProject loaded = loadProjectFile(file, workFile);
+        EXPECT_EQ(loaded.error, ProjectFileError::NotAFile);
+        EXPECT_EQ(loaded.project, nullptr);
+        EXPECT_FALSE(fs::exists(workFile));
+    }
+    EXPECT_FALSE(watchdog.released()) << "the open waited at the FIFO";
 }
 
 TEST_F(ProjectFile, ASaveThatCannotWriteSaysWhich)

@@ -4,11 +4,13 @@
 
 #include "../engine/OlderImageBuilder.h"
 #include "CompressedImageFile.h"
+#include "FifoWatchdog.h"
 #include "FileSizeLimit.h"
 #include "engine/OlderLayouts.h"
 #include "engine/ProjectImage.h"
 #include "engine/RecordText.h"
 #include "mainwindow/ProjectFile.h"
+#include "mainwindow/WorkFileCalls.h"
 #include "messages/LanguageCodes.h"
 #include "messages/MessageTable.h"
 #include "messages/SettingsFile.h"
@@ -16,6 +18,7 @@
 #include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/WaitCursor.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +29,13 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 
 namespace quilora {
 namespace {
@@ -265,6 +271,56 @@ TEST_F(ProjectFilesWindow, AnImageOneByteOffAKnownSizeIsRefusedAndTheOpenProject
             EXPECT_EQ(form->windowTitle(), caption(saved));
         }
     }
+}
+
+// A folder, a FIFO or a device chosen in the open dialog is no project file: it is refused
+// at once with the box of a damaged file, and the open project stays. Reading a FIFO would
+// wait for a writer; a folder's size is absurd.
+TEST_F(ProjectFilesWindow, AFolderAFifoOrADeviceIsRefusedAsADamagedFileAndTheProjectStays)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const auto before = std::make_unique<TDatavariants>(*ws->Datavariantsdataset);
+    const QString folder = projectFile("Ordner.qlp");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString fifo = projectFile("Rohr.qlp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const testing::FifoWatchdog watchdog(QFile::encodeName(fifo).toStdString());
+
+    for (const QString &file : {folder, fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(file.toStdString());
+        const std::size_t boxes = scripted.shown().size();
+        scripted.queueFileName(file);
+        form->OeffnenClick();
+
+        ASSERT_EQ(scripted.shown().size(), boxes + 2);
+        const ScriptedDialogs::Shown &box = scripted.shown().back();
+        EXPECT_EQ(box.kind, DialogKind::Error);
+        EXPECT_TRUE(box.text.contains(file)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("beschädigt oder unvollständig")))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("Das geöffnete Projekt bleibt unverändert.")))
+            << box.text.toStdString();
+        EXPECT_EQ(std::memcmp(ws->Datavariantsdataset.get(), before.get(), sizeof(TDatavariants)),
+                  0);
+        EXPECT_EQ(form->PathName, saved);
+        EXPECT_EQ(form->windowTitle(), caption(saved));
+    }
+    EXPECT_FALSE(watchdog.released()) << "the open waited at the FIFO";
+}
+
+// An open that breaks off with an exception (here the system call that reserves the work
+// file's room) does not leave the wait cursor behind.
+TEST_F(ProjectFilesWindow, AnOpenThatThrowsLeavesTheNormalCursor)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const WorkFileCalls throwing{
+        [](int, int, off_t, off_t) -> int { throw std::runtime_error("the system breaks down"); },
+        ::pwrite};
+    const WorkFileCalls *former = replaceWorkFileCalls(&throwing);
+    scripted.queueFileName(saved);
+    EXPECT_THROW(form->OeffnenClick(), std::runtime_error);
+    replaceWorkFileCalls(former);
+    EXPECT_FALSE(isWaitCursorShown());
 }
 
 // The texts a failed save or open shows, in the interface language.

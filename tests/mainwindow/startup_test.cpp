@@ -3,6 +3,7 @@
 
 #include "mainwindow/HelpFile.h"
 #include "mainwindow/ProgramWindows.h"
+#include "mainwindow/WindowsAfterFirstPaint.h"
 #include "messages/CountryButtons.h"
 #include "messages/LanguageCodes.h"
 #include "messages/LanguageTables.h"
@@ -23,8 +24,10 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -263,6 +266,55 @@ TEST_F(ProductDatabaseStartup, ADamagedDatabaseIsOneMessageAndTheProgramGoesOnWi
     EXPECT_EQ(windows->form7()->catalogueModel(productdb::Kind::Materials)->rowCount(), 0);
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("Quilora          Aktuelles Projekt:      Unbenannte Berechnung"));
+}
+
+// On its first paint, asks for something with a key press that is handled before the
+// events queued so far, as a key the user pressed while the window appeared.
+class KeyRightAfterThePaint : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QCoreApplication::postEvent(
+                watched, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier),
+                Qt::HighEventPriority);
+        }
+        return false;
+    }
+};
+
+// A box that cannot open the database handles the events waiting meanwhile, as a shown
+// box does; among them is the making of the windows queued by the first paint. The
+// start-up still makes one set of windows and shows one box.
+TEST_F(ProductDatabaseStartup, ABoxShownWhileTheWindowsAreMadeMakesThemOnce)
+{
+    QFile damaged(dataFile());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(2048, '\x7f'));
+    damaged.close();
+    boxes.runEventLoops();
+    writeSkippingSettings(1);
+    form->Button7Click();
+
+    // Installed first, so it sees the paint after the watch that queues the making.
+    KeyRightAfterThePaint key;
+    form->installEventFilter(&key);
+    WindowsAfterFirstPaint deferred(*ws, *form, places());
+    form->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!deferred.windows() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+
+    ASSERT_NE(deferred.windows(), nullptr);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    int databaseWindows = 0;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        databaseWindows += window->objectName() == QLatin1String("Form7");
+    EXPECT_EQ(databaseWindows, 1);
+    EXPECT_EQ(deferred.windows()->inCreationOrder().size(), 18);
 }
 
 TEST_F(ProductDatabaseStartup, TheHelpMenuShowsTheInformationAndChangeLogWindowsOfTheProgram)

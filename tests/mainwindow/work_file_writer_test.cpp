@@ -2,13 +2,19 @@
 
 #include "FileSizeLimit.h"
 #include "mainwindow/FileFault.h"
+#include "mainwindow/WorkFileCalls.h"
 #include "mainwindow/WorkFileWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +37,40 @@ void writeBytes(const fs::path &file, const std::vector<std::byte> &bytes)
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char *>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+}
+
+// The work file's system calls replaced while it lives.
+class ReplacedCalls {
+public:
+    explicit ReplacedCalls(const WorkFileCalls &calls)
+        : calls_(calls), former_(replaceWorkFileCalls(&calls_))
+    {
+    }
+    ~ReplacedCalls() { replaceWorkFileCalls(former_); }
+    ReplacedCalls(const ReplacedCalls &) = delete;
+    ReplacedCalls &operator=(const ReplacedCalls &) = delete;
+
+private:
+    const WorkFileCalls calls_;
+    const WorkFileCalls *former_;
+};
+
+// What the replaced fallocate answers: this error, the first `interruptions` times EINTR
+// and then the system's answer where it is 0.
+int fallocateError = 0;
+int interruptions = 0;
+
+int answeringFallocate(int descriptor, int mode, off_t offset, off_t length)
+{
+    if (interruptions > 0) {
+        --interruptions;
+        errno = EINTR;
+        return -1;
+    }
+    if (fallocateError == 0)
+        return ::fallocate(descriptor, mode, offset, length);
+    errno = fallocateError;
+    return -1;
 }
 
 class WorkFileWriting : public ::testing::Test {
@@ -116,6 +156,70 @@ TEST_F(WorkFileWriting, AWriteThatFailsOnTheWayLeavesNoWorkFile)
     EXPECT_EQ(fileFault(cause), FileFault::DiskFull);
     EXPECT_EQ(fileFault(writer.finish()), FileFault::DiskFull);
     EXPECT_FALSE(fs::exists(workFile));
+}
+
+// File systems without fallocate answer EOPNOTSUPP, ENOSYS or EINVAL, and a signal may
+// interrupt it: the image is then written as plain blocks. A full disk is still told.
+TEST_F(WorkFileWriting, AFileSystemWithoutRoomAheadGetsTheImageByPlainWrites)
+{
+    const ReplacedCalls calls({answeringFallocate, ::pwrite});
+    struct Case {
+        const char *name;
+        int error;
+        int interrupted;
+        FileFault fault;
+    };
+    const Case cases[] = {
+        {"EOPNOTSUPP", EOPNOTSUPP, 0, FileFault::None}, {"ENOSYS", ENOSYS, 0, FileFault::None},
+        {"EINVAL", EINVAL, 0, FileFault::None},         {"EINTR twice", 0, 2, FileFault::None},
+        {"ENOSPC", ENOSPC, 0, FileFault::DiskFull},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(workFile);
+        fallocateError = c.error;
+        interruptions = c.interrupted;
+        WorkFileWriter writer;
+        EXPECT_EQ(fileFault(writer.start(workFile, image)), c.fault);
+        EXPECT_FALSE(writer.finish());
+        if (c.fault == FileFault::None)
+            EXPECT_TRUE(fileBytes(workFile) == image);
+        else
+            EXPECT_FALSE(fs::exists(workFile));
+    }
+}
+
+// Whatever the writing thread meets, it ends the write, not the program: the failure shows
+// when the write is finished, nobody waiting for bytes is left hanging, and no partial work
+// file stays.
+TEST_F(WorkFileWriting, AnExceptionWhileWritingIsAFailedWrite)
+{
+    const ReplacedCalls calls({::fallocate, [](int, const void *, std::size_t, off_t) -> ssize_t {
+                                   throw std::runtime_error("the writer breaks down");
+                               }});
+    WorkFileWriter writer;
+    ASSERT_FALSE(writer.start(workFile, image));
+    writer.awaitWritten(image.size());
+    EXPECT_EQ(fileFault(writer.finish()), FileFault::Other);
+    EXPECT_FALSE(fs::exists(workFile));
+}
+
+// Two programs that write the same work file at once, the second starting while the first
+// is on its way: the file ends as one whole image, never as blocks of both.
+TEST_F(WorkFileWriting, TwoWritersOfOneWorkFileLeaveOneWholeImage)
+{
+    std::vector<std::byte> larger(48 * (std::size_t{1} << 20));
+    for (std::size_t i = 0; i < larger.size(); ++i)
+        larger[i] = std::byte(0xA5 ^ (i / 4096));
+    WorkFileWriter first;
+    WorkFileWriter second;
+    ASSERT_FALSE(first.start(workFile, larger));
+    first.awaitWritten(1);
+    ASSERT_FALSE(second.start(workFile, image));
+    EXPECT_FALSE(first.finish());
+    EXPECT_FALSE(second.finish());
+    const std::vector<std::byte> written = fileBytes(workFile);
+    EXPECT_TRUE(written == image || written == larger) << written.size() << " bytes";
 }
 
 } // namespace
