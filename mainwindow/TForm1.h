@@ -191,7 +191,7 @@ public:
     // the file could not be written.
     bool Ausgabetxt();
     // "Text editieren/Drucken": calculates, writes the report, copies it to "Quilora.dat"
-    // in the current folder and shows it in the report editor.
+    // in the data folder and shows it in the report editor.
     void Editieren1Click();
 
     // Layer table: one row per layer in the four lists, the same row selected in all. Append
