@@ -504,7 +504,7 @@ public:
     // Opens the plant thermal-bridge window for a new row.
     void Button14Click();
     // The PDF report of the current component, from the menu and from a double-click on
-    // the result listing.
+    // the result listing: calculates, then writes the report.
     void Komponente1Click();
     void Memo2Click();
 
