@@ -537,6 +537,9 @@ public:
     void Button16Click();
     void Button17Click();
     void Button23Click();
+    // The ambient temperature typed into this window: without a climate chosen, a climate
+    // given directly.
+    void ambientTemperatureTyped();
     // The product database window for browsing; empty while the program has none.
     std::function<void()> openDatabaseWindow;
     void Datenbank1Click();
