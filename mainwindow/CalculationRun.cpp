@@ -58,11 +58,13 @@ void TForm1::Button1Click()
         ws.Fehlerstring2 = ws.Hinweis;
         ws.Datensatz.Waermestrom = 0;
         ws.Datensatz.Waermeverlust = 0;
-        clearRunResults();
         // No result of an earlier run stays beside the refused inputs: the listing, the PDF
         // labels and both pictures start afresh from the sketch, as after a switch; the PDF
         // report says why it carries no results.
         ResultWindows(*this, Form13, Form14).drawPictures();
+        // Only once nothing of the earlier run is shown: results still listed would be
+        // taken for stale ones, whose line would cover the refusal in the status line.
+        clearRunResults();
         if (Form14)
             Form14->showResultNotice(QString::fromStdString(ws.Hinweis));
         ws.Eingabefehler = false;

@@ -1,5 +1,5 @@
-// The PDF report from the main window: the menu entry, the double-click on the result
-// listing, and what the report reads of this window.
+// The PDF report from the main window: the menu entry and the double-click on the result
+// listing, both after a calculation, and what the report reads of this window.
 
 #include "PdfReport.h"
 
@@ -163,6 +163,10 @@ ReportWindowValues reportWindowValues(const TForm1 &form)
 
 void TForm1::Komponente1Click()
 {
+    // As the text report, the PDF is made from a run of the inputs shown: results typed
+    // over since the last run go out fresh, and a refused run puts its reason in their place
+    // while the notice area says it.
+    Button1Click();
     if (Form14)
         Form14->Komponente();
 }

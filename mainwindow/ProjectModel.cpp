@@ -10,12 +10,14 @@
 #include "platform/ComponentImageList.h"
 #include "platform/ProgramFolder.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStackedLayout>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -211,6 +213,10 @@ void TForm1::ffnen1Click()
     setEmptyProjectLook();
     Dateiname = PathName = untitledProjectName();
     showProjectName();
+    // Asked for on the start picture, a new project is one to enter: its input screen
+    // follows, as after a click on the picture.
+    if (screens->currentWidget() == Panel14)
+        Button5Click();
     markProjectUnchanged();
 }
 

@@ -1,11 +1,13 @@
 // The main window's buttons of the source dialogs (cladding, medium, climate, building
-// services) and the database menu entry.
+// services), the climate given by typing its temperature, and the database menu entry.
 
 #include "TForm1.h"
 
 #include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
 #include "platform/Dialogs.h"
 #include "platform/InputState.h"
+#include "productdb/windows/SourceDialog.h"
 #include "productdb/windows/SourceDialogLink.h"
 #include "productdb/windows/SourceFields.h"
 #include "productdb/windows/TForm16.h"
@@ -110,6 +112,16 @@ void TForm1::connectSourceButtons()
     connect(Button17, &QPushButton::clicked, this, &TForm1::Button17Click);
     connect(Button23, &QPushButton::clicked, this, &TForm1::Button23Click);
     connect(Datenbank1, &QAction::triggered, this, &TForm1::Datenbank1Click);
+    connect(Edit15, &QLineEdit::textEdited, this, &TForm1::ambientTemperatureTyped);
+}
+
+void TForm1::ambientTemperatureTyped()
+{
+    // Typed here with no climate chosen, the ambient temperature is a climate given
+    // directly, named as the climate window names one: it is calculated with. Emptied, it
+    // gives nothing.
+    if (Edit61->text().isEmpty() && !Edit15->text().trimmed().isEmpty())
+        Edit61->setText(QString::fromStdString(textstr[directInputMessage]));
 }
 
 void TForm1::Button15Click()

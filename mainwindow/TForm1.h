@@ -191,7 +191,7 @@ public:
     // the file could not be written.
     bool Ausgabetxt();
     // "Text editieren/Drucken": calculates, writes the report, copies it to "Quilora.dat"
-    // in the current folder and shows it in the report editor.
+    // in the data folder and shows it in the report editor.
     void Editieren1Click();
 
     // Layer table: one row per layer in the four lists, the same row selected in all. Append
@@ -508,7 +508,7 @@ public:
     // Opens the plant thermal-bridge window for a new row.
     void Button14Click();
     // The PDF report of the current component, from the menu and from a double-click on
-    // the result listing.
+    // the result listing: calculates, then writes the report.
     void Komponente1Click();
     void Memo2Click();
 
@@ -541,6 +541,9 @@ public:
     void Button16Click();
     void Button17Click();
     void Button23Click();
+    // The ambient temperature typed into this window: without a climate chosen, a climate
+    // given directly.
+    void ambientTemperatureTyped();
     // The product database window for browsing; empty while the program has none.
     std::function<void()> openDatabaseWindow;
     void Datenbank1Click();

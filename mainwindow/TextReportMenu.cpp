@@ -1,5 +1,5 @@
 // "Text editieren/Drucken": calculate, write the text report into the data folder, leave a
-// copy in the current folder and show the report in the editor.
+// copy beside it and show the report in the editor.
 
 #include "MessageTableTexts.h"
 #include "TForm1.h"
@@ -14,8 +14,6 @@
 #include "reports/ReportFile.h"
 #include "reports/TEditForm.h"
 #include "reports/TextReport.h"
-
-#include <QDir>
 
 namespace quilora {
 
@@ -48,7 +46,9 @@ void TForm1::Editieren1Click()
         return;
     CurrentFile = apppath() + QStringLiteral("Quilora.out");
     editfile = QStringLiteral("Quilora.dat");
-    copyReportQuietly(CurrentFile, QDir::current().filePath(editfile));
+    // The copy lies beside the report in the data folder: the folder the program was
+    // started from belongs to whoever started it and may not even be writable.
+    copyReportQuietly(CurrentFile, apppath() + editfile);
     if (!AusgabeForm)
         return;
     AusgabeForm->show();

@@ -22,6 +22,9 @@ namespace quilora {
 
 namespace {
 
+// "The results shown no longer belong to the inputs: please click "Start calculation"."
+constexpr int staleResultsMessage = 406;
+
 // "The file cannot be read or written." with the file's path.
 QString fileFault(const QString &file, const QString &reason = {})
 {
@@ -179,12 +182,14 @@ void TForm14::SpeedButton1Click()
         return;
     }
     // Only a successful run of exactly the shown inputs puts results into the report;
-    // otherwise the run's lines give way to the reason there are none, as in the text report.
+    // otherwise the run's lines give way to the reason there are none, as in the text report:
+    // the run's refusal or error, or inputs changed since the run (this button is there to
+    // press again while the window stays up after a failure).
     const bool resultsCurrent = ws.ergebnisseVorzeigbar();
     if (!resultsCurrent) {
         clearResultLabels();
-        if (!ws.Fehlerstring2.empty())
-            showResultNotice(QString::fromStdString(ws.Fehlerstring2));
+        showResultNotice(QString::fromStdString(
+            ws.Fehlerstring2.empty() ? textstr[staleResultsMessage] : ws.Fehlerstring2));
     }
     ReportLabels states = labelStates();
     Eintragung(states, window, ws, resultsCurrent);

@@ -6,9 +6,13 @@
 #include "platform/DataFolder.h"
 #include "platform/InputState.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <cmath>
+#include <numbers>
 
 namespace quilora::testing {
 
@@ -53,9 +57,24 @@ void StartedMainWindow::oneLayerWarmPipe(double lambda)
     form->ListBox2->addItem(QStringLiteral("50,00"));
 }
 
+void StartedMainWindow::outerCoefficientGiven(const QString &h)
+{
+    form->ComboBox2->setCurrentIndex(6);
+    form->Oberflaechenfuehrung();
+    form->Edit24->setText(h);
+}
+
 bool StartedMainWindow::active(const QWidget *field)
 {
     return isInputActive(*field) && field->isEnabled();
+}
+
+double oneLayerPipeHeatFlow(double d, double thickness, double lambda, double h, double dT)
+{
+    const double outside = d + 2 * thickness;
+    const double layer = std::log(outside / d) / (2 * std::numbers::pi * lambda);
+    const double surface = 1 / (std::numbers::pi * outside * h);
+    return dT / (layer + surface);
 }
 
 } // namespace quilora::testing

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <memory>
 
 namespace quilora::testing {
@@ -30,6 +32,9 @@ protected:
     // conductivity is a constant `lambda` and that has no corrections (F 1, no surcharge).
     void oneLayerWarmPipe(double lambda = 0.04);
 
+    // The outer coefficient given freely (the laying "free input"), in W/(m² K) as typed.
+    void outerCoefficientGiven(const QString &h);
+
     // Active inputs are window coloured and enabled.
     static bool active(const QWidget *field);
     const TDatensatz &slot(int variant, int component) const
@@ -37,5 +42,10 @@ protected:
         return (*ws->Datavariantsdataset)[variant][component];
     }
 };
+
+// The heat flow in W/m of a pipe of outer diameter `d` m under one layer of `thickness` m
+// and constant conductivity `lambda`, with the outer coefficient `h` and no inner
+// resistance, for the temperature difference `dT` (EN ISO 12241, cylindrical layers).
+double oneLayerPipeHeatFlow(double d, double thickness, double lambda, double h, double dT);
 
 } // namespace quilora::testing

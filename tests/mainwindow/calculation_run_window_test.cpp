@@ -5,6 +5,7 @@
 
 #include "engine/NumberText.h"
 #include "engine/PlantThermalBridges.h"
+#include "engine/RecordText.h"
 #include "engine/ResultLines.h"
 #include "engine/ThermalBridgeCatalogue.h"
 #include "engine/Utf8Text.h"
@@ -29,6 +30,7 @@
 #include "reports/TextReport.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +107,57 @@ TEST_F(RunWindow, PipeShowsItsHeatFlowListingAndPicture)
     EXPECT_TRUE(drawn.contains(flow));
     EXPECT_FALSE(form->Form13->Image1->pixmap().isNull());
     EXPECT_FALSE(form->Image1->pixmap().isNull());
+}
+
+// An ambient temperature typed into the main window with no climate chosen is a climate
+// given directly, named at once as the climate window names a direct input: the run
+// calculates with it, by EN ISO 12241 for one layer of constant conductivity and a given
+// outer coefficient. A temperature only shown, as a component is loaded, chooses nothing.
+TEST_F(RunWindow, ATypedAmbientTemperatureWithoutAClimateIsCalculatedWith)
+{
+    oneLayerWarmPipe(0.04); // 50 mm, 100 °C inside
+    outerCoefficientGiven(QStringLiteral("8"));
+    form->Edit31->setText(QStringLiteral("88,9"));
+    form->Edit61->clear();
+    form->Edit15->setText(QStringLiteral("-10"));
+    form->Button1Click();
+    EXPECT_TRUE(form->Edit65->text().contains(QString::fromStdString(textstr[353])))
+        << form->Edit65->text().toStdString();
+    EXPECT_FALSE(ws->ergebnisseAktuell());
+
+    emit form->Edit15->textEdited(form->Edit15->text());
+    EXPECT_EQ(form->Edit61->text().toStdString(), textstr[312]);
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    ASSERT_TRUE(ws->ergebnisseAktuell()) << form->Edit65->text().toStdString();
+    EXPECT_NEAR(ws->Waermestrom, testing::oneLayerPipeHeatFlow(0.0889, 0.05, 0.04, 8, 110), 0.01);
+    EXPECT_EQ(toUtf8(readText(ws->aktuellerSlot().Klimastr)), textstr[312]);
+    EXPECT_TRUE(form->Edit65->text().isEmpty()) << form->Edit65->text().toStdString();
+}
+
+// With neither a climate nor an ambient temperature the run is refused, and the status line
+// says that the climate is missing, also where results of an earlier run were shown (their
+// line must not stay in its place).
+TEST_F(RunWindow, WithoutClimateOrAmbientTemperatureTheRefusalNamesTheClimate)
+{
+    oneLayerWarmPipe();
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    ASSERT_FALSE(form->Memo2->toPlainText().isEmpty());
+    form->Edit61->clear();
+    form->Edit15->clear();
+    emit form->Edit15->textEdited(QString());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->Edit65->text().toStdString(), textstr[406]);
+
+    form->Button1Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->Edit65->text().contains(QString::fromStdString(textstr[353])))
+        << form->Edit65->text().toStdString();
+    EXPECT_TRUE(form->Memo1->toPlainText().contains(QString::fromStdString(textstr[353])));
+    EXPECT_TRUE(form->Edit61->text().isEmpty());
+    EXPECT_TRUE(form->Memo2->toPlainText().isEmpty());
+    EXPECT_FALSE(ws->ergebnisseAktuell());
 }
 
 // A second run draws on a fresh picture: nothing of the first stays.

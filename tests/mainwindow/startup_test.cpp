@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace quilora {
 namespace {
@@ -141,6 +142,36 @@ TEST_F(Startup, LeavingTheStartScreenShowsTheInputPanelsAndSwitchesToTheSituatio
     EXPECT_EQ(ws->Datengeometrie, 0);
     EXPECT_EQ(form->Image1->pixmap().size(), QSize(320, 250));
     EXPECT_TRUE(form->Edit65->text().isEmpty());
+}
+
+// Project › New on the start picture opens the input screen of the new, empty project, as a
+// click on the picture does, and asks nothing; the project stays unchanged.
+TEST_F(Startup, NewOnTheStartScreenShowsTheInputScreenOfTheNewProject)
+{
+    overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
+    writeSkippingSettings(1);
+    form->Button7Click();
+    ScriptedDialogs boxes;
+    ScopedDialogs scripted{boxes};
+    form->ffnen1->trigger();
+    overrideApplicationfolder({});
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(form->Panel14->isVisibleTo(form.get()));
+    for (QWidget *panel : {form->Panel1, form->Panel3, form->Panel2, form->Panel15})
+        EXPECT_TRUE(panel->isVisibleTo(form.get())) << panel->objectName().toStdString();
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    // The empty project's look: a component is to be chosen first.
+    EXPECT_TRUE(form->Label31->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Panel3->isEnabled());
+    EXPECT_TRUE(form->BitBtn15->isVisibleTo(form.get()));
+    EXPECT_EQ(form->TreeView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Unbenannte Berechnung")));
+    EXPECT_FALSE(form->projectChanged());
+
+    // A second New on the input screen keeps it.
+    form->ffnen1->trigger();
+    EXPECT_FALSE(form->Panel14->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Panel1->isVisibleTo(form.get()));
 }
 
 TEST_F(Startup, ClosingTheMainWindowEndsTheProgramAlsoWithAnotherWindowOpen)

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Building a program target alone in a fresh build folder, as scripts/run does, gives a
-# program folder that holds everything the programs read from it: the window layouts of
-# every translated language, the help pages, the pictures and sketches, the factory
-# product database and the empty project's image.
+# Building the program targets alone in a fresh build folder, as scripts/run does, gives a
+# program folder that holds the programs side by side and everything they read from it:
+# the window layouts of every translated language, the help pages, the pictures and
+# sketches, the factory product database and the empty project's image.
 # The build folder is emptied first and kept at the same place, so that a compiler cache
 # finds the same compile commands from run to run.
-# Usage: program_folder_complete.sh <source folder> <build folder> <target> <C++ compiler>
-#        [<compiler launcher>]
+# Usage: program_folder_complete.sh <source folder> <build folder> <C++ compiler>
+#        <compiler launcher, or ""> <target>...
 set -uo pipefail
 source_dir=$1
 build=$2
-target=$3
-compiler=$4
-launcher=${5:-}
+compiler=$3
+launcher=$4
+shift 4
+targets=("$@")
 rm -rf "$build"
 mkdir -p "$build"
 
@@ -21,11 +22,11 @@ options=(-G Ninja -DQUILORA_TESTS=OFF -DQUILORA_BENCH=OFF -DCMAKE_CXX_COMPILER="
 [ -n "$launcher" ] && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher")
 cmake -S "$source_dir" -B "$build" "${options[@]}" >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; echo "configuring a fresh build folder failed"; exit 1; }
-cmake --build "$build" --target "$target" >"$build/build.log" 2>&1 ||
-  { tail -50 "$build/build.log"; echo "building $target alone failed"; exit 1; }
+cmake --build "$build" --target "${targets[@]}" >"$build/build.log" 2>&1 ||
+  { tail -50 "$build/build.log"; echo "building ${targets[*]} alone failed"; exit 1; }
 
 folder=$build/mainwindow
-expected=(Quilora_1027 u.talTechnik.mdb EmptyProject.img Graphic)
+expected=("${targets[@]}" u.talTechnik.mdb EmptyProject.img Graphic)
 for page in "$source_dir"/data/help/*; do
   expected+=("$(basename "$page")")
 done
@@ -41,7 +42,7 @@ done
 failed=0
 for name in "${expected[@]}"; do
   if [ ! -s "$folder/$name" ] && [ ! -d "$folder/$name" ]; then
-    echo "missing beside the program after building $target alone: $name"
+    echo "missing beside the programs after building ${targets[*]} alone: $name"
     failed=1
   fi
 done

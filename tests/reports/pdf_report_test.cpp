@@ -34,6 +34,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <vector>
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -442,7 +445,10 @@ TEST_F(PdfReport, AReportNoProgramCanShowIsNamedWithItsFolder)
     EXPECT_TRUE(boxes.shown()[1].text.contains(QDir::toNativeSeparators(folder.path())));
 }
 
-TEST_F(PdfReport, AReportAfterARefusedCalculationCarriesNoEarlierResults)
+// A report asked for after the inputs were typed out of range calculates first, as the text
+// report does: the run is refused, the main window says why, and the report carries that
+// reason in place of the results, with nothing of the earlier run.
+TEST_F(PdfReport, AReportOfRefusedInputsSaysWhyItCarriesNoResults)
 {
     fiveLayerPipe();
     const QRegularExpression faceTemperature(QStringLiteral("-?\\d+: +-?\\d+,\\d°C"));
@@ -458,14 +464,17 @@ TEST_F(PdfReport, AReportAfterARefusedCalculationCarriesNoEarlierResults)
     report().PRLabel157->setText(earlier);
     report().PRLabel157->Printable = true;
     form->Edit14->setText(QStringLiteral("5000"));
-    form->Button1Click();
+    emit form->Edit14->textEdited(form->Edit14->text());
+
+    makeReport(file());
     ASSERT_FALSE(ws->Hinweis.empty());
-    EXPECT_EQ(report().PRLabel154->text(), QString::fromStdString(ws->Hinweis));
+    const QString refusal = QString::fromStdString(ws->Hinweis);
+    EXPECT_TRUE(form->Edit65->text().contains(refusal)) << form->Edit65->text().toStdString();
+    EXPECT_TRUE(form->Memo1->toPlainText().contains(refusal));
+    EXPECT_EQ(report().PRLabel154->text(), refusal);
     for (TPRLabel *label :
          {report().PRLabel155, report().PRLabel156, report().PRLabel157, report().PRLabel158})
         EXPECT_TRUE(label->text().isEmpty());
-
-    makeReport(file());
     const std::optional<QString> text =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(), QStringLiteral("-")});
     ASSERT_TRUE(text);
@@ -473,31 +482,61 @@ TEST_F(PdfReport, AReportAfterARefusedCalculationCarriesNoEarlierResults)
     // Neither the heat flows nor the face temperatures of the earlier run.
     EXPECT_FALSE(text->contains(QString::fromStdString(textstr[341])));
     EXPECT_FALSE(text->contains(faceTemperature));
-    EXPECT_TRUE(text->simplified().contains(QString::fromStdString(ws->Hinweis).simplified()));
+    EXPECT_TRUE(text->simplified().contains(refusal.simplified()));
 }
 
-TEST_F(PdfReport, AReportAfterATypedChangeCarriesNoResultsOfTheEarlierInputs)
+// A report asked for after a typed change calculates first, as the text report does: it
+// carries the heat flow of the inputs shown, by EN ISO 12241 for one layer of constant
+// conductivity and a given outer coefficient, and not that of the run before.
+TEST_F(PdfReport, AReportAfterATypedChangeCarriesTheResultsOfTheInputsShown)
 {
-    fiveLayerPipe();
-    ASSERT_TRUE(ws->ErgebnisseAktuell);
-    // A result line of the run.
-    const QString earlier = QStringLiteral("Taupunkttemperatur 12.3 °C");
-    report().PRLabel157->setText(earlier);
-    report().PRLabel157->Printable = true;
+    form->newComponent(0);
+    oneLayerWarmPipe(0.04); // 50 mm, 100 °C inside, 20 °C outside
+    outerCoefficientGiven(QStringLiteral("8"));
+    form->Edit31->setText(QStringLiteral("88,9"));
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+    const double earlier = testing::oneLayerPipeHeatFlow(0.0889, 0.05, 0.04, 8, 80);
+    ASSERT_NEAR(ws->Waermestrom, earlier, 0.01);
     // The user types a new medium temperature and asks for the report without calculating.
     form->Edit14->setText(QStringLiteral("160"));
     emit form->Edit14->textEdited(form->Edit14->text());
-    ASSERT_FALSE(ws->ErgebnisseAktuell);
+    ASSERT_FALSE(ws->ergebnisseAktuell());
 
     makeReport(file());
     const std::optional<QString> text =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(), QStringLiteral("-")});
     ASSERT_TRUE(text);
-    EXPECT_FALSE(text->contains(earlier.simplified()));
+    // The heat flows per metre the report prints.
+    std::vector<double> perMetre;
+    static const QRegularExpression flow(QStringLiteral("(\\d+,\\d\\d) +W/m(?![²\\w])"));
+    for (const QRegularExpressionMatch &m : flow.globalMatch(*text))
+        perMetre.push_back(m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    ASSERT_FALSE(perMetre.empty()) << text->toStdString();
+    const double fresh = testing::oneLayerPipeHeatFlow(0.0889, 0.05, 0.04, 8, 140);
+    for (const double printed : perMetre) {
+        EXPECT_NEAR(printed, fresh, 0.01);
+        EXPECT_GT(std::abs(printed - earlier), 1);
+    }
+    EXPECT_TRUE(text->contains(QStringLiteral("160,0°C")));
+    EXPECT_TRUE(ws->ergebnisseAktuell());
+}
+
+// The report window's own button, pressed again after the inputs changed without a run,
+// writes no results of other inputs and says so.
+TEST_F(PdfReport, ItsOwnButtonAfterATypedChangeSaysTheResultsBelongToOtherInputs)
+{
+    fiveLayerPipe();
+    form->Edit14->setText(QStringLiteral("160"));
+    emit form->Edit14->textEdited(form->Edit14->text());
+    boxes.queueFileName(file());
+    report().SpeedButton1Click();
+    const std::optional<QString> text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(), QStringLiteral("-")});
+    ASSERT_TRUE(text);
     EXPECT_FALSE(text->contains(QString::fromStdString(textstr[341])));
     EXPECT_FALSE(text->contains(QRegularExpression(QStringLiteral("-?\\d+: +-?\\d+,\\d°C"))));
-    for (int number = 154; number <= 158; ++number)
-        EXPECT_TRUE(report().label(number)->text().isEmpty()) << number;
+    EXPECT_TRUE(text->simplified().contains(QString::fromStdString(textstr[406]).simplified()));
 }
 
 TEST_F(PdfReport, ADoubleClickOnTheResultListingMakesTheReport)

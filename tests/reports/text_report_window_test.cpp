@@ -63,7 +63,7 @@ protected:
         // The project date is written in the short form of the user's locale.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         StartedMainWindow::SetUp();
-        // The copy "Quilora.dat" lands in the current folder.
+        // A current folder of its own shows whether anything is written there.
         ASSERT_TRUE(QDir::setCurrent(currentFolder.path()));
         windows = std::make_unique<ProgramWindows>(*ws, *form);
         form->newComponent(0);
@@ -144,12 +144,14 @@ TEST_F(TextReportWindow, GermanPipeReport)
     form->Editieren1Click();
     ASSERT_EQ(ws->retcode, 0) << ws->Fehlerstring2;
     expectGolden("pipe_de.out");
-    // The editor shows the report of the data folder, the copy is in the current folder.
+    // The editor shows the report of the data folder, the copy lies beside it; nothing is
+    // written into the folder the program was started from.
     EXPECT_TRUE(form->AusgabeForm->isVisible());
     EXPECT_EQ(form->AusgabeForm->PathName, apppath() + QStringLiteral("Quilora.out"));
     EXPECT_EQ(form->AusgabeForm->windowTitle(), QStringLiteral("Quilora.out"));
-    EXPECT_EQ(fileBytes(QStringLiteral("Quilora.dat")), reportBytes());
+    EXPECT_EQ(fileBytes(apppath() + QStringLiteral("Quilora.dat")), reportBytes());
     EXPECT_EQ(form->editfile, QStringLiteral("Quilora.dat"));
+    EXPECT_TRUE(QDir(currentFolder.path()).isEmpty()) << currentFolder.path().toStdString();
     EXPECT_EQ(form->AusgabeForm->Editor->toPlainText().toUtf8(),
               QByteArray(reportBytes()).replace("\r\n", "\n"));
     EXPECT_FALSE(form->AusgabeForm->Editor->document()->isModified());
@@ -316,7 +318,7 @@ TEST_F(TextReportWindow, ControlsOfOtherWindowsAreFoundByName)
 
 TEST_F(TextReportWindow, AFailedCopyIsIgnored)
 {
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Quilora.dat")));
+    ASSERT_TRUE(QDir(apppath()).mkdir(QStringLiteral("Quilora.dat")));
     twoLayerPipe();
     form->Editieren1Click();
     EXPECT_TRUE(scripted.shown().empty());
@@ -332,7 +334,7 @@ TEST_F(TextReportWindow, AReportThatCannotBeWrittenIsReportedAndNotShown)
     ASSERT_EQ(scripted.shown().size(), 1u);
     EXPECT_EQ(scripted.shown()[0].kind, DialogKind::Error);
     EXPECT_FALSE(form->AusgabeForm->isVisible());
-    EXPECT_FALSE(QFile::exists(QStringLiteral("Quilora.dat")));
+    EXPECT_FALSE(QFile::exists(apppath() + QStringLiteral("Quilora.dat")));
 }
 
 } // namespace
