@@ -5,7 +5,7 @@
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "platform/WaitCursor.h"
-#include "reports/TextPicture.h"
+#include "reports/ResultPictureTexts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -89,7 +89,7 @@ void TForm1::Button4Click()
     ws.Datensatz.Waermeverlust = 0;
     sketchNote = QString::fromStdString(textstr[clickResultsMessage]);
     if (!Image1->pixmap().isNull())
-        Image1->setPixmap(drawTexts(Image1->pixmap(), {sketchNotePicture()}));
+        Image1->setPixmap(sketchWithTexts(Image1->pixmap(), {sketchNotePicture()}));
     clearRunResults();
     Button1Click();
 }

@@ -11,9 +11,9 @@
 #include "platform/DataFolder.h"
 #include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
+#include "reports/ResultPictureTexts.h"
 #include "reports/SketchTable.h"
 #include "reports/TForm13.h"
-#include "reports/TextPicture.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -125,7 +125,7 @@ void TForm1::Konstruktionsskizze(int r)
                                                                    : noSketchNotice]);
             }
         }
-        sketchSmall = drawTexts(sketchSmall, legendTexts(geometrie));
+        sketchSmall = sketchWithTexts(sketchSmall, legendTexts(geometrie));
     }
     const QString saved = dataFile(savedSketchFile);
     if (!writePictureOver(saved, sketchSmall))

@@ -7,6 +7,7 @@
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureNames.h"
 #include "platform/Printers.h"
 #include "reports/PictureOutput.h"
 #include "reports/TForm13.h"
@@ -95,7 +96,10 @@ void TForm1::Grafikdrucken1Click()
         return;
     }
     const QImage bitmap(work, "BMP");
-    const QRect area = printedPictureArea;
+    // A picture that grew to hold its lines whole keeps its proportions on paper.
+    QRect area = printedPictureArea;
+    if (!bitmap.isNull())
+        area.setHeight(area.height() * bitmap.height() / emptyLargePictureHeight);
     if (bitmap.isNull() ||
         !TDBDruckDialogPBitmap(printers(), bitmap, area.x(), area.y(), area.width(), area.height()))
         dialogs().showMessage(DialogKind::Error, tr("Die Grafik kann nicht gedruckt werden: "

@@ -2,10 +2,9 @@
 
 #include "TForm1.h"
 
+#include "reports/ResultPictureTexts.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
-
-#include "platform/FieldNumbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,19 +15,6 @@
 namespace quilora {
 
 namespace {
-
-QFont drawingFont(DrawFont font)
-{
-    switch (font) {
-    case DrawFont::Titel:
-        return resultFont(24, true);
-    case DrawFont::Kopf:
-        return resultFont(12, true);
-    case DrawFont::Normal:
-        break;
-    }
-    return resultFont(8, false);
-}
 
 QLineEdit *fieldOf(TForm1 &form, ResultField field)
 {
@@ -68,17 +54,6 @@ QLineEdit *fieldOf(TForm1 &form, ResultField field)
     return nullptr;
 }
 
-// What the windows and the PDF show of a line: numbers with a decimal comma.
-QString shown(const std::string &text)
-{
-    return numbersWithDecimalComma(QString::fromStdString(text));
-}
-
-QString drawnText(const ResultLine &line)
-{
-    return shown(line.trailingBlanks ? line.text + leerstring : line.text);
-}
-
 } // namespace
 
 ResultWindows::ResultWindows(TForm1 &form, TForm13 *drawing, TForm14 *pdf)
@@ -94,31 +69,29 @@ ResultWindows::ResultWindows(TForm1 &form, TForm13 *drawing, TForm14 *pdf)
 
 void ResultWindows::write(const ResultLine &line)
 {
-    if (line.drawing && drawing)
-        drawing->schreiben({drawnText(line), QPoint(line.drawing->x, line.drawing->y),
-                            drawingFont(line.font), Qt::black});
-    if (line.picture)
-        pictureTexts.append({drawnText(line), QPoint(line.picture->x, line.picture->y),
-                             resultFont(8, false), Qt::blue});
+    if (const std::optional<PictureText> text = drawingText(line); text && drawing)
+        drawing->schreiben(*text);
+    if (const std::optional<PictureText> text = sketchText(line))
+        pictureTexts.append(*text);
     if (pdf && line.pdfLabel != 0) {
         if (TPRLabel *label = pdf->resultLabel(line.pdfLabel)) {
             // A sixth line shares the last free label rather than being lost.
-            const QString text = shown(line.text);
+            const QString text = shownText(line.text);
             label->setText(label->text().isEmpty() ? text : label->text() + '\n' + text);
             label->Printable = true;
         }
     }
     if (line.listing)
-        form.Memo2->appendPlainText(shown(line.text));
+        form.Memo2->appendPlainText(shownText(line.text));
     if (QLineEdit *edit = fieldOf(form, line.field)) {
         const QSignalBlocker quiet(edit);
-        edit->setText(shown(line.value));
+        edit->setText(shownText(line.value));
         if (line.field == ResultField::Edit13)
             form.oberflaechentemperaturBerechnet = !line.value.empty();
     }
     if (line.field == ResultField::ListBox2) {
         if (QListWidgetItem *row = form.ListBox2->item(line.row))
-            row->setText(shown(line.value));
+            row->setText(shownText(line.value));
     }
     if (line.notice)
         form.Eingabehinweis(line.text);
@@ -135,7 +108,7 @@ void ResultWindows::drawPictures()
     QList<PictureText> texts;
     if (!form.sketchNote.isEmpty())
         texts.append(form.sketchNotePicture());
-    form.Image1->setPixmap(drawTexts(form.sketchSmall, texts + pictureTexts));
+    form.Image1->setPixmap(sketchWithTexts(form.sketchSmall, texts + pictureTexts));
 }
 
 } // namespace quilora

@@ -1,5 +1,7 @@
 #include "TForm13.h"
 
+#include "PictureLayout.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,7 +57,7 @@ void TForm13::neuesBild(const QPixmap &newSketch)
 
 void TForm13::zeichnen()
 {
-    Image1->setPixmap(drawTexts(sketch, texts));
+    Image1->setPixmap(drawWholeTexts(sketch, texts));
 }
 
 QImage TForm13::bild() const

@@ -2,6 +2,7 @@
 // input-error path, and the plant thermal-bridge window with its catalogue in the run.
 
 #include "MainWindowFixture.h"
+#include "PictureInk.h"
 
 #include "engine/NumberText.h"
 #include "engine/PlantThermalBridges.h"
@@ -14,7 +15,10 @@
 #include "engine/windows/TForm8.h"
 #include "engine/windows/TForm9.h"
 #include "mainwindow/ProgramWindows.h"
+#include "messages/LanguageCodes.h"
 #include "messages/MessageTable.h"
+#include "messages/TVersionSprache.h"
+#include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScriptedDialogs.h"
@@ -25,6 +29,7 @@
 #include "productdb/windows/PanelRadioGroup.h"
 #include "productdb/windows/TForm16.h"
 #include "productdb/windows/TForm18.h"
+#include "reports/PictureLayout.h"
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 #include "reports/TextReport.h"
@@ -158,6 +163,33 @@ TEST_F(RunWindow, WithoutClimateOrAmbientTemperatureTheRefusalNamesTheClimate)
     EXPECT_TRUE(form->Edit61->text().isEmpty());
     EXPECT_TRUE(form->Memo2->toPlainText().isEmpty());
     EXPECT_FALSE(ws->ergebnisseAktuell());
+}
+
+// The French heat-flow lines are longer than the room at the right of both pictures: they
+// wrap and stay whole instead of running off the edge, and the main window's sketch keeps
+// its size.
+TEST_F(RunWindow, FrenchHeatFlowLinesStayInsideBothPictures)
+{
+    VersionSprache.Sprache = French;
+    VersionSprache.AusgabeSprache = French;
+    Versionspracheauswahl();
+    oneLayerWarmPipe();
+    form->Button1Click();
+    VersionSprache.Sprache = German;
+    VersionSprache.AusgabeSprache = German;
+    Versionspracheauswahl();
+    ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+
+    // A line cut by the edge leaves ink in the picture's last columns, beside the heat flows
+    // at the top right of the drawing and below the small sketch, where the drawings are not.
+    const QImage drawing = form->Form13->bild();
+    ASSERT_EQ(drawing.width(), 1000);
+    EXPECT_EQ(testing::inkAt(drawing, QRect(1000 - pictureMargin, 0, pictureMargin, 170)), 0);
+    const QImage sketch = form->Image1->pixmap().toImage();
+    ASSERT_EQ(sketch.size(), QSize(320, 250));
+    EXPECT_EQ(testing::inkAt(sketch, QRect(320 - pictureMargin, 150, pictureMargin, 100)), 0);
+    // The lines are there: the picture shows more ink than the sketch alone.
+    EXPECT_GT(testing::inkAt(drawing, QRect(650, 0, 350, 170)), 0);
 }
 
 // A second run draws on a fresh picture: nothing of the first stays.

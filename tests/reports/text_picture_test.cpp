@@ -2,6 +2,8 @@
 
 #include "reports/TextPicture.h"
 
+#include "PictureInk.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
@@ -11,16 +13,7 @@
 namespace quilora {
 namespace {
 
-// Pixels of the picture that a text darkened.
-int inkAt(const QImage &picture, const QRect &area)
-{
-    int ink = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ink += qGray(picture.pixel(x, y)) < 128;
-    }
-    return ink;
-}
+using testing::inkAt;
 
 // The title of the result picture and the header line below it: the header's place, which
 // starts just under the title's baseline, leaves the tail of the title's Q written.
