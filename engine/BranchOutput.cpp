@@ -90,13 +90,14 @@ void innerDewPointLines(RunContext &run, ResultLines &lines, int y, int decimals
         .toListing();
 }
 
-void heatFlowLines(RunContext &run, ResultLines &lines, const std::string &unit)
+void heatFlowLines(RunContext &run, ResultLines &lines, HeatFlowUnit unit)
 {
     const WorkingSet &ws = run.ws;
-    lines.add(run.msg(115), shownNumber(ws.Waermestrom, 3, 2), unit)
+    const HeatFlowLabels labels = heatFlowLabels(unit);
+    lines.add(run.msg(labels.without), shownNumber(ws.Waermestrom, 3, 2), labels.unit)
         .toDrawing(650, 50)
         .toPicture(5, 215);
-    lines.add(run.msg(116), shownNumber(ws.Waermeverlust, 3, 2), unit)
+    lines.add(run.msg(labels.with), shownNumber(ws.Waermeverlust, 3, 2), labels.unit)
         .toDrawing(650, 75)
         .toPicture(5, 230);
 }
@@ -107,17 +108,23 @@ void totalHeatFlowLines(RunContext &run, ResultLines &lines, double extent, bool
     TDatensatz &d = ws.Datensatz;
     d.Flaechewaermestrom = ws.Waermestrom * extent;
     d.Flaechewaermeverlust = ws.Waermeverlust * extent;
-    lines.add(run.msg(323), shownNumber(d.Flaechewaermestrom, 4, 2), " W")
+    const HeatFlowLabels whole = heatFlowLabels(HeatFlowUnit::Whole);
+    lines.add(run.msg(whole.without), shownNumber(d.Flaechewaermestrom, 4, 2), whole.unit)
         .toPicture(5, 185)
         .toDrawing(650, 100);
-    lines.add(run.msg(324), shownNumber(d.Flaechewaermeverlust, 4, 2), " W")
+    lines.add(run.msg(whole.with), shownNumber(d.Flaechewaermeverlust, 4, 2), whole.unit)
         .toPicture(5, 200)
         .toDrawing(650, 125);
     if (perArea && ws.Flaeche > 0) {
-        lines.add(run.msg(115), shownNumber(d.Flaechewaermestrom / ws.Flaeche, 4, 2), " W/m²")
+        const HeatFlowLabels area = heatFlowLabels(HeatFlowUnit::PerSquareMetre);
+        lines
+            .add(run.msg(area.without), shownNumber(d.Flaechewaermestrom / ws.Flaeche, 4, 2),
+                 area.unit)
             .toDrawing(650, 0)
             .toPicture(5, 155);
-        lines.add(run.msg(116), shownNumber(d.Flaechewaermeverlust / ws.Flaeche, 4, 2), " W/m²")
+        lines
+            .add(run.msg(area.with), shownNumber(d.Flaechewaermeverlust / ws.Flaeche, 4, 2),
+                 area.unit)
             .toDrawing(650, 25)
             .toPicture(5, 170);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeatFlowLabels.h"
 #include "RunContext.h"
 
 namespace quilora {
@@ -25,7 +26,7 @@ void innerDewPointLines(RunContext &run, ResultLines &lines, int y, int decimals
                         void (*dewPoint)(RunContext &));
 
 // The heat flows of the branch's unit at the top right of the drawing and on the picture.
-void heatFlowLines(RunContext &run, ResultLines &lines, const std::string &unit);
+void heatFlowLines(RunContext &run, ResultLines &lines, HeatFlowUnit unit);
 
 // The component's total heat flows (W) from the flows per unit and its extent, and their
 // lines; the per-area lines follow when the component has an area.

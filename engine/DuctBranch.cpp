@@ -80,7 +80,7 @@ void typeStep(RunContext &run, ResultLines &lines)
 void commonOutput(RunContext &run, ResultLines &lines)
 {
     WorkingSet &ws = run.ws;
-    heatFlowLines(run, lines, " W/m");
+    heatFlowLines(run, lines, HeatFlowUnit::PerMetre);
     totalHeatFlowLines(run, lines, ws.LaengeW, true);
     temperatureLines(run, lines, 146, ws.TAussen);
     faceTemperatureLines(run, lines, FirstFaceRow::WithoutBlanks);

@@ -17,7 +17,7 @@ constexpr std::int32_t rohrInnentau = 12;
 void pipeCommonOutput(RunContext &run, ResultLines &lines)
 {
     WorkingSet &ws = run.ws;
-    heatFlowLines(run, lines, " W/m");
+    heatFlowLines(run, lines, HeatFlowUnit::PerMetre);
     totalHeatFlowLines(run, lines, ws.Laenge, true);
     if (ws.Datenberechnung == rohrErdreich)
         temperatureLines(run, lines, 187, ws.Temperde);

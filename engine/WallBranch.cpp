@@ -92,7 +92,7 @@ void typeStep(RunContext &run, ResultLines &lines, const Family &family)
 void commonOutput(RunContext &run, ResultLines &lines, const Family &family)
 {
     WorkingSet &ws = run.ws;
-    heatFlowLines(run, lines, family.kugel ? " W" : " W/m²");
+    heatFlowLines(run, lines, family.kugel ? HeatFlowUnit::Whole : HeatFlowUnit::PerSquareMetre);
     if (family.kugel) {
         ws.Datensatz.Flaechewaermestrom = ws.Waermestrom;
         ws.Datensatz.Flaechewaermeverlust = ws.Waermeverlust;

@@ -35,6 +35,7 @@ constexpr std::uintmax_t sketchUnpackLimit = 16u * 1024 * 1024;
 // The notices of a layer sequence without a sketch, in the interface language.
 constexpr int noSketchNotice = 404;
 constexpr int positionPendingNotice = 405;
+constexpr int pictureNotSavedNotice = 408;
 
 // True when a layer of the component has no position class yet (a layer just added).
 bool positionPending(const TDatensatz &record)
@@ -129,7 +130,7 @@ void TForm1::Konstruktionsskizze(int r)
     }
     const QString saved = dataFile(savedSketchFile);
     if (!writePictureOver(saved, sketchSmall))
-        Eingabehinweis("Bild nicht gespeichert: " + saved.toStdString());
+        Eingabehinweis(textstr[pictureNotSavedNotice] + saved.toStdString());
     showSketches();
 }
 

@@ -32,6 +32,7 @@ namespace quilora {
 namespace {
 
 constexpr int missingLayoutsNotice = 403;
+constexpr int pictureNotFoundNotice = 407;
 
 QString message(int number)
 {
@@ -91,7 +92,7 @@ void TForm1::noteMissingPicture(const QString &path)
 {
     if (!missingPictures.contains(path)) {
         missingPictures.append(path);
-        Eingabehinweis("Bild nicht gefunden: " + path.toStdString());
+        Eingabehinweis(textstr[pictureNotFoundNotice] + path.toStdString());
     }
 }
 

@@ -17,6 +17,11 @@ namespace quilora {
 
 namespace {
 
+// Captions of the heat-flow rows, one a quantity.
+constexpr int perSquareMetreCaption = 340;
+constexpr int wholeComponentCaption = 341;
+constexpr int perMetreCaption = 409;
+
 QString message(int n)
 {
     return QString::fromStdString(textstr[n]);
@@ -303,23 +308,29 @@ void Filler::results()
     // negative flow.
     const bool withBridges = std::fabs(d.Waermeverlust) - std::fabs(d.Waermestrom) > 0;
     if ((ws.Datengeometrie == GeoRohr || ws.Datengeometrie == GeoKanal) && ws.Flaeche > 0) {
-        show(perAreaRow.caption, message(340));
+        show(perAreaRow.caption, message(perSquareMetreCaption));
         show(perAreaRow.without, number(d.Flaechewaermestrom / ws.Flaeche, 3, 2));
         show(perAreaRow.unit, QStringLiteral("W/m²"));
         set(perAreaRow.with, number(d.Flaechewaermeverlust / ws.Flaeche, 3, 2));
         labels[perAreaRow.with].printable = withBridges;
     }
+    // The caption names the quantity of the row's unit: per metre, per square metre or the
+    // whole sphere's.
     QString unit = QStringLiteral("W/m²");
-    if (ws.Datengeometrie == GeoRohr || ws.Datengeometrie == GeoKanal)
+    int caption = perSquareMetreCaption;
+    if (ws.Datengeometrie == GeoRohr || ws.Datengeometrie == GeoKanal) {
         unit = QStringLiteral("W/m");
-    else if (ws.Datengeometrie == GeoKugel)
+        caption = perMetreCaption;
+    } else if (ws.Datengeometrie == GeoKugel) {
         unit = QStringLiteral("W");
+        caption = wholeComponentCaption;
+    }
     // Rows shown always; a report after a refused run had hidden them.
-    show(heatFlowRow.caption, message(340));
+    show(heatFlowRow.caption, message(caption));
     show(heatFlowRow.without, number(d.Waermestrom, 3, 2));
     set(heatFlowRow.with, number(d.Waermeverlust, 3, 2));
     show(heatFlowRow.unit, unit);
-    show(componentRow.caption, message(341));
+    show(componentRow.caption, message(wholeComponentCaption));
     show(componentRow.without, number(d.Flaechewaermestrom, 3, 2));
     set(componentRow.with, number(d.Flaechewaermeverlust, 3, 2));
     labels[componentRow.unit].printable = true;

@@ -3,6 +3,7 @@
 #include "UkStatement.h"
 
 #include "engine/CalculationRun.h"
+#include "engine/HeatFlowLabels.h"
 #include "engine/RecordText.h"
 #include "engine/ResultLines.h"
 #include "engine/Utf8Text.h"
@@ -36,7 +37,7 @@ constexpr std::array<const char *, 7> englischeVerlegung{
 // The result lines of the geometries other than the pipe differ in their unit, in which of
 // the line groups they have and in the calculation items and messages of their results.
 struct FamilyResults {
-    const char *unit;
+    HeatFlowUnit unit;
     bool perArea;
     bool heatFlowPair;
     int diffusionItem;
@@ -48,9 +49,12 @@ struct FamilyResults {
     int costsItem;
     int savingsItem;
 };
-constexpr FamilyResults wandErgebnisse{" W/m²", false, true, 4, 120, 1, 5, 239, 240, 6, 7};
-constexpr FamilyResults kugelErgebnisse{" W", false, false, 4, 264, 1, 5, 265, 266, 6, 7};
-constexpr FamilyResults kanalErgebnisse{" W/m", true, true, 5, 267, 2, 6, 382, 383, 7, 8};
+constexpr FamilyResults wandErgebnisse{
+    HeatFlowUnit::PerSquareMetre, false, true, 4, 120, 1, 5, 239, 240, 6, 7};
+constexpr FamilyResults kugelErgebnisse{
+    HeatFlowUnit::Whole, false, false, 4, 264, 1, 5, 265, 266, 6, 7};
+constexpr FamilyResults kanalErgebnisse{
+    HeatFlowUnit::PerMetre, true, true, 5, 267, 2, 6, 382, 383, 7, 8};
 
 // One run of the report writer: the lines so far and what they are made of.
 class ReportWriter {
@@ -305,8 +309,9 @@ void ReportWriter::areaPair()
 {
     if (ws.Flaeche <= 0)
         return;
-    line(msg(115) + wert(ws.Datensatz.Flaechewaermestrom / ws.Flaeche, 3, 2) + " W/m²");
-    line(msg(116) + wert(ws.Datensatz.Flaechewaermeverlust / ws.Flaeche, 3, 2) + " W/m²");
+    const HeatFlowLabels area = heatFlowLabels(HeatFlowUnit::PerSquareMetre);
+    line(msg(area.without) + wert(ws.Datensatz.Flaechewaermestrom / ws.Flaeche, 3, 2) + area.unit);
+    line(msg(area.with) + wert(ws.Datensatz.Flaechewaermeverlust / ws.Flaeche, 3, 2) + area.unit);
 }
 
 void ReportWriter::heatFlowPair()
@@ -353,8 +358,9 @@ void ReportWriter::rAndU(int r, int u)
 
 void ReportWriter::pipeResults()
 {
-    line(msg(115) + text("Edit16") + " W/m");
-    line(msg(116) + text("Edit17") + " W/m");
+    const HeatFlowLabels perMetre = heatFlowLabels(HeatFlowUnit::PerMetre);
+    line(msg(perMetre.without) + text("Edit16") + perMetre.unit);
+    line(msg(perMetre.with) + text("Edit17") + perMetre.unit);
     areaPair();
     heatFlowPair();
     condensation();
@@ -385,8 +391,9 @@ void ReportWriter::pipeResults()
 
 void ReportWriter::familyResults(const FamilyResults &family)
 {
-    line(msg(115) + text("Edit19") + family.unit);
-    line(msg(116) + text("Edit18") + family.unit);
+    const HeatFlowLabels labels = heatFlowLabels(family.unit);
+    line(msg(labels.without) + text("Edit19") + labels.unit);
+    line(msg(labels.with) + text("Edit18") + labels.unit);
     if (family.perArea)
         areaPair();
     if (family.heatFlowPair)

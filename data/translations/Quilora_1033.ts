@@ -362,7 +362,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Bearbeiter</source>
-        <translation>Name</translation>
+        <translation>Prepared by</translation>
     </message>
     <message>
         <source>Datum</source>
@@ -622,7 +622,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>max. heat flux density</translation>
+        <translation>Max. heat flow</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -822,7 +822,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Wärmestrom</source>
-        <translation>Heat flow rate</translation>
+        <translation>Heat flow</translation>
     </message>
     <message>
         <source>Wärmeverlust mit Wärmebrücken</source>
@@ -1403,7 +1403,7 @@ according to EN ISO 12241</translation>
     </message>
     <message>
         <source>Bearbeiter</source>
-        <translation>Name</translation>
+        <translation>Prepared by</translation>
     </message>
     <message>
         <source>Firma</source>

@@ -5,7 +5,7 @@
     <name>Klonbase</name>
     <message>
         <source>Die Produktdatenbank %1 wird von einem anderen Programm benutzt. Bitte später noch einmal versuchen.</source>
-        <translation>La base de données produits %1 est utilisée par un autre programme. Veuillez réessayer plus tard.</translation>
+        <translation>La base de données de produits %1 est utilisée par un autre programme. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>&amp;Updateprüfung</source>
-        <translation>&amp;Mise à jour</translation>
+        <translation>&amp;Recherche de mises à jour</translation>
     </message>
     <message>
         <source>Neue Komponente</source>
@@ -622,7 +622,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Densité de flux thermique max.</translation>
+        <translation>Flux thermique max.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -986,15 +986,15 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>quilora::TForm11</name>
     <message>
         <source>Aktualisierungen automatisch prüfen</source>
-        <translation>rechercher les mises à jour automatiquement</translation>
+        <translation>Rechercher les mises à jour automatiquement</translation>
     </message>
     <message>
         <source>Ergebnisse auf Englisch</source>
-        <translation>résultats en anglais</translation>
+        <translation>Résultats en anglais</translation>
     </message>
     <message>
         <source>diese Auswahl ausblenden</source>
-        <translation>masquer ce choix</translation>
+        <translation>Masquer ce choix</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1804,7 +1804,7 @@ Dl W/(mK)</translation>
     <name>quilora::UpdateCheck</name>
     <message>
         <source>Updateprüfung: </source>
-        <translation>Mise à jour : </translation>
+        <translation>Recherche de mises à jour : </translation>
     </message>
     <message>
         <source>In diesem Programm ist kein Updateserver eingestellt.</source>

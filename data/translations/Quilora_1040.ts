@@ -622,7 +622,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Densità di flusso termico max.</translation>
+        <translation>Flusso termico max.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -986,15 +986,15 @@ Salvare le modifiche?</translation>
     <name>quilora::TForm11</name>
     <message>
         <source>Aktualisierungen automatisch prüfen</source>
-        <translation>verifica aggiornamenti automaticamente</translation>
+        <translation>Verifica aggiornamenti automaticamente</translation>
     </message>
     <message>
         <source>Ergebnisse auf Englisch</source>
-        <translation>risultati in inglese</translation>
+        <translation>Risultati in inglese</translation>
     </message>
     <message>
         <source>diese Auswahl ausblenden</source>
-        <translation>nascondi questa scelta</translation>
+        <translation>Nascondi questa scelta</translation>
     </message>
     <message>
         <source>Abbrechen</source>

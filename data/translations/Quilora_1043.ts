@@ -622,7 +622,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Warmtestroomdichte max.</translation>
+        <translation>Warmtestroom max.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -986,15 +986,15 @@ Wilt u de wijzigingen opslaan?</translation>
     <name>quilora::TForm11</name>
     <message>
         <source>Aktualisierungen automatisch prüfen</source>
-        <translation>automatisch op updates controleren</translation>
+        <translation>Automatisch op updates controleren</translation>
     </message>
     <message>
         <source>Ergebnisse auf Englisch</source>
-        <translation>resultaten in het Engels</translation>
+        <translation>Resultaten in het Engels</translation>
     </message>
     <message>
         <source>diese Auswahl ausblenden</source>
-        <translation>deze keuze verbergen</translation>
+        <translation>Deze keuze verbergen</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1319,7 +1319,7 @@ volgens EN ISO 12241</translation>
     </message>
     <message>
         <source>Standardwerte übernehmen</source>
-        <translation>Standaardwaarden overnemen</translation>
+        <translation>Standaardwaarden toepassen</translation>
     </message>
     <message>
         <source>Standardwerte einlesen</source>
@@ -1563,11 +1563,11 @@ volgens EN ISO 12241</translation>
     </message>
     <message>
         <source>Therme (Umlaufwasserheizer) bis 1994</source>
-        <translation>Gaswandketel (combiketel) tot 1994</translation>
+        <translation>Gaswandketel tot 1994</translation>
     </message>
     <message>
         <source>Therme (Umlaufwasserheizer) ab 1995</source>
-        <translation>Gaswandketel (combiketel) vanaf 1995</translation>
+        <translation>Gaswandketel vanaf 1995</translation>
     </message>
     <message>
         <source>Brennwerttherme ab 1995</source>
@@ -1804,7 +1804,7 @@ Dl W/(mK)</translation>
     <name>quilora::UpdateCheck</name>
     <message>
         <source>Updateprüfung: </source>
-        <translation>Zoeken naar updates: </translation>
+        <translation>Naar updates zoeken: </translation>
     </message>
     <message>
         <source>In diesem Programm ist kein Updateserver eingestellt.</source>

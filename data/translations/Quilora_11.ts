@@ -622,7 +622,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>suurin lämpövirran tiheys</translation>
+        <translation>suurin lämpövirta</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -986,15 +986,15 @@ Tallennetaanko muutokset?</translation>
     <name>quilora::TForm11</name>
     <message>
         <source>Aktualisierungen automatisch prüfen</source>
-        <translation>tarkista päivitykset automaattisesti</translation>
+        <translation>Tarkista päivitykset automaattisesti</translation>
     </message>
     <message>
         <source>Ergebnisse auf Englisch</source>
-        <translation>tulokset englanniksi</translation>
+        <translation>Tulokset englanniksi</translation>
     </message>
     <message>
         <source>diese Auswahl ausblenden</source>
-        <translation>piilota tämä valinta</translation>
+        <translation>Piilota tämä valinta</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1531,7 +1531,7 @@ standardin EN ISO 12241 mukaan</translation>
     </message>
     <message>
         <source>Fernwärme-Übergabestation </source>
-        <translation>Kaukolämmön alajakokeskus</translation>
+        <translation>Kaukolämmön lämmönjakokeskus</translation>
     </message>
     <message>
         <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>

@@ -346,7 +346,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Weitere Projektdaten</source>
-        <translation>その他の作業データ</translation>
+        <translation>その他のプロジェクトデータ</translation>
     </message>
     <message>
         <source>Auswahl Berechnungsarten</source>
@@ -622,7 +622,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>最大熱流密度</translation>
+        <translation>最大熱流</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -1331,7 +1331,7 @@ EN ISO 12241 準拠</translation>
     </message>
     <message>
         <source>Projektdaten</source>
-        <translation>作業データ</translation>
+        <translation>プロジェクトデータ</translation>
     </message>
     <message>
         <source>Betrieb und Energie</source>
@@ -1491,43 +1491,43 @@ EN ISO 12241 準拠</translation>
     </message>
     <message>
         <source>Konstanttemperaturkessel bis 1986  </source>
-        <translation>定温ボイラー1986年まで</translation>
+        <translation>定温ボイラー（1986年まで）</translation>
     </message>
     <message>
         <source>Konstanttemperaturkessel 1987 bis 1994</source>
-        <translation>定温ボイラー1987～1994年</translation>
+        <translation>定温ボイラー（1987～1994年）</translation>
     </message>
     <message>
         <source>Konstanttemperaturkessel ab 1995 </source>
-        <translation>定温ボイラー1995年以降</translation>
+        <translation>定温ボイラー（1995年以降）</translation>
     </message>
     <message>
         <source>Niedertemperaturkessel  bis 1986  </source>
-        <translation>低温ボイラー1986年まで</translation>
+        <translation>低温ボイラー（1986年まで）</translation>
     </message>
     <message>
         <source>Niedertemperaturkessel  1987 bis 1994</source>
-        <translation>低温ボイラー1987～1994年</translation>
+        <translation>低温ボイラー（1987～1994年）</translation>
     </message>
     <message>
         <source>Niedertemperaturkessel  ab 1995 </source>
-        <translation>低温ボイラー1995年以降</translation>
+        <translation>低温ボイラー（1995年以降）</translation>
     </message>
     <message>
         <source>Brennwertkessel bis 1986  </source>
-        <translation>潜熱回収型ボイラー1986年まで</translation>
+        <translation>潜熱回収型ボイラー（1986年まで）</translation>
     </message>
     <message>
         <source>Brennwertkessel 1987 bis 1994</source>
-        <translation>潜熱回収型ボイラー1987～1994年</translation>
+        <translation>潜熱回収型ボイラー（1987～1994年）</translation>
     </message>
     <message>
         <source>Brennwertkessel ab 1995 </source>
-        <translation>潜熱回収型ボイラー1995年以降</translation>
+        <translation>潜熱回収型ボイラー（1995年以降）</translation>
     </message>
     <message>
         <source>Brennwertkessel verbessert ab 1999</source>
-        <translation>改良型潜熱回収型ボイラー 1999年以降</translation>
+        <translation>改良型潜熱回収型ボイラー（1999年以降）</translation>
     </message>
     <message>
         <source>Fernwärme-Übergabestation </source>
@@ -1535,27 +1535,27 @@ EN ISO 12241 準拠</translation>
     </message>
     <message>
         <source>Elektro-Wärmepumpe Außenluft 1979 bis 1994</source>
-        <translation>電動ヒートポンプ（外気）1979～1994年</translation>
+        <translation>電動ヒートポンプ（外気、1979～1994年）</translation>
     </message>
     <message>
         <source>Elektro-Wärmepumpe Außenluft ab 1995</source>
-        <translation>電動ヒートポンプ（外気）1995年以降</translation>
+        <translation>電動ヒートポンプ（外気、1995年以降）</translation>
     </message>
     <message>
         <source>Elektro-Wärmepumpe Erdreich 1979 bis 1994</source>
-        <translation>電動ヒートポンプ（地中熱）1979～1994年</translation>
+        <translation>電動ヒートポンプ（地中熱、1979～1994年）</translation>
     </message>
     <message>
         <source>Elektro-Wärmepumpe Erdreich ab 1995</source>
-        <translation>電動ヒートポンプ（地中熱）1995年以降</translation>
+        <translation>電動ヒートポンプ（地中熱、1995年以降）</translation>
     </message>
     <message>
         <source>Elektro-Wärmepumpe Grundwasser 1979 bis 1994</source>
-        <translation>電動ヒートポンプ（地下水）1979～1994年</translation>
+        <translation>電動ヒートポンプ（地下水、1979～1994年）</translation>
     </message>
     <message>
         <source>Elektro-Wärmepumpe Grundwasser ab 1995</source>
-        <translation>電動ヒートポンプ（地下水）1995年以降</translation>
+        <translation>電動ヒートポンプ（地下水、1995年以降）</translation>
     </message>
     <message>
         <source>Elektro-Speicher</source>
@@ -1563,15 +1563,15 @@ EN ISO 12241 準拠</translation>
     </message>
     <message>
         <source>Therme (Umlaufwasserheizer) bis 1994</source>
-        <translation>壁掛けガス暖房機（循環式）1994年まで</translation>
+        <translation>壁掛けガス暖房機（循環式、1994年まで）</translation>
     </message>
     <message>
         <source>Therme (Umlaufwasserheizer) ab 1995</source>
-        <translation>壁掛けガス暖房機（循環式）1995年以降</translation>
+        <translation>壁掛けガス暖房機（循環式、1995年以降）</translation>
     </message>
     <message>
         <source>Brennwerttherme ab 1995</source>
-        <translation>壁掛け潜熱回収型ガス暖房機 1995年以降</translation>
+        <translation>壁掛け潜熱回収型ガス暖房機（1995年以降）</translation>
     </message>
     <message>
         <source>Öl-Einzelofen</source>
@@ -1587,11 +1587,11 @@ EN ISO 12241 準拠</translation>
     </message>
     <message>
         <source>Elektro-Nachtspeicherheizung bis 1994</source>
-        <translation>電気夜間蓄熱暖房1994年まで</translation>
+        <translation>電気夜間蓄熱暖房（1994年まで）</translation>
     </message>
     <message>
         <source>Elektro-Nachtspeicherheizung ab 1995</source>
-        <translation>電気夜間蓄熱暖房1995年以降</translation>
+        <translation>電気夜間蓄熱暖房（1995年以降）</translation>
     </message>
     <message>
         <source>Elektrodirektheizung</source>

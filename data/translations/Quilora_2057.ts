@@ -362,7 +362,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Bearbeiter</source>
-        <translation>Name</translation>
+        <translation>Prepared by</translation>
     </message>
     <message>
         <source>Datum</source>
@@ -622,7 +622,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>max. heat loss/gain</translation>
+        <translation>Max. heat loss/gain</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -1403,7 +1403,7 @@ to EN ISO 12241</translation>
     </message>
     <message>
         <source>Bearbeiter</source>
-        <translation>Name</translation>
+        <translation>Prepared by</translation>
     </message>
     <message>
         <source>Firma</source>
@@ -1563,11 +1563,11 @@ to EN ISO 12241</translation>
     </message>
     <message>
         <source>Therme (Umlaufwasserheizer) bis 1994</source>
-        <translation>Wall-hung gas boiler (combination boiler) up to 1994</translation>
+        <translation>Wall-hung gas boiler (system boiler) up to 1994</translation>
     </message>
     <message>
         <source>Therme (Umlaufwasserheizer) ab 1995</source>
-        <translation>Wall-hung gas boiler (combination boiler) from 1995</translation>
+        <translation>Wall-hung gas boiler (system boiler) from 1995</translation>
     </message>
     <message>
         <source>Brennwerttherme ab 1995</source>

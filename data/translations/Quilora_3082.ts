@@ -610,7 +610,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Haustechnik</source>
-        <translation>Climatización</translation>
+        <translation>Instalaciones</translation>
     </message>
     <message>
         <source>Windgeschwindigkeit</source>
@@ -622,7 +622,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Densidad de flujo de calor máx.</translation>
+        <translation>Flujo de calor máx.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -986,15 +986,15 @@ Sollen die Änderungen gespeichert werden?</source>
     <name>quilora::TForm11</name>
     <message>
         <source>Aktualisierungen automatisch prüfen</source>
-        <translation>buscar actualizaciones automáticamente</translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>Ergebnisse auf Englisch</source>
-        <translation>resultados en inglés</translation>
+        <translation>Resultados en inglés</translation>
     </message>
     <message>
         <source>diese Auswahl ausblenden</source>
-        <translation>ocultar esta selección</translation>
+        <translation>Ocultar esta selección</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1182,7 +1182,7 @@ El archivo está en la carpeta %2.</translation>
     </message>
     <message>
         <source>TGA</source>
-        <translation>Climatización</translation>
+        <translation>Instalaciones</translation>
     </message>
 </context>
 <context>

@@ -137,8 +137,7 @@ TEST_F(DuctResultTest, HeatFlowSurfaceAndUValueFollowTheClosedForm)
     EXPECT_NEAR(ws->Datensatz.Flaechewaermestrom, q * L, 1e-6 * q * L);
     EXPECT_EQ(sink.drawnAt(650, 50), "M115" + wert(ws->Waermestrom, 3, 2) + " W/m");
     EXPECT_EQ(sink.drawnAt(650, 100), "M323" + wert(ws->Waermestrom * L, 4, 2) + " W");
-    EXPECT_EQ(sink.drawnAt(650, 0),
-              "M115" + wert(ws->Waermestrom * L / ws->Flaeche, 4, 2) + " W/m²");
+    EXPECT_EQ(sink.drawnAt(650, 0), "M118" + wert(ws->Waermestrom * L / ws->Flaeche, 4, 2));
     EXPECT_EQ(sink.field(ResultField::Edit19), wert(ws->Waermestrom, 3, 2));
     EXPECT_EQ(sink.field(ResultField::Edit13), wert(20 + q / (h * Pe), 4, 1));
     EXPECT_NEAR(ws->RWert, 2 * s / (lambda * (Pi + Pe)), 1e-12);

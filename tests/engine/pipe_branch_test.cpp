@@ -137,7 +137,8 @@ TEST_F(PipeResultTest, HeatFlowSurfaceAndUValueFollowTheClosedForm)
     EXPECT_NEAR(ws->Waermestrom, q, 1e-9);
     EXPECT_EQ(sink.drawnAt(650, 50), "M115" + wert(q, 3, 2) + " W/m");
     EXPECT_EQ(sink.drawnAt(650, 100), "M323" + wert(q * L, 4, 2) + " W");
-    EXPECT_EQ(sink.drawnAt(650, 0), "M115" + wert(q * L / (pi * Di * L), 4, 2) + " W/m²");
+    // The flux density has labels of its own, which end in their unit.
+    EXPECT_EQ(sink.drawnAt(650, 0), "M118" + wert(q * L / (pi * Di * L), 4, 2));
     EXPECT_EQ(sink.field(ResultField::Edit16), wert(q, 3, 2));
     EXPECT_EQ(sink.field(ResultField::Edit13), wert(20 + q / (h * pi * De), 4, 1));
     EXPECT_NEAR(ws->RWert, std::log(De / Di) / (2 * pi * lambda), 1e-6);
@@ -441,8 +442,8 @@ TEST_F(PipeResultTest, HeatFlowsAndTemperaturesInBothPictures)
 {
     runType(1);
     const std::vector<std::tuple<Position, std::optional<Position>, std::string>> expected = {
-        {{650, 0}, Position{5, 155}, "M11587,29 W/m²"},
-        {{650, 25}, Position{5, 170}, "M11687,29 W/m²"},
+        {{650, 0}, Position{5, 155}, "M11887,29"},
+        {{650, 25}, Position{5, 170}, "M11987,29"},
         {{650, 50}, Position{5, 215}, "M11527,42 W/m"},
         {{650, 75}, Position{5, 230}, "M11627,42 W/m"},
         {{650, 100}, Position{5, 185}, "M323274,25 W"},

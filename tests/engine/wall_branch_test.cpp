@@ -185,14 +185,15 @@ TEST_P(FlatResultTest, HeatFlowSurfaceAndUValueFollowTheClosedForm)
         const double outer = D + 2 * s;
         EXPECT_NEAR(ws->RWert, (1 / D - 1 / outer) / (2 * pi * lambda), 1e-9);
         EXPECT_EQ(sink.field(ResultField::Edit13), wert(20 + q / (h * pi * outer * outer), 4, 1));
-        EXPECT_EQ(sink.drawnAt(650, 50), "M115" + wert(ws->Waermestrom, 3, 2) + " W");
+        // The whole sphere's flow takes the labels of a component's heat flow.
+        EXPECT_EQ(sink.drawnAt(650, 50), "M323" + wert(ws->Waermestrom, 3, 2) + " W");
         // The sphere's flow is already the whole component's: no total lines.
         EXPECT_FALSE(sink.drawnAt(650, 100));
         EXPECT_FALSE(sink.drawnAt(650, 125));
     } else {
         EXPECT_NEAR(ws->RWert, s / lambda, 1e-12);
         EXPECT_EQ(sink.field(ResultField::Edit13), wert(20 + q / h, 4, 1));
-        EXPECT_EQ(sink.drawnAt(650, 50), "M115" + wert(ws->Waermestrom, 3, 2) + " W/m²");
+        EXPECT_EQ(sink.drawnAt(650, 50), "M118" + wert(ws->Waermestrom, 3, 2));
         EXPECT_EQ(sink.drawnAt(650, 100), "M323" + wert(ws->Waermestrom * A, 4, 2) + " W");
         EXPECT_EQ(sink.drawnAt(650, 125), "M324" + wert(ws->Waermeverlust * A, 4, 2) + " W");
     }

@@ -492,8 +492,12 @@ TEST_P(OtherGeometryRun, ShowsItsHeatFlowListingAndPicture)
             EXPECT_TRUE(drawn.contains(line.trimmed())) << line.toStdString();
         }
     }
-    const char *unit = kind == 1 ? " W/m²" : kind == 2 ? " W/m" : " W";
-    EXPECT_TRUE(drawn.contains(QString::fromStdString(textstr[115]) + form->Edit19->text() +
+    // The label names the quantity of the unit: per square metre (the unit in the label),
+    // per metre, or the whole sphere's heat flow.
+    const auto [label, unit] = kind == 1   ? std::pair{118, ""}
+                               : kind == 2 ? std::pair{115, " W/m"}
+                                           : std::pair{323, " W"};
+    EXPECT_TRUE(drawn.contains(QString::fromStdString(textstr[label]) + form->Edit19->text() +
                                QString::fromUtf8(unit)));
 }
 

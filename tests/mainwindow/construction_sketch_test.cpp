@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -309,6 +310,36 @@ TEST_F(ConstructionSketch, NoticesWithoutADrawingSpeakTheInterfaceLanguage)
                 << shown.toStdString();
         }
     }
+    VersionSprache.Sprache = German;
+    VersionSprache.AusgabeSprache = German;
+    Versionspracheauswahl();
+}
+
+// A sketch that cannot be saved into the data folder is told in the interface language, with
+// the file's name.
+TEST_F(ConstructionSketch, AnUnsavedSketchIsNoticedInTheInterfaceLanguage)
+{
+    // A folder in the place of the picture file: the picture cannot be written over it.
+    const QString saved =
+        apppath() + QString::fromLatin1(savedSketchFile.data(), qsizetype(savedSketchFile.size()));
+    QFile::remove(saved);
+    ASSERT_TRUE(QDir().mkpath(saved));
+    for (const int language : {French, Japanese, UKEnglish, German}) {
+        SCOPED_TRACE(::testing::Message() << "language " << language);
+        VersionSprache.Sprache = language;
+        VersionSprache.AusgabeSprache = language;
+        Versionspracheauswahl();
+        const QString expected = QString::fromStdString(textstr[408]);
+        ASSERT_FALSE(expected.isEmpty());
+        form->Eingabehinweis({});
+        componentWithLayers(0, {1, 1, 2, 3, 3, 3});
+        const QString shown = form->Memo1->toPlainText();
+        EXPECT_TRUE(shown.contains(expected + saved)) << shown.toStdString();
+        if (language != German) {
+            EXPECT_FALSE(shown.contains(QStringLiteral("Bild"))) << shown.toStdString();
+        }
+    }
+    QDir(saved).removeRecursively();
     VersionSprache.Sprache = German;
     VersionSprache.AusgabeSprache = German;
     Versionspracheauswahl();

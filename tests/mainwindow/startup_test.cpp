@@ -192,16 +192,28 @@ TEST_F(Startup, ClosingTheMainWindowEndsTheProgramAlsoWithAnotherWindowOpen)
     EXPECT_FALSE(form->isVisible());
 }
 
+// The notice names the missing file in the interface language.
 TEST_F(Startup, AMissingStartPictureIsNoticedAndTheStartGoesOn)
 {
-    QTemporaryDir emptyProgramFolder;
-    overrideApplicationfolder(emptyProgramFolder.path() + QLatin1Char('/'));
-    writeSkippingSettings(1);
-    form->Button7Click();
-    overrideApplicationfolder({});
-    EXPECT_TRUE(form->Edit65->text().contains(QStringLiteral("Quilora_920_690.jpg")));
-    EXPECT_EQ(form->DateTimePicker1->date(), QDate::currentDate());
-    EXPECT_TRUE(form->Label31->isVisibleTo(form.get()));
+    for (const int language : {German, English, French, Japanese}) {
+        SCOPED_TRACE(::testing::Message() << "language " << language);
+        QTemporaryDir emptyProgramFolder;
+        overrideApplicationfolder(emptyProgramFolder.path() + QLatin1Char('/'));
+        writeSkippingSettings(language);
+        form->Button7Click();
+        overrideApplicationfolder({});
+        const QString notice = form->Memo1->toPlainText();
+        const QString notFound = QString::fromStdString(languageTexts(language)[407]);
+        ASSERT_FALSE(notFound.isEmpty());
+        EXPECT_TRUE(notice.contains(notFound + emptyProgramFolder.path() +
+                                    QStringLiteral("/Quilora_920_690.jpg")))
+            << notice.toStdString();
+        if (language != German) {
+            EXPECT_FALSE(notice.contains(QStringLiteral("Bild"))) << notice.toStdString();
+        }
+        EXPECT_EQ(form->DateTimePicker1->date(), QDate::currentDate());
+        EXPECT_TRUE(form->Label31->isVisibleTo(form.get()));
+    }
 }
 
 // A translated interface whose layout file is missing from the program folder starts with

@@ -360,6 +360,39 @@ TEST_F(ReportFilling, APerAreaRowOnlyForAPipeOrDuctWithAnArea)
     EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QStringLiteral("W/m²"));
 }
 
+// Each heat-flow row is captioned by the quantity of its unit, in English as the interface
+// language: per metre, per square metre or the whole component's.
+TEST_F(ReportFilling, EachHeatFlowRowNamesTheQuantityOfItsUnit)
+{
+    VersionSprache.Sprache = 2;
+    VersionSprache.AusgabeSprache = 2;
+    Versionspracheauswahl();
+    const struct {
+        int geometrie;
+        int caption;
+        const char *unit;
+    } cases[] = {{GeoRohr, 409, "W/m"},
+                 {GeoKanal, 409, "W/m"},
+                 {GeoWand, 340, "W/m²"},
+                 {GeoZylinder, 340, "W/m²"},
+                 {GeoKugel, 341, "W"}};
+    pipe(1);
+    ws->Flaeche = 10;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.geometrie);
+        ws->Datengeometrie = c.geometrie;
+        fill();
+        EXPECT_EQ(labels[pdf::heatFlowRow.caption].caption, message(c.caption));
+        EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QString::fromUtf8(c.unit));
+        EXPECT_EQ(labels[pdf::componentRow.caption].caption, message(341));
+        if (printed(pdf::perAreaRow.caption)) {
+            EXPECT_EQ(labels[pdf::perAreaRow.caption].caption, message(340));
+        }
+    }
+    EXPECT_EQ(message(409), QStringLiteral("Linear heat flow rate of a component"));
+    EXPECT_EQ(message(340), QStringLiteral("Heat flux density of a component"));
+}
+
 TEST_F(ReportFilling, WithBridgesValuesAndHeadersOnlyWhenTheLossIsHigher)
 {
     pipe(1);

@@ -51,9 +51,9 @@ TEST_F(ReportOnRecords, LinesFollowTheirConditions)
         {"liquid medium: infinite inner coefficient", medium(1), "{207}", 1},
         {"liquid medium: no field text", medium(1), "{206}", 0},
         {"gas: the field's coefficient", medium(2), "{206}500", 1},
-        {"area 0: no per-area lines", area(0), "{11", 0, " W/m²"},
-        {"area 2: both per-area lines", area(2), "{115}125,00 W/m²", 1},
-        {"area 2: with bridges", area(2), "{116}130,00 W/m²", 1},
+        {"area 0: no per-area lines", area(0), "{118}", 0},
+        {"area 2: both per-area lines", area(2), "{118}125,00", 1},
+        {"area 2: with bridges", area(2), "{119}130,00", 1},
         {"area 0: the heat-flow pair stays", area(0), "{325}250,00", 1},
         {"AGI 0: no verdict", agi(0), "{12", 0},
         {"AGI 0,5: met", agi(0.5), "{127}0,5000{128}", 1},
@@ -98,7 +98,7 @@ TEST_F(ReportOnRecords, EveryNumberCarriesTheDecimalComma)
     EXPECT_EQ(count(lines, "{220}12,2 °C"), 1); // dew point, half to even
     EXPECT_EQ(count(lines, "{146}20,0 °C"), 1);
     EXPECT_EQ(count(lines, "{147} 5,0 °C"), 1);
-    EXPECT_EQ(count(lines, "{115}62,50 W/m²"), 1);
+    EXPECT_EQ(count(lines, "{118}62,50"), 1);
     EXPECT_EQ(count(lines, "{127}0,2500{128}"), 1);
     EXPECT_EQ(count(lines, "{249}10,00"), 1);
     EXPECT_EQ(count(lines, "{253}0,034"), 1);

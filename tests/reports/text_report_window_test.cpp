@@ -194,8 +194,9 @@ TEST_F(TextReportWindow, PipeReportNumbersFollowTheClosedForm)
     // Per square metre of the pipe's own surface, as the area field shows it.
     const double rohrflaeche = std::numbers::pi * d0 * rohrLaenge;
     EXPECT_NEAR(value(textstr[211]), rohrflaeche, 0.005 + 1e-9);
-    EXPECT_NEAR(value(textstr[115], 1), q * rohrLaenge / rohrflaeche, 0.005 + 1e-9);
-    EXPECT_NEAR(value(textstr[116], 1), q * rohrLaenge / rohrflaeche, 0.005 + 1e-9);
+    // The flux density has labels of its own, not those of the flow per metre.
+    EXPECT_NEAR(value(textstr[118]), q * rohrLaenge / rohrflaeche, 0.005 + 1e-9);
+    EXPECT_NEAR(value(textstr[119]), q * rohrLaenge / rohrflaeche, 0.005 + 1e-9);
     EXPECT_NEAR(value(textstr[325]), q * rohrLaenge, 0.005 + 1e-9);
     EXPECT_NEAR(value(textstr[326]), q * rohrLaenge, 0.005 + 1e-9);
     EXPECT_NEAR(value(textstr[221], 0), tMedium, 0.05);

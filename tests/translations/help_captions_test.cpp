@@ -86,5 +86,49 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, HelpCaptions,
                              return std::string(info.param.file).substr(6, 3);
                          });
 
+// A page in another language names no menu, entry or notice of the German windows, not even
+// beside its own caption: the user of that language never sees them.
+class ForeignHelpPage : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(ForeignHelpPage, NamesNoGermanMenuOrNotice)
+{
+    QFile file(QStringLiteral(QUILORA_SOURCE_FOLDER "/data/help/") +
+               QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QString text = QString::fromUtf8(file.readAll()).remove(tag);
+    const char *german[] = {"Projekt",
+                            "Neu",
+                            "Öffnen",
+                            "Speichern",
+                            "Beenden",
+                            "Ergebnisse",
+                            "Druck Komponente",
+                            "Text editieren",
+                            "Grafik",
+                            "Druckereinstellung",
+                            "Datenbank",
+                            "Startwerte",
+                            "Hilfe",
+                            "Inhalt",
+                            "Kontakt",
+                            "Änderungsprotokoll",
+                            "Updateprüfung",
+                            "Zuerst eine Komponente anwählen"};
+    for (const char *caption : german) {
+        const QRegularExpression word(
+            QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QString::fromUtf8(caption))));
+        const QRegularExpressionMatch found = word.match(text);
+        EXPECT_FALSE(found.hasMatch())
+            << GetParam() << ": \"" << caption << "\" in \""
+            << text.mid(std::max<qsizetype>(0, found.capturedStart() - 40), 100).toStdString()
+            << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForeignPage, ForeignHelpPage,
+                         ::testing::Values("QLHelpENG.html", "QLHelpFRA.html", "QLHelpESN.html"),
+                         [](const auto &info) { return std::string(info.param).substr(6, 3); });
+
 } // namespace
 } // namespace quilora

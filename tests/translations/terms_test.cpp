@@ -124,7 +124,17 @@ TEST(Terms, EachLanguageNamesAThingByItsEngineeringTerm)
         {{"en_US", "en_GB"}, "cloth cell", "closed-cell"},
         {{"en_US", "en_GB"}, "safety margin", "Surcharge on design thermal conductivity"},
         {{"en_US", "en_GB"}, "(?<!specific )(heat|thermal) capacity", "Specific heat capacity"},
-        {{"en_US"}, "max(\\.|imum) heat flow rate", "heat flux density"},
+        {{"en_US", "en_GB"}, "thermal flow", "heat flux density"},
+        {{"en_US", "en_GB"}, "efficiency of the heating system", "System expenditure factor"},
+        {{"en_US", "en_GB"}, "\\bState:", "Country:"},
+        {{"en_US", "en_GB"}, "improved thermal conductivity", "lower thermal conductivity"},
+        {{"en_GB"}, "combination boiler", "system boiler"},
+        {{"ja"}, "保温なし", "断熱なし"},
+        {{"ja"}, "作業データ", "プロジェクトデータ"},
+        {{"fr"}, "base de (données (des )?)?produits", "base de données de produits"},
+        {{"es"}, "Climatización", "Instalaciones"},
+        {{"fi"}, "alajakokeskus", "lämmönjakokeskus"},
+        {{"nl"}, "combiketel|Standaardwaarden overnemen", "Standaardwaarden toepassen"},
         {{"ja"}, "鋼管 CU", "銅管"},
         {{"fr"}, "habillage", "revêtement"},
         {{"es"}, "revestimiento adherido", "lámina"},
@@ -142,6 +152,91 @@ TEST(Terms, EachLanguageNamesAThingByItsEngineeringTerm)
                 << name << ": " << avoided.match(all).captured().toStdString();
             EXPECT_TRUE(all.contains(QString::fromUtf8(c.used), Qt::CaseInsensitive))
                 << name << ": " << c.used;
+        }
+    }
+}
+
+// The message table texts of a language, later tables over earlier ones.
+std::map<int, QString> messageTexts(const std::vector<const char *> &tables)
+{
+    static const QRegularExpression entry(QStringLiteral("^(\\d+)\t\"(.*)\"$"),
+                                          QRegularExpression::MultilineOption);
+    std::map<int, QString> texts;
+    for (const char *table : tables) {
+        const QString file =
+            source(QStringLiteral("messages/tables/") + QString::fromLatin1(table));
+        for (const QRegularExpressionMatch &match : entry.globalMatch(file))
+            texts[match.captured(1).toInt()] =
+                match.captured(2).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    }
+    return texts;
+}
+
+// A heat flow per metre of pipe or duct (W/m), a heat flux density per square metre (W/m²)
+// and the heat flow of a whole component (W) are three quantities: each language names each
+// by one term, and never a quantity by the term of another. A caption whose unit follows the
+// geometry names neither of the two densities.
+TEST(Terms, EachHeatFlowQuantityHasItsOwnTerm)
+{
+    const struct {
+        const char *language;
+        std::vector<const char *> tables; // as the language's reports read them
+        const char *perMetre;
+        const char *perArea;
+    } cases[] = {
+        {"en_US", {"en.msg", "en-output.msg"}, "linear heat flow rate", "heat flux density"},
+        {"en_GB", {"en.msg", "en-GB.msg"}, "heat loss/gain per metre", "heat loss/gain per m²"},
+        {"fr", {"fr.msg"}, "flux thermique linéique", "densité de flux thermique"},
+        {"es", {"es.msg"}, "flujo de calor lineal", "densidad de flujo de calor"},
+        {"it", {"it.msg"}, "flusso termico lineico", "densità di flusso termico"},
+        {"nl", {"nl.msg"}, "lineaire warmtestroom", "warmtestroomdichte"},
+        {"fi", {"fi.msg"}, "pituusyksikköä kohti", "lämpövirran tiheys"},
+        {"ja", {"ja.msg"}, "線熱流量", "熱流密度"},
+    };
+    // The labels of results and limits in W/m and in W/m²; the PDF caption 409 is the row
+    // of a pipe or duct.
+    const int perMetreLabels[] = {113, 114, 115, 116, 183, 409};
+    const int perAreaLabels[] = {118, 119, 340};
+    const char *captionsOfEitherUnit[] = {"max. Wärmestromdichte", "Wärmestrom"};
+    static const QRegularExpression perMetreUnit(QStringLiteral("W/m(?![²2K])"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString perMetre = QString::fromUtf8(c.perMetre);
+        const QString perArea = QString::fromUtf8(c.perArea);
+        const std::map<int, QString> texts = messageTexts(c.tables);
+        for (int n : perMetreLabels) {
+            const QString text = texts.count(n) ? texts.at(n) : QString();
+            EXPECT_TRUE(text.contains(perMetre, Qt::CaseInsensitive))
+                << n << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(perArea, Qt::CaseInsensitive))
+                << n << ": " << text.toStdString();
+        }
+        for (int n : perAreaLabels) {
+            const QString text = texts.count(n) ? texts.at(n) : QString();
+            EXPECT_TRUE(text.contains(perArea, Qt::CaseInsensitive))
+                << n << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(perMetre, Qt::CaseInsensitive))
+                << n << ": " << text.toStdString();
+        }
+        // Whatever the user of the language reads: no text in W/m says the per-area term,
+        // no text in W/m² the per-metre one.
+        const Language &language = languages.at(c.language);
+        for (const QString &line : allTexts(language).split(QLatin1Char('\n'))) {
+            if (line.contains(perMetreUnit)) {
+                EXPECT_FALSE(line.contains(perArea, Qt::CaseInsensitive)) << line.toStdString();
+            }
+            if (line.contains(QStringLiteral("W/m²"))) {
+                EXPECT_FALSE(line.contains(perMetre, Qt::CaseInsensitive)) << line.toStdString();
+            }
+        }
+        const std::multimap<QString, QString> windows =
+            translations(QString::fromLatin1(language.ts));
+        for (const char *german : captionsOfEitherUnit) {
+            const auto found = windows.find(QString::fromUtf8(german));
+            ASSERT_TRUE(found != windows.end()) << german;
+            EXPECT_FALSE(found->second.contains(perMetre, Qt::CaseInsensitive) ||
+                         found->second.contains(perArea, Qt::CaseInsensitive))
+                << german << ": " << found->second.toStdString();
         }
     }
 }
