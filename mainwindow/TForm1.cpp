@@ -1,7 +1,9 @@
 #include "TForm1.h"
 
+#include "platform/FittedPicture.h"
 #include "platform/FormParts.h"
 #include "platform/RadioGroup.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowRetranslation.h"
 
 #include "engine/WorkingSet.h"
@@ -205,11 +207,12 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
 
     buildStartScreen();
     // On a screen smaller than the inputs the window scrolls instead of overflowing.
-    auto *scroller = new QScrollArea(central);
-    scroller->setWidget(inputScreen);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    screens->addWidget(scroller);
+    inputScroller = new QScrollArea(central);
+    inputScroller->setObjectName(QStringLiteral("inputScroller"));
+    inputScroller->setWidget(inputScreen);
+    inputScroller->setWidgetResizable(true);
+    inputScroller->setFrameShape(QFrame::NoFrame);
+    screens->addWidget(inputScroller);
     screens->addWidget(Panel14);
     screens->setCurrentWidget(Panel14);
 
@@ -228,6 +231,7 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
         QSize(width, std::max(designedClientSize.height(), inputHeight + menuHeight))));
     Panel3->hide();
     Panel2->hide();
+    inputScreen->installEventFilter(this);
 
     connectHandlers();
     // Results are current only while the inputs shown are those they were calculated from.
@@ -323,6 +327,11 @@ void TForm1::connectHandlers()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == inputScroller->widget() && event->type() == QEvent::LayoutRequest &&
+        !inputScreenGrowthPending) {
+        inputScreenGrowthPending = true;
+        QMetaObject::invokeMethod(this, &TForm1::growToInputScreen, Qt::QueuedConnection);
+    }
     if (watched == Image3 && event->type() == QEvent::MouseButtonPress) {
         Button5Click();
         return true;
@@ -336,6 +345,27 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::growToInputScreen()
+{
+    inputScreenGrowthPending = false;
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        screens->currentWidget() != inputScroller)
+        return;
+    const QWidget *inputs = inputScroller->widget();
+    const QSize viewport = inputScroller->maximumViewportSize();
+    const int width = inputs->minimumSizeHint().width();
+    const int height = inputs->hasHeightForWidth()
+                           ? inputs->heightForWidth(std::max(width, viewport.width()))
+                           : inputs->minimumSizeHint().height();
+    QSize more(std::max(0, width - viewport.width()), std::max(0, height - viewport.height()));
+    // Wrapped captions need fewer lines in a wider window: short of height, the window takes
+    // all the width there is as well.
+    if (more.height() > 0)
+        more.setWidth(availableArea(*this).width());
+    if (!more.isNull())
+        growInsideAvailableArea(*this, more);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -359,7 +389,10 @@ void TForm1::buildStartScreen()
     Panel14 = makePanel(centralWidget(), "Panel14");
     Panel14->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(Panel14);
-    Image3 = makeLabel(Panel14, "Image3", QString());
+    // The start picture is drawn as large as the window allows; the window's size comes from
+    // the screen.
+    Image3 = new FittedPicture(QSize(320, 240), Panel14);
+    Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setAlignment(Qt::AlignCenter);
     Image3->setCursor(Qt::PointingHandCursor);
     layout->addWidget(Image3, 1);

@@ -27,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QButtonGroup;
 class QCloseEvent;
+class QScrollArea;
 class QStackedLayout;
 class QTabWidget;
 class QToolButton;
@@ -658,9 +659,16 @@ private:
     // when it could not be written.
     bool saveProjectTo(const QString &file);
 
+    // Where the input screen needs more room than its window gives it (results of a
+    // language with long captions), the window grows as far as the screen's available area
+    // allows, rather than scrolling.
+    void growToInputScreen();
+    bool inputScreenGrowthPending = false;
+
     WorkingSet &ws;
     QStringList missingPictures;
     QStackedLayout *screens = nullptr;
+    QScrollArea *inputScroller = nullptr;
     QList<QLineEdit *> numericEditList;
 };
 

@@ -147,6 +147,11 @@ void TForm1::buildMediumData(QWidget *parent)
     addRow(grid, tr("Dichte"), Edit27, QStringLiteral("kg/m³"));
     Edit30 = makeNumberEdit(Panel19, "Edit30");
     addRow(grid, tr("Wärmeleitfähigkeit Medium"), Edit30, QStringLiteral("W/(mK)"));
+    // The medium data come from the database with four decimals (a density of "1046,0000"):
+    // their fields show such a value whole rather than hiding its leading digits.
+    for (QLineEdit *field : {Edit22, Edit28, Edit26, Edit27, Edit30})
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000,0000")) +
+                               6);
 }
 
 void TForm1::buildResults(QWidget *parent)

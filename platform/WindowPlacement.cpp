@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,24 +20,26 @@ std::optional<QRect> &pretendedArea()
     return area;
 }
 
+QMargins marginsOf(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
 // Before its first show a window has no frame yet; the main window's frame, or a title bar
-// and thin borders, stand in for it.
+// and borders (some window managers draw a thicker bottom edge), stand in for it.
 QMargins frameOf(const QWidget &window, const QWidget *anchor)
 {
-    const auto margins = [](const QWidget &w) {
-        const QRect frame = w.frameGeometry();
-        const QRect client = w.geometry();
-        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                        frame.right() - client.right(), frame.bottom() - client.bottom());
-    };
     if (window.isVisible() || window.testAttribute(Qt::WA_WState_Created)) {
-        const QMargins own = margins(window);
+        const QMargins own = marginsOf(window);
         if (!own.isNull())
             return own;
     }
-    if (anchor && anchor->isVisible() && !margins(*anchor).isNull())
-        return margins(*anchor);
-    return {4, 30, 4, 4};
+    if (anchor && anchor->isVisible() && !marginsOf(*anchor).isNull())
+        return marginsOf(*anchor);
+    return {4, 30, 4, 8};
 }
 
 // The window a window belongs to: its parent's, else the shown main window.
@@ -51,6 +55,33 @@ const QWidget *anchorOf(const QWidget &window)
 }
 
 const char *const placedProperty = "quiloraPlaced";
+// Set from a show until the window manager's frame is known.
+const char *const framePendingProperty = "quiloraFramePending";
+
+// Once the window manager has framed a shown window, the frame placement counted with may
+// have been too small (a taller title bar than guessed): the window is placed again with
+// its real frame where that frame leaves the available area. Until the frame is known this
+// looks again a little later, for a few seconds at most.
+void placeAgainWithRealFrame(QWidget &window, int triesLeft = 60)
+{
+    if (!window.isVisible() || !window.property(framePendingProperty).toBool())
+        return;
+    const QMargins frame = marginsOf(window);
+    if (frame.isNull()) {
+        if (triesLeft > 0)
+            QTimer::singleShot(50, &window, [&window, triesLeft] {
+                placeAgainWithRealFrame(window, triesLeft - 1);
+            });
+        return;
+    }
+    window.setProperty(framePendingProperty, false);
+    const QRect area = availableArea(window);
+    if (!area.isValid() || area.contains(window.frameGeometry()))
+        return;
+    const QRect placed =
+        placedFrame(window.size(), window.minimumSize(), frame, window.frameGeometry(), area);
+    window.setGeometry(placed.marginsRemoved(frame));
+}
 
 class Placer final : public QObject {
 public:
@@ -62,8 +93,16 @@ protected:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             const Qt::WindowType type = widget->windowType();
-            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog))
+            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
                 placeWindow(*widget);
+                widget->setProperty(framePendingProperty, true);
+            }
+        } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            // The window manager frames a window before it maps it, so its frame is known
+            // by the time the window is first exposed.
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->windowHandle() == watched)
+                    placeAgainWithRealFrame(*widget);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -112,9 +151,24 @@ void placeWindow(QWidget &window)
         around = anchor->frameGeometry();
     const QRect placed = placedFrame(window.size(), window.minimumSize(), frame, around, area);
     window.setProperty(placedProperty, true);
-    const QRect client = placed.marginsRemoved(frame);
-    window.resize(client.size());
-    window.move(placed.topLeft());
+    // The client's place: a window made but not yet framed would put its client where a
+    // frame position is given.
+    window.setGeometry(placed.marginsRemoved(frame));
+}
+
+void growInsideAvailableArea(QWidget &window, QSize more)
+{
+    const QRect area = availableArea(window);
+    if (!area.isValid())
+        return;
+    const QMargins frame = frameOf(window, nullptr);
+    // Never smaller than it is.
+    const QRect placed =
+        placedFrame(window.size() + more, window.minimumSize().expandedTo(window.size()), frame,
+                    window.frameGeometry(), area);
+    if (placed == window.frameGeometry())
+        return;
+    window.setGeometry(placed.marginsRemoved(frame));
 }
 
 void placeEveryWindow(QApplication &application)

@@ -30,6 +30,10 @@ void pretendAvailableArea(std::optional<QRect> area);
 // every time wholly inside the available area.
 void placeWindow(QWidget &window);
 
+// Makes a shown window's client larger by `more`, as far as the available area allows with
+// its frame, and keeps the frame inside that area where it fits; it never makes it smaller.
+void growInsideAvailableArea(QWidget &window, QSize more);
+
 // Every window of the application goes through placeWindow when it is shown.
 void placeEveryWindow(QApplication &application);
 

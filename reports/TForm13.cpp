@@ -1,18 +1,19 @@
 #include "TForm13.h"
 
 #include "PictureLayout.h"
+#include "platform/FittedPicture.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quilora {
 
 namespace {
 
-// The 1000 x 700 picture at nine tenths, its sides in the same ratio.
+// The 1000 x 700 picture opens at nine tenths of its size where the screen has the room,
+// and can be made as small as a quarter of its sides.
 constexpr QSize shownPictureSize(900, 630);
+constexpr QSize leastPictureSize(250, 175);
 
 } // namespace
 
@@ -22,18 +23,12 @@ TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     setWindowTitle(tr("Grafik"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    // The picture is shown at nine tenths of its size, so the window with its button fits a
-    // laptop screen; saved, copied and printed it keeps its full size. On a screen smaller
-    // still the window scrolls.
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    Image1 = new QLabel(scroll);
+    // The picture is drawn smaller where the window is, so the window with its button fits
+    // any screen; saved, copied and printed it keeps its full size.
+    Image1 = new FittedPicture(leastPictureSize, this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(shownPictureSize);
-    Image1->setScaledContents(true);
-    scroll->setWidget(Image1);
-    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(scroll, 1);
+    Image1->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Image1, 1);
     Button1 = new QPushButton(tr("Schließen"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     layout->addWidget(Button1, 0, Qt::AlignHCenter);

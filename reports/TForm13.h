@@ -9,9 +9,9 @@ class QPushButton;
 
 namespace quilora {
 
-// The drawing window "Grafik": the picture of the results, 1000 x 700 pixels, shown slightly
-// reduced and on top of the main window. Each calculation run draws its lines onto a fresh copy of
-// the construction sketch, so nothing of an earlier run stays.
+// The drawing window "Grafik": the picture of the results, 1000 x 700 pixels, shown as large
+// as the window allows and on top of the main window. Each calculation run draws its lines onto a
+// fresh copy of the construction sketch, so nothing of an earlier run stays.
 class TForm13 : public QWidget {
     Q_OBJECT
 
