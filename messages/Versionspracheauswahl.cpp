@@ -55,7 +55,7 @@ void fill(MessageTable &table, const LanguageTexts &texts, int first, int last,
 constexpr int firstOutputSlot = 113;
 constexpr int lastOutputSlot = 383;
 // Report labels added after the first catalogue, which follow the output language as well.
-constexpr int laterOutputSlots[] = {409};
+constexpr int laterOutputSlots[] = {409, 410, 411};
 
 } // namespace
 

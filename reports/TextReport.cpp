@@ -222,8 +222,10 @@ void ReportWriter::furtherInputs()
         {184, "Edit48"}, {185, "Edit49"}, {194, "Edit67"}, {186, "Edit50"},
         {187, "Edit51"}, {188, "Edit52"}, {189, "Edit53"}, {190, "Edit54"},
     };
+    // The heat-flow limit (183 per metre) is in the unit of the component's heat flow.
+    const int limitLabel = heatFlowLabels(heatFlowUnitOf(ws.Datengeometrie)).limit;
     for (const auto &[message, control] : inputs)
-        activeInput(message, control);
+        activeInput(message == 183 ? limitLabel : message, control);
 }
 
 void ReportWriter::plantValues()

@@ -230,6 +230,24 @@ TEST_F(ReportOnRecords, DuctListsItsFlowAndDimensions)
     EXPECT_EQ(count(lines, "{203}"), 0); // no pipe line
 }
 
+// The heat-flow limit of a thickness search is written with the label of its unit: per metre
+// for pipe and duct, per square metre for wall, cylinder and cuboid, the whole sphere's in W.
+TEST_F(ReportOnRecords, TheHeatFlowLimitCarriesTheUnitOfItsGeometry)
+{
+    const std::pair<int, const char *> cases[] = {
+        {GeoRohr, "{183}60"},     {GeoKanal, "{183}60"},  {GeoWand, "{410}60"},
+        {GeoZylinder, "{410}60"}, {GeoQuader, "{410}60"}, {GeoKugel, "{411}60"},
+    };
+    for (const auto &[geometrie, expected] : cases) {
+        SetUp();
+        ws->Datengeometrie = geometrie;
+        controls.enabledControls = {"Edit41"};
+        controls.texts["Edit41"] = "60";
+        const std::vector<std::string> lines = report();
+        EXPECT_EQ(count(lines, expected), 1) << "geometry " << geometrie;
+    }
+}
+
 TEST_F(ReportOnRecords, EnglishNamesOfTypeAndLaying)
 {
     language.ausgabeSprache = 2;
