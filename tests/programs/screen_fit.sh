@@ -33,13 +33,26 @@ Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$scratch/display" 2>"$s
 pids+=($!)
 wait_for 300 grep -q . "$scratch/display" || { echo "screen_fit: no X server" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$scratch/display")
+# On a busy machine the server may take a moment to accept its first client.
+wait_for 300 xprop -root _NET_WORKAREA ||
+  { echo "screen_fit: the X server on $DISPLAY takes no clients" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 
-# The window manager is ready once it names itself and has set the work area.
-openbox --sm-disable 2>"$scratch/openbox.log" &
-pids+=($!)
-wait_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" &&
-                    xprop -root _NET_WORKAREA | grep -q "="' ||
-  { echo "screen_fit: the window manager did not start" >&2; exit 1; }
+# The window manager is ready once it names itself and has set the work area. One that
+# could not connect or ended at once is started again.
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" &&
+    xprop -root _NET_WORKAREA | grep -q "="
+}
+wm_up() { kill -0 "$wm_pid" && wm_ready; }
+for attempt in 1 2 3; do
+  openbox --sm-disable 2>>"$scratch/openbox.log" &
+  wm_pid=$!
+  pids+=($wm_pid)
+  wait_for 150 wm_up && break
+  kill "$wm_pid" 2>/dev/null
+done
+wm_up >/dev/null 2>&1 ||
+  { echo "screen_fit: the window manager did not start" >&2; cat "$scratch/openbox.log" >&2; exit 1; }
 # A panel mapped while the window manager still sets itself up can be missed: it is started
 # again when the work area does not follow it.
 for attempt in 1 2 3; do
