@@ -196,7 +196,7 @@ TEST(Terms, EachHeatFlowQuantityHasItsOwnTerm)
     // The labels of results and limits in W/m and in W/m²; the PDF caption 409 is the row
     // of a pipe or duct.
     const int perMetreLabels[] = {113, 114, 115, 116, 183, 409};
-    const int perAreaLabels[] = {118, 119, 340};
+    const int perAreaLabels[] = {118, 119, 340, 410};
     const char *captionsOfEitherUnit[] = {"max. Wärmestromdichte", "Wärmestrom"};
     static const QRegularExpression perMetreUnit(QStringLiteral("W/m(?![²2K])"));
     for (const auto &c : cases) {
