@@ -1,6 +1,7 @@
 #include "PendingBackup.h"
 
-#include "FileId.h"
+#include "platform/FileMoves.h"
+#include "productdb/BackupName.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,8 @@ namespace quilora::dbupdate {
 
 namespace {
 
-// The lines of a note: the new database's file, the old database, its backup.
-enum Line { NewDatabaseId, OldDatabase, Backup, LineCount };
+// The lines of a note: the new database's file, the old database's file and name, its backup.
+enum Line { NewDatabaseId, OldDatabaseId, OldDatabase, Backup, LineCount };
 
 } // namespace
 
@@ -31,7 +32,9 @@ void PendingBackup::note(const QString &oldDatabase, const QString &backup) cons
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(
-        QStringList{fileIdOf(places_.newDatabase()), oldDatabase, backup}.join('\n').toUtf8());
+        QStringList{fileIdOf(places_.newDatabase()), fileIdOf(oldDatabase), oldDatabase, backup}
+            .join('\n')
+            .toUtf8());
     file.commit();
 }
 
@@ -51,11 +54,14 @@ void PendingBackup::removeLeftover() const
         lines[NewDatabaseId] == fileIdOf(places_.newDatabase())) {
         const QString &backup = lines[Backup];
         const QString &oldDatabase = lines[OldDatabase];
-        // Only a dated backup goes, and only while the database it keeps lies in its place.
-        const bool backupName =
-            QFileInfo(backup).fileName().startsWith(QStringLiteral("u.talTechnik_")) &&
-            backup.endsWith(QStringLiteral(".mdb"));
-        if (backupName && QFileInfo(oldDatabase).isFile() &&
+        // Only a dated backup goes, and only while it keeps nothing that the database in its
+        // place does not hold: that database is still the file it backs up, or a file moved
+        // over it holds the same bytes. Otherwise it is the only copy of the database the
+        // user worked with, and it stays.
+        const bool keepsNothingMore =
+            lines[OldDatabaseId] == fileIdOf(oldDatabase) || sameContent(oldDatabase, backup);
+        if (productdb::isBackupName(backup) && QFileInfo(oldDatabase).isFile() &&
+            keepsNothingMore &&
             QFileInfo(oldDatabase).canonicalFilePath() != QFileInfo(backup).canonicalFilePath())
             QFile::remove(backup);
     }

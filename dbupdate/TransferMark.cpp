@@ -1,6 +1,6 @@
 #include "TransferMark.h"
 
-#include "FileId.h"
+#include "platform/FileMoves.h"
 
 #include "productdb/SqlNames.h"
 #include "productdb/TableLayout.h"

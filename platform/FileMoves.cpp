@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quilora {
@@ -108,6 +109,29 @@ bool replaceByRename(const QString &from, const QString &to, QString *error)
         std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         failure = errno;
     return reported(failure, error);
+}
+
+QString fileIdOf(const QString &fileName)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(fileName).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
+}
+
+bool sameContent(const QString &first, const QString &second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 block = 1 << 20;
+    while (!a.atEnd()) {
+        const QByteArray left = a.read(block);
+        if (left.isEmpty() || left != b.read(block))
+            return false;
+    }
+    return true;
 }
 
 } // namespace quilora

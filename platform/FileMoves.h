@@ -21,4 +21,11 @@ bool keepUnderSecondName(const QString &from, const QString &to, QString *error 
 // names either the old file or the new one. False and *error on failure.
 bool replaceByRename(const QString &from, const QString &to, QString *error = nullptr);
 
+// The file a name stands for, as "device:inode": it stays while the file is changed in place
+// and differs for a file copied or moved over it. Empty when the name stands for nothing.
+QString fileIdOf(const QString &fileName);
+
+// Whether the two names hold the same bytes (both readable, of one size, equal throughout).
+bool sameContent(const QString &first, const QString &second);
+
 } // namespace quilora

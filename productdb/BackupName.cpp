@@ -40,6 +40,11 @@ QString numberedName(const QString &name, int number)
 
 } // namespace
 
+bool isBackupName(const QString &path)
+{
+    return QDir::match(QString::fromLatin1(backupFilePattern), QFileInfo(path).fileName());
+}
+
 QString Sicherungsname(const QDateTime &moment, const QString &dateFormat,
                        const QString &timeFormat, const QLocale &locale)
 {
@@ -92,13 +97,12 @@ QString existingSecondName(const QString &file, const QString &folder)
     struct stat original {};
     if (stat(QFile::encodeName(file).constData(), &original) != 0 || original.st_nlink < 2)
         return {};
+    const QString id = fileIdOf(file);
     const QDir dir(folder);
     for (const QString &name :
-         dir.entryList({QStringLiteral("u.talTechnik_*.mdb")}, QDir::Files, QDir::Name)) {
-        struct stat candidate {};
+         dir.entryList({QString::fromLatin1(backupFilePattern)}, QDir::Files, QDir::Name)) {
         const QString path = dir.filePath(name);
-        if (stat(QFile::encodeName(path).constData(), &candidate) == 0 &&
-            candidate.st_dev == original.st_dev && candidate.st_ino == original.st_ino)
+        if (fileIdOf(path) == id)
             return path;
     }
     return {};

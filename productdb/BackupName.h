@@ -11,6 +11,10 @@ namespace quilora::productdb {
 // time in the long time format. Every ":", "/" and "\" of the joined date and time becomes
 // "_", so the name never points into a folder; full stops, hyphens, blanks and an AM/PM
 // designator stay. The backup program and the update program name their copies so.
+// The names of such copies in a folder listing, and whether a path names one.
+inline constexpr char backupFilePattern[] = "u.talTechnik_*.mdb";
+bool isBackupName(const QString &path);
+
 QString Sicherungsname(const QDateTime &moment, const QString &dateFormat,
                        const QString &timeFormat, const QLocale &locale);
 

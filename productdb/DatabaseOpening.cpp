@@ -1,5 +1,6 @@
 #include "DatabaseOpening.h"
 
+#include "BackupName.h"
 #include "Schema.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ OpeningResult problem(OpeningProblem kind, const QString &detail)
 QStringList updateFiles(const QString &dataFolder)
 {
     return QDir(dataFolder)
-        .entryList({QString::fromLatin1(newDatabaseFile), QStringLiteral("u.talTechnik_*.mdb")},
+        .entryList({QString::fromLatin1(newDatabaseFile), QString::fromLatin1(backupFilePattern)},
                    QDir::Files, QDir::Name);
 }
 

@@ -6,6 +6,7 @@
 #include "dbupdate/DatabaseUpdate.h"
 #include "platform/RecordingShell.h"
 #include "platform/ScriptedDialogs.h"
+#include "productdb/BackupName.h"
 #include "productdb/DatabaseOpening.h"
 
 #include <QDir>
@@ -325,6 +326,27 @@ TEST_F(InterruptedUpdate, TheBackupOfARunKilledBeforeItsSwapGoesWithTheNextRun)
             clearFolders();
         }
     }
+}
+
+// A run killed just before the rename, and another database took the old one's place (the user
+// restored one with a record more): the earlier backup is then the only copy of the database the
+// user worked with, and it stays beside the backup of the completed swap.
+TEST_F(InterruptedUpdate, TheBackupOfARunKilledBeforeItsSwapStaysWhereAnotherDatabaseTookItsPlace)
+{
+    prepare(OldAt::DataFolder);
+    faultyRun(SwapStep::Install, Fault::Stop, true);
+    replaceOldDatabaseByACopy([](testing::FixtureDatabase &restored) {
+        restored.exec(QStringLiteral("INSERT INTO Sprache_Produkt (Material, Produkt_ID,"
+                                     " Sprache_ID, Kennung) VALUES ('later', 90, 1, 1001)"));
+    });
+    secondRun();
+    productDatabaseWhole();
+    EXPECT_EQ(backupsOfTheOldDatabase(), 1) << "the database before the replacement is kept";
+    EXPECT_EQ(QDir(data_.path())
+                  .entryList({QString::fromLatin1(productdb::backupFilePattern)}, QDir::Files)
+                  .size(),
+              2);
+    clearFolders();
 }
 
 // After a swap that failed the user goes on working with the old database, changes it, or
