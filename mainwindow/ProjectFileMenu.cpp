@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QStringList>
@@ -218,7 +219,7 @@ void TForm1::OeffnenClick()
         ws.Componente = 0;
         showProjectName();
 
-        screens->setCurrentWidget(screens->widget(0));
+        screens->setCurrentWidget(inputScroller);
         Panel14->hide();
         for (QWidget *panel : {Panel1, Panel2, Panel3, Panel15})
             panel->show();

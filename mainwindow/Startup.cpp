@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -119,7 +120,7 @@ void TForm1::setEmptyProjectLook()
 void TForm1::Button5Click()
 {
     PageControl1->setCurrentWidget(TabSheet1);
-    screens->setCurrentWidget(screens->widget(0));
+    screens->setCurrentWidget(inputScroller);
     Panel14->hide();
     for (QWidget *panel : {Panel1, Panel3, Panel2, Panel15})
         panel->show();

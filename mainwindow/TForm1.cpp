@@ -139,6 +139,16 @@ public:
 // The client area the window is designed for, menu bar included.
 constexpr QSize designedClientSize(1260, 696);
 
+// The room the input screen needs where it is given `width`: its least width, and the height
+// its wrapped captions take at the larger of the two.
+QSize inputScreenNeeds(const QWidget &inputs, int width)
+{
+    const QSize least = inputs.minimumSizeHint();
+    return {least.width(), inputs.hasHeightForWidth()
+                               ? inputs.heightForWidth(std::max(width, least.width()))
+                               : least.height()};
+}
+
 QSize withinScreen(QSize size)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -223,12 +233,9 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     // language need it, as far as the screen allows; then the panels that wait for the start
     // screen to be left are hidden.
     const int menuHeight = menuBar()->sizeHint().height();
-    const int width = std::max(designedClientSize.width(), inputScreen->minimumSizeHint().width());
-    const int inputHeight = inputScreen->hasHeightForWidth()
-                                ? inputScreen->heightForWidth(width)
-                                : inputScreen->minimumSizeHint().height();
-    resize(withinScreen(
-        QSize(width, std::max(designedClientSize.height(), inputHeight + menuHeight))));
+    const QSize needs = inputScreenNeeds(*inputScreen, designedClientSize.width());
+    resize(withinScreen(QSize(std::max(designedClientSize.width(), needs.width()),
+                              std::max(designedClientSize.height(), needs.height() + menuHeight))));
     Panel3->hide();
     Panel2->hide();
     inputScreen->installEventFilter(this);
@@ -355,11 +362,9 @@ void TForm1::growToInputScreen()
         return;
     const QWidget *inputs = inputScroller->widget();
     const QSize viewport = inputScroller->maximumViewportSize();
-    const int width = inputs->minimumSizeHint().width();
-    const int height = inputs->hasHeightForWidth()
-                           ? inputs->heightForWidth(std::max(width, viewport.width()))
-                           : inputs->minimumSizeHint().height();
-    QSize more(std::max(0, width - viewport.width()), std::max(0, height - viewport.height()));
+    const QSize needs = inputScreenNeeds(*inputs, viewport.width());
+    QSize more(std::max(0, needs.width() - viewport.width()),
+               std::max(0, needs.height() - viewport.height()));
     // Wrapped captions need fewer lines in a wider window: short of height, the window takes
     // all the width there is as well.
     if (more.height() > 0)

@@ -28,16 +28,26 @@ QMargins marginsOf(const QWidget &window)
                     frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
+// Whether margins read off a window are a frame the window manager gave it. A frame read
+// while the window manager still reframes the window can come out with a negative side (the
+// old frame around the new client), which would make the room beside it larger than the
+// screen; such a frame is no frame.
+bool framed(QMargins margins)
+{
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+           margins.bottom() >= 0;
+}
+
 // Before its first show a window has no frame yet; the main window's frame, or a title bar
 // and borders (some window managers draw a thicker bottom edge), stand in for it.
 QMargins frameOf(const QWidget &window, const QWidget *anchor)
 {
     if (window.isVisible() || window.testAttribute(Qt::WA_WState_Created)) {
         const QMargins own = marginsOf(window);
-        if (!own.isNull())
+        if (framed(own))
             return own;
     }
-    if (anchor && anchor->isVisible() && !marginsOf(*anchor).isNull())
+    if (anchor && anchor->isVisible() && framed(marginsOf(*anchor)))
         return marginsOf(*anchor);
     return {4, 30, 4, 8};
 }
@@ -67,7 +77,7 @@ void placeAgainWithRealFrame(QWidget &window, int triesLeft = 60)
     if (!window.isVisible() || !window.property(framePendingProperty).toBool())
         return;
     const QMargins frame = marginsOf(window);
-    if (frame.isNull()) {
+    if (!framed(frame)) {
         if (triesLeft > 0)
             QTimer::singleShot(50, &window, [&window, triesLeft] {
                 placeAgainWithRealFrame(window, triesLeft - 1);

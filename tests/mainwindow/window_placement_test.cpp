@@ -103,5 +103,34 @@ TEST_F(EveryWindow, OpensWhollyInsideTheAvailableAreaOfASmallAndALargeScreen)
     }
 }
 
+// Growing asks for more than there is room for: the frame ends wholly inside the area, and a
+// window asked for nothing more keeps its size.
+TEST_F(EveryWindow, GrowingNeverTakesAWindowBeyondTheArea)
+{
+    const QRect area(0, 0, 1366, 728);
+    pretendAvailableArea(area);
+    const struct {
+        const char *what;
+        QSize before;
+        QSize more;
+    } cases[] = {
+        {"all the width again", {1280, 600}, {1366, 100}},
+        {"more height than there is", {1200, 650}, {0, 400}},
+        {"nothing more", {900, 500}, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.show();
+        window.resize(c.before);
+        growInsideAvailableArea(window, c.more);
+        EXPECT_TRUE(wholyInside(window, area))
+            << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        if (c.more.isNull()) {
+            EXPECT_EQ(window.size(), c.before);
+        }
+    }
+}
+
 } // namespace
 } // namespace quilora
