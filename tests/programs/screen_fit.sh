@@ -8,15 +8,6 @@
 set -u
 walk=$1 panel=$2 grab=$3 program_folder=$4 language=$5 shots=$6
 
-# A walk that fails is run once more on a fresh X server, and the failure of the first run
-# stays in the log: the main window of one language has been seen, rarely and only beside
-# the whole suite, to take twice the screen's width for a moment.
-if [ -z "${SCREEN_FIT_ATTEMPT:-}" ]; then
-  SCREEN_FIT_ATTEMPT=1 "$0" "$@" && exit 0
-  echo "screen_fit: language $language failed once; walking it again on a fresh X server" >&2
-  SCREEN_FIT_ATTEMPT=2 exec "$0" "$@"
-fi
-
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
