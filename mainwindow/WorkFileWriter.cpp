@@ -25,15 +25,18 @@ std::error_code errnoCode(int error)
     return {error, std::generic_category()};
 }
 
-// Locks the folder of the work file against the writers of other programs (and other
-// writers of this one) until the descriptor is closed, so that two calculators that save or
-// open at the same time write one after the other, and the file ends as one whole image.
-// The system lets the lock go with the program, also with one that crashed. -1 where the
-// folder cannot be opened; the work file's own open then tells why.
-int lockFolderOf(const std::filesystem::path &file)
+// Locks the work file against the writers of other programs (and other writers of this one)
+// until the descriptor is closed, so that two calculators that save or open at the same time
+// write one after the other, and the file ends as one whole image. The lock is taken on a
+// file of its own beside the work file, never removed: the work file itself may be removed
+// under the lock, and the data folder is what the update program locks. The system lets the
+// lock go with the program, also with one that crashed. -1 where the lock file cannot be
+// opened; the work file's own open then tells why.
+int lockWorkFile(const std::filesystem::path &file)
 {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::filesystem::path lockFile = file;
+    lockFile += ".lock";
+    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0)
         return -1;
     while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
@@ -48,7 +51,7 @@ void closeIfOpen(int descriptor)
 }
 
 // An open descriptor, closed when it goes out of scope unless released: a leaked lock of
-// the folder would hold every later writer.
+// the work file would hold every later writer.
 class Descriptor {
 public:
     explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
@@ -96,7 +99,7 @@ std::error_code WorkFileWriter::start(const std::filesystem::path &file,
                                       std::span<const std::byte> image)
 {
     finish();
-    Descriptor folderLock(lockFolderOf(file));
+    Descriptor workFileLock(lockWorkFile(file));
     Descriptor opened(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     if (opened.get() < 0)
         return lastSystemError();
@@ -113,11 +116,11 @@ std::error_code WorkFileWriter::start(const std::filesystem::path &file,
     const int descriptor = opened.release();
     try {
         thread_ =
-            std::thread([this, descriptor, lock = folderLock.get()] { write(descriptor, lock); });
-        folderLock.release();
+            std::thread([this, descriptor, lock = workFileLock.get()] { write(descriptor, lock); });
+        workFileLock.release();
     } catch (const std::system_error &) {
         // No thread to be had: the window waits for the whole write instead.
-        write(descriptor, folderLock.release());
+        write(descriptor, workFileLock.release());
     }
     return {};
 }
@@ -143,7 +146,7 @@ std::error_code WorkFileWriter::writeImage(int descriptor)
     return {};
 }
 
-void WorkFileWriter::write(int descriptor, int folderLock)
+void WorkFileWriter::write(int descriptor, int workFileLock)
 {
     // Whatever stops the write is a failed write, told by finish: nothing thrown here may
     // end the program.
@@ -159,13 +162,13 @@ void WorkFileWriter::write(int descriptor, int folderLock)
     }
     if (::close(descriptor) != 0 && !error)
         error = lastSystemError();
-    // A partial work file goes while the folder is still locked: another program's whole
-    // one, written after it, stays.
+    // A partial work file goes while it is still locked: another program's whole one,
+    // written after it, stays.
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(file_, ignored);
     }
-    closeIfOpen(folderLock);
+    closeIfOpen(workFileLock);
     const std::lock_guard lock(progressGuard_);
     error_ = error;
     written_ = image_.size();

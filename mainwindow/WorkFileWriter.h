@@ -24,8 +24,8 @@ public:
     WorkFileWriter(WorkFileWriter &&) = delete;
     WorkFileWriter &operator=(WorkFileWriter &&) = delete;
 
-    // Waits until no other writer, of this program or another, writes a work file in the
-    // same folder (see WorkFileWriter.cpp). Opens `file` for writing, created where it is
+    // Waits until no other writer, of this program or another, writes the same work file
+    // (see WorkFileWriter.cpp). Opens `file` for writing, created where it is
     // missing and not emptied first, and makes the disk hold room for `image` at once where
     // the file system can, so that a missing folder, a missing permission or a full disk
     // show here rather than halfway through. Then a second thread writes `image` over the
@@ -44,9 +44,9 @@ public:
     std::error_code finish();
 
 private:
-    // Runs in the writing thread: writes the image, closes the file and lets the folder's
-    // lock go.
-    void write(int descriptor, int folderLock);
+    // Runs in the writing thread: writes the image, closes the file and lets the work
+    // file's lock go.
+    void write(int descriptor, int workFileLock);
     std::error_code writeImage(int descriptor);
 
     std::filesystem::path file_;

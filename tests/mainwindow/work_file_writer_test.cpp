@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -220,6 +223,25 @@ TEST_F(WorkFileWriting, TwoWritersOfOneWorkFileLeaveOneWholeImage)
     EXPECT_FALSE(second.finish());
     const std::vector<std::byte> written = fileBytes(workFile);
     EXPECT_TRUE(written == image || written == larger) << written.size() << " bytes";
+}
+
+// The update program holds the data folder locked for as long as it runs: a calculator that
+// saves or opens meanwhile writes its work file all the same.
+TEST_F(WorkFileWriting, TheUpdateProgramsLockOfTheFolderHoldsNoWriter)
+{
+    const int updateLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(updateLock, 0);
+    ASSERT_EQ(::flock(updateLock, LOCK_EX | LOCK_NB), 0);
+    auto written = std::async(std::launch::async, [&] {
+        WorkFileWriter writer;
+        const std::error_code started = writer.start(workFile, image);
+        return started ? started : writer.finish();
+    });
+    const bool done = written.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    ::close(updateLock);
+    ASSERT_TRUE(done) << "the writer waits for the folder's lock";
+    EXPECT_FALSE(written.get());
+    EXPECT_TRUE(fileBytes(workFile) == image);
 }
 
 } // namespace
