@@ -40,7 +40,6 @@ struct EmptyProjectSource::Check {
             copy = makeSealedEmptyProject(bytes);
             sound = image >= 0 && imageHoldsEmptyProject(image, bytes);
         } catch (...) {
-            sound = false;
         }
         if (image >= 0)
             ::close(image);

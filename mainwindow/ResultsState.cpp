@@ -6,6 +6,7 @@
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "reports/TForm13.h"
+#include "reports/TForm14.h"
 
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
@@ -16,8 +17,6 @@
 namespace quilora {
 
 namespace {
-
-constexpr int staleResultsMessage = 406;
 
 void greyPicture(QLabel *picture, bool grey)
 {

@@ -55,7 +55,8 @@ void fill(MessageTable &table, const LanguageTexts &texts, int first, int last,
 constexpr int firstOutputSlot = 113;
 constexpr int lastOutputSlot = 383;
 // Report labels added after the first catalogue, which follow the output language as well.
-constexpr int laterOutputSlots[] = {409, 410, 411};
+constexpr int firstLaterOutputSlot = 409;
+constexpr int lastLaterOutputSlot = 411;
 
 } // namespace
 
@@ -72,8 +73,7 @@ void Versionspracheauswahl(TVersionSprache &record, MessageTable &table)
         const LanguageTexts &output = englishOutputTexts();
         fill(table, output, 0, 0, values);
         fill(table, output, firstOutputSlot, lastOutputSlot, values);
-        for (int n : laterOutputSlots)
-            fill(table, output, n, n, values);
+        fill(table, output, firstLaterOutputSlot, lastLaterOutputSlot, values);
     }
 }
 

@@ -4,8 +4,6 @@
 
 #include "engine/ResultLines.h"
 
-#include <QSize>
-
 #include <optional>
 
 namespace quilora {

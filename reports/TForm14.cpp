@@ -22,9 +22,6 @@ namespace quilora {
 
 namespace {
 
-// "The results shown no longer belong to the inputs: please click "Start calculation"."
-constexpr int staleResultsMessage = 406;
-
 // "The file cannot be read or written." with the file's path.
 QString fileFault(const QString &file, const QString &reason = {})
 {

@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace quilora {
 
+// "The results shown no longer belong to the inputs: please click "Start calculation"."
+inline constexpr int staleResultsMessage = 406;
+
 struct WorkingSet;
 
 // A label of the PDF report: its caption, and whether the report prints it.

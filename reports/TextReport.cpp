@@ -216,16 +216,16 @@ void ReportWriter::plantBridges()
 
 void ReportWriter::furtherInputs()
 {
-    static constexpr std::pair<int, const char *> inputs[] = {
+    // The heat-flow limit is in the unit of the component's heat flow.
+    const int limitLabel = heatFlowLabels(heatFlowUnitOf(ws.Datengeometrie)).limit;
+    const std::pair<int, const char *> inputs[] = {
         {176, "Edit30"}, {177, "Edit22"}, {178, "Edit23"}, {179, "Edit26"},
-        {180, "Edit27"}, {181, "Edit28"}, {182, "Edit42"}, {183, "Edit41"},
+        {180, "Edit27"}, {181, "Edit28"}, {182, "Edit42"}, {limitLabel, "Edit41"},
         {184, "Edit48"}, {185, "Edit49"}, {194, "Edit67"}, {186, "Edit50"},
         {187, "Edit51"}, {188, "Edit52"}, {189, "Edit53"}, {190, "Edit54"},
     };
-    // The heat-flow limit (183 per metre) is in the unit of the component's heat flow.
-    const int limitLabel = heatFlowLabels(heatFlowUnitOf(ws.Datengeometrie)).limit;
     for (const auto &[message, control] : inputs)
-        activeInput(message == 183 ? limitLabel : message, control);
+        activeInput(message, control);
 }
 
 void ReportWriter::plantValues()
