@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 namespace quilora {
 
@@ -92,6 +94,10 @@ void TForm1::Button1Click()
     apply(run.calculate(Edit13->text().toStdString()), windows);
     apply(run.results(), windows);
     windows.drawPictures();
+
+    // The listing opens on its first result rather than on its last line.
+    Memo2->moveCursor(QTextCursor::Start);
+    Memo2->ensureCursorVisible();
 
     Datensatzablegen();
     apply(run.notices(), windows);

@@ -6,6 +6,7 @@
 #include "reports/TForm13.h"
 #include "reports/TForm14.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +55,16 @@ QLineEdit *fieldOf(TForm1 &form, ResultField field)
     return nullptr;
 }
 
+// The time drop, the axial drop and the diffusion results stand in result panels of their
+// own, hidden at the start of every run: a run that computes one shows its panel, so the
+// result its calculation type exists for is in sight beside the heat flow.
+void showResultPanelOf(TForm1 &form, const QLineEdit *field)
+{
+    for (QFrame *panel : {form.Panel10, form.Panel11, form.Panel12})
+        if (field->parentWidget() == panel)
+            panel->show();
+}
+
 } // namespace
 
 ResultWindows::ResultWindows(TForm1 &form, TForm13 *drawing, TForm14 *pdf)
@@ -86,6 +97,8 @@ void ResultWindows::write(const ResultLine &line)
     if (QLineEdit *edit = fieldOf(form, line.field)) {
         const QSignalBlocker quiet(edit);
         edit->setText(shownText(line.value));
+        if (!line.value.empty())
+            showResultPanelOf(form, edit);
         if (line.field == ResultField::Edit13)
             form.oberflaechentemperaturBerechnet = !line.value.empty();
     }
