@@ -15,8 +15,8 @@ int lineHeight(int size)
     return size * 3 / 2 + 2;
 }
 
-// The x that no text passes on the right: the page edge, less a margin.
-constexpr int pageRight = pdfPageWidth - 4;
+// The x that no text passes on the right: the page's right margin, where the notices end.
+constexpr int pageRight = 40 + 717;
 // What stands right of the left half of page 1: the logo and the sketch.
 constexpr int logoLeft = logoX - 4;
 constexpr int sketchLeft = sketchX - 6;

@@ -18,6 +18,7 @@
 #include "platform/WindowLayouts.h"
 #include "reports/PdfLayout.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -104,11 +105,16 @@ TEST_P(PdfLanguages, APipeWithOperatingDataLeavesEveryLabelClearOfItsValue)
 {
     form->newComponent(0);
     oneLayerWarmPipe();
+    // The operating costs, which ask for the operating hours and the energy price.
+    form->Combobox1->setCurrentIndex(7);
+    form->Combobox1Change();
     form->Edit31->setText(QStringLiteral("88,9"));
     form->Edit42->setText(QStringLiteral("8760"));
     form->Edit48->setText(QStringLiteral("9,5"));
     form->Edit33->setText(QStringLiteral("1500"));
-    expectClear(report(QStringLiteral("pipe.pdf")), form->Edit16);
+    const std::vector<Word> words = report(QStringLiteral("pipe.pdf"));
+    EXPECT_TRUE(findWord(words, 1, QStringLiteral("8760")));
+    expectClear(words, form->Edit16);
 }
 
 TEST_P(PdfLanguages, AWallLeavesEveryLabelClearOfItsValue)
