@@ -15,12 +15,21 @@ int lineHeight(int size)
     return size * 3 / 2 + 2;
 }
 
+// The x that no text passes on the right: the page's right margin, where the notices end.
+constexpr int pageRight = 40 + 717;
+// What stands right of the left half of page 1: the logo and the sketch.
+constexpr int logoLeft = logoX - 4;
+constexpr int sketchLeft = sketchX - 6;
+
 class LayoutBuilder {
 public:
-    // A caption, 8 units regular unless told otherwise.
+    // A caption or a line of text, 8 units regular unless told otherwise; it wraps where it
+    // needs to.
     void caption(int number, int page, int x, int y, int width, int size = 8, bool bold = false)
     {
-        add({number, page, x, y, width, lineHeight(size), size, bold});
+        ReportLabelPlace place{number, page, x, y, width, lineHeight(size), size, bold};
+        place.wraps = true;
+        add(place);
     }
     // A value, 10 units bold unless told otherwise.
     void value(int number, int page, int x, int y, int width, int size = 10, bool bold = true)
@@ -32,17 +41,18 @@ public:
     {
         add({number, page, x, y, width, lineHeight(size), size, true, nullptr, true});
     }
-    // A regular value on the line of the label `follows`, after its caption.
-    void follower(int number, int follows, int page, int x, int y, int width, int size)
-    {
-        add({number, page, x, y, width, lineHeight(size), size, false, nullptr, false, follows});
-    }
     void fixedText(int number, int page, int x, int y, int width, int size, bool bold,
                    const char *text)
     {
         add({number, page, x, y, width, lineHeight(size), size, bold, text});
     }
 
+    void table(int page, int right, std::vector<std::vector<int>> rows, bool fixedColumns = false)
+    {
+        tables.push_back({page, right, fixedColumns, std::move(rows)});
+    }
+
+    std::vector<ReportTable> doneTables() { return tables; }
     std::vector<ReportLabelPlace> done()
     {
         std::sort(labels.begin(), labels.end(),
@@ -55,6 +65,7 @@ public:
 private:
     void add(const ReportLabelPlace &place) { labels.push_back(place); }
     std::vector<ReportLabelPlace> labels;
+    std::vector<ReportTable> tables;
 };
 
 void header(LayoutBuilder &b, int page, const std::array<int, pdf::headerRows> &captions,
@@ -84,6 +95,15 @@ void header(LayoutBuilder &b, int page, const std::array<int, pdf::headerRows> &
         }
         b.name(values[row], page, valueX, valueY[row], valueWidth);
     }
+    // Telephone and fax share a row: both captions, then both numbers.
+    std::vector<std::vector<int>> rows;
+    for (int row = 0; row < pdf::headerRows; ++row) {
+        if (row == telephone)
+            rows.push_back({captions[telephone], captions[fax], values[telephone], values[fax]});
+        else if (row != fax)
+            rows.push_back({captions[row], values[row]});
+    }
+    b.table(page, logoLeft, std::move(rows));
 }
 
 void footer(LayoutBuilder &b, int page, int versionLabel, int releaseLabel, int pageLabel,
@@ -91,8 +111,10 @@ void footer(LayoutBuilder &b, int page, int versionLabel, int releaseLabel, int 
 {
     b.fixedText(versionLabel, page, 40, 1100, 55, 12, false,
                 QT_TRANSLATE_NOOP("quilora::TForm14", "Version:"));
-    b.follower(releaseLabel, versionLabel, page, 95, 1100, 200, 12);
+    b.value(releaseLabel, page, 95, 1100, 200, 12, false);
     b.fixedText(pageLabel, page, 710, 1100, 60, 12, false, pageText);
+    // The release follows "Version:" however long the language writes it.
+    b.table(page, pageRight, {{versionLabel, releaseLabel, pageLabel}});
 }
 
 void notices(LayoutBuilder &b, int page, const std::array<int, 3> &labels, int firstY)
@@ -109,8 +131,9 @@ void pageOne(LayoutBuilder &b)
     b.value(variantTitle, 1, 40, 395, 130, 12);
     b.caption(componentCaption, 1, 178, 405, 105);
     b.name(componentName, 1, 289, 405, 142);
-    b.caption(calculationCaption, 1, 40, 415, 250);
-    b.value(calculationType, 1, 40, 431, 391);
+    b.table(1, sketchLeft, {{componentCaption, componentName}});
+    b.caption(calculationCaption, 1, 40, 415, 391);
+    b.caption(calculationType, 1, 40, 431, 391, 10, true);
 
     constexpr std::array<int, 4> dimensionX = {40, 178, 40, 178};
     constexpr std::array<int, 4> dimensionY = {455, 455, 474, 474};
@@ -124,6 +147,15 @@ void pageOne(LayoutBuilder &b)
         b.caption(coefficientCaptions[i], 1, 40, 493 + 19 * i, 245);
         b.value(coefficientValues[i], 1, 289, 493 + 19 * i, 100);
     }
+    // Dimensions and coefficients share their columns, so that the values stand one under
+    // the other.
+    b.table(1, sketchLeft,
+            {{dimensionCaptions[0], dimensionValues[0], dimensionCaptions[1], dimensionValues[1]},
+             {dimensionCaptions[2], dimensionValues[2], dimensionCaptions[3], dimensionValues[3]},
+             {coefficientCaptions[0], coefficientValues[0]},
+             {coefficientCaptions[1], coefficientValues[1]},
+             {coefficientCaptions[2], coefficientValues[2]},
+             {coefficientCaptions[3], coefficientValues[3]}});
 
     b.caption(hoursCaption, 1, 437, 405, 90);
     b.value(hoursValue, 1, 530, 405, 60);
@@ -133,16 +165,25 @@ void pageOne(LayoutBuilder &b)
     b.caption(massCaption, 1, 437, 420, 150);
     b.value(massValue, 1, 592, 420, 120);
     b.caption(claddingCaption, 1, 437, 435, 90);
-    b.value(claddingValue, 1, 530, 435, 227);
+    b.name(claddingValue, 1, 530, 435, 227);
+    b.table(1, pageRight,
+            {{hoursCaption, hoursValue, priceCaption, priceValue, priceUnit},
+             {massCaption, massValue},
+             {claddingCaption, claddingValue}});
 
     b.caption(mediumTemperatureCaption, 1, 437, 710, 160);
     b.value(mediumTemperature, 1, 600, 710, 132);
     b.caption(ambientTemperatureCaption, 1, 437, 725, 160);
     b.value(ambientTemperature, 1, 600, 725, 132);
+    b.table(1, pageRight,
+            {{mediumTemperatureCaption, mediumTemperature},
+             {ambientTemperatureCaption, ambientTemperature}});
 
     b.caption(layerHeadings[0], 1, 40, 741, 390);
     b.caption(layerHeadings[1], 1, 437, 741, 150);
     b.caption(layerHeadings[2], 1, 600, 741, 150);
+    // The headings stand over the columns of the layer table and the temperatures.
+    b.table(1, pageRight, {{layerHeadings[0], layerHeadings[1], layerHeadings[2]}}, true);
     for (int k = 0; k < 13; ++k) {
         const int y = 782 + 20 * k;
         b.name(layerNames[k], 1, 40, y, 390, 12);
@@ -169,7 +210,13 @@ void pageOne(LayoutBuilder &b)
     }
     constexpr std::array<int, 5> resultY = {643, 655, 668, 680, 693};
     for (int i = 0; i < 5; ++i)
-        b.value(154 + i, 1, 40, resultY[i], 326);
+        b.caption(154 + i, 1, 40, resultY[i], 326, 10, true);
+    std::vector<std::vector<int>> resultRows = {{resultsTitle, withHeader, bridgesHeader}};
+    for (const ResultRow &row : rows)
+        resultRows.push_back({row.caption, row.without, row.with, row.unit});
+    for (int i = 0; i < 5; ++i)
+        resultRows.push_back({154 + i});
+    b.table(1, sketchLeft, std::move(resultRows));
 
     notices(b, 1, notices1, 1046);
     footer(b, 1, 127, release1, 129, QT_TRANSLATE_NOOP("quilora::TForm14", "Seite 1"));
@@ -193,6 +240,11 @@ void pageTwo(LayoutBuilder &b)
     totals(situationTitle, 500, situationRow);
     totals(alternativeTitle, 560, alternativeRow);
     totals(differenceTitle, 680, comparisonRow);
+    b.table(2, pageRight,
+            {{totalsBridgesHeader, totalsWithoutHeader, totalsWithHeader},
+             {situationRow.caption, situationRow.without, situationRow.with},
+             {alternativeRow.caption, alternativeRow.without, alternativeRow.with},
+             {comparisonRow.caption, comparisonRow.without, comparisonRow.with}});
 
     for (int line = 0; line < 8; ++line)
         b.caption(statementLines[line], 2, 40, 862 + 10 * line, 717);
@@ -204,29 +256,44 @@ void pageTwo(LayoutBuilder &b)
     footer(b, 2, 187, release2, 29, QT_TRANSLATE_NOOP("quilora::TForm14", "Seite 2"));
 }
 
-std::vector<ReportLabelPlace> buildLayout()
+struct Layout {
+    std::vector<ReportLabelPlace> labels;
+    std::vector<ReportTable> tables;
+};
+
+Layout buildLayout()
 {
     LayoutBuilder builder;
     pageOne(builder);
     pageTwo(builder);
-    return builder.done();
+    return {builder.done(), builder.doneTables()};
+}
+
+const Layout &layout()
+{
+    static const Layout built = buildLayout();
+    return built;
 }
 
 } // namespace
 
 std::span<const ReportLabelPlace> reportLabelLayout()
 {
-    static const std::vector<ReportLabelPlace> layout = buildLayout();
-    return layout;
+    return layout().labels;
+}
+
+std::span<const ReportTable> reportTables()
+{
+    return layout().tables;
 }
 
 const ReportLabelPlace *reportLabelPlace(int number)
 {
-    const auto layout = reportLabelLayout();
+    const auto labels = reportLabelLayout();
     const auto found = std::lower_bound(
-        layout.begin(), layout.end(), number,
+        labels.begin(), labels.end(), number,
         [](const ReportLabelPlace &place, int wanted) { return place.number < wanted; });
-    return found != layout.end() && found->number == number ? &*found : nullptr;
+    return found != labels.end() && found->number == number ? &*found : nullptr;
 }
 
 ReportLabels initialReportLabels()

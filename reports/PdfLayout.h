@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace quilora {
 
@@ -35,15 +36,30 @@ struct ReportLabelPlace {
     // A name of any length (a material, the component, a header entry) is cut to its box,
     // so that it never runs over the values beside it.
     bool cutToBox = false;
-    // The label whose caption this one follows on its line: it starts after that caption,
-    // however long the language makes it (the release after "Version:").
-    int follows = 0;
+    // A caption or a line of text that goes on in further rows below where it would
+    // otherwise run into what stands to its right, or off the page; it is never cut.
+    bool wraps = false;
 };
 
 // The labels of both pages, in label-number order.
 std::span<const ReportLabelPlace> reportLabelLayout();
 // The label of that number, or nullptr for a number the layout does not use.
 const ReportLabelPlace *reportLabelPlace(int number);
+
+// Labels that stand in rows and columns, each caption before its values: a column starts
+// where the layout puts it, or further right, all columns after it with it, where a label
+// in the column before needs the room in the report's language; captions wrap where the
+// table's labels would otherwise pass its right edge.
+struct ReportTable {
+    int page = 1;
+    // The x that no label of the table passes: the picture or the page edge beside it.
+    int right = 0;
+    // The columns stay where the layout puts them (headings over columns of their own).
+    bool fixedColumns = false;
+    // Each row's labels from left to right.
+    std::vector<std::vector<int>> rows;
+};
+std::span<const ReportTable> reportTables();
 
 // What a label prints: its caption, when it is printable and not empty.
 struct ReportLabelState {

@@ -107,10 +107,11 @@ QList<Piece> piecesOf(const QString &text, Cut cut)
     return lettersOf(text);
 }
 
-// Fills rows piece by piece; a piece too long for a row of its own is cut finer.
-class RowFiller {
+// Fills rows piece by piece; a piece too long for a row of its own is cut finer. Metrics
+// are those of a font on the device the rows are drawn on, in whole or in fractional units.
+template <class Metrics, class Width> class RowFiller {
 public:
-    RowFiller(const QFont &font, int width) : metrics(font), width(width) {}
+    RowFiller(const Metrics &metrics, Width width) : metrics(metrics), width(width) {}
 
     void add(const Piece &piece, Cut cut)
     {
@@ -148,11 +149,20 @@ private:
         row.clear();
     }
 
-    QFontMetrics metrics;
-    int width;
+    const Metrics &metrics;
+    Width width;
     QStringList rows;
     QString row;
 };
+
+template <class Metrics, class Width>
+QStringList rowsOf(const QString &text, const Metrics &metrics, Width width)
+{
+    RowFiller<Metrics, Width> filler(metrics, width);
+    for (const Piece &group : piecesOf(text, Cut::Groups))
+        filler.add(group, Cut::Groups);
+    return filler.finish();
+}
 
 QRect placeOf(const PictureText &text)
 {
@@ -204,10 +214,12 @@ QString fitted(const QString &text, const QFont &font, int width)
 
 QStringList wrappedRows(const QString &text, const QFont &font, int width)
 {
-    RowFiller filler(font, width);
-    for (const Piece &group : piecesOf(text, Cut::Groups))
-        filler.add(group, Cut::Groups);
-    return filler.finish();
+    return rowsOf(text, QFontMetrics(font), width);
+}
+
+QStringList wrappedRows(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    return rowsOf(text, metrics, width);
 }
 
 PictureLayout layOutTexts(const QSize &size, const QList<PictureText> &texts)

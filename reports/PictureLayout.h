@@ -2,6 +2,7 @@
 
 #include "TextPicture.h"
 
+#include <QFontMetricsF>
 #include <QSize>
 #include <QStringList>
 
@@ -34,6 +35,9 @@ PictureLayout layOutTexts(const QSize &size, const QList<PictureText> &texts);
 // part too long for a row of its own is broken at its blanks, and a word too long for a row
 // between its letters.
 QStringList wrappedRows(const QString &text, const QFont &font, int width);
+// The same, measured in fractional units with the metrics of a font on the device that
+// draws the rows (the PDF report's page).
+QStringList wrappedRows(const QString &text, const QFontMetricsF &metrics, qreal width);
 
 // `base`, grown where its texts need it, with the texts laid out and drawn on it.
 QPixmap drawWholeTexts(const QPixmap &base, const QList<PictureText> &texts);

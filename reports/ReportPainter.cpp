@@ -1,14 +1,14 @@
 #include "ReportPainter.h"
 
+#include "PdfPlacement.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <algorithm>
 #include <array>
-#include <map>
 
 namespace quilora {
 
@@ -52,12 +52,49 @@ const QColor band(0xe0, 0x7a, 0x1f);
 const QColor headerBar(0xe8, 0xe8, 0xe8);
 const QColor rule(0xc8, 0xc8, 0xc8);
 const QColor variantTag(0xf5, 0xd0, 0x2a);
-const QColor resultsPanel(0xff, 0xf6, 0xc8);
+const QColor resultsPanelColour(0xff, 0xf6, 0xc8);
+
+// The bars behind the header values: from the column of each row's value to the end of the
+// object's box, wherever the captions of the language put that column.
+void paintHeaderBars(QPainter &painter, int page, const ReportPlacement &placement)
+{
+    const std::array<int, pdf::headerRows> &values = page == 1 ? pdf::values1 : pdf::values2;
+    constexpr std::array<int, 11> barY = {162, 181, 199, 217, 235, 254, 273, 292, 311, 330, 348};
+    // Telephone and fax share the bar of their row.
+    constexpr std::array<int, 11> rowOfBar = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
+    const PlacedLabel &object = placement[values[0]];
+    const double end = object.x + object.width - 4;
+    for (std::size_t bar = 0; bar < barY.size(); ++bar) {
+        const PlacedLabel &value = placement[values[rowOfBar[bar]]];
+        painter.fillRect(QRectF(value.x + 1, barY[bar], end - value.x - 1, 17), headerBar);
+    }
+}
+
+// The panel behind the results of page 1, grown to whatever its texts take.
+QRectF resultsPanel(const ReportPlacement &placement, const ReportTextMetrics &metrics)
+{
+    QRectF panel(38, 569, 324, 146);
+    for (const ReportTable &table : reportTables()) {
+        if (table.page != 1 || table.rows.empty() ||
+            table.rows.front().front() != pdf::resultsTitle)
+            continue;
+        for (const std::vector<int> &row : table.rows) {
+            for (int number : row) {
+                const PlacedLabel &placed = placement[number];
+                if (!placed.rows.isEmpty())
+                    panel |=
+                        placedArea(placed, *reportLabelPlace(number), metrics).adjusted(0, 0, 4, 4);
+            }
+        }
+    }
+    return panel;
+}
 
 // The background of our own: banner with the product's name, bands, the bars behind the
 // header values and the rule under the header; page 1 adds the tag behind the variant
 // title and the panel behind the results.
-void paintBackground(QPainter &painter, int page, const QString &subtitle)
+void paintBackground(QPainter &painter, int page, const QString &subtitle,
+                     const ReportPlacement &placement, const ReportTextMetrics &metrics)
 {
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -74,30 +111,26 @@ void paintBackground(QPainter &painter, int page, const QString &subtitle)
     painter.fillRect(QRect(0, 140, pdfPageWidth, 8), band);
     painter.fillRect(QRect(0, 1080, pdfPageWidth, 6), band);
 
-    constexpr std::array<int, 11> barY = {162, 181, 199, 217, 235, 254, 273, 292, 311, 330, 348};
-    for (int y : barY)
-        painter.fillRect(QRect(117, y, 245, 17), headerBar);
+    paintHeaderBars(painter, page, placement);
     painter.fillRect(QRect(38, 384, 719, 2), rule);
     if (page == 1) {
         painter.fillRect(QRect(38, 393, 132, 33), variantTag);
-        painter.fillRect(QRect(38, 569, 324, 146), resultsPanel);
+        painter.fillRect(resultsPanel(placement, metrics), resultsPanelColour);
     }
     painter.restore();
 }
 
-// Paints the caption from `x` on; the right end of the text written.
-int paintLabel(QPainter &painter, const ReportLabelPlace &place, int x, const QString &caption)
+// Paints the rows of a label one under the other from its place on.
+void paintLabel(QPainter &painter, const ReportLabelPlace &place, const PlacedLabel &placed,
+                const ReportTextMetrics &metrics)
 {
     painter.setFont(reportFont(place.size, place.bold));
     painter.setPen(Qt::black);
-    // One line a caption; a result label that holds two lines shows the second below.
-    const QString text =
-        place.cutToBox ? painter.fontMetrics().elidedText(caption, Qt::ElideRight, place.width)
-                       : caption;
-    QRect written;
-    painter.drawText(QRect(x, place.y, place.width, place.height),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text, &written);
-    return written.right();
+    const double rowSpacing = metrics.of(place.size, place.bold).lineSpacing();
+    for (qsizetype row = 0; row < placed.rows.size(); ++row) {
+        const QRectF box(placed.x, placed.y + row * rowSpacing, placed.width, place.height);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, placed.rows[row]);
+    }
 }
 
 } // namespace
@@ -124,23 +157,17 @@ QFont reportFont(int size, bool bold)
 void paintReportPage(QPainter &painter, int page, const ReportLabels &labels,
                      const ReportPictures &pictures, const QString &subtitle)
 {
-    paintBackground(painter, page, subtitle);
+    const ReportTextMetrics metrics(painter.device());
+    const ReportPlacement placement = placeReportLabels(page, labels, metrics);
+    paintBackground(painter, page, subtitle, placement, metrics);
     const QImage &logo = page == 1 ? pictures.PRJpegImage1 : pictures.PRJpegImage2;
     if (!logo.isNull())
         painter.drawImage(QRect(QPoint(logoX, logoY), logo.size()), logo);
     if (page == 1 && !pictures.Image1.isNull())
         painter.drawImage(QRect(sketchX, sketchY, sketchWidth, sketchHeight), pictures.Image1);
-    // The labels come in number order, a followed label before its follower.
-    std::map<int, int> rightEnds;
     for (const ReportLabelPlace &place : reportLabelLayout()) {
-        const ReportLabelState &label = labels[place.number];
-        if (place.page != page || !label.printable || label.caption.isEmpty())
-            continue;
-        int x = place.x;
-        const auto followed = rightEnds.find(place.follows);
-        if (place.follows != 0 && followed != rightEnds.end())
-            x = std::max(x, followed->second + place.size / 2);
-        rightEnds[place.number] = paintLabel(painter, place, x, label.caption);
+        if (place.page == page)
+            paintLabel(painter, place, placement[place.number], metrics);
     }
 }
 

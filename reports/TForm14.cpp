@@ -18,6 +18,8 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quilora {
 
 namespace {
@@ -224,8 +226,16 @@ bool TForm14::writeDocument(const QString &file, const ReportLabels &states, int
 
 QString reportFileProposal(const QString &projectFile)
 {
-    const QString name =
-        projectFile.trimmed().isEmpty() ? TForm14::tr("Unbenannte Berechnung") : projectFile;
+    if (projectFile.trimmed().isEmpty())
+        return TForm14::tr("Unbenannte Berechnung") + QStringLiteral(".pdf");
+    // The report takes the project's name in place of its extension: "pipe.qlp" gives
+    // "pipe.pdf". A dot in a folder's name or at the start of the file's is no extension.
+    QString name = projectFile;
+    const qsizetype folderEnd =
+        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype extension = name.lastIndexOf(QLatin1Char('.'));
+    if (extension > folderEnd + 1)
+        name.truncate(extension);
     return name + QStringLiteral(".pdf");
 }
 

@@ -90,8 +90,9 @@ private:
     ReportPictures pictureSet;
 };
 
-// The file name the save dialog proposes: the project's file with ".pdf" appended, or
-// "Unbenannte Berechnung.pdf" (in the interface language) for a project without a name.
+// The file name the save dialog proposes: the project's file with ".pdf" in place of its
+// extension, or "Unbenannte Berechnung.pdf" (in the interface language) for a project
+// without a name.
 QString reportFileProposal(const QString &projectFile);
 
 } // namespace quilora

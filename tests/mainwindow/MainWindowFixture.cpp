@@ -1,10 +1,12 @@
 #include "MainWindowFixture.h"
 #include "SkippingSettings.h"
 
+#include "engine/windows/TForm10.h"
 #include "messages/SettingsFile.h"
 #include "messages/TVersionSprache.h"
 #include "platform/DataFolder.h"
 #include "platform/InputState.h"
+#include "platform/RadioGroup.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,6 +64,15 @@ void StartedMainWindow::outerCoefficientGiven(const QString &h)
     form->ComboBox2->setCurrentIndex(6);
     form->Oberflaechenfuehrung();
     form->Edit24->setText(h);
+}
+
+void StartedMainWindow::directPlantBridge(TForm10 &dialog, const QString &factor)
+{
+    form->Button14Click();
+    dialog.RadioGroup2->setItemIndex(0);
+    dialog.RadioGroup2Click();
+    dialog.Edit21->setText(factor);
+    dialog.Button5Click();
 }
 
 bool StartedMainWindow::active(const QWidget *field)

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace quilora {
+class TForm10;
+}
+
 namespace quilora::testing {
 
 // A main window over a fresh working set, never shown on screen.
@@ -34,6 +38,10 @@ protected:
 
     // The outer coefficient given freely (the laying "free input"), in W/(m² K) as typed.
     void outerCoefficientGiven(const QString &h);
+
+    // A plant thermal bridge of the current component entered in `dialog` as a direct
+    // factor, as typed (the first kind of its list, "0,1" for 10 %).
+    void directPlantBridge(TForm10 &dialog, const QString &factor);
 
     // Active inputs are window coloured and enabled.
     static bool active(const QWidget *field);

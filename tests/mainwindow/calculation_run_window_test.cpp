@@ -395,12 +395,8 @@ TEST_F(RunWindow, DirectRowOfAWallCountsInTheNextRunAsAfterAReload)
     form->newComponent(1);
     oneLayerWarmPipe();
     form->Edit39->setText(QStringLiteral("10"));
-    form->Button14Click();
     TForm10 &dialog = *windows->form10();
-    dialog.RadioGroup2->setItemIndex(0);
-    dialog.RadioGroup2Click();
-    dialog.Edit21->setText(QStringLiteral("0,1"));
-    dialog.Button5Click();
+    directPlantBridge(dialog, QStringLiteral("0,1"));
     ASSERT_EQ(dialog.ListBox1->count(), 1);
 
     form->Button1Click();

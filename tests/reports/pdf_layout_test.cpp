@@ -211,15 +211,26 @@ TEST(ComponentDifferenceRule, OnlyALowerAlternativeGivesADifference)
     }
 }
 
-TEST(ReportFileName, TheProjectFileWithPdfAppended)
+// The report takes the project's name with ".pdf" in place of the project's extension.
+TEST(ReportFileName, TheProjectsNameWithPdfInPlaceOfItsExtension)
 {
-    EXPECT_EQ(reportFileProposal(QString()), QStringLiteral("Unbenannte Berechnung.pdf"));
-    EXPECT_EQ(reportFileProposal(QStringLiteral("  ")),
-              QStringLiteral("Unbenannte Berechnung.pdf"));
-    EXPECT_EQ(reportFileProposal(QStringLiteral("Unbenannte Berechnung")),
-              QStringLiteral("Unbenannte Berechnung.pdf"));
-    EXPECT_EQ(reportFileProposal(QStringLiteral("/home/a/Projekte/Anlage.qlp")),
-              QStringLiteral("/home/a/Projekte/Anlage.qlp.pdf"));
+    const struct {
+        const char *project;
+        const char *proposed;
+    } cases[] = {
+        {"", "Unbenannte Berechnung.pdf"},
+        {"  ", "Unbenannte Berechnung.pdf"},
+        {"Unbenannte Berechnung", "Unbenannte Berechnung.pdf"},
+        {"pipe.qlp", "pipe.pdf"},
+        {"/home/a/Projekte/Anlage.qlp", "/home/a/Projekte/Anlage.pdf"},
+        {"C:\\Projekte\\Anlage.qlp", "C:\\Projekte\\Anlage.pdf"},
+        {"/home/a/Stand 1.2/Anlage", "/home/a/Stand 1.2/Anlage.pdf"},
+        {"/home/a/Anlage Nord.v2.qlp", "/home/a/Anlage Nord.v2.pdf"},
+        {"/home/a/.qlp", "/home/a/.qlp.pdf"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reportFileProposal(QString::fromUtf8(c.project)), QString::fromUtf8(c.proposed))
+            << c.project;
 }
 
 TEST_F(ReportFilling, FiveLayersFillTheirRowsAndTheTemperatureColumn)

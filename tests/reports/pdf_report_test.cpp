@@ -3,6 +3,7 @@
 // boxes, a valid file that opens on its last page.
 
 #include "MainWindowFixture.h"
+#include "PdfText.h"
 
 #include "engine/RecordText.h"
 #include "mainwindow/PdfReport.h"
@@ -15,9 +16,11 @@
 #include "platform/RecordingShell.h"
 #include "platform/ScriptedDialogs.h"
 #include "reports/PdfLayout.h"
+#include "reports/PdfPlacement.h"
 #include "reports/ReportDocument.h"
 #include "reports/TForm14.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -29,6 +32,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -44,55 +48,10 @@
 namespace quilora {
 namespace {
 
-struct Word {
-    int page;
-    double xMin, yMin;
-    QString text;
-    double xMax = 0;
-};
-
-// Runs a tool of poppler-utils or qpdf; its standard output, or nothing when it failed.
-std::optional<QString> run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The words of the document with their boxes in points, as pdftotext -bbox finds them.
-std::vector<Word> wordsOf(const QString &file)
-{
-    const std::optional<QString> html =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    std::vector<Word> words;
-    if (!html)
-        return words;
-    static const QRegularExpression item(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>"
-                       "([^<]*)</word>"));
-    int page = 0;
-    for (const QRegularExpressionMatch &m : item.globalMatch(*html)) {
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(4),
-                         m.captured(3).toDouble()});
-    }
-    return words;
-}
-
-const Word *findWord(const std::vector<Word> &words, int page, const QString &text)
-{
-    for (const Word &word : words) {
-        if (word.page == page && word.text == text)
-            return &word;
-    }
-    return nullptr;
-}
+using testing::findWord;
+using testing::run;
+using testing::Word;
+using testing::wordsOf;
 
 // Page `page` rendered at 96 dots per inch, one pixel a layout unit.
 QImage rendered(const QString &file, int page, const QString &folder)
@@ -339,6 +298,75 @@ TEST_F(PdfReport, LongNamesStayInTheirBoxes)
     const Word *thickness = findWord(words, 1, QStringLiteral("20,00"));
     ASSERT_TRUE(thickness);
     EXPECT_NEAR(thickness->xMin, 437 * pdfPointsPerUnit, 2);
+}
+
+// A German report of a five-layer pipe: every label fits where the layout puts it, and
+// there it stays.
+TEST_F(PdfReport, LabelsThatFitStayWhereTheLayoutPutsThem)
+{
+    fiveLayerPipe();
+    makeReport(file());
+    const ReportLabels labels = report().labelStates();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter page(&buffer);
+    page.setResolution(96);
+    const ReportTextMetrics metrics(&page);
+    int printed = 0;
+    for (int number : {1, 2}) {
+        const ReportPlacement placement = placeReportLabels(number, labels, metrics);
+        for (const ReportLabelPlace &place : reportLabelLayout()) {
+            const PlacedLabel &placed = placement[place.number];
+            if (place.page != number || placed.rows.isEmpty())
+                continue;
+            ++printed;
+            EXPECT_EQ(placed.x, place.x) << place.number;
+            EXPECT_EQ(placed.y, place.y) << place.number;
+            // Whole, but for a name too long for its box.
+            if (!place.cutToBox) {
+                EXPECT_EQ(placed.rows.join(QLatin1Char('\n')).toStdString(),
+                          labels[place.number].caption.toStdString())
+                    << place.number;
+            }
+        }
+    }
+    EXPECT_GT(printed, 100);
+}
+
+// Captions twice and three times as long as today's, as a language's terms may grow: each
+// moves its values on or wraps, no word of a line runs into another or off the paper, and
+// the heat flow stays a word of its own.
+TEST_F(PdfReport, LongerCaptionsLeaveTheirValuesClear)
+{
+    fiveLayerPipe();
+    makeReport(file());
+    const ReportLabels shown = report().labelStates();
+    const QString heatFlow = shown[pdf::heatFlowRow.without].caption;
+    ASSERT_FALSE(heatFlow.isEmpty());
+    for (int times : {2, 3}) {
+        SCOPED_TRACE(times);
+        ReportLabels labels = shown;
+        for (const ReportLabelPlace &place : reportLabelLayout()) {
+            QString &caption = labels[place.number].caption;
+            if (place.wraps && !caption.isEmpty())
+                caption = QStringList(times, caption.trimmed()).join(QLatin1Char(' '));
+        }
+        const std::optional<QByteArray> document =
+            reportDocument(labels, {}, 2, QString::fromUtf8(reportSubtitle));
+        ASSERT_TRUE(document);
+        QFile out(file());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(*document) > 0);
+        out.close();
+        const std::vector<Word> words = wordsOf(file());
+        ASSERT_FALSE(words.empty());
+        for (const std::string &fault : testing::unreadableWords(
+                 words, pdfPageWidth * pdfPointsPerUnit, pdfPageHeight * pdfPointsPerUnit))
+            ADD_FAILURE() << fault;
+        const Word *value = findWord(words, 1, heatFlow.trimmed());
+        ASSERT_TRUE(value) << heatFlow.toStdString();
+        // Left of the sketch, as the results panel is.
+        EXPECT_LT(value->xMax, sketchX * pdfPointsPerUnit);
+    }
 }
 
 TEST_F(PdfReport, AnEmptySituationGivesOnePageThatOpensOnItself)
@@ -633,7 +661,7 @@ TEST_F(PdfReport, TheProjectFilesNameIsProposed)
     boxes.queueFileCancel();
     form->Komponente1Click();
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("/daten/Projekte/Anlage.qlp.pdf"));
+    EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("/daten/Projekte/Anlage.pdf"));
     EXPECT_TRUE(boxes.shown()[0].request.confirmReplace);
 }
 
