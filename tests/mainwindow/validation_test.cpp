@@ -163,8 +163,9 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
         {"pipe 1 mm", [](TForm1 &, WorkingSet &w) { w.dRohr = 0.001; }, 28, true},
         {"pipe 1.3 m hint", [](TForm1 &, WorkingSet &w) { w.dRohr = 1.3; }, 29, false},
         {"pipe 1000 m still a hint", [](TForm1 &, WorkingSet &w) { w.dRohr = 1000; }, 29, false},
-        // Beyond it the surface and the flows of the pipe are no numbers a field can show.
-        {"pipe beyond 1000 m", [](TForm1 &, WorkingSet &w) { w.dRohr = 1000.5; }, 32, true},
+        // Beyond it the surface and the flows of the pipe are no numbers a field can show; the
+        // message names the diameter, not the length.
+        {"pipe beyond 1000 m", [](TForm1 &, WorkingSet &w) { w.dRohr = 1000.5; }, 412, true},
         {"humidity inside",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit21->setEnabled(true);

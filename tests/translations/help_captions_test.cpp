@@ -21,8 +21,12 @@ QString readCaption(QString text)
     return text.simplified();
 }
 
+// The country dialog comes before any language is chosen: its captions are German in
+// every language.
+const QLatin1String countryDialog("quilora::TForm11");
+
 // The captions of one layout language: the translations of a translation source, or its
-// German sources.
+// German sources; the country dialog's captions always as their German sources.
 QSet<QString> layoutCaptions(int localeId, bool sources)
 {
     QSet<QString> captions;
@@ -30,9 +34,15 @@ QSet<QString> layoutCaptions(int localeId, bool sources)
         QStringLiteral(QUILORA_SOURCE_FOLDER "/data/translations/Quilora_%1.ts").arg(localeId));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader xml(&file);
-    const QLatin1String wanted = sources ? QLatin1String("source") : QLatin1String("translation");
+    QString context;
     while (!xml.atEnd()) {
-        if (xml.readNextStartElement() && xml.name() == wanted)
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source") && (sources || context == countryDialog))
+            captions.insert(readCaption(xml.readElementText()));
+        else if (xml.name() == QLatin1String("translation") && !sources && context != countryDialog)
             captions.insert(readCaption(xml.readElementText()));
     }
     return captions;
