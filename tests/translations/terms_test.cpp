@@ -175,6 +175,11 @@ TEST(Terms, EachLanguageNamesAThingByItsEngineeringTerm)
         {{"it"}, "\\bdatabase\\b", "banca dati"},
         {{"fi"}, "(?<!Ominais)lämpökapasiteet", "Ominaislämpökapasiteetti"},
         {{"nl"}, "(?<!soortelijke )warmtecapaciteit", "Soortelijke warmtecapaciteit"},
+        // An expenditure factor is the inverse of an efficiency.
+        {{"en_US", "en_GB"}, "plant efficiency", "System expenditure factor"},
+        {{"fr"}, "rendement de l.installation", "Coefficient de dépense énergétique"},
+        {{"es"}, "rendimiento de la instalación", "Coeficiente de consumo energético"},
+        {{"fr"}, "flux de chaleur", "flux thermique"},
     };
     for (const auto &c : cases) {
         const QRegularExpression avoided(QString::fromUtf8(c.avoided),
