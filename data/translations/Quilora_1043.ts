@@ -618,7 +618,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Warmtestroomdichtheid max.</translation>
+        <translation>Warmte­stroom­dichtheid max.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -654,7 +654,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen</source>
-        <translation>Warmteovergangscoëfficiënt buiten</translation>
+        <translation>Coëff. warmteovergang buiten</translation>
     </message>
     <message>
         <source>Erdreichwiderstand</source>
@@ -662,7 +662,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Wärmeübergang innen</source>
-        <translation>Warmteovergangscoëfficiënt binnen</translation>
+        <translation>Coëff. warmteovergang binnen</translation>
     </message>
     <message>
         <source>Wand, Kanal, Behälter</source>
@@ -702,19 +702,19 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kanal</source>
-        <translation>Warmteovergangscoëfficiënt buiten kanaal</translation>
+        <translation>Coëff. warmteovergang buiten kanaal</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kugel</source>
-        <translation>Warmteovergangscoëfficiënt buiten bol</translation>
+        <translation>Coëff. warmteovergang buiten bol</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kanal</source>
-        <translation>Warmteovergangscoëfficiënt binnen kanaal</translation>
+        <translation>Coëff. warmteovergang binnen kanaal</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kugel</source>
-        <translation>Warmteovergangscoëfficiënt binnen bol</translation>
+        <translation>Coëff. warmteovergang binnen bol</translation>
     </message>
     <message>
         <source>Wirtschaftlichkeit, Erdverlegung</source>
@@ -900,11 +900,11 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Wärmestromdichte</source>
-        <translation>Warmtestroomdichtheid</translation>
+        <translation>Warmte­stroom­dichtheid</translation>
     </message>
     <message>
         <source>Wärmestromdichte mit Wärmebrücken</source>
-        <translation>Warmtestroomdichtheid incl. koudebruggen</translation>
+        <translation>Warmte­stroom­dichtheid incl. koudebruggen</translation>
     </message>
     <message>
         <source>Wärmestrom mit Wärmebrücken</source>

@@ -114,14 +114,15 @@ TEST_F(ShownResults, ResultFieldsAreReadOnlyReadableAndCarryTheUnitOfTheirGeomet
         }
         // Each value is named by the term of its unit; the one with the thermal bridges is the
         // same quantity.
-        EXPECT_EQ(besideOf(results[0], -1), quantity);
-        EXPECT_EQ(besideOf(results[1], -1), quantity + QStringLiteral(" mit Wärmebrücken"));
+        EXPECT_EQ(besideOf(results[0], -1).toStdString(), quantity.toStdString());
+        EXPECT_EQ(besideOf(results[1], -1).toStdString(),
+                  (quantity + QStringLiteral(" mit Wärmebrücken")).toStdString());
         // The thickness search's limit is in the unit of the heat flow it limits.
         const QLabel *limitUnit = pipe ? form->Label71 : form->Label52;
         EXPECT_TRUE(limitUnit->isVisibleTo(form.get()));
         EXPECT_EQ(limitUnit->text(), QString::fromUtf8(c.unit));
-        EXPECT_EQ(besideOf(form->Edit41, -1).toLower(),
-                  QStringLiteral("max. ") + quantity.toLower());
+        EXPECT_EQ(besideOf(form->Edit41, -1).toLower().toStdString(),
+                  (QStringLiteral("max. ") + quantity.toLower()).toStdString());
     }
 }
 

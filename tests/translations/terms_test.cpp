@@ -30,7 +30,8 @@ QString source(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-// The translations of a layout file by their German source text.
+// The translations of a layout file by their German source text, as the user reads them:
+// a soft hyphen, where a long word may break in a narrow column, shows only where it breaks.
 std::multimap<QString, QString> translations(const QString &ts)
 {
     std::multimap<QString, QString> found;
@@ -42,7 +43,7 @@ std::multimap<QString, QString> translations(const QString &ts)
         if (xml.name() == QLatin1String("source"))
             german = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            found.emplace(german, xml.readElementText());
+            found.emplace(german, xml.readElementText().remove(QChar::SoftHyphen));
     }
     EXPECT_FALSE(xml.hasError()) << ts.toStdString() << ": " << xml.errorString().toStdString();
     return found;
