@@ -1,5 +1,6 @@
 // The component switch and the refresh that runs it.
 
+#include "HeatFlowCaptions.h"
 #include "TForm1.h"
 
 #include "engine/WorkingSet.h"
@@ -7,6 +8,7 @@
 #include "platform/WaitCursor.h"
 #include "reports/ResultPictureTexts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -60,11 +62,17 @@ void TForm1::arrangeFor(std::int32_t geometrie)
         Wand();
     ws.Datengeometrie = geometrie;
     // The heat flow of a wall, cylinder or cuboid is per square metre, of a duct per metre of
-    // duct, of a sphere the whole vessel's; the limit of the thickness search is in the same
-    // unit.
-    const QString unit = geometrie == GeoKanal   ? QStringLiteral("W/m")
-                         : geometrie == GeoKugel ? QStringLiteral("W")
-                                                 : QStringLiteral("W/m²");
+    // duct, of a sphere the whole vessel's: its captions name that quantity, and the limit of
+    // the thickness search is in the same unit.
+    const HeatFlowUnit heatFlow = heatFlowUnitOf(geometrie);
+    const HeatFlowCaptions captions = heatFlowCaptions(heatFlow);
+    const auto translated = [](const char *source) {
+        return QCoreApplication::translate("quilora::TForm1", source);
+    };
+    heatFlowCaption->setText(translated(captions.without));
+    heatFlowWithBridgesCaption->setText(translated(captions.with));
+    heatFlowLimitCaption->setText(translated(captions.limit));
+    const QString unit = QString::fromUtf8(heatFlowUnitText(heatFlow));
     for (QLabel *label : Panel8->findChildren<QLabel *>(QStringLiteral("resultUnit")))
         label->setText(unit);
     Label52->setText(unit);

@@ -420,7 +420,7 @@ void TForm1::buildHeaderBars(QWidget *parent)
     bar->addWidget(Button22, 0, 4);
     Label95 = makeLabel(Panel21, "Label95", tr("Auswahl Berechnungsarten"));
     bar->addWidget(Label95, 1, 0);
-    Label31 = makeLabel(Panel21, "Label31", tr("Zuerst eine Komponente anwählen !"));
+    Label31 = makeLabel(Panel21, "Label31", tr("Zuerst eine Komponente anwählen!"));
     bar->addWidget(Label31, 1, 0, 1, 5);
 
     auto *buttons = new QHBoxLayout;

@@ -330,6 +330,7 @@ public:
     QLineEdit *Edit23 = nullptr;
     QLineEdit *Edit42 = nullptr;
     QLineEdit *Edit41 = nullptr;
+    QLabel *heatFlowLimitCaption = nullptr;
     QLabel *Label71 = nullptr;
     QLabel *Label52 = nullptr;
     QPushButton *Button14 = nullptr;
@@ -424,6 +425,8 @@ public:
     QFrame *Panel8 = nullptr; // results of the other geometries
     QLineEdit *Edit19 = nullptr;
     QLineEdit *Edit18 = nullptr;
+    QLabel *heatFlowCaption = nullptr;
+    QLabel *heatFlowWithBridgesCaption = nullptr;
     QFrame *Panel9 = nullptr;
     QFrame *Panel10 = nullptr;
     QLabel *Label23 = nullptr;

@@ -1,6 +1,7 @@
 // The input panels of the main window: component trees, surroundings, geometry of the
 // pipe and of the other components, economics and buried pipe.
 
+#include "HeatFlowCaptions.h"
 #include "TForm1.h"
 #include "platform/FormParts.h"
 #include "platform/RadioGroup.h"
@@ -178,7 +179,11 @@ void TForm1::buildSurroundings(QWidget *parent)
     units->addWidget(Label71);
     units->addWidget(Label52);
     const int heatFluxRow = grid->rowCount();
-    grid->addWidget(new QLabel(tr("max. Wärmestromdichte"), Panel15), heatFluxRow, 0);
+    // Until a component is chosen, the pipe's limit per metre stands (see arrangeFor).
+    heatFlowLimitCaption =
+        makeLabel(Panel15, "heatFlowLimitCaption",
+                  QString::fromUtf8(heatFlowCaptions(HeatFlowUnit::PerMetre).limit));
+    grid->addWidget(heatFlowLimitCaption, heatFluxRow, 0);
     grid->addWidget(Edit41, heatFluxRow, 1);
     grid->addLayout(units, heatFluxRow, 2);
     Label15 = makeLabel(Panel15, "Label15", QStringLiteral("DN"));

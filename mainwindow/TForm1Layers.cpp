@@ -1,6 +1,7 @@
 // The layer panel with the temperatures, the medium data and the result panel of the
 // main window.
 
+#include "HeatFlowCaptions.h"
 #include "TForm1.h"
 #include "platform/FormParts.h"
 
@@ -176,20 +177,28 @@ void TForm1::buildResults(QWidget *parent)
         return grid;
     };
 
+    // A pipe's heat flow is per metre; the other group's captions and units follow the
+    // geometry (see arrangeFor).
+    const HeatFlowCaptions perMetre = heatFlowCaptions(HeatFlowUnit::PerMetre);
+    const QString perMetreUnit = QString::fromUtf8(heatFlowUnitText(HeatFlowUnit::PerMetre));
     QGridLayout *pipe = resultPanel("Panel6");
     Panel6 = static_cast<QFrame *>(pipe->parentWidget());
     Edit16 = makeResultEdit(Panel6, "Edit16");
-    addRow(pipe, tr("Wärmestrom"), Edit16, QStringLiteral("W/m"));
+    addRow(pipe, QString::fromUtf8(perMetre.without), Edit16, perMetreUnit);
     Edit17 = makeResultEdit(Panel6, "Edit17");
-    addRow(pipe, tr("Wärmeverlust mit Wärmebrücken"), Edit17, QStringLiteral("W/m"));
+    addRow(pipe, QString::fromUtf8(perMetre.with), Edit17, perMetreUnit);
 
+    const HeatFlowCaptions perArea = heatFlowCaptions(HeatFlowUnit::PerSquareMetre);
+    const QString perAreaUnit = QString::fromUtf8(heatFlowUnitText(HeatFlowUnit::PerSquareMetre));
     QGridLayout *wall = resultPanel("Panel8");
     Panel8 = static_cast<QFrame *>(wall->parentWidget());
     Edit19 = makeResultEdit(Panel8, "Edit19");
-    addRow(wall, tr("Wärmestrom"), Edit19, QStringLiteral("W/m²"));
+    heatFlowCaption = makeLabel(Panel8, "heatFlowCaption", QString::fromUtf8(perArea.without));
+    addRow(wall, heatFlowCaption, Edit19, perAreaUnit);
     Edit18 = makeResultEdit(Panel8, "Edit18");
-    addRow(wall, tr("Wärmeverlust mit Wärmebrücken"), Edit18, QStringLiteral("W/m²"));
-    // The unit follows the geometry (see arrangeFor).
+    heatFlowWithBridgesCaption =
+        makeLabel(Panel8, "heatFlowWithBridgesCaption", QString::fromUtf8(perArea.with));
+    addRow(wall, heatFlowWithBridgesCaption, Edit18, perAreaUnit);
     for (int row = 0; row < wall->rowCount(); ++row)
         if (QLayoutItem *unit = wall->itemAtPosition(row, 2))
             unit->widget()->setObjectName(QStringLiteral("resultUnit"));

@@ -33,8 +33,9 @@ bool outside(double value, double lowest, double highest)
     return value < lowest || value > highest;
 }
 
-constexpr int sandBedMessage = 396;        // sand bed narrower than the insulated pipe
-constexpr int layerThicknessMessage = 397; // followed by the layer's number
+constexpr int sandBedMessage = 396;              // sand bed narrower than the insulated pipe
+constexpr int layerThicknessMessage = 397;       // followed by the layer's number
+constexpr int pipeDiameterTooLargeMessage = 412; // a pipe of more than 1000 m diameter
 
 int layerCount(const WorkingSet &ws)
 {
@@ -200,7 +201,8 @@ void TForm1::Eingabepruefung()
             Effect::Stop);
     guarded(enabled(Edit27), outside(ws.Dichte, 0.001, 10000), 27, Effect::Stop);
     guarded(pipe && enabled(Edit31), ws.dRohr <= 0.001, 28, Effect::Stop);
-    guarded(pipe && enabled(Edit31), ws.dRohr > largestDimension, 32, Effect::Stop);
+    guarded(pipe && enabled(Edit31), ws.dRohr > largestDimension, pipeDiameterTooLargeMessage,
+            Effect::Stop);
     guarded(pipe && enabled(Edit31), ws.dRohr > 1.25, 29, Effect::Hint);
     guarded(enabled(Edit21), outside(ws.RelFeuchteInnen, 1, 99), 30, Effect::Stop);
     guarded(enabled(Edit20), outside(ws.RelFeuchteAussen, 1, 99), 31, Effect::Stop);

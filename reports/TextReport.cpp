@@ -455,8 +455,10 @@ void ReportWriter::conductivitySupport(const Daemmstoff &layer)
         for (int i = 0; i < 4; ++i)
             line(msg(249 + i) + wert(mitte[i], 4, 2));
         blank();
+        // The support values as the product database holds them, to four decimals: 0.0354
+        // and 0.0346 are two materials.
         for (int i = 0; i < 4; ++i)
-            line(msg(253 + i) + wert(lambda[i], 4, 3));
+            line(msg(253 + i) + wert(lambda[i], 4, 4));
         blank(2);
         const bool known = layer.Fkt >= FktKonstant && layer.Fkt <= FktExponentiell;
         line(msg(260) + (known ? msg(257 + layer.Fkt) : std::string()));

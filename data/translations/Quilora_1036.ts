@@ -353,10 +353,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Choix des types de calcul</translation>
     </message>
     <message>
-        <source>Zuerst eine Komponente anwählen !</source>
-        <translation>Sélectionnez d&apos;abord un composant !</translation>
-    </message>
-    <message>
         <source>Auftragsnummer</source>
         <translation>Numéro de projet</translation>
     </message>
@@ -458,7 +454,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>&amp;Valeurs initiales</translation>
+        <translation>&amp;Valeurs par défaut</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -622,7 +618,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Flux thermique max.</translation>
+        <translation>Densité de flux thermique max.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -658,7 +654,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen</source>
-        <translation>Échange superficiel extérieur</translation>
+        <translation>Coeff. d&apos;échange superficiel ext.</translation>
     </message>
     <message>
         <source>Erdreichwiderstand</source>
@@ -666,7 +662,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Wärmeübergang innen</source>
-        <translation>Échange superficiel intérieur</translation>
+        <translation>Coeff. d&apos;échange superficiel int.</translation>
     </message>
     <message>
         <source>Wand, Kanal, Behälter</source>
@@ -706,19 +702,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kanal</source>
-        <translation>Échange superficiel extérieur gaine</translation>
+        <translation>Coeff. d&apos;échange superficiel ext. gaine</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kugel</source>
-        <translation>Échange superficiel extérieur sphère</translation>
+        <translation>Coeff. d&apos;échange superficiel ext. sphère</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kanal</source>
-        <translation>Échange superficiel intérieur gaine</translation>
+        <translation>Coeff. d&apos;échange superficiel int. gaine</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kugel</source>
-        <translation>Échange superficiel intérieur sphère</translation>
+        <translation>Coeff. d&apos;échange superficiel int. sphère</translation>
     </message>
     <message>
         <source>Wirtschaftlichkeit, Erdverlegung</source>
@@ -825,10 +821,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Flux thermique</translation>
     </message>
     <message>
-        <source>Wärmeverlust mit Wärmebrücken</source>
-        <translation>Déperdition avec ponts thermiques</translation>
-    </message>
-    <message>
         <source>zeitlicher Temperaturabfall</source>
         <translation>Chute de température dans le temps</translation>
     </message>
@@ -893,6 +885,38 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Unbenannte Berechnung</source>
         <translation>Calcul sans titre</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte</source>
+        <translation>Flux thermique linéique</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Flux thermique linéique avec ponts thermiques</translation>
+    </message>
+    <message>
+        <source>max. längenbezogene Wärmestromdichte</source>
+        <translation>Flux thermique linéique max.</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte</source>
+        <translation>Densité de flux thermique</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Densité de flux thermique avec ponts thermiques</translation>
+    </message>
+    <message>
+        <source>Wärmestrom mit Wärmebrücken</source>
+        <translation>Flux thermique avec ponts thermiques</translation>
+    </message>
+    <message>
+        <source>max. Wärmestrom</source>
+        <translation>Flux thermique max.</translation>
+    </message>
+    <message>
+        <source>Zuerst eine Komponente anwählen!</source>
+        <translation>Sélectionnez d&apos;abord un composant !</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1736,6 @@ dans l&apos;isolation verticale</translation>
         <translation>Facteur b</translation>
     </message>
     <message>
-        <source>Bitte Werte entsprechend anpassen !</source>
-        <translation>Veuillez adapter les valeurs en conséquence !</translation>
-    </message>
-    <message>
         <source>Mitteltemperatur</source>
         <translation>Température moyenne</translation>
     </message>
@@ -1798,6 +1818,10 @@ Dl W/(mK)</translation>
     <message>
         <source>Entfernen</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Bitte Werte entsprechend anpassen!</source>
+        <translation>Veuillez adapter les valeurs en conséquence !</translation>
     </message>
 </context>
 <context>

@@ -353,10 +353,6 @@ Sostituirlo?</translation>
         <translation>Scelta dei tipi di calcolo</translation>
     </message>
     <message>
-        <source>Zuerst eine Komponente anwählen !</source>
-        <translation>Selezionare prima un componente!</translation>
-    </message>
-    <message>
         <source>Auftragsnummer</source>
         <translation>Numero commessa</translation>
     </message>
@@ -458,7 +454,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>&amp;Valori iniziali</translation>
+        <translation>&amp;Valori predefiniti</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -622,7 +618,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Flusso termico max.</translation>
+        <translation>Densità di flusso termico max.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -658,7 +654,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen</source>
-        <translation>Scambio termico esterno</translation>
+        <translation>Coeff. di scambio termico esterno</translation>
     </message>
     <message>
         <source>Erdreichwiderstand</source>
@@ -666,7 +662,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Wärmeübergang innen</source>
-        <translation>Scambio termico interno</translation>
+        <translation>Coeff. di scambio termico interno</translation>
     </message>
     <message>
         <source>Wand, Kanal, Behälter</source>
@@ -706,19 +702,19 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kanal</source>
-        <translation>Scambio termico esterno canale</translation>
+        <translation>Coeff. di scambio termico esterno canale</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kugel</source>
-        <translation>Scambio termico esterno sfera</translation>
+        <translation>Coeff. di scambio termico esterno sfera</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kanal</source>
-        <translation>Scambio termico interno canale</translation>
+        <translation>Coeff. di scambio termico interno canale</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kugel</source>
-        <translation>Scambio termico interno sfera</translation>
+        <translation>Coeff. di scambio termico interno sfera</translation>
     </message>
     <message>
         <source>Wirtschaftlichkeit, Erdverlegung</source>
@@ -825,10 +821,6 @@ Sostituirlo?</translation>
         <translation>Flusso termico</translation>
     </message>
     <message>
-        <source>Wärmeverlust mit Wärmebrücken</source>
-        <translation>Dispersione con ponti termici</translation>
-    </message>
-    <message>
         <source>zeitlicher Temperaturabfall</source>
         <translation>Calo di temperatura nel tempo</translation>
     </message>
@@ -893,6 +885,38 @@ Salvare le modifiche?</translation>
     <message>
         <source>Unbenannte Berechnung</source>
         <translation>Calcolo senza titolo</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte</source>
+        <translation>Flusso termico lineico</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Flusso termico lineico con ponti termici</translation>
+    </message>
+    <message>
+        <source>max. längenbezogene Wärmestromdichte</source>
+        <translation>Flusso termico lineico max.</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte</source>
+        <translation>Densità di flusso termico</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Densità di flusso termico con ponti termici</translation>
+    </message>
+    <message>
+        <source>Wärmestrom mit Wärmebrücken</source>
+        <translation>Flusso termico con ponti termici</translation>
+    </message>
+    <message>
+        <source>max. Wärmestrom</source>
+        <translation>Flusso termico max.</translation>
+    </message>
+    <message>
+        <source>Zuerst eine Komponente anwählen!</source>
+        <translation>Selezionare prima un componente!</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1403,7 @@ secondo EN ISO 12241</translation>
     </message>
     <message>
         <source>Anlagenaufwandszahl</source>
-        <translation>Fattore di rendimento dell&apos;impianto</translation>
+        <translation>Coefficiente di consumo energetico dell&apos;impianto</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1712,10 +1736,6 @@ nell&apos;isolamento verticale</translation>
         <translation>Fattore b</translation>
     </message>
     <message>
-        <source>Bitte Werte entsprechend anpassen !</source>
-        <translation>Adattare i valori di conseguenza!</translation>
-    </message>
-    <message>
         <source>Mitteltemperatur</source>
         <translation>Temperatura media</translation>
     </message>
@@ -1798,6 +1818,10 @@ Dl W/(mK)</translation>
     <message>
         <source>Entfernen</source>
         <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Bitte Werte entsprechend anpassen!</source>
+        <translation>Adattare i valori di conseguenza!</translation>
     </message>
 </context>
 <context>

@@ -353,10 +353,6 @@ Wilt u het vervangen?</translation>
         <translation>Keuze berekeningswijzen</translation>
     </message>
     <message>
-        <source>Zuerst eine Komponente anwählen !</source>
-        <translation>Kies eerst een component!</translation>
-    </message>
-    <message>
         <source>Auftragsnummer</source>
         <translation>Opdrachtnummer</translation>
     </message>
@@ -458,7 +454,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>&amp;Startwaarden</translation>
+        <translation>&amp;Standaardwaarden</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -622,7 +618,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Warmtestroom max.</translation>
+        <translation>Warmte­stroom­dichtheid max.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -658,7 +654,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen</source>
-        <translation>Warmteovergang buiten</translation>
+        <translation>Coëff. warmteovergang buiten</translation>
     </message>
     <message>
         <source>Erdreichwiderstand</source>
@@ -666,7 +662,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Wärmeübergang innen</source>
-        <translation>Warmteovergang binnen</translation>
+        <translation>Coëff. warmteovergang binnen</translation>
     </message>
     <message>
         <source>Wand, Kanal, Behälter</source>
@@ -694,11 +690,11 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>charakteristische Länge</source>
-        <translation>karakteristieke lengte</translation>
+        <translation>Karakteristieke lengte</translation>
     </message>
     <message>
         <source>hydraulischer Durchmesser</source>
-        <translation>hydraulische diameter</translation>
+        <translation>Hydraulische diameter</translation>
     </message>
     <message>
         <source>Masse des Inhalts</source>
@@ -706,19 +702,19 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kanal</source>
-        <translation>Warmteovergang buiten kanaal</translation>
+        <translation>Coëff. warmteovergang buiten kanaal</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kugel</source>
-        <translation>Warmteovergang buiten bol</translation>
+        <translation>Coëff. warmteovergang buiten bol</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kanal</source>
-        <translation>Warmteovergang binnen kanaal</translation>
+        <translation>Coëff. warmteovergang binnen kanaal</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kugel</source>
-        <translation>Warmteovergang binnen bol</translation>
+        <translation>Coëff. warmteovergang binnen bol</translation>
     </message>
     <message>
         <source>Wirtschaftlichkeit, Erdverlegung</source>
@@ -738,7 +734,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>zulässiger Eisansatz</source>
-        <translation>toelaatbare ijsvorming</translation>
+        <translation>Toelaatbare ijsvorming</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -778,7 +774,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>relative Feuchte innen</source>
-        <translation>relatieve luchtvochtigheid binnen</translation>
+        <translation>Relatieve luchtvochtigheid binnen</translation>
     </message>
     <message>
         <source>Oberflächentemperatur</source>
@@ -794,7 +790,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>relative Feuchte außen</source>
-        <translation>relatieve luchtvochtigheid buiten</translation>
+        <translation>Relatieve luchtvochtigheid buiten</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -825,16 +821,12 @@ Wilt u het vervangen?</translation>
         <translation>Warmtestroom</translation>
     </message>
     <message>
-        <source>Wärmeverlust mit Wärmebrücken</source>
-        <translation>Warmteverlies incl. koudebruggen</translation>
-    </message>
-    <message>
         <source>zeitlicher Temperaturabfall</source>
-        <translation>temperatuurdaling in de tijd</translation>
+        <translation>Temperatuurdaling in de tijd</translation>
     </message>
     <message>
         <source>axialer Temperaturabfall</source>
-        <translation>axiale temperatuurdaling</translation>
+        <translation>Axiale temperatuurdaling</translation>
     </message>
     <message>
         <source>Diffusionsstrom AGI</source>
@@ -893,6 +885,38 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Unbenannte Berechnung</source>
         <translation>Naamloze berekening</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte</source>
+        <translation>Lineaire warmtestroom</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Lineaire warmtestroom incl. koudebruggen</translation>
+    </message>
+    <message>
+        <source>max. längenbezogene Wärmestromdichte</source>
+        <translation>Lineaire warmtestroom max.</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte</source>
+        <translation>Warmte­stroom­dichtheid</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Warmte­stroom­dichtheid incl. koudebruggen</translation>
+    </message>
+    <message>
+        <source>Wärmestrom mit Wärmebrücken</source>
+        <translation>Warmtestroom incl. koudebruggen</translation>
+    </message>
+    <message>
+        <source>max. Wärmestrom</source>
+        <translation>Warmtestroom max.</translation>
+    </message>
+    <message>
+        <source>Zuerst eine Komponente anwählen!</source>
+        <translation>Kies eerst een component!</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1736,6 @@ in verticale isolatie</translation>
         <translation>Factor b</translation>
     </message>
     <message>
-        <source>Bitte Werte entsprechend anpassen !</source>
-        <translation>Pas de waarden dienovereenkomstig aan!</translation>
-    </message>
-    <message>
         <source>Mitteltemperatur</source>
         <translation>Gemiddelde temperatuur</translation>
     </message>
@@ -1798,6 +1818,10 @@ Dl W/(mK)</translation>
     <message>
         <source>Entfernen</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Bitte Werte entsprechend anpassen!</source>
+        <translation>Pas de waarden dienovereenkomstig aan!</translation>
     </message>
 </context>
 <context>

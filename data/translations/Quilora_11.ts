@@ -353,10 +353,6 @@ Haluatko korvata sen?</translation>
         <translation>Laskentatapojen valinta</translation>
     </message>
     <message>
-        <source>Zuerst eine Komponente anwählen !</source>
-        <translation>Valitse ensin komponentti !</translation>
-    </message>
-    <message>
         <source>Auftragsnummer</source>
         <translation>Projektinumero</translation>
     </message>
@@ -458,7 +454,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>&amp;Lähtöarvot</translation>
+        <translation>&amp;Oletusarvot</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -622,7 +618,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>suurin lämpövirta</translation>
+        <translation>Suurin lämpövirran tiheys</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -658,7 +654,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen</source>
-        <translation>Ulkopinnan lämmönsiirto</translation>
+        <translation>Ulkopinnan lämmönsiirtokerroin</translation>
     </message>
     <message>
         <source>Erdreichwiderstand</source>
@@ -666,7 +662,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Wärmeübergang innen</source>
-        <translation>Sisäpinnan lämmönsiirto</translation>
+        <translation>Sisäpinnan lämmönsiirtokerroin</translation>
     </message>
     <message>
         <source>Wand, Kanal, Behälter</source>
@@ -694,11 +690,11 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>charakteristische Länge</source>
-        <translation>karakteristinen pituus</translation>
+        <translation>Karakteristinen pituus</translation>
     </message>
     <message>
         <source>hydraulischer Durchmesser</source>
-        <translation>hydraulinen halkaisija</translation>
+        <translation>Hydraulinen halkaisija</translation>
     </message>
     <message>
         <source>Masse des Inhalts</source>
@@ -706,19 +702,19 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kanal</source>
-        <translation>Ulkopinnan lämmönsiirto, kanava</translation>
+        <translation>Ulkopinnan lämmönsiirtokerroin, kanava</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kugel</source>
-        <translation>Ulkopinnan lämmönsiirto, pallo</translation>
+        <translation>Ulkopinnan lämmönsiirtokerroin, pallo</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kanal</source>
-        <translation>Sisäpinnan lämmönsiirto, kanava</translation>
+        <translation>Sisäpinnan lämmönsiirtokerroin, kanava</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kugel</source>
-        <translation>Sisäpinnan lämmönsiirto, pallo</translation>
+        <translation>Sisäpinnan lämmönsiirtokerroin, pallo</translation>
     </message>
     <message>
         <source>Wirtschaftlichkeit, Erdverlegung</source>
@@ -738,7 +734,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>zulässiger Eisansatz</source>
-        <translation>sallittu jään muodostuminen</translation>
+        <translation>Sallittu jään muodostuminen</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -778,7 +774,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>relative Feuchte innen</source>
-        <translation>suhteellinen kosteus sisällä</translation>
+        <translation>Suhteellinen kosteus sisällä</translation>
     </message>
     <message>
         <source>Oberflächentemperatur</source>
@@ -794,7 +790,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>relative Feuchte außen</source>
-        <translation>suhteellinen kosteus ulkona</translation>
+        <translation>Suhteellinen kosteus ulkona</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -825,16 +821,12 @@ Haluatko korvata sen?</translation>
         <translation>Lämpövirta</translation>
     </message>
     <message>
-        <source>Wärmeverlust mit Wärmebrücken</source>
-        <translation>Lämpöhäviö kylmäsiltoineen</translation>
-    </message>
-    <message>
         <source>zeitlicher Temperaturabfall</source>
-        <translation>lämpötilan aleneminen ajan funktiona</translation>
+        <translation>Lämpötilan aleneminen ajan funktiona</translation>
     </message>
     <message>
         <source>axialer Temperaturabfall</source>
-        <translation>aksiaalinen lämpötilan aleneminen</translation>
+        <translation>Aksiaalinen lämpötilan aleneminen</translation>
     </message>
     <message>
         <source>Diffusionsstrom AGI</source>
@@ -893,6 +885,38 @@ Tallennetaanko muutokset?</translation>
     <message>
         <source>Unbenannte Berechnung</source>
         <translation>Nimetön laskelma</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte</source>
+        <translation>Lämpövirta pituusyksikköä kohti</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Lämpövirta pituusyksikköä kohti kylmäsillat huomioiden</translation>
+    </message>
+    <message>
+        <source>max. längenbezogene Wärmestromdichte</source>
+        <translation>Suurin lämpövirta pituusyksikköä kohti</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte</source>
+        <translation>Lämpövirran tiheys</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Lämpövirran tiheys kylmäsillat huomioiden</translation>
+    </message>
+    <message>
+        <source>Wärmestrom mit Wärmebrücken</source>
+        <translation>Lämpövirta kylmäsillat huomioiden</translation>
+    </message>
+    <message>
+        <source>max. Wärmestrom</source>
+        <translation>Suurin lämpövirta</translation>
+    </message>
+    <message>
+        <source>Zuerst eine Komponente anwählen!</source>
+        <translation>Valitse ensin komponentti!</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1736,6 @@ pystysuorassa eristyksessä</translation>
         <translation>Kerroin b</translation>
     </message>
     <message>
-        <source>Bitte Werte entsprechend anpassen !</source>
-        <translation>Säädä arvot vastaavasti !</translation>
-    </message>
-    <message>
         <source>Mitteltemperatur</source>
         <translation>Keskilämpötila</translation>
     </message>
@@ -1798,6 +1818,10 @@ Dl W/(mK)</translation>
     <message>
         <source>Entfernen</source>
         <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Bitte Werte entsprechend anpassen!</source>
+        <translation>Säädä arvot vastaavasti!</translation>
     </message>
 </context>
 <context>

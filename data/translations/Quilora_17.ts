@@ -353,10 +353,6 @@ Do you want to replace it?</source>
         <translation>計算種別の選択</translation>
     </message>
     <message>
-        <source>Zuerst eine Komponente anwählen !</source>
-        <translation>先にコンポーネントを選択してください !</translation>
-    </message>
-    <message>
         <source>Auftragsnummer</source>
         <translation>プロジェクト番号</translation>
     </message>
@@ -458,7 +454,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>初期値(&amp;S)</translation>
+        <translation>標準値(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -622,7 +618,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>最大熱流</translation>
+        <translation>最大熱流密度</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -658,7 +654,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wärmeübergang außen</source>
-        <translation>外表面熱伝達</translation>
+        <translation>外表面熱伝達率</translation>
     </message>
     <message>
         <source>Erdreichwiderstand</source>
@@ -666,7 +662,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wärmeübergang innen</source>
-        <translation>内表面熱伝達</translation>
+        <translation>内表面熱伝達率</translation>
     </message>
     <message>
         <source>Wand, Kanal, Behälter</source>
@@ -706,19 +702,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wärmeübergang außen Kanal</source>
-        <translation>外表面熱伝達 (ダクト)</translation>
+        <translation>外表面熱伝達率 (ダクト)</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kugel</source>
-        <translation>外表面熱伝達 (球)</translation>
+        <translation>外表面熱伝達率 (球)</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kanal</source>
-        <translation>内表面熱伝達 (ダクト)</translation>
+        <translation>内表面熱伝達率 (ダクト)</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kugel</source>
-        <translation>内表面熱伝達 (球)</translation>
+        <translation>内表面熱伝達率 (球)</translation>
     </message>
     <message>
         <source>Wirtschaftlichkeit, Erdverlegung</source>
@@ -825,10 +821,6 @@ Do you want to replace it?</source>
         <translation>熱流量</translation>
     </message>
     <message>
-        <source>Wärmeverlust mit Wärmebrücken</source>
-        <translation>熱損失 (熱橋を含む)</translation>
-    </message>
-    <message>
         <source>zeitlicher Temperaturabfall</source>
         <translation>経時温度低下</translation>
     </message>
@@ -893,6 +885,38 @@ Sollen die Änderungen gespeichert werden?</source>
     <message>
         <source>Unbenannte Berechnung</source>
         <translation>無題の計算</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte</source>
+        <translation>線熱流量</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte mit Wärmebrücken</source>
+        <translation>線熱流量 (熱橋を含む)</translation>
+    </message>
+    <message>
+        <source>max. längenbezogene Wärmestromdichte</source>
+        <translation>最大線熱流量</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte</source>
+        <translation>熱流密度</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte mit Wärmebrücken</source>
+        <translation>熱流密度 (熱橋を含む)</translation>
+    </message>
+    <message>
+        <source>Wärmestrom mit Wärmebrücken</source>
+        <translation>熱流量 (熱橋を含む)</translation>
+    </message>
+    <message>
+        <source>max. Wärmestrom</source>
+        <translation>最大熱流量</translation>
+    </message>
+    <message>
+        <source>Zuerst eine Komponente anwählen!</source>
+        <translation>先にコンポーネントを選択してください！</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1736,6 @@ in der vertikalen Dämmung</source>
         <translation>係数 b</translation>
     </message>
     <message>
-        <source>Bitte Werte entsprechend anpassen !</source>
-        <translation>値を適宜調整してください !</translation>
-    </message>
-    <message>
         <source>Mitteltemperatur</source>
         <translation>平均温度</translation>
     </message>
@@ -1798,6 +1818,10 @@ Dl W/(mK)</translation>
     <message>
         <source>Entfernen</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Bitte Werte entsprechend anpassen!</source>
+        <translation>値を適宜調整してください！</translation>
     </message>
 </context>
 <context>

@@ -353,10 +353,6 @@ Do you want to replace it?</translation>
         <translation>Choice of calculation types</translation>
     </message>
     <message>
-        <source>Zuerst eine Komponente anwählen !</source>
-        <translation>Select a component first!</translation>
-    </message>
-    <message>
         <source>Auftragsnummer</source>
         <translation>Project number</translation>
     </message>
@@ -622,7 +618,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Max. heat loss/gain</translation>
+        <translation>Max. heat loss/gain per m²</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -658,7 +654,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen</source>
-        <translation>External heat transfer</translation>
+        <translation>External surface coefficient</translation>
     </message>
     <message>
         <source>Erdreichwiderstand</source>
@@ -666,7 +662,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Wärmeübergang innen</source>
-        <translation>Internal heat transfer</translation>
+        <translation>Internal surface coefficient</translation>
     </message>
     <message>
         <source>Wand, Kanal, Behälter</source>
@@ -706,19 +702,19 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kanal</source>
-        <translation>External heat transfer duct</translation>
+        <translation>External surface coefficient duct</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kugel</source>
-        <translation>External heat transfer sphere</translation>
+        <translation>External surface coefficient sphere</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kanal</source>
-        <translation>Internal heat transfer duct</translation>
+        <translation>Internal surface coefficient duct</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kugel</source>
-        <translation>Internal heat transfer sphere</translation>
+        <translation>Internal surface coefficient sphere</translation>
     </message>
     <message>
         <source>Wirtschaftlichkeit, Erdverlegung</source>
@@ -825,10 +821,6 @@ Do you want to replace it?</translation>
         <translation>Heat loss/gain</translation>
     </message>
     <message>
-        <source>Wärmeverlust mit Wärmebrücken</source>
-        <translation>Heat loss/gain with thermal bridges</translation>
-    </message>
-    <message>
         <source>zeitlicher Temperaturabfall</source>
         <translation>temperature decrease over time</translation>
     </message>
@@ -893,6 +885,38 @@ Do you want to save the changes?</translation>
     <message>
         <source>Unbenannte Berechnung</source>
         <translation>Untitled calculation</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte</source>
+        <translation>Heat loss/gain per metre</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Heat loss/gain per metre with thermal bridges</translation>
+    </message>
+    <message>
+        <source>max. längenbezogene Wärmestromdichte</source>
+        <translation>Max. heat loss/gain per metre</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte</source>
+        <translation>Heat loss/gain per m²</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Heat loss/gain per m² with thermal bridges</translation>
+    </message>
+    <message>
+        <source>Wärmestrom mit Wärmebrücken</source>
+        <translation>Heat loss/gain with thermal bridges</translation>
+    </message>
+    <message>
+        <source>max. Wärmestrom</source>
+        <translation>Max. heat loss/gain</translation>
+    </message>
+    <message>
+        <source>Zuerst eine Komponente anwählen!</source>
+        <translation>Select a component first!</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1736,6 @@ in vertical insulation</translation>
         <translation>Factor b</translation>
     </message>
     <message>
-        <source>Bitte Werte entsprechend anpassen !</source>
-        <translation>Please adjust the values accordingly!</translation>
-    </message>
-    <message>
         <source>Mitteltemperatur</source>
         <translation>Mean temperature</translation>
     </message>
@@ -1798,6 +1818,10 @@ Dl W/(mK)</translation>
     <message>
         <source>Entfernen</source>
         <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Bitte Werte entsprechend anpassen!</source>
+        <translation>Please adjust the values accordingly!</translation>
     </message>
 </context>
 <context>

@@ -353,10 +353,6 @@ Do you want to replace it?</source>
         <translation>Selección de los tipos de cálculo</translation>
     </message>
     <message>
-        <source>Zuerst eine Komponente anwählen !</source>
-        <translation>¡Seleccione primero un componente!</translation>
-    </message>
-    <message>
         <source>Auftragsnummer</source>
         <translation>N.º de proyecto</translation>
     </message>
@@ -458,7 +454,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>&amp;Valores iniciales</translation>
+        <translation>&amp;Valores por defecto</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -622,7 +618,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>max. Wärmestromdichte</source>
-        <translation>Flujo de calor máx.</translation>
+        <translation>Densidad de flujo de calor máx.</translation>
     </message>
     <message>
         <source>Wärmebrücken</source>
@@ -658,7 +654,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wärmeübergang außen</source>
-        <translation>Transmisión de calor exterior</translation>
+        <translation>Coef. superficial de transmisión ext.</translation>
     </message>
     <message>
         <source>Erdreichwiderstand</source>
@@ -666,7 +662,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wärmeübergang innen</source>
-        <translation>Transmisión de calor interior</translation>
+        <translation>Coef. superficial de transmisión int.</translation>
     </message>
     <message>
         <source>Wand, Kanal, Behälter</source>
@@ -706,19 +702,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wärmeübergang außen Kanal</source>
-        <translation>Transmisión de calor exterior conducto</translation>
+        <translation>Coef. superficial de transmisión ext. conducto</translation>
     </message>
     <message>
         <source>Wärmeübergang außen Kugel</source>
-        <translation>Transmisión de calor exterior esfera</translation>
+        <translation>Coef. superficial de transmisión ext. esfera</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kanal</source>
-        <translation>Transmisión de calor interior conducto</translation>
+        <translation>Coef. superficial de transmisión int. conducto</translation>
     </message>
     <message>
         <source>Wärmeübergang innen Kugel</source>
-        <translation>Transmisión de calor interior esfera</translation>
+        <translation>Coef. superficial de transmisión int. esfera</translation>
     </message>
     <message>
         <source>Wirtschaftlichkeit, Erdverlegung</source>
@@ -825,10 +821,6 @@ Do you want to replace it?</source>
         <translation>Flujo de calor</translation>
     </message>
     <message>
-        <source>Wärmeverlust mit Wärmebrücken</source>
-        <translation>Pérdida de calor con puentes térmicos</translation>
-    </message>
-    <message>
         <source>zeitlicher Temperaturabfall</source>
         <translation>Descenso de temperatura en el tiempo</translation>
     </message>
@@ -893,6 +885,38 @@ Sollen die Änderungen gespeichert werden?</source>
     <message>
         <source>Unbenannte Berechnung</source>
         <translation>Cálculo sin título</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte</source>
+        <translation>Flujo de calor lineal</translation>
+    </message>
+    <message>
+        <source>Längenbezogene Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Flujo de calor lineal con puentes térmicos</translation>
+    </message>
+    <message>
+        <source>max. längenbezogene Wärmestromdichte</source>
+        <translation>Flujo de calor lineal máx.</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte</source>
+        <translation>Densidad de flujo de calor</translation>
+    </message>
+    <message>
+        <source>Wärmestromdichte mit Wärmebrücken</source>
+        <translation>Densidad de flujo de calor con puentes térmicos</translation>
+    </message>
+    <message>
+        <source>Wärmestrom mit Wärmebrücken</source>
+        <translation>Flujo de calor con puentes térmicos</translation>
+    </message>
+    <message>
+        <source>max. Wärmestrom</source>
+        <translation>Flujo de calor máx.</translation>
+    </message>
+    <message>
+        <source>Zuerst eine Komponente anwählen!</source>
+        <translation>¡Seleccione primero un componente!</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1736,6 @@ en el aislamiento vertical</translation>
         <translation>Factor b</translation>
     </message>
     <message>
-        <source>Bitte Werte entsprechend anpassen !</source>
-        <translation>¡Adapte los valores en consecuencia!</translation>
-    </message>
-    <message>
         <source>Mitteltemperatur</source>
         <translation>Temperatura media</translation>
     </message>
@@ -1798,6 +1818,10 @@ Dl W/(mK)</translation>
     <message>
         <source>Entfernen</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Bitte Werte entsprechend anpassen!</source>
+        <translation>¡Adapte los valores en consecuencia!</translation>
     </message>
 </context>
 <context>

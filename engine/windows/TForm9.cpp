@@ -121,7 +121,7 @@ QWidget *TForm9::buildVdiPanel()
     Edit1 = makeEdit(Panel1, "Edit1", "1");
     Edit1->setEnabled(false);
     panel->addWidget(Edit1, 0, 2);
-    panel->addWidget(new QLabel(tr("Bitte Werte entsprechend anpassen !"), Panel1), 0, 3);
+    panel->addWidget(new QLabel(tr("Bitte Werte entsprechend anpassen!"), Panel1), 0, 3);
     RadioGroup1 = new PanelRadioGroup(
         QStringLiteral("RadioGroup1"), tr("Mitteltemperatur"),
         {QStringLiteral("100 °C"), QStringLiteral("200 °C"), QStringLiteral("300 °C")}, Panel1);

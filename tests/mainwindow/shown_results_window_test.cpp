@@ -46,16 +46,20 @@ protected:
         return texts;
     }
 
-    // The unit beside a result field.
-    static QString unitBeside(const QLineEdit *field)
+    // The label `offset` columns beside a field in its form grid.
+    static QString besideOf(const QLineEdit *field, int offset)
     {
         auto *grid = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
         const int index = grid->indexOf(field);
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(index, &row, &column, &rows, &columns);
-        QLayoutItem *unit = grid->itemAtPosition(row, column + 1);
-        return unit ? qobject_cast<QLabel *>(unit->widget())->text() : QString();
+        QLayoutItem *item = grid->itemAtPosition(row, column + offset);
+        const auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
     }
+
+    // The unit beside a result field.
+    static QString unitBeside(const QLineEdit *field) { return besideOf(field, 1); }
 
     std::unique_ptr<ProgramWindows> windows;
 };
@@ -85,25 +89,40 @@ TEST_F(ShownResults, ResultFieldsAreReadOnlyReadableAndCarryTheUnitOfTheirGeomet
     const struct {
         int type;
         const char *unit;
+        const char *quantity; // the caption's term for a value in that unit
     } cases[] = {// The engine's heat flow: per metre of pipe or duct, per square metre of a wall,
                  // cylinder or cuboid (a heat flux density), the whole sphere's in W.
-                 {0, "W/m"}, {1, "W/m²"}, {2, "W/m"}, {3, "W/m²"}, {4, "W/m²"}, {5, "W"}};
+                 {0, "W/m", "Längenbezogene Wärmestromdichte"},
+                 {1, "W/m²", "Wärmestromdichte"},
+                 {2, "W/m", "Längenbezogene Wärmestromdichte"},
+                 {3, "W/m²", "Wärmestromdichte"},
+                 {4, "W/m²", "Wärmestromdichte"},
+                 {5, "W", "Wärmestrom"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         form->newComponent(c.type);
         const bool pipe = c.type == 0;
         EXPECT_EQ(form->Panel6->isVisibleTo(form.get()), pipe);
         EXPECT_EQ(form->Panel8->isVisibleTo(form.get()), !pipe);
-        for (QLineEdit *result : pipe ? QList<QLineEdit *>{form->Edit16, form->Edit17}
-                                      : QList<QLineEdit *>{form->Edit19, form->Edit18}) {
+        const QString quantity = QString::fromUtf8(c.quantity);
+        const QList<QLineEdit *> results = pipe ? QList<QLineEdit *>{form->Edit16, form->Edit17}
+                                                : QList<QLineEdit *>{form->Edit19, form->Edit18};
+        for (QLineEdit *result : results) {
             EXPECT_TRUE(result->isReadOnly());
             EXPECT_TRUE(result->isEnabled());
             EXPECT_EQ(unitBeside(result), QString::fromUtf8(c.unit));
         }
+        // Each value is named by the term of its unit; the one with the thermal bridges is the
+        // same quantity.
+        EXPECT_EQ(besideOf(results[0], -1).toStdString(), quantity.toStdString());
+        EXPECT_EQ(besideOf(results[1], -1).toStdString(),
+                  (quantity + QStringLiteral(" mit Wärmebrücken")).toStdString());
         // The thickness search's limit is in the unit of the heat flow it limits.
         const QLabel *limitUnit = pipe ? form->Label71 : form->Label52;
         EXPECT_TRUE(limitUnit->isVisibleTo(form.get()));
         EXPECT_EQ(limitUnit->text(), QString::fromUtf8(c.unit));
+        EXPECT_EQ(besideOf(form->Edit41, -1).toLower().toStdString(),
+                  (QStringLiteral("max. ") + quantity.toLower()).toStdString());
     }
 }
 

@@ -55,7 +55,7 @@ TEST_P(Dispatch, FillsThePinnedSlots)
     const LanguageTexts &interface = languageTexts(c.sprachAfter);
     const LanguageTexts &report = c.ausgabeAfter == English ? englishOutputTexts() : interface;
     for (int n = 384; n <= MessageTable::lastSlot; ++n)
-        EXPECT_EQ(table[n], n >= 409 ? report[n] : interface[n]) << "message " << n;
+        EXPECT_EQ(table[n], n >= 409 && n <= 411 ? report[n] : interface[n]) << "message " << n;
 }
 
 const std::string germanProtected = "Der Datensatz ist geschützt.";

@@ -89,7 +89,7 @@ TEST_F(ReportOnRecords, EveryNumberCarriesTheDecimalComma)
     ws->DiffAGI10Jahre = 0.25;
     Daemmstoff &layer = ws->Datensatz.Schicht[1];
     layer.Mitteltemperatur1 = 10;
-    layer.Waermeleitfaehigkeit1 = 0.034;
+    layer.Waermeleitfaehigkeit1 = 0.0354;
     layer.faktorb = 1.5;
     writeText(layer.RegelWB[1].StegWB, u"Abstandhalter");
     layer.RegelWB[1].StegWBWert = 0.002;
@@ -101,7 +101,8 @@ TEST_F(ReportOnRecords, EveryNumberCarriesTheDecimalComma)
     EXPECT_EQ(count(lines, "{118}62,50"), 1);
     EXPECT_EQ(count(lines, "{127}0,2500{128}"), 1);
     EXPECT_EQ(count(lines, "{249}10,00"), 1);
-    EXPECT_EQ(count(lines, "{253}0,034"), 1);
+    // A conductivity support value keeps the four decimals the product database holds.
+    EXPECT_EQ(count(lines, "{253}0,0354"), 1);
     EXPECT_EQ(count(lines, "{358}1,00"), 1);
     EXPECT_EQ(count(lines, "VDI 2055 b: 1,50"), 1);
     EXPECT_EQ(count(lines, "{327}250,00"), 1);

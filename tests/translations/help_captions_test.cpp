@@ -21,8 +21,31 @@ QString readCaption(QString text)
     return text.simplified();
 }
 
+// The country dialog comes before any language is chosen: its captions are German in
+// every language.
+const QLatin1String countryDialog("quilora::TForm11");
+
+// The country dialog's captions, German in every language.
+QSet<QString> countryDialogCaptions()
+{
+    QSet<QString> captions;
+    QFile file(QStringLiteral(QUILORA_SOURCE_FOLDER "/data/translations/Quilora_1033.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source") && context == countryDialog)
+            captions.insert(readCaption(xml.readElementText()));
+    }
+    return captions;
+}
+
 // The captions of one layout language: the translations of a translation source, or its
-// German sources.
+// German sources; the country dialog's captions always as their German sources.
 QSet<QString> layoutCaptions(int localeId, bool sources)
 {
     QSet<QString> captions;
@@ -30,9 +53,15 @@ QSet<QString> layoutCaptions(int localeId, bool sources)
         QStringLiteral(QUILORA_SOURCE_FOLDER "/data/translations/Quilora_%1.ts").arg(localeId));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader xml(&file);
-    const QLatin1String wanted = sources ? QLatin1String("source") : QLatin1String("translation");
+    QString context;
     while (!xml.atEnd()) {
-        if (xml.readNextStartElement() && xml.name() == wanted)
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source") && (sources || context == countryDialog))
+            captions.insert(readCaption(xml.readElementText()));
+        else if (xml.name() == QLatin1String("translation") && !sources && context != countryDialog)
             captions.insert(readCaption(xml.readElementText()));
     }
     return captions;
@@ -87,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, HelpCaptions,
                          });
 
 // A page in another language names no menu, entry or notice of the German windows, not even
-// beside its own caption: the user of that language never sees them.
+// beside its own caption: the user of that language never sees them. The country dialog,
+// German for every user, is quoted as it shows itself.
 class ForeignHelpPage : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(ForeignHelpPage, NamesNoGermanMenuOrNotice)
@@ -96,7 +126,9 @@ TEST_P(ForeignHelpPage, NamesNoGermanMenuOrNotice)
                QString::fromLatin1(GetParam()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    const QString text = QString::fromUtf8(file.readAll()).remove(tag);
+    QString text = QString::fromUtf8(file.readAll()).remove(tag).simplified();
+    for (const QString &caption : countryDialogCaptions())
+        text.remove(caption);
     const char *german[] = {"Projekt",
                             "Neu",
                             "Öffnen",

@@ -2,6 +2,8 @@
 // feed messages, reports and PDF labels (.msg) and the help page name a thing alike, and
 // name two different things differently. Read from the source files themselves.
 
+#include "mainwindow/HeatFlowCaptions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -15,6 +17,11 @@
 
 namespace {
 
+using quilora::HeatFlowCaptions;
+using quilora::heatFlowCaptions;
+using quilora::HeatFlowUnit;
+using quilora::heatFlowUnitOf;
+
 QString source(const QString &path)
 {
     QFile file(QStringLiteral(QUILORA_SOURCE_FOLDER "/") + path);
@@ -23,7 +30,8 @@ QString source(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-// The translations of a layout file by their German source text.
+// The translations of a layout file by their German source text, as the user reads them:
+// a soft hyphen, where a long word may break in a narrow column, shows only where it breaks.
 std::multimap<QString, QString> translations(const QString &ts)
 {
     std::multimap<QString, QString> found;
@@ -35,7 +43,7 @@ std::multimap<QString, QString> translations(const QString &ts)
         if (xml.name() == QLatin1String("source"))
             german = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            found.emplace(german, xml.readElementText());
+            found.emplace(german, xml.readElementText().remove(QChar::SoftHyphen));
     }
     EXPECT_FALSE(xml.hasError()) << ts.toStdString() << ": " << xml.errorString().toStdString();
     return found;
@@ -69,6 +77,33 @@ QString allTexts(const Language &language)
     if (*language.help)
         all += source(QStringLiteral("data/help/") + QString::fromLatin1(language.help));
     return all;
+}
+
+// Everything a German user reads: the windows' German sources, the German messages and
+// the German help page.
+QString germanTexts()
+{
+    QString all;
+    for (const auto &[german, translated] : translations(QStringLiteral("Quilora_1033.ts")))
+        all += german + QLatin1Char('\n');
+    return all + source(QStringLiteral("messages/tables/de.msg")) +
+           source(QStringLiteral("data/help/QLHelpGER.html"));
+}
+
+// What the user of a language reads, German included.
+QString textsOf(const std::string &language)
+{
+    return language == "de" ? germanTexts() : allTexts(languages.at(language));
+}
+
+// The same without the help page, whose prose may name several quantities in one line.
+QString windowAndMessageTextsOf(const std::string &language)
+{
+    if (language == "de")
+        return germanTexts().remove(source(QStringLiteral("data/help/QLHelpGER.html")));
+    Language withoutHelp = languages.at(language);
+    withoutHelp.help = "";
+    return allTexts(withoutHelp);
 }
 
 QString withoutAccelerator(QString text)
@@ -141,6 +176,11 @@ TEST(Terms, EachLanguageNamesAThingByItsEngineeringTerm)
         {{"it"}, "\\bdatabase\\b", "banca dati"},
         {{"fi"}, "(?<!Ominais)lämpökapasiteet", "Ominaislämpökapasiteetti"},
         {{"nl"}, "(?<!soortelijke )warmtecapaciteit", "Soortelijke warmtecapaciteit"},
+        // An expenditure factor is the inverse of an efficiency.
+        {{"en_US", "en_GB"}, "plant efficiency", "System expenditure factor"},
+        {{"fr"}, "rendement de l.installation", "Coefficient de dépense énergétique"},
+        {{"es"}, "rendimiento de la instalación", "Coeficiente de consumo energético"},
+        {{"fr"}, "flux de chaleur", "flux thermique"},
     };
     for (const auto &c : cases) {
         const QRegularExpression avoided(QString::fromUtf8(c.avoided),
@@ -172,71 +212,284 @@ std::map<int, QString> messageTexts(const std::vector<const char *> &tables)
     return texts;
 }
 
-// A heat flow per metre of pipe or duct (W/m), a heat flux density per square metre (W/m²)
-// and the heat flow of a whole component (W) are three quantities: each language names each
-// by one term, and never a quantity by the term of another. A caption whose unit follows the
-// geometry names neither of the two densities.
+// The terms of the three heat-flow quantities in one language, as regular expressions
+// (case-insensitive) that tell each apart from the others: a heat flow rate per metre of pipe
+// or duct (W/m), a density of heat flow rate per square metre (W/m²) and the heat flow rate of
+// a whole component (W).
+struct HeatFlowTerms {
+    const char *perMetre;
+    const char *perArea;
+    const char *whole;
+};
+
+const std::map<std::string, HeatFlowTerms> heatFlowTerms = {
+    {"de",
+     {"längenbezogene Wärmestromdichte", "(?<!längenbezogene )Wärmestromdichte",
+      "Wärmestrom(?!dichte)"}},
+    {"en_US", {"linear heat flow rate", "heat flux density", "(?<!linear )heat flow rate"}},
+    {"en_GB", {"heat loss/gain per metre", "heat loss/gain per m²", "heat loss/ ?gain(?! per)"}},
+    {"fr",
+     {"flux thermique linéique", "densité de flux thermique",
+      "(?<!densité de )flux thermique(?! linéique)"}},
+    {"es",
+     {"flujo de calor lineal", "densidad de flujo de calor",
+      "(?<!densidad de )flujo de calor(?! lineal)"}},
+    {"it",
+     {"flusso termico lineico", "densità di flusso termico",
+      "(?<!densità di )flusso termico(?! lineico)"}},
+    {"nl",
+     {"lineaire warmtestroom", "warmtestroomdichtheid", "(?<!lineaire )warmtestroom(?!dichtheid)"}},
+    {"fi",
+     {"lämpövirta pituusyksikköä kohti", "lämpövirran tiheys",
+      "lämpövir(?:ta|taa|tojen)\\b(?! pituusyksikköä)|lämpövirran(?! tiheys)"}},
+    {"ja", {"線熱流量", "熱流密度", "(?<!線)熱流量"}},
+};
+
+QRegularExpression term(const char *pattern)
+{
+    const QRegularExpression expression(QString::fromUtf8(pattern),
+                                        QRegularExpression::CaseInsensitiveOption);
+    EXPECT_TRUE(expression.isValid()) << pattern;
+    return expression;
+}
+
+// Which of the three terms a text says: the one of `expected`, none of the others.
+void expectNamedBy(const HeatFlowTerms &terms, HeatFlowUnit expected, const QString &text)
+{
+    const std::pair<HeatFlowUnit, const char *> all[] = {
+        {HeatFlowUnit::PerMetre, terms.perMetre},
+        {HeatFlowUnit::PerSquareMetre, terms.perArea},
+        {HeatFlowUnit::Whole, terms.whole},
+    };
+    for (const auto &[unit, pattern] : all)
+        EXPECT_EQ(text.contains(term(pattern)), unit == expected)
+            << '"' << text.toStdString() << "\" and " << pattern;
+}
+
+// Each language names each quantity by one term, and never a quantity by the term of another:
+// in the report labels of each unit and in every text whose unit is written beside it.
 TEST(Terms, EachHeatFlowQuantityHasItsOwnTerm)
 {
     const struct {
         const char *language;
         std::vector<const char *> tables; // as the language's reports read them
-        const char *perMetre;
-        const char *perArea;
     } cases[] = {
-        {"en_US", {"en.msg", "en-output.msg"}, "linear heat flow rate", "heat flux density"},
-        {"en_GB", {"en.msg", "en-GB.msg"}, "heat loss/gain per metre", "heat loss/gain per m²"},
-        {"fr", {"fr.msg"}, "flux thermique linéique", "densité de flux thermique"},
-        {"es", {"es.msg"}, "flujo de calor lineal", "densidad de flujo de calor"},
-        {"it", {"it.msg"}, "flusso termico lineico", "densità di flusso termico"},
-        {"nl", {"nl.msg"}, "lineaire warmtestroom", "warmtestroomdichte"},
-        {"fi", {"fi.msg"}, "pituusyksikköä kohti", "lämpövirran tiheys"},
-        {"ja", {"ja.msg"}, "線熱流量", "熱流密度"},
+        {"de", {"de.msg"}},
+        {"en_US", {"en.msg", "en-output.msg"}},
+        {"en_GB", {"en.msg", "en-GB.msg"}},
+        {"fr", {"fr.msg"}},
+        {"es", {"es.msg"}},
+        {"it", {"it.msg"}},
+        {"nl", {"nl.msg"}},
+        {"fi", {"fi.msg"}},
+        {"ja", {"ja.msg"}},
     };
-    // The labels of results and limits in W/m and in W/m²; the PDF caption 409 is the row
-    // of a pipe or duct.
-    const int perMetreLabels[] = {113, 114, 115, 116, 183, 409};
-    const int perAreaLabels[] = {118, 119, 340, 410};
-    const char *captionsOfEitherUnit[] = {"max. Wärmestromdichte", "Wärmestrom"};
+    // The labels of results and limits in W/m, in W/m² and in W; the PDF caption 409 is the
+    // row of a pipe or duct.
+    const std::pair<HeatFlowUnit, std::vector<int>> labels[] = {
+        {HeatFlowUnit::PerMetre, {113, 114, 115, 116, 183, 409}},
+        {HeatFlowUnit::PerSquareMetre, {118, 119, 340, 410}},
+        {HeatFlowUnit::Whole, {262, 263, 323, 324, 325, 326, 327, 328, 329, 330, 341, 342, 411}},
+    };
     static const QRegularExpression perMetreUnit(QStringLiteral("W/m(?![²2K])"));
+    static const QRegularExpression wholeUnit(
+        QStringLiteral("(?:\\b(?:in|en) W|\\[W\\]|, W)(?![/\\w])"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
-        const QString perMetre = QString::fromUtf8(c.perMetre);
-        const QString perArea = QString::fromUtf8(c.perArea);
+        const HeatFlowTerms &terms = heatFlowTerms.at(c.language);
         const std::map<int, QString> texts = messageTexts(c.tables);
-        for (int n : perMetreLabels) {
-            const QString text = texts.count(n) ? texts.at(n) : QString();
-            EXPECT_TRUE(text.contains(perMetre, Qt::CaseInsensitive))
-                << n << ": " << text.toStdString();
-            EXPECT_FALSE(text.contains(perArea, Qt::CaseInsensitive))
-                << n << ": " << text.toStdString();
-        }
-        for (int n : perAreaLabels) {
-            const QString text = texts.count(n) ? texts.at(n) : QString();
-            EXPECT_TRUE(text.contains(perArea, Qt::CaseInsensitive))
-                << n << ": " << text.toStdString();
-            EXPECT_FALSE(text.contains(perMetre, Qt::CaseInsensitive))
-                << n << ": " << text.toStdString();
-        }
-        // Whatever the user of the language reads: no text in W/m says the per-area term,
-        // no text in W/m² the per-metre one.
-        const Language &language = languages.at(c.language);
-        for (const QString &line : allTexts(language).split(QLatin1Char('\n'))) {
-            if (line.contains(perMetreUnit)) {
-                EXPECT_FALSE(line.contains(perArea, Qt::CaseInsensitive)) << line.toStdString();
+        for (const auto &[unit, numbers] : labels)
+            for (int n : numbers) {
+                SCOPED_TRACE(n);
+                expectNamedBy(terms, unit, texts.count(n) ? texts.at(n) : QString());
             }
-            if (line.contains(QStringLiteral("W/m²"))) {
-                EXPECT_FALSE(line.contains(perMetre, Qt::CaseInsensitive)) << line.toStdString();
-            }
+        // Whatever the user of the language reads: no text with a unit says the term of a
+        // density it is not in; no window or message text with a unit says the term of
+        // another quantity.
+        for (const QString &line : textsOf(c.language).split(QLatin1Char('\n'))) {
+            const bool perMetre = line.contains(perMetreUnit);
+            const bool perArea = line.contains(QStringLiteral("W/m²"));
+            if (!perMetre && !perArea)
+                continue;
+            EXPECT_FALSE(!perMetre && line.contains(term(terms.perMetre))) << line.toStdString();
+            EXPECT_FALSE(!perArea && line.contains(term(terms.perArea))) << line.toStdString();
         }
-        const std::multimap<QString, QString> windows =
-            translations(QString::fromLatin1(language.ts));
-        for (const char *german : captionsOfEitherUnit) {
-            const auto found = windows.find(QString::fromUtf8(german));
-            ASSERT_TRUE(found != windows.end()) << german;
-            EXPECT_FALSE(found->second.contains(perMetre, Qt::CaseInsensitive) ||
-                         found->second.contains(perArea, Qt::CaseInsensitive))
-                << german << ": " << found->second.toStdString();
+        for (const QString &line : windowAndMessageTextsOf(c.language).split(QLatin1Char('\n'))) {
+            const bool density =
+                line.contains(perMetreUnit) || line.contains(QStringLiteral("W/m²"));
+            EXPECT_FALSE(density && !line.contains(wholeUnit) && line.contains(term(terms.whole)))
+                << line.toStdString();
+        }
+    }
+}
+
+// US English names the quantity in W by the ISO term "heat flow rate" in its windows and
+// messages: a bare "heat flow" is a second name of it (the direction of heat flow aside).
+TEST(Terms, UsEnglishNamesTheHeatFlowRateByOneTerm)
+{
+    QString all;
+    for (const auto &[german, translated] : translations(QStringLiteral("Quilora_1033.ts")))
+        all += translated + QLatin1Char('\n');
+    for (const char *table : {"en.msg", "en-output.msg"})
+        all += source(QStringLiteral("messages/tables/") + QString::fromLatin1(table));
+    const QRegularExpression secondName = term("(?<!direction of )heat flows?(?! rate)");
+    for (const QString &line : all.split(QLatin1Char('\n')))
+        EXPECT_FALSE(line.contains(secondName)) << line.toStdString();
+}
+
+// The main window's result box and the limit of the thickness search name the value by the
+// term of its unit, which follows the geometry: per metre for a pipe or duct, per square
+// metre for a wall, the whole vessel's for a sphere. The value with the thermal bridges keeps
+// the noun of the value without them.
+TEST(Terms, TheMainWindowNamesTheHeatFlowOfEachGeometryByTheTermOfItsUnit)
+{
+    const std::pair<const char *, std::int32_t> geometries[] = {{"pipe", quilora::GeoRohr},
+                                                                {"duct", quilora::GeoKanal},
+                                                                {"wall", quilora::GeoWand},
+                                                                {"sphere", quilora::GeoKugel}};
+    for (const auto &[language, terms] : heatFlowTerms) {
+        std::map<QString, QString> windows;
+        if (language != "de")
+            for (const auto &[german, translated] :
+                 translations(QString::fromLatin1(languages.at(language).ts)))
+                windows.emplace(german, translated);
+        const auto shown = [&](const char *german) {
+            const QString source = QString::fromUtf8(german);
+            if (language == "de")
+                return source;
+            const auto found = windows.find(source);
+            EXPECT_TRUE(found != windows.end()) << language << ": " << german;
+            return found != windows.end() ? found->second : QString();
+        };
+        for (const auto &[geometry, code] : geometries) {
+            SCOPED_TRACE(language + " " + geometry);
+            const HeatFlowUnit unit = heatFlowUnitOf(code);
+            const HeatFlowCaptions captions = heatFlowCaptions(unit);
+            const QString without = shown(captions.without);
+            const QString with = shown(captions.with);
+            expectNamedBy(terms, unit, without);
+            expectNamedBy(terms, unit, with);
+            expectNamedBy(terms, unit, shown(captions.limit));
+            EXPECT_TRUE(with.startsWith(without)) << with.toStdString();
+        }
+    }
+}
+
+// Texts of the message tables that must say what the program does, slot by slot: every
+// `contains` is in the text of each language listed, no `avoided` (case-sensitive).
+TEST(Terms, MessagesSayWhatTheProgramChecksAndWrites)
+{
+    const struct {
+        std::vector<const char *> tables;
+        int slot;
+        std::vector<const char *> contains;
+        std::vector<const char *> avoided;
+    } cases[] = {
+        // The layer is compared with the largest thickness of its product, not with a limit.
+        {{"en.msg"}, 54, {"largest thickness of its product"}, {"permitted"}},
+        {{"en.msg", "en-GB.msg"}, 54, {"largest thickness of its product"}, {"permitted"}},
+        {{"fi.msg"}, 54, {"tuotteen suurin paksuus"}, {"sallittu"}},
+        // The thickness of a layer: one unit in one range.
+        {{"de.msg"}, 397, {"0 m ", "1000 m"}, {" mm"}},
+        {{"en.msg"}, 397, {"0 m ", "1000 m"}, {" mm"}},
+        {{"fr.msg"}, 397, {"0 m ", "au plus égale à 1000 m"}, {" mm"}},
+        {{"es.msg"}, 397, {"0 m ", "1000 m"}, {" mm"}},
+        {{"it.msg"}, 397, {"0 m ", "non superiore a 1000 m"}, {" mm"}},
+        {{"nl.msg"}, 397, {"0 m ", "1000 m"}, {" mm"}},
+        {{"fi.msg"}, 397, {"0 m ", "1000 m"}, {" mm"}},
+        {{"ja.msg"}, 397, {"0 m ", "1000 m"}, {" mm"}},
+        // A pipe diameter beyond 1000 m is named as the diameter, not as a length.
+        {{"de.msg"}, 412, {"Rohrdurchmesser", "1000 m"}, {"Länge"}},
+        {{"en.msg"}, 412, {"pipe diameter", "1000 m"}, {"ength"}},
+        {{"fr.msg"}, 412, {"diamètre", "1000 m"}, {"longueur"}},
+        {{"es.msg"}, 412, {"diámetro", "1000 m"}, {"longitud"}},
+        {{"it.msg"}, 412, {"diametro", "1000 m"}, {"lunghezza"}},
+        {{"nl.msg"}, 412, {"leidingdiameter", "1000 m"}, {"engte"}},
+        {{"fi.msg"}, 412, {"halkaisija", "1000 m"}, {"Pituus"}},
+        {{"ja.msg"}, 412, {"配管径", "1000 m"}, {"長さ"}},
+        // The floor area with its unit.
+        {{"de.msg"}, 195, {"m²"}, {}},
+        {{"en.msg"}, 195, {"m²"}, {}},
+        {{"fr.msg"}, 195, {"m²"}, {}},
+        {{"es.msg"}, 195, {"m²"}, {}},
+        {{"it.msg"}, 195, {"m²"}, {}},
+        {{"nl.msg"}, 195, {"m²"}, {}},
+        {{"fi.msg"}, 195, {"m²"}, {}},
+        {{"ja.msg"}, 195, {"m²"}, {}},
+        // An expenditure factor is no efficiency.
+        {{"nl.msg"}, 194, {"Installatiefactor"}, {"Rendement"}},
+        {{"it.msg"}, 194, {"Coefficiente di consumo energetico"}, {"rendimento"}},
+        // The report heading and the component as the windows name them.
+        {{"nl.msg"}, 156, {"Projectgegevens"}, {}},
+        {{"it.msg"}, 156, {"Dati del progetto"}, {}},
+        {{"nl.msg"}, 333, {"van de component"}, {"onderdeel"}},
+        {{"fi.msg"}, 333, {"komponentin"}, {"rakenneosa"}},
+        {{"ja.msg"}, 333, {"コンポーネント"}, {"部材"}},
+        {{"nl.msg"}, 401, {"warmteovergangscoëfficiënt"}, {"warmteoverdracht"}},
+        {{"nl.msg"}, 166, {"Fax"}, {"FAX"}},
+        {{"it.msg"}, 166, {"Fax"}, {"FAX"}},
+        {{"en.msg", "en-output.msg"}, 230, {"W/(mK)"}, {"W/mK"}},
+    };
+    for (const auto &c : cases) {
+        const QString text = messageTexts(c.tables)[c.slot];
+        for (const char *part : c.contains)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part)))
+                << c.tables.back() << " " << c.slot << ": " << text.toStdString();
+        for (const char *part : c.avoided)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(part)))
+                << c.tables.back() << " " << c.slot << ": " << text.toStdString();
+    }
+}
+
+// The report writes the plant's expenditure factor under the name the default-values dialog
+// gives it, and the menu opens that dialog under the dialog's own name.
+TEST(Terms, TheReportAndTheMenuNameTheDefaultValuesAsTheDialogDoes)
+{
+    for (const auto &[name, language] : languages) {
+        SCOPED_TRACE(name);
+        std::map<QString, QString> windows;
+        for (const auto &[german, translated] : translations(QString::fromLatin1(language.ts)))
+            windows.emplace(german, withoutAccelerator(translated));
+        const QString factor = windows[QStringLiteral("Anlagenaufwandszahl")];
+        ASSERT_FALSE(factor.isEmpty());
+        EXPECT_TRUE(messageTexts(language.tables)[194].contains(factor, Qt::CaseInsensitive))
+            << factor.toStdString();
+        static const QRegularExpression japaneseMnemonic(QStringLiteral("\\(.\\)$"));
+        EXPECT_EQ(windows[QStringLiteral("&Startwerte")].remove(japaneseMnemonic),
+                  windows[QStringLiteral("Standardwerte")]);
+    }
+}
+
+// Typography: French puts a space before the colon of a report label; German, Finnish and
+// Japanese put none before an exclamation mark.
+TEST(Terms, PunctuationFollowsTheLanguage)
+{
+    static const QRegularExpression frenchColon(QStringLiteral("\\S:(\\s|$)"));
+    for (const auto &[slot, text] : messageTexts({"fr.msg"})) {
+        const bool reportLabel = (slot >= 113 && slot <= 383) || (slot >= 409 && slot <= 411);
+        EXPECT_FALSE(reportLabel && text.contains(frenchColon))
+            << slot << ": " << text.toStdString();
+    }
+    for (const char *name : {"de", "fi", "ja"})
+        for (const QString &line : textsOf(name).split(QLatin1Char('\n')))
+            EXPECT_FALSE(line.contains(QStringLiteral(" !"))) << name << ": " << line.toStdString();
+}
+
+// Captions of the main window begin with a capital letter, as the others of the window do.
+TEST(Terms, MainWindowCaptionsBeginWithACapital)
+{
+    const char *german[] = {"zulässiger Eisansatz", "relative Feuchte innen",
+                            "relative Feuchte außen", "charakteristische Länge",
+                            "hydraulischer Durchmesser"};
+    for (const char *name : {"fi", "nl"}) {
+        std::map<QString, QString> windows;
+        for (const auto &[source, translated] :
+             translations(QString::fromLatin1(languages.at(name).ts)))
+            windows.emplace(source, translated);
+        for (const char *caption : german) {
+            const QString shown = windows[QString::fromUtf8(caption)];
+            EXPECT_TRUE(!shown.isEmpty() && shown.front().isUpper())
+                << name << ": " << shown.toStdString();
         }
     }
 }
