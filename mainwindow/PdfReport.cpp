@@ -4,6 +4,8 @@
 #include "PdfReport.h"
 
 #include "TForm1.h"
+#include "engine/WorkingSet.h"
+#include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RadioGroup.h"
@@ -27,6 +29,9 @@
 namespace quilora {
 
 namespace {
+
+// "Recalculated before the PDF report: it shows the results of the inputs shown."
+constexpr int recalculatedForReportMessage = 413;
 
 // The window's captions as the report prints them: as shown while the report's output
 // language is the interface's, otherwise the caption's German source in the output language.
@@ -166,7 +171,12 @@ void TForm1::Komponente1Click()
     // As the text report, the PDF is made from a run of the inputs shown: results typed
     // over since the last run go out fresh, and a refused run puts its reason in their place
     // while the notice area says it.
+    const bool stale = resultsStale();
     Button1Click();
+    // Results the window showed greyed a moment ago have just been replaced: the status line
+    // says that the report carries the fresh ones.
+    if (stale && ws.retcode == 0 && resultsShown() && !resultsStale())
+        Edit65->setText(QString::fromStdString(textstr[recalculatedForReportMessage]));
     if (Form14)
         Form14->Komponente();
 }

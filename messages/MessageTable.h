@@ -12,7 +12,7 @@ namespace quilora {
 // outside 0..412.
 class MessageTable {
 public:
-    static constexpr int lastSlot = 412;
+    static constexpr int lastSlot = 413;
 
     const std::string &operator[](int n) const;
     void set(int n, std::string text) { slots_[n] = std::move(text); }

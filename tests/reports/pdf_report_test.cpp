@@ -6,6 +6,7 @@
 #include "PdfText.h"
 
 #include "engine/RecordText.h"
+#include "engine/ResultLines.h"
 #include "mainwindow/PdfReport.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/MessageTable.h"
@@ -183,6 +184,8 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
     EXPECT_EQ(boxes.unanswered(), 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(ws->ErgebnisseAktuell);
+    // The results shown were current: nothing was replaced that the user should be told of.
+    EXPECT_NE(form->Edit65->text().toStdString(), textstr[413]);
     EXPECT_EQ(boxes.shown()[0].request.fileName, QStringLiteral("Unbenannte Berechnung.pdf"));
     ASSERT_EQ(desktop.calls().size(), 1u);
     EXPECT_EQ(desktop.calls()[0].target, file());
@@ -548,6 +551,9 @@ TEST_F(PdfReport, AReportAfterATypedChangeCarriesTheResultsOfTheInputsShown)
     }
     EXPECT_TRUE(text->contains(QStringLiteral("160,0°C")));
     EXPECT_TRUE(ws->ergebnisseAktuell());
+    // The window's greyed results were replaced as the report was made: the user is told.
+    EXPECT_EQ(form->Edit65->text().toStdString(), textstr[413]);
+    EXPECT_EQ(form->Edit16->text().toStdString(), wert(ws->Waermestrom, 3, 2));
 }
 
 // The report window's own button, pressed again after the inputs changed without a run,
