@@ -50,7 +50,8 @@ void TForm1::calculationButtonClick(int button)
         list->setCurrentIndex(*code - 1);
         ws.projektGeaendert();
     }
-    Oberflaechenfuehrung();
+    // The refresh stores the window as it is guided now, before the guidance of the new
+    // type greys what that type does not need.
     Button4Click();
 }
 

@@ -1,5 +1,7 @@
 // The component switch and the refresh that runs it.
 
+#include "CalculationKinds.h"
+#include "ResultWindows.h"
 #include "TForm1.h"
 
 #include "engine/WorkingSet.h"
@@ -91,7 +93,13 @@ void TForm1::Button4Click()
     if (!Image1->pixmap().isNull())
         Image1->setPixmap(sketchWithTexts(Image1->pixmap(), {sketchNotePicture()}));
     clearRunResults();
-    Button1Click();
+    if (!aendertEingaben(ws.Datengeometrie, ws.Datenberechnung)) {
+        Button1Click();
+        return;
+    }
+    // A type that changes inputs when it runs waits for the calculate button; nothing of an
+    // earlier run stays in the pictures and the PDF window meanwhile.
+    ResultWindows(*this, Form13, Form14).drawPictures();
 }
 
 } // namespace quilora
