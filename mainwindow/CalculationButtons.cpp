@@ -52,7 +52,7 @@ void TForm1::calculationButtonClick(int button)
     }
     // The refresh stores the window as it is guided now, before the guidance of the new
     // type greys what that type does not need.
-    Button4Click();
+    calculationTypeChosen();
 }
 
 } // namespace quilora

@@ -77,7 +77,7 @@ PictureText TForm1::sketchNotePicture() const
     return {sketchNote, QPoint(5, 200), resultFont(8, false), Qt::black};
 }
 
-void TForm1::Button4Click()
+void TForm1::refreshWindow()
 {
     Button6Click();
     QTreeWidget *tree = activeTree();
@@ -93,6 +93,17 @@ void TForm1::Button4Click()
     if (!Image1->pixmap().isNull())
         Image1->setPixmap(sketchWithTexts(Image1->pixmap(), {sketchNotePicture()}));
     clearRunResults();
+}
+
+void TForm1::Button4Click()
+{
+    refreshWindow();
+    Button1Click();
+}
+
+void TForm1::calculationTypeChosen()
+{
+    refreshWindow();
     if (!aendertEingaben(ws.Datengeometrie, ws.Datenberechnung)) {
         Button1Click();
         return;

@@ -48,19 +48,18 @@ void setShown(std::initializer_list<QWidget *> controls, bool shown)
 
 // A field whose enabled state its source window owns (the medium temperature, the ambient
 // temperature), taken by a calculation type while that type is chosen: the state the source
-// gave it comes back once the type lets it go.
+// gave it comes back once the type lets it go. A taken field found enabled was enabled by its
+// source since.
 void takeFromItsSource(QWidget &field, std::optional<bool> &sourceEnabled)
 {
-    // Enabled while taken, the field was enabled by its source since.
-    if (!sourceEnabled || field.isEnabled())
-        sourceEnabled = field.isEnabled();
+    sourceEnabled = sourceEnabled.value_or(false) || field.isEnabled();
     field.setEnabled(false);
 }
 
 void giveBackToItsSource(QWidget &field, std::optional<bool> &sourceEnabled)
 {
     if (sourceEnabled)
-        field.setEnabled(*sourceEnabled);
+        field.setEnabled(*sourceEnabled || field.isEnabled());
     sourceEnabled.reset();
 }
 
@@ -401,7 +400,7 @@ void TForm1::setPipeDimensionMode(int mode)
 
 void TForm1::Combobox1Change()
 {
-    Button4Click();
+    calculationTypeChosen();
 }
 
 void TForm1::RadioGroup2Click()

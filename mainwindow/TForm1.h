@@ -132,6 +132,10 @@ public:
     void Kanal();
     // Refresh: component switch, name, guidance, nominal size, cleared results, calculation.
     void Button4Click();
+    // The refresh after a calculation type was chosen in a list or by its button. A type
+    // whose run changes inputs (a thickness search, the freezing time) is not calculated
+    // then: it waits for the calculate button, so that a type only looked at changes nothing.
+    void calculationTypeChosen();
     // Nominal pipe size lookup in the chosen series.
     void Comboboxpruefung();
     // Pipe-dimension mode of the default values: 0 the diameter in mm, 1 a nominal size of
@@ -592,6 +596,9 @@ protected:
 
 private:
     void connectHandlers();
+    // The refresh up to the calculation: component switch, name, guidance, nominal size and
+    // cleared results.
+    void refreshWindow();
     // Counts every change the user makes in this window's fields, lists and groups.
     void connectProjectChanges();
     // The update check of the menu and the start-up; true when it started a new setup.
