@@ -217,6 +217,8 @@ TEST_F(CalculationTypeRoundTrip, TheHeatFlowOfAPipeSurvivesALookAtOtherTypes)
     const double expected =
         testing::oneLayerPipeHeatFlow(ws->dRohr, 0.05, 0.04, ws->AlphaAussen, 80);
     ASSERT_NEAR(*testing::shownNumber(form->Edit16->text()), expected, 0.006);
+    // The figure of the report, rounded as shown.
+    ASSERT_EQ(form->Edit16->text().trimmed(), QStringLiteral("24,84"));
     const QString heatFlow = form->Edit16->text();
 
     for (Rechenart look : {Rechenart::Daemmdicke, Rechenart::Erdverlegt, Rechenart::Einfrierzeit}) {
