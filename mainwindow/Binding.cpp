@@ -197,9 +197,9 @@ void TForm1::Datensatzablegen()
     // soil resistance of its last run: the coefficient of the component stays as it was.
     if (!(pipe && Label14->isHidden()))
         d.AlphaAussen = number(pipe ? Edit24 : Edit46);
-    // The body dimensions no calculation input holds: a grey one is one the geometry does
-    // not have, which none of the areas and lengths below uses.
     storeInput(Edit10, d.LaengeW, &ws.LaengeW, 1.0);
+    // Width, height and diameter reach the calculation only through the areas and lengths
+    // below, none of which uses a dimension the geometry greys.
     storeInput(Edit57, d.BreiteW, nullptr, 1.0);
     storeInput(Edit56, d.HoeheW, nullptr, 1.0);
     storeInput(Edit62, d.DurchmesserW, nullptr, 1.0);
