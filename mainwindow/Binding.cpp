@@ -21,6 +21,7 @@
 #include <QDate>
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace quilora {
 
@@ -56,19 +58,26 @@ bool active(const QLineEdit *edit)
     return isInputActive(*edit);
 }
 
-// An active field is read. An inactive one shows `inactiveText`; in a new project the
-// record value also returns to its default.
-void storeField(const QLineEdit *edit, double &field, const QString &inactiveText,
-                double inactiveValue, bool newProject)
+// A field that shows what the store derives (characteristic length, hydraulic diameter) or
+// a run's result is read while active; inactive it is emptied, so that the next store
+// derives it afresh, and in a new project its record value returns to its default.
+void storeDerived(const QLineEdit *edit, double &field, double inactiveValue, bool newProject)
 {
     if (active(edit)) {
         field = number(edit);
         return;
     }
-    const_cast<QLineEdit *>(edit)->setText(inactiveText);
+    const_cast<QLineEdit *>(edit)->clear();
     if (newProject)
         field = inactiveValue;
 }
+
+// The calculation inputs of the fields the guidance greys, and the value each takes while
+// its field is grey.
+struct IdleInput {
+    double *input;
+    double value;
+};
 
 void storeIfActive(const QLineEdit *edit, double &field)
 {
@@ -156,33 +165,47 @@ void TForm1::Datensatzablegen()
         }
     }
 
+    // An input the guidance greys keeps its text and its record value, so that it is there
+    // again when a calculation type, laying or medium needs it once more; the calculation
+    // meanwhile works with the value of an input not given.
+    std::vector<IdleInput> idle;
+    const auto storeInput = [&](const QLineEdit *edit, double &field, double *input,
+                                double idleValue) {
+        if (active(edit))
+            field = number(edit);
+        else if (input)
+            idle.push_back({input, idleValue});
+    };
     double rohrMm = d.dRohr * 1000.0;
-    storeField(Edit31, rohrMm, QStringLiteral("100"), 100.0, Neueingabe);
+    storeInput(Edit31, rohrMm, &ws.dRohr, 0.1);
     d.dRohr = rohrMm / 1000.0;
-    storeField(Edit14, d.TInnen, {}, 0, Neueingabe);
-    storeField(Edit15, d.TAussen, {}, 0, Neueingabe);
-    storeField(Edit23, d.vWind, {}, 0, Neueingabe);
-    storeField(Edit48, d.waermepreiskWh, {}, 0, Neueingabe);
-    storeField(Edit49, d.Daemmstoffkosten, {}, 0, Neueingabe);
+    storeInput(Edit14, d.TInnen, &ws.TInnen, 0);
+    storeInput(Edit15, d.TAussen, &ws.TAussen, 0);
+    storeInput(Edit23, d.vWind, &ws.vWind, 0);
+    storeInput(Edit48, d.waermepreiskWh, &ws.waermepreiskWh, 0);
+    storeInput(Edit49, d.Daemmstoffkosten, &ws.Daemmstoffkosten, 0);
     // The plant expenditure factor is an input of the component's cost calculations, so it
     // travels with the component in a record field the product never filled.
-    storeField(Edit67, d.Abschreibungsdauer, {}, 1.0, Neueingabe);
+    storeInput(Edit67, d.Abschreibungsdauer, nullptr, 1.0);
     ws.egwert = d.Abschreibungsdauer;
-    storeField(Edit50, d.Eisansatz, {}, 0, Neueingabe);
-    storeField(Edit51, d.Temperde, {}, 0, Neueingabe);
-    storeField(Edit52, d.Tiefe, {}, 0, Neueingabe);
-    storeField(Edit53, d.Leitferde, {}, 0, Neueingabe);
-    storeField(Edit54, d.Sandflaeche, {}, 0, Neueingabe);
-    // The buried pipe puts the soil resistance where the outer coefficient stands.
-    if (!(pipe && ws.Datenberechnung == 10))
+    storeInput(Edit50, d.Eisansatz, &ws.Eisansatz, 0);
+    storeInput(Edit51, d.Temperde, &ws.Temperde, 0);
+    storeInput(Edit52, d.Tiefe, &ws.Tiefe, 0);
+    storeInput(Edit53, d.Leitferde, &ws.Leitferde, 0);
+    storeInput(Edit54, d.Sandflaeche, &ws.Sandflaeche, 0);
+    // While the window is guided for a buried pipe, the outer coefficient's field shows the
+    // soil resistance of its last run: the coefficient of the component stays as it was.
+    if (!(pipe && Label14->isHidden()))
         d.AlphaAussen = number(pipe ? Edit24 : Edit46);
-    storeField(Edit10, d.LaengeW, QStringLiteral("1"), 1.0, Neueingabe);
-    storeField(Edit57, d.BreiteW, QStringLiteral("1"), 1.0, Neueingabe);
-    storeField(Edit56, d.HoeheW, QStringLiteral("1"), 1.0, Neueingabe);
-    storeField(Edit62, d.DurchmesserW, QStringLiteral("1"), 1.0, Neueingabe);
-    storeField(Edit37, d.Masse, {}, 0, Neueingabe);
+    storeInput(Edit10, d.LaengeW, &ws.LaengeW, 1.0);
+    // Width, height and diameter reach the calculation only through the areas and lengths
+    // below, none of which uses a dimension the geometry greys.
+    storeInput(Edit57, d.BreiteW, nullptr, 1.0);
+    storeInput(Edit56, d.HoeheW, nullptr, 1.0);
+    storeInput(Edit62, d.DurchmesserW, nullptr, 1.0);
+    storeInput(Edit37, d.Masse, &ws.Masse, 0);
     if (pipe)
-        storeField(Edit34, d.Laenge, QStringLiteral("1"), 1.0, Neueingabe);
+        storeInput(Edit34, d.Laenge, &ws.Laenge, 1.0);
 
     const double D = d.DurchmesserW;
     const double H = d.HoeheW;
@@ -316,7 +339,7 @@ void TForm1::Datensatzablegen()
     if (active(Edit38))
         d.HydraulDurchmesser = number(Edit38);
     else if (!duct)
-        storeField(Edit38, d.HydraulDurchmesser, {}, 0, Neueingabe);
+        storeDerived(Edit38, d.HydraulDurchmesser, 0, Neueingabe);
 
     storeIfActive(Edit27, d.Dichte);
     storeIfActive(Edit22, d.vMedium);
@@ -333,7 +356,8 @@ void TForm1::Datensatzablegen()
             return;
         }
         d.Massenstrom = number(flow);
-        if (d.Dichte > 0 && crossSection > 0 && Edit22->text().isEmpty()) {
+        // A velocity not given is the mass flow's; a grey velocity field shows it.
+        if (d.Dichte > 0 && crossSection > 0 && (Edit22->text().isEmpty() || !active(Edit22))) {
             d.vMedium = d.Massenstrom / (d.Dichte * crossSection * 3600.0);
             Edit22->setText(formatted(d.vMedium, 4, 4));
         }
@@ -353,15 +377,21 @@ void TForm1::Datensatzablegen()
     storeIfActive(Edit26, d.WaermeKap);
     d.Waermeverlust = fieldNumber((pipe ? Edit17 : Edit18)->text());
     d.Waermestrom = fieldNumber((pipe ? Edit16 : Edit19)->text());
-    storeField(Edit41, d.MaxWaermestrom, {}, 0, Neueingabe);
+    storeInput(Edit41, d.MaxWaermestrom, &ws.MaxWaermestrom, 0);
 
     // The surface-temperature limit of a thickness search is an input of the component, kept
-    // as the highest temperature of the outer face (0 for none); a temperature a run computed
-    // is no limit.
-    for (double &limit : d.MaxTemp)
+    // as the highest temperature of the outer face (0 for none), the only one the record
+    // holds. A temperature a run computed is no limit: while the field shows one, the limit
+    // typed before stays for the next search.
+    double surfaceLimit = 0;
+    for (double &limit : d.MaxTemp) {
+        if (limit != 0)
+            surfaceLimit = limit;
         limit = 0;
+    }
     if (!oberflaechentemperaturBerechnet)
-        d.MaxTemp[n + 1] = number(Edit13);
+        surfaceLimit = number(Edit13);
+    d.MaxTemp[n + 1] = surfaceLimit;
 
     if (active(Edit64)) {
         // An emissivity typed over the one shown makes the cladding a typed one, whose
@@ -375,15 +405,15 @@ void TForm1::Datensatzablegen()
     }
     d.Mantel = ws.Datenmantel;
 
-    storeField(Edit42, d.Betriebsstunden, {}, 0, Neueingabe);
-    storeField(Edit35, d.CharaktLaenge, {}, 0, Neueingabe);
-    storeField(Edit28, d.Zeit, {}, 0, Neueingabe);
+    storeInput(Edit42, d.Betriebsstunden, &ws.Betriebsstunden, 0);
+    storeDerived(Edit35, d.CharaktLaenge, 0, Neueingabe);
+    storeInput(Edit28, d.Zeit, &ws.Zeit, 0);
     storeIfActive(Edit30, d.MediumWaermeleit);
-    storeField(Edit22, d.vMedium, {}, 0, Neueingabe);
+    storeInput(Edit22, d.vMedium, &ws.vMedium, 0);
     d.AlphaInnen = number(pipe ? Edit25 : Edit47);
-    storeField(Edit29, d.ZeitlDeltaTemp, {}, 0, Neueingabe);
-    storeField(Edit21, d.RelFeuchteInnen, {}, 0, Neueingabe);
-    storeField(Edit20, d.RelFeuchteAussen, {}, 0, Neueingabe);
+    storeDerived(Edit29, d.ZeitlDeltaTemp, 0, Neueingabe);
+    storeInput(Edit21, d.RelFeuchteInnen, &ws.RelFeuchteInnen, 0);
+    storeInput(Edit20, d.RelFeuchteAussen, &ws.RelFeuchteAussen, 0);
 
     d.Verlegung = ws.Datenverlegung;
     d.Geometrie = ws.Datengeometrie;
@@ -415,6 +445,8 @@ void TForm1::Datensatzablegen()
             .toStdU16String();
 
     ws.inputsFromDatensatz();
+    for (const IdleInput &grey : idle)
+        *grey.input = grey.value;
     Punkt_Komma_retour();
     ws.storeCurrent();
 

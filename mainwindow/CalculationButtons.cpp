@@ -50,8 +50,9 @@ void TForm1::calculationButtonClick(int button)
         list->setCurrentIndex(*code - 1);
         ws.projektGeaendert();
     }
-    Oberflaechenfuehrung();
-    Button4Click();
+    // The refresh stores the window as it is guided now, before the guidance of the new
+    // type greys what that type does not need.
+    calculationTypeChosen();
 }
 
 } // namespace quilora

@@ -63,6 +63,19 @@ std::optional<std::int32_t> berechnungscode(std::int32_t geometrie, Rechenart ar
     return std::nullopt;
 }
 
+bool aendertEingaben(std::int32_t geometrie, std::int32_t berechnung)
+{
+    switch (rechenart(geometrie, berechnung).value_or(Waermestrom)) {
+    case Daemmdicke:
+    case Oberflaechentauwasser:
+    case Innenkondensation:
+    case Einfrierzeit:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool dickenAlsEingabe(std::int32_t geometrie, std::int32_t berechnung)
 {
     // The duct's list differs from the kinds the other families search for (moisture

@@ -28,6 +28,11 @@ std::optional<Rechenart> rechenart(std::int32_t geometrie, std::int32_t berechnu
 // The code of a kind in a geometry's list; none when the geometry does not offer it.
 std::optional<std::int32_t> berechnungscode(std::int32_t geometrie, Rechenart art);
 
+// Whether a run of the calculation type changes inputs of the component: the thickness
+// searches write the thicknesses they find, the freezing time sets the medium temperature.
+// Such a type runs only when the user calculates, not when it is chosen.
+bool aendertEingaben(std::int32_t geometrie, std::int32_t berechnung);
+
 // Whether the layer thicknesses are inputs of the calculation type (false where the
 // calculation determines them).
 bool dickenAlsEingabe(std::int32_t geometrie, std::int32_t berechnung);

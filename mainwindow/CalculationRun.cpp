@@ -52,6 +52,7 @@ void TForm1::Button1Click()
     Punkt_Komma_Pruefung();
     Edit65->clear();
     Panel2->show();
+    setValuesOfTheCalculationType();
     Datensatzablegen();
     Eingabepruefung();
     if (ws.Eingabefehler) {

@@ -1,6 +1,8 @@
 // The component switch and the refresh that runs it.
 
+#include "CalculationKinds.h"
 #include "HeatFlowCaptions.h"
+#include "ResultWindows.h"
 #include "TForm1.h"
 
 #include "engine/WorkingSet.h"
@@ -83,7 +85,7 @@ PictureText TForm1::sketchNotePicture() const
     return {sketchNote, QPoint(5, 200), resultFont(8, false), Qt::black};
 }
 
-void TForm1::Button4Click()
+void TForm1::refreshWindow()
 {
     Button6Click();
     QTreeWidget *tree = activeTree();
@@ -99,7 +101,24 @@ void TForm1::Button4Click()
     if (!Image1->pixmap().isNull())
         Image1->setPixmap(sketchWithTexts(Image1->pixmap(), {sketchNotePicture()}));
     clearRunResults();
+}
+
+void TForm1::Button4Click()
+{
+    refreshWindow();
     Button1Click();
+}
+
+void TForm1::calculationTypeChosen()
+{
+    refreshWindow();
+    if (!aendertEingaben(ws.Datengeometrie, ws.Datenberechnung)) {
+        Button1Click();
+        return;
+    }
+    // A type that changes inputs when it runs waits for the calculate button; nothing of an
+    // earlier run stays in the pictures and the PDF window meanwhile.
+    ResultWindows(*this, Form13, Form14).drawPictures();
 }
 
 } // namespace quilora

@@ -46,6 +46,23 @@ void setShown(std::initializer_list<QWidget *> controls, bool shown)
         control->setVisible(shown);
 }
 
+// A field whose enabled state its source window owns (the medium temperature, the ambient
+// temperature), taken by a calculation type while that type is chosen: the state the source
+// gave it comes back once the type lets it go. A taken field found enabled was enabled by its
+// source since.
+void takeFromItsSource(QWidget &field, std::optional<bool> &sourceEnabled)
+{
+    sourceEnabled = sourceEnabled.value_or(false) || field.isEnabled();
+    field.setEnabled(false);
+}
+
+void giveBackToItsSource(QWidget &field, std::optional<bool> &sourceEnabled)
+{
+    if (sourceEnabled)
+        field.setEnabled(*sourceEnabled || field.isEnabled());
+    sourceEnabled.reset();
+}
+
 // Outside diameters in mm of the nominal sizes DN 6 .. DN 125: copper series after
 // EN 1057, steel series after EN 10255 (medium series).
 struct NominalSize {
@@ -87,6 +104,8 @@ void TForm1::Oberflaechenfuehrung()
     setShown({Label68, Label64, Edit51, soilResistanceUnit}, false);
     Edit15->show();
     giveWindowColour(*Edit15);
+    giveBackToItsSource(*Edit15, ambientEnabledBySource);
+    giveBackToItsSource(*Edit14, mediumEnabledBySource);
 
     // 3. Medium kind.
     if (ws.Medium == 1) {
@@ -239,16 +258,20 @@ void TForm1::Oberflaechenfuehrung()
             break;
         case Rechenart::Erdverlegt:
             activate({Edit51, Edit52, Edit53, Edit54});
-            deactivate({Edit15});
+            // The ground temperature takes the ambient temperature's place; the ambient
+            // temperature keeps its value for the other types.
+            takeFromItsSource(*Edit15, ambientEnabledBySource);
+            setInputActive(*Edit15, false);
             Edit15->hide();
             Edit51->show();
             setShown({Label14, Label37, outerCoefficientUnit}, false);
             setShown({Label68, Label64, soilResistanceUnit}, true);
             break;
         case Rechenart::Einfrierzeit:
+            // The run starts from water at 0 °C (see setValuesOfTheCalculationType); the
+            // temperature typed stays for the other types.
             activate({Edit50});
-            Edit14->setEnabled(false);
-            Edit14->setText(QStringLiteral("0"));
+            takeFromItsSource(*Edit14, mediumEnabledBySource);
             break;
         case Rechenart::Innenkondensation:
             activate({Edit21});
@@ -266,6 +289,12 @@ void TForm1::Oberflaechenfuehrung()
     if (ws.TInnen < ws.TAussen)
         activate({Edit20});
     Dickenanzeige = dickenAlsEingabe(geometrie, ws.Datenberechnung);
+}
+
+void TForm1::setValuesOfTheCalculationType()
+{
+    if (rechenart(ws.Datengeometrie, ws.Datenberechnung) == Rechenart::Einfrierzeit)
+        Edit14->setText(QStringLiteral("0"));
 }
 
 void TForm1::Rohr()
@@ -371,7 +400,7 @@ void TForm1::setPipeDimensionMode(int mode)
 
 void TForm1::Combobox1Change()
 {
-    Button4Click();
+    calculationTypeChosen();
 }
 
 void TForm1::RadioGroup2Click()

@@ -292,10 +292,11 @@ void TForm1::connectHandlers()
                 [this, button] { calculationButtonClick(button); });
 
     // Every changed selection and every click on a component refreshes the window.
-    for (QComboBox *list : {ComboBox2, ComboBox3, ComboBox4, ComboBox12, ComboBox13, ComboBox14,
-                            ComboBox15, ComboBox17})
+    for (QComboBox *list : {ComboBox2, ComboBox3, ComboBox4, ComboBox12, ComboBox13, ComboBox15})
         connect(list, &QComboBox::activated, this, &TForm1::Button4Click);
     connect(Combobox1, &QComboBox::activated, this, &TForm1::Combobox1Change);
+    for (QComboBox *list : {ComboBox14, ComboBox17})
+        connect(list, &QComboBox::activated, this, &TForm1::calculationTypeChosen);
     connect(Edit13, &QLineEdit::textEdited, this,
             [this] { oberflaechentemperaturBerechnet = false; });
     for (QTreeWidget *tree : {TreeView1, TreeView2})

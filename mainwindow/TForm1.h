@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -122,12 +123,19 @@ public:
     // Input guidance: makes exactly the inputs active that the geometry, calculation type,
     // laying and medium kind need, and derives the laying and calculation codes.
     void Oberflaechenfuehrung();
+    // The inputs a calculation type sets when it runs, before the inputs are stored: the
+    // freezing time starts from water at 0 °C.
+    void setValuesOfTheCalculationType();
     // Page set-up for a pipe, for the wall family and for a duct.
     void Rohr();
     void Wand();
     void Kanal();
     // Refresh: component switch, name, guidance, nominal size, cleared results, calculation.
     void Button4Click();
+    // The refresh after a calculation type was chosen in a list or by its button. A type
+    // whose run changes inputs (a thickness search, the freezing time) is not calculated
+    // then: it waits for the calculate button, so that a type only looked at changes nothing.
+    void calculationTypeChosen();
     // Nominal pipe size lookup in the chosen series.
     void Comboboxpruefung();
     // Pipe-dimension mode of the default values: 0 the diameter in mm, 1 a nominal size of
@@ -468,7 +476,8 @@ public:
     QAction *Updateprfung1 = nullptr;
 
     // True after start-up and New, false after a project was opened: while true, the store
-    // also resets the record value of an inactive field to its default.
+    // also resets the record value of an inactive derived field (characteristic length,
+    // hydraulic diameter, drop over time) to its default.
     bool Neueingabe = true;
     // Outer surface of the insulation (shown only) and the pipe diameter in mm as loaded.
     double insulationarea = 0;
@@ -495,6 +504,11 @@ public:
     // True while Edit13 shows the surface temperature a run computed rather than a limit
     // the user typed for the thickness search.
     bool oberflaechentemperaturBerechnet = false;
+    // While a calculation type has taken the ambient temperature (the buried pipe) or the
+    // medium temperature (the freezing time), the enabled state their source windows gave
+    // them, which they get back when the type is left.
+    std::optional<bool> ambientEnabledBySource;
+    std::optional<bool> mediumEnabledBySource;
 
     // --- the windows the calculation run writes into and the plant thermal-bridge window;
     // set once the program's windows exist (a main window alone in a test has none) ---
@@ -585,6 +599,9 @@ protected:
 
 private:
     void connectHandlers();
+    // The refresh up to the calculation: component switch, name, guidance, nominal size and
+    // cleared results.
+    void refreshWindow();
     // Counts every change the user makes in this window's fields, lists and groups.
     void connectProjectChanges();
     // The update check of the menu and the start-up; true when it started a new setup.

@@ -75,6 +75,76 @@ void StartedMainWindow::directPlantBridge(TForm10 &dialog, const QString &factor
     dialog.Button5Click();
 }
 
+QComboBox *StartedMainWindow::calculationList() const
+{
+    return ws->Datengeometrie == GeoRohr    ? form->Combobox1
+           : ws->Datengeometrie == GeoKanal ? form->ComboBox17
+                                            : form->ComboBox14;
+}
+
+void StartedMainWindow::calculateWithEveryInput(const CalculationCase &c,
+                                                const QString &outerCoefficient)
+{
+    form->newComponent(c.typeIndex);
+    // Choosing the type stores and loads the component, so the layer table shows all its
+    // columns.
+    oneLayerWarmPipe();
+    ws->Datensatz.Schicht[1].sdWert = 1500;
+    if (!outerCoefficient.isEmpty())
+        outerCoefficientGiven(outerCoefficient);
+    calculationList()->setCurrentIndex(c.listPosition);
+    form->Combobox1Change();
+    form->Edit64->setText(QStringLiteral("0,9"));
+
+    const bool cold =
+        c.kind == Rechenart::Oberflaechentauwasser || c.kind == Rechenart::Feuchteanreicherung;
+    const bool freezing = c.kind == Rechenart::Einfrierzeit;
+    // Typed where the field is an input of this case.
+    const std::pair<QLineEdit *, const char *> typed[] = {
+        {form->Edit14, cold ? "0" : "80"},
+        {form->Edit15, cold       ? "25"
+                       : freezing ? "-10"
+                                  : "20"},
+        {form->Edit20, "50"},
+        {form->Edit21, "40"},
+        {form->Edit31, "114,3"},
+        {form->Edit34, "12"},
+        {form->Edit10, "2,5"},
+        {form->Edit56, "1,5"},
+        {form->Edit57, "1,2"},
+        {form->Edit62, "2,4"},
+        {form->Edit23, "3"},
+        {form->Edit33, "4000"},
+        {form->Edit9, "4000"},
+        {form->Edit26, "4,19"},
+        {form->Edit27, "990"},
+        {form->Edit28, "90"},
+        {form->Edit37, "800"},
+        // The sphere's limit is the whole vessel's heat flow in W, the others' per metre or
+        // per square metre.
+        {form->Edit41, c.typeIndex == 5 ? "2000" : "50"},
+        {form->Edit42, "8000"},
+        {form->Edit48, "0,065"},
+        {form->Edit49, "2500"},
+        {form->Edit67, "0,85"},
+        {form->Edit50, "25"},
+        {form->Edit51, "8"},
+        {form->Edit52, "1,2"},
+        {form->Edit53, "1,5"},
+        {form->Edit54, "0,6"},
+    };
+    for (const auto &[edit, text] : typed) {
+        if (edit->isEnabled())
+            edit->setText(QString::fromLatin1(text));
+    }
+    if (c.kind == Rechenart::Daemmdicke) {
+        form->Edit13->setText(QStringLiteral("35"));
+        emit form->Edit13->textEdited(form->Edit13->text());
+    }
+
+    form->Button1Click();
+}
+
 bool StartedMainWindow::active(const QWidget *field)
 {
     return isInputActive(*field) && field->isEnabled();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "CalculationCases.h"
+
 #include "engine/WorkingSet.h"
 #include "mainwindow/TForm1.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+
+class QComboBox;
 
 #include <memory>
 
@@ -42,6 +46,15 @@ protected:
     // A plant thermal bridge of the current component entered in `dialog` as a direct
     // factor, as typed (the first kind of its list, "0,1" for 10 %).
     void directPlantBridge(TForm10 &dialog, const QString &factor);
+
+    // A new component of the case's geometry with the sources and the layer of the warm pipe
+    // (the layer with a vapour resistance), the outer coefficient given freely when
+    // `outerCoefficient` is not empty, the case's calculation type chosen, every input the
+    // guidance offers for it filled with a plausible value, and calculated.
+    void calculateWithEveryInput(const CalculationCase &c, const QString &outerCoefficient = {});
+
+    // The calculation list of the current geometry.
+    QComboBox *calculationList() const;
 
     // Active inputs are window coloured and enabled.
     static bool active(const QWidget *field);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -35,17 +36,26 @@ protected:
     }
 };
 
-TEST_F(Binding, InactiveFieldsShowTheirDefaultAndResetTheRecordOnlyInANewProject)
+// A field the guidance greys keeps its text and its record value, in a new project as in
+// an opened one, so that it is there again when it is an input once more; meanwhile the
+// calculation works without it.
+TEST_F(Binding, InactiveFieldsKeepTheirTextAndRecordValueButGiveTheCalculationNone)
 {
     for (bool newProject : {true, false}) {
         setUpComponent(GeoQuader);
         form->Neueingabe = newProject;
-        ws->Datensatz.BreiteW = 2.5;
-        form->Edit57->setText(QStringLiteral("7"));
-        setInputActive(*form->Edit57, false);
+        form->Edit57->setText(QStringLiteral("2,5"));
+        form->Edit41->setText(QStringLiteral("30"));
         form->Datensatzablegen();
-        EXPECT_EQ(form->Edit57->text(), QStringLiteral("1"));
-        EXPECT_EQ(ws->Datensatz.BreiteW, newProject ? 1.0 : 2.5) << newProject;
+        for (QLineEdit *edit : {form->Edit57, form->Edit41})
+            setInputActive(*edit, false);
+        form->Datensatzablegen();
+        EXPECT_EQ(form->Edit57->text(), QStringLiteral("2,5")) << newProject;
+        EXPECT_EQ(ws->Datensatz.BreiteW, 2.5) << newProject;
+        EXPECT_EQ(form->Edit41->text(), QStringLiteral("30")) << newProject;
+        EXPECT_EQ(ws->Datensatz.MaxWaermestrom, 30) << newProject;
+        EXPECT_EQ(slot(0, 0).MaxWaermestrom, 30) << newProject;
+        EXPECT_EQ(ws->MaxWaermestrom, 0) << newProject;
     }
 }
 
@@ -76,9 +86,9 @@ TEST_F(Binding, StoreThenLoadGivesEveryKindOfFieldBack)
         {"Edit24", GeoRohr, "10", true, true, "10,000"},                   // the pipe's one
         {"Edit33", GeoRohr, "1200", true, true, "1200,000"},               // pipe mass flow
         {"Edit60", GeoQuader, "Wasser 80 °C", true, true, "Wasser 80 °C"}, // text
-        {"Edit57", GeoQuader, "2,5", false, true, "1,000"},                // inactive, new project
+        {"Edit57", GeoQuader, "2,5", false, true, "2,500"},                // inactive, new project
         {"Edit57", GeoQuader, "2,5", false, false, "2,500"}, // inactive, opened project
-        {"Edit28", GeoQuader, "30", false, true, ""},        // inactive, new project
+        {"Edit28", GeoQuader, "30", false, true, "30,000"},  // inactive, new project
         {"Edit28", GeoQuader, "30", false, false, "30,000"}, // inactive, opened project
     };
     for (const Case &c : cases) {
@@ -116,25 +126,36 @@ TEST_F(Binding, ListsComeBackAtTheirStoredEntries)
     EXPECT_EQ(form->ComboBox13->currentIndex(), 0);
 }
 
-// The buried pipe holds the soil resistance where the outer coefficient stands; the duct's
-// type 10, inner condensation, has a real outer coefficient.
-TEST_F(Binding, OuterCoefficientIsKeptOnlyForTheBuriedPipe)
+// A window guided for the buried pipe shows the soil resistance where the outer coefficient
+// stands, so the store keeps the coefficient; a buried pipe just chosen, whose window is still
+// guided for the type before, shows the coefficient. The duct's type 10, inner condensation,
+// has a real outer coefficient.
+TEST_F(Binding, OuterCoefficientIsKeptWhileTheFieldShowsTheSoilResistance)
 {
     struct Case {
         std::int32_t geometrie;
         int calculationEntry;
+        bool guided;
         double stored;
     };
-    const Case cases[] = {{GeoRohr, 9, 99.0}, {GeoRohr, 0, 8.0}, {GeoKanal, 9, 8.0}};
+    const Case cases[] = {{GeoRohr, 9, true, 99.0},
+                          {GeoRohr, 9, false, 8.0},
+                          {GeoRohr, 0, true, 8.0},
+                          {GeoKanal, 9, true, 8.0}};
     for (const Case &c : cases) {
         setUpComponent(c.geometrie);
         const bool pipe = c.geometrie == GeoRohr;
         (pipe ? form->Combobox1 : form->ComboBox17)->setCurrentIndex(c.calculationEntry);
+        if (c.guided)
+            form->Oberflaechenfuehrung();
+        else
+            form->Label14->show();
         (pipe ? form->Edit24 : form->Edit46)->setText(QStringLiteral("8"));
         ws->Datensatz.AlphaAussen = 99.0;
         form->Datensatzablegen();
         EXPECT_EQ(ws->Datenberechnung, c.calculationEntry + 1);
-        EXPECT_EQ(ws->Datensatz.AlphaAussen, c.stored) << c.geometrie << " " << c.calculationEntry;
+        EXPECT_EQ(ws->Datensatz.AlphaAussen, c.stored)
+            << c.geometrie << " " << c.calculationEntry << " " << c.guided;
     }
 }
 
@@ -340,14 +361,17 @@ TEST_F(Binding, LayersTravelThroughTheListsWithTheLastOneSelected)
     EXPECT_EQ(readText(slot(0, 0).Schicht[3].nam), u"Aluminium");
 }
 
-TEST_F(Binding, InactiveSandBedIsEmptiedWhileTheSoilConductivityStays)
+TEST_F(Binding, InactiveSandBedKeepsItsValueWhileTheCalculationTakesNone)
 {
     setUpComponent(GeoRohr);
     form->Edit53->setText(QStringLiteral("1,2"));
     form->Edit54->setText(QStringLiteral("0,5"));
+    form->Datensatzablegen();
     setInputActive(*form->Edit54, false);
     form->Datensatzablegen();
-    EXPECT_EQ(form->Edit54->text(), QString());
+    EXPECT_EQ(form->Edit54->text(), QStringLiteral("0,5"));
+    EXPECT_DOUBLE_EQ(ws->Datensatz.Sandflaeche, 0.5);
+    EXPECT_EQ(ws->Sandflaeche, 0);
     EXPECT_EQ(form->Edit53->text(), QStringLiteral("1,2"));
     EXPECT_DOUBLE_EQ(ws->Leitferde, 1.2);
 }

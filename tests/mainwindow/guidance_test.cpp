@@ -287,26 +287,39 @@ TEST_F(Guidance, BuriedPipeSwapsAmbientForGroundTemperature)
                 shown << unit->text();
         return shown.join(u'|').toStdString();
     };
+    form->Edit15->setText(QStringLiteral("20"));
     guide(GeoRohr, 10, 0, 1);
     EXPECT_FALSE(form->Edit15->isVisibleTo(form.get()));
+    EXPECT_FALSE(active(form->Edit15));
     EXPECT_TRUE(form->Edit51->isVisibleTo(form.get()));
     EXPECT_TRUE(form->Label68->isVisibleTo(form.get()));
     EXPECT_FALSE(form->Label14->isVisibleTo(form.get()));
     EXPECT_EQ(outerUnit(), "mK/W");
     guide(GeoRohr, 1, 0, 1);
     EXPECT_TRUE(form->Edit15->isVisibleTo(form.get()));
-    EXPECT_TRUE(isInputActive(*form->Edit15));
+    EXPECT_TRUE(active(form->Edit15));
+    EXPECT_EQ(form->Edit15->text(), QStringLiteral("20"));
     EXPECT_FALSE(form->Edit51->isVisibleTo(form.get()));
     EXPECT_EQ(outerUnit(), "W/(m²K)");
 }
 
-TEST_F(Guidance, FreezingTimeFixesTheMediumAtZeroUntilAnotherRuleFreesIt)
+// The freezing time takes the medium temperature while it is chosen (its run starts from
+// water at 0 °C) and gives it back as the medium source left it: enabled for a medium typed,
+// disabled for one from the database, and enabled where the source enabled it meanwhile.
+TEST_F(Guidance, FreezingTimeTakesTheMediumTemperatureOnlyWhileChosen)
 {
     form->Edit14->setText(QStringLiteral("60"));
+    for (bool sourceEnabled : {true, false}) {
+        form->Edit14->setEnabled(sourceEnabled);
+        guide(GeoRohr, 11, 0, 1);
+        EXPECT_EQ(form->Edit14->text(), QStringLiteral("60"));
+        EXPECT_FALSE(form->Edit14->isEnabled());
+        guide(GeoRohr, 1, 0, 1);
+        EXPECT_EQ(form->Edit14->isEnabled(), sourceEnabled);
+    }
     guide(GeoRohr, 11, 0, 1);
-    EXPECT_EQ(form->Edit14->text(), QStringLiteral("0"));
-    EXPECT_FALSE(form->Edit14->isEnabled());
-    guide(GeoRohr, 1, 0, 1);
+    form->Edit14->setEnabled(true);
+    guide(GeoRohr, 11, 0, 1);
     EXPECT_FALSE(form->Edit14->isEnabled());
     guide(GeoRohr, 12, 0, 1);
     EXPECT_TRUE(form->Edit14->isEnabled());
