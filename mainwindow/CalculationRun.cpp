@@ -42,6 +42,14 @@ void TForm1::clearRunResults()
     showResultsState();
 }
 
+void TForm1::clearAreasOfRefusedInputs()
+{
+    for (QLineEdit *area : {Edit58, Edit68, Edit69}) {
+        const QSignalBlocker quiet(area);
+        area->clear();
+    }
+}
+
 void TForm1::Button1Click()
 {
     // A notice left by a source dialog must not block this run.
@@ -65,6 +73,7 @@ void TForm1::Button1Click()
         // Only once nothing of the earlier run is shown: results still listed would be
         // taken for stale ones, whose line would cover the refusal in the status line.
         clearRunResults();
+        clearAreasOfRefusedInputs();
         if (Form14)
             Form14->showResultNotice(QString::fromStdString(ws.Hinweis));
         ws.Eingabefehler = false;

@@ -315,7 +315,7 @@ TEST_F(ProjectFilesWindow, AnOpenThatThrowsLeavesTheNormalCursor)
     const QString saved = saveAs("Anlage.qlp");
     const WorkFileCalls throwing{
         [](int, int, off_t, off_t) -> int { throw std::runtime_error("the system breaks down"); },
-        ::pwrite};
+        ::pwrite, workFileLockWait};
     const WorkFileCalls *former = replaceWorkFileCalls(&throwing);
     scripted.queueFileName(saved);
     EXPECT_THROW(form->OeffnenClick(), std::runtime_error);
