@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QList>
 #include <QSignalBlocker>
 
 namespace quilora {
@@ -44,7 +45,14 @@ void TForm1::clearRunResults()
 
 void TForm1::clearAreasOfRefusedInputs()
 {
-    for (QLineEdit *area : {Edit58, Edit68, Edit69}) {
+    QList<QLineEdit *> areas{Edit58, Edit68, Edit69};
+    // A wall's or a duct's area is worked out from its dimensions at every store, and so is
+    // a body's while the field shows what the store computed: the next store fills it anew.
+    const int geometrie = ws.Datengeometrie;
+    if (geometrie == GeoWand || geometrie == GeoKanal ||
+        (!computedBodyArea.isEmpty() && Edit39->text() == computedBodyArea))
+        areas.append(Edit39);
+    for (QLineEdit *area : areas) {
         const QSignalBlocker quiet(area);
         area->clear();
     }

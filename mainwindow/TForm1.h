@@ -603,7 +603,7 @@ private:
     // Empties the fields only a calculation writes (heat flows, drops, diffusion) and a
     // surface temperature that a run computed rather than the user typed as a limit.
     void clearRunResults();
-    // The pipe's surface and the insulation's surface, computed as the inputs are stored,
+    // The areas computed as the inputs are stored (the component's and its insulation's)
     // are no figures of inputs that the check refused: a length of 1e300 m is no area.
     void clearAreasOfRefusedInputs();
     // The result fields a run fills and clearRunResults empties.

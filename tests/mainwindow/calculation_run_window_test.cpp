@@ -285,8 +285,8 @@ TEST_F(RunWindow, InvalidInputsLeaveNoResultOfTheEarlierRun)
     EXPECT_FALSE(ws->Eingabefehler);
 }
 
-// A dimension the check refuses gives no area either: the pipe's surface and the surface of
-// the insulation stay empty rather than showing a number of some 300 digits.
+// A dimension the check refuses gives no area either: the component's surface and the
+// surface of its insulation stay empty rather than showing a number of some 300 digits.
 TEST_F(RunWindow, ARefusedDimensionShowsNoArea)
 {
     struct Case {
@@ -312,7 +312,10 @@ TEST_F(RunWindow, ARefusedDimensionShowsNoArea)
         (form.get()->*c.dimension)->setText(QStringLiteral("1e300"));
         form->Button1Click();
         EXPECT_EQ(ws->Hinweis, textstr[32]);
-        for (const QLineEdit *area : {form->Edit58, form->Edit68, form->Edit69})
+        std::vector<const QLineEdit *> areas{form->Edit58, form->Edit68, form->Edit69};
+        if (c.kind != 0)
+            areas.push_back(form->Edit39);
+        for (const QLineEdit *area : areas)
             EXPECT_TRUE(area->text().isEmpty())
                 << area->objectName().toStdString() << ": " << area->text().toStdString();
     }
