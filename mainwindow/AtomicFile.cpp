@@ -1,8 +1,12 @@
 #include "AtomicFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -52,7 +56,65 @@ void syncFolder(const std::filesystem::path &folder)
     ::close(descriptor);
 }
 
+// The temporary files of `target` are named "." + its name + "." + these six characters,
+// filled in by mkstemp with letters and digits.
+constexpr std::string_view uniquePart = "XXXXXX";
+
+std::string temporaryPrefix(const std::filesystem::path &target)
+{
+    return "." + target.filename().string() + ".";
+}
+
+bool isTemporaryOf(const std::string &name, const std::string &prefix)
+{
+    if (name.size() != prefix.size() + uniquePart.size() || !name.starts_with(prefix))
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `path` still names the file open at `descriptor`.
+bool stillNamed(const std::filesystem::path &path, int descriptor)
+{
+    struct stat named {
+    }, open{};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 &&
+           sameFile(named, open);
+}
+
+// Removes `path` where it is a temporary file of this user that no writer holds.
+void removeIfAbandoned(const std::filesystem::path &path)
+{
+    const int descriptor =
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return;
+    struct stat open {};
+    if (::fstat(descriptor, &open) == 0 && S_ISREG(open.st_mode) && open.st_uid == ::geteuid() &&
+        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillNamed(path, descriptor))
+        ::unlink(path.c_str());
+    ::close(descriptor);
+}
+
 } // namespace
+
+void clearKilledWrites(const std::filesystem::path &target)
+{
+    const std::filesystem::path real = linkTarget(target);
+    const std::filesystem::path folder = real.parent_path().empty() ? "." : real.parent_path();
+    const std::string prefix = temporaryPrefix(real);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isTemporaryOf(entry->path().filename().string(), prefix))
+            removeIfAbandoned(entry->path());
+    }
+}
 
 AtomicFile::AtomicFile(const std::filesystem::path &target) : target_(linkTarget(target))
 {
@@ -60,16 +122,25 @@ AtomicFile::AtomicFile(const std::filesystem::path &target) : target_(linkTarget
         fail(EACCES);
         return;
     }
+    clearKilledWrites(target_);
     const std::string pattern =
-        (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    descriptor_ = ::mkstemp(name.data());
-    if (descriptor_ < 0) {
-        fail(errno);
-        return;
-    }
-    temporary_ = name.data();
+        (target_.parent_path() / (temporaryPrefix(target_) + std::string(uniquePart))).string();
+    // The temporary file is held locked while it is written, so that no other writer takes
+    // it for a killed one's; one removed as such before the lock was taken is left for a
+    // fresh one.
+    do {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        descriptor_ = ::mkstemp(name.data());
+        if (descriptor_ < 0) {
+            fail(errno);
+            return;
+        }
+        temporary_ = name.data();
+        ::flock(descriptor_, LOCK_EX);
+    } while (!stillNamed(temporary_, descriptor_));
     ::fchmod(descriptor_, modeFor(target_));
 }
 
@@ -106,14 +177,17 @@ bool AtomicFile::commit()
             fail(errno);
         return done;
     };
+    // Renamed while still open and so locked: closed first, it would look like a killed
+    // writer's to another writer of the same target.
     const bool flushed = succeeded(::fsync(descriptor_) == 0);
-    const bool closed = succeeded(::close(descriptor_) == 0);
-    descriptor_ = -1;
-    if (!flushed || !closed || !succeeded(::rename(temporary_.c_str(), target_.c_str()) == 0)) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
+    const bool renamed = flushed && succeeded(::rename(temporary_.c_str(), target_.c_str()) == 0);
+    if (!renamed) {
+        discard();
         return false;
     }
+    // The bytes are on the disk already.
+    ::close(descriptor_);
+    descriptor_ = -1;
     temporary_.clear();
     syncFolder(target_.parent_path());
     return true;
@@ -128,13 +202,15 @@ void AtomicFile::fail(int errorNumber)
 
 void AtomicFile::discard()
 {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-        descriptor_ = -1;
-    }
+    // Removed while still locked, so that no other writer removes a file of that name
+    // meanwhile.
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
+    }
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
     }
 }
 

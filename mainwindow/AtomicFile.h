@@ -10,7 +10,9 @@ namespace quilora {
 // Writes a file so that it is never seen half written: the bytes go to a temporary file
 // in the target's folder, and commit() flushes them to the disk and renames the temporary
 // file over the target. Until then the target keeps its former content; a writer that is
-// destroyed without a commit removes its temporary file.
+// destroyed without a commit removes its temporary file. A writer that is killed cannot:
+// its temporary file stays until the next writer of the same target (or
+// clearKilledWrites) removes it.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::filesystem::path &target);
@@ -36,5 +38,12 @@ private:
     int descriptor_ = -1;
     std::error_code error_;
 };
+
+// Removes the temporary files that writers of `target` left when they were killed: files
+// named "." + the target's name + "." + six letters or digits, in the target's folder, that
+// belong to this user and whose writer no longer holds them (a writer holds its temporary
+// file locked until it is renamed or removed, and the system lets the lock go with a killed
+// program). Anything else of a similar name stays.
+void clearKilledWrites(const std::filesystem::path &target);
 
 } // namespace quilora

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -44,6 +45,21 @@ void TForm1::clearRunResults()
     showResultsState();
 }
 
+void TForm1::clearAreasOfRefusedInputs()
+{
+    QList<QLineEdit *> areas{Edit58, Edit68, Edit69};
+    // A wall's or a duct's area is worked out from its dimensions at every store, and so is
+    // a body's while the field shows what the store computed: the next store fills it anew.
+    const int geometrie = ws.Datengeometrie;
+    if (geometrie == GeoWand || geometrie == GeoKanal ||
+        (!computedBodyArea.isEmpty() && Edit39->text() == computedBodyArea))
+        areas.append(Edit39);
+    for (QLineEdit *area : areas) {
+        const QSignalBlocker quiet(area);
+        area->clear();
+    }
+}
+
 void TForm1::Button1Click()
 {
     // A notice left by a source dialog must not block this run.
@@ -68,6 +84,7 @@ void TForm1::Button1Click()
         // Only once nothing of the earlier run is shown: results still listed would be
         // taken for stale ones, whose line would cover the refusal in the status line.
         clearRunResults();
+        clearAreasOfRefusedInputs();
         if (Form14)
             Form14->showResultNotice(QString::fromStdString(ws.Hinweis));
         ws.Eingabefehler = false;

@@ -15,15 +15,15 @@
 #include "reports/SketchTable.h"
 #include "reports/TForm13.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QSaveFile>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace quilora {
 
@@ -65,18 +65,12 @@ QList<PictureText> legendTexts(int geometrie)
     return legend;
 }
 
-// `picture` as a BMP file written over the former one and cut to its length: emptying the
-// file first would free every page of it only to take them anew, which costs more than the
-// writing.
+// `picture` as a BMP file that replaces the former one whole: another calculator on the same
+// data folder may be reading it.
 bool writePictureOver(const QString &file, const QPixmap &picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
-        return false;
-    QFile out(file);
-    return out.open(QIODevice::ReadWrite) && out.write(bytes) == bytes.size() &&
-           out.resize(bytes.size());
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) && picture.save(&out, "BMP") && out.commit();
 }
 
 } // namespace
@@ -87,10 +81,14 @@ QPixmap TForm1::unpackedSketch(int geometrie, SketchSize size, std::string_view 
         Applicationfolder() + QString::fromStdString(sketchFile(geometrie, size, stem));
     const QString work = dataFile("graphic.bmp");
     QPixmap picture;
-    // Read through QImage: QPixmap::load would answer from its cache, which knows the work
-    // file only by name, size and a time in whole seconds.
-    if (Decompress(packed.toStdString(), work.toStdString(), sketchUnpackLimit) == ZlibStatus::Ok)
-        picture = QPixmap::fromImage(QImage(work, "BMP"));
+    // The picture is read from the bytes unpacked, not from the work file: another
+    // calculator on the same data folder may have unpacked its own there since.
+    std::vector<std::byte> unpacked;
+    if (Decompress(packed.toStdString(), work.toStdString(), sketchUnpackLimit, nullptr,
+                   &unpacked) == ZlibStatus::Ok)
+        picture =
+            QPixmap::fromImage(QImage::fromData(reinterpret_cast<const uchar *>(unpacked.data()),
+                                                static_cast<int>(unpacked.size()), "BMP"));
     if (picture.isNull())
         noteMissingPicture(packed);
     return picture;

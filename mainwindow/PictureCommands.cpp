@@ -88,20 +88,18 @@ void TForm1::Grafikdrucken1Click()
 {
     if (!Grafikdrucken1->isEnabled())
         return;
-    // The picture goes to paper the way it was saved: through the work file in the data
-    // folder, which stays there until the next print.
+    // The picture goes to paper the way it was saved into the work file in the data folder,
+    // which stays there until the next print.
     const QString work = apppath() + QStringLiteral("Quilora_Grafic.bmp");
-    if (!savePicture(outputPicture(), work)) {
+    const QImage bitmap = savedPicture(outputPicture(), work);
+    if (bitmap.isNull()) {
         cannotWrite(work);
         return;
     }
-    const QImage bitmap(work, "BMP");
     // A picture that grew to hold its lines whole keeps its proportions on paper.
     QRect area = printedPictureArea;
-    if (!bitmap.isNull())
-        area.setHeight(area.height() * bitmap.height() / emptyLargePictureHeight);
-    if (bitmap.isNull() ||
-        !TDBDruckDialogPBitmap(printers(), bitmap, area.x(), area.y(), area.width(), area.height()))
+    area.setHeight(area.height() * bitmap.height() / emptyLargePictureHeight);
+    if (!TDBDruckDialogPBitmap(printers(), bitmap, area.x(), area.y(), area.width(), area.height()))
         dialogs().showMessage(DialogKind::Error, tr("Die Grafik kann nicht gedruckt werden: "
                                                     "es ist kein Drucker bereit."));
 }

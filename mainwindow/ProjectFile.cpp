@@ -44,13 +44,6 @@ ProjectFileError loadError(ZlibStatus status, ProjectFileSource &projectFile)
     return ProjectFileError::NotAProject;
 }
 
-// A work file of a failed save or load is partial or stale; nothing may take it for a project.
-void removeWorkFile(const std::filesystem::path &workFile)
-{
-    std::error_code ignored;
-    std::filesystem::remove(workFile, ignored);
-}
-
 } // namespace
 
 SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem::path &workFile,
@@ -69,19 +62,21 @@ SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem
             file.isOpen() && deflateBytes(image, [&](std::span<const std::byte> block) {
                                  return file.write(block);
                              }) == ZlibStatus::Ok;
-        cause = workFileWriter.finish();
+        cause = workFileWriter.awaitImage();
         if (!cause) {
             if (packed && file.commit())
                 return saved;
+            // The work file holds a project that was not saved.
+            workFileWriter.discard();
             saved.error = ProjectFileError::CannotWrite;
             saved.cause = fileFault(file.error());
-            removeWorkFile(workFile);
             return saved;
         }
     }
+    // The writer has removed what it wrote of the work file; one it could not write for
+    // another writer's lock is that writer's.
     saved.error = ProjectFileError::CannotWriteWorkFile;
     saved.cause = fileFault(cause);
-    removeWorkFile(workFile);
     return saved;
 }
 
@@ -105,6 +100,16 @@ LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
     } else if (const auto packed = source.readWhole(largestPackedProject)) {
         whole = inflateWhole(*packed, image);
     }
+    if (!whole && loaded.error == ProjectFileError::None) {
+        // zlib decides on what the one-call inflate refuses or is not given. The work file
+        // is written as for a stream unpacked in one call, once the image is whole.
+        std::size_t unpacked = 0;
+        loaded.error = loadError(inflateInto(source.stream(), image, unpacked,
+                                             [](std::span<const std::byte>) { return true; }),
+                                 source);
+        if (loaded.error == ProjectFileError::None)
+            whole = unpacked;
+    }
     if (whole) {
         size = *whole;
         loaded.layout = imageLayoutBySize(size);
@@ -115,20 +120,13 @@ LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
         // An older layout is converted only once the work file holds its image.
         else if (loaded.layout != ImageLayout::Current && (cause = loaded.workFile->finish()))
             loaded.error = ProjectFileError::CannotWriteWorkFile;
-    } else if (loaded.error == ProjectFileError::None) {
-        // zlib decides on what the one-call inflate refuses or is not given, and writes the
-        // work file as it unpacks.
-        loaded.error =
-            loadError(DecompressInto(source.stream(), workFile, image, size, &cause), source);
-        if (loaded.error == ProjectFileError::None) {
-            loaded.layout = imageLayoutBySize(size);
-            if (loaded.layout == ImageLayout::Unknown)
-                loaded.error = ProjectFileError::UnknownSize;
-        }
     }
     if (loaded.error != ProjectFileError::None) {
         loaded.cause = fileFault(cause);
-        removeWorkFile(workFile);
+        // A failed write has removed what it wrote; the work file of an earlier save or open
+        // is stale now, but goes only once no other writer writes it.
+        if (loaded.error != ProjectFileError::CannotWriteWorkFile)
+            loaded.workFile->startRemoving(workFile);
         return loaded;
     }
     if (loaded.layout == ImageLayout::Current) {
@@ -153,8 +151,10 @@ LoadedProject loadProjectFile(const std::filesystem::path &projectFile,
                               const std::filesystem::path &workFile)
 {
     LoadedProject loaded = beginLoadingProjectFile(projectFile, workFile);
-    if (loaded.error != ProjectFileError::None)
+    if (loaded.error != ProjectFileError::None) {
+        loaded.workFile->finish();
         return loaded;
+    }
     const bool repair = repairNeeded(loaded);
     if (const std::error_code unwritten = loaded.workFile->finish()) {
         loaded.error = ProjectFileError::CannotWriteWorkFile;

@@ -36,7 +36,9 @@ struct SavedProject {
 };
 
 // Writes the project's image to the work file, then its zlib stream to the project file.
-// A failed save leaves no work file behind.
+// A failed save leaves no work file of its own behind; while another calculator writes the
+// work file, the save waits a bounded time for its turn (see WorkFileLock) and otherwise
+// fails, that writer's work file left as it is.
 SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem::path &workFile,
                              const std::filesystem::path &projectFile);
 
@@ -57,8 +59,9 @@ struct LoadedProject {
 // Unpacks the project file into the work file and reads it as a project of the layout whose
 // size the image has, its values brought into range (see sanitizeRecord). Only a regular
 // file is read; anything else is NotAFile at once (see ProjectFileSource). Nothing outside the
-// result and the work file changes; a failed load leaves no work file behind. The work file
-// holds the image as unpacked, before any repair.
+// result and the work file changes; a failed load leaves no work file behind, unless another
+// calculator writes it meanwhile. The work file holds the image as unpacked, before any
+// repair.
 LoadedProject loadProjectFile(const std::filesystem::path &projectFile,
                               const std::filesystem::path &workFile);
 

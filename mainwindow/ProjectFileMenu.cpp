@@ -1,5 +1,6 @@
 // The project menu's file entries: open, save, save as.
 
+#include "AtomicFile.h"
 #include "FileFaultText.h"
 #include "ProjectFile.h"
 #include "TForm1.h"
@@ -193,6 +194,7 @@ void TForm1::OeffnenClick()
     const std::optional<QString> chosen = dialogs().openFileName(request);
     if (!chosen)
         return;
+    clearKilledWrites(filePath(*chosen));
     LoadedProject loaded =
         waiting([&] { return beginLoadingProjectFile(filePath(*chosen), filePath(workFile())); });
     if (loaded.error != ProjectFileError::None) {

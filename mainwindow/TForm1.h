@@ -5,6 +5,7 @@
 #include "engine/ProjectArray.h"
 #include "messages/dialog/Sprache.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
@@ -196,12 +197,15 @@ public:
 
     // The text report of the current component into "Quilora.out" of the data folder: the
     // full report after a successful calculation of the inputs shown, else the error
-    // report, after which the component is switched to again. False (and a message) when
-    // the file could not be written.
-    bool Ausgabetxt();
-    // "Text editieren/Drucken": calculates, writes the report, copies it to "Quilora.dat"
-    // in the data folder and shows it in the report editor.
+    // report, after which the component is switched to again. The report as written;
+    // nothing (and a message) when the file could not be written.
+    std::optional<QByteArray> Ausgabetxt();
+    // "Text editieren/Drucken": calculates, writes the report and shows it.
     void Editieren1Click();
+    // Copies the report written by this program to "Quilora.dat" in the data folder and
+    // shows it in the report editor, both from `report` in memory: the files of the data
+    // folder may hold another calculator's report by now.
+    void showTextReport(const QByteArray &report);
 
     // Layer table: one row per layer in the four lists, the same row selected in all. Append
     // (refused with "Schichtfehler" beyond the layer limit), insert before the selected row,
@@ -618,6 +622,9 @@ private:
     // Empties the fields only a calculation writes (heat flows, drops, diffusion) and a
     // surface temperature that a run computed rather than the user typed as a limit.
     void clearRunResults();
+    // The areas computed as the inputs are stored (the component's and its insulation's)
+    // are no figures of inputs that the check refused: a length of 1e300 m is no area.
+    void clearAreasOfRefusedInputs();
     // The result fields a run fills and clearRunResults empties.
     QList<QLineEdit *> resultFields() const;
     // The result listing's own style, which greyed results give way to.

@@ -17,42 +17,53 @@
 
 namespace quilora {
 
-bool TForm1::Ausgabetxt()
+namespace {
+
+QString reportPath()
+{
+    return apppath() + QStringLiteral("Quilora.out");
+}
+
+} // namespace
+
+std::optional<QByteArray> TForm1::Ausgabetxt()
 {
     const bool fehlerbericht = reportKind(ws) == ReportKind::Error;
     const MessageTableTexts texts;
     const LayoutTranslation reportLayouts(
         reportLayoutLocaleId(VersionSprache.Sprache, VersionSprache.AusgabeSprache),
         Applicationfolder());
-    const std::vector<std::string> lines =
+    const QByteArray report = reportFileContent(
         quilora::Ausgabetxt(ws, texts, WindowReportControls(*this, &reportLayouts),
-                            {VersionSprache.AusgabeSprache, VersionSprache.Spracheeinstellung});
-    const std::optional<QString> failure =
-        writeReport(apppath() + QStringLiteral("Quilora.out"), lines);
-    if (failure) {
+                            {VersionSprache.AusgabeSprache, VersionSprache.Spracheeinstellung}));
+    if (const std::optional<QString> failure = writeReport(reportPath(), report)) {
         dialogs().showMessage(DialogKind::Error, *failure);
-        return false;
+        return std::nullopt;
     }
     if (fehlerbericht)
         Button6Click();
     Punkt_Komma_retour();
-    return true;
+    return report;
 }
 
 void TForm1::Editieren1Click()
 {
     Button1Click();
-    if (!Ausgabetxt())
-        return;
-    CurrentFile = apppath() + QStringLiteral("Quilora.out");
+    if (const std::optional<QByteArray> report = Ausgabetxt())
+        showTextReport(*report);
+}
+
+void TForm1::showTextReport(const QByteArray &report)
+{
+    CurrentFile = reportPath();
     editfile = QStringLiteral("Quilora.dat");
     // The copy lies beside the report in the data folder: the folder the program was
     // started from belongs to whoever started it and may not even be writable.
-    copyReportQuietly(CurrentFile, apppath() + editfile);
+    writeReportCopyQuietly(apppath() + editfile, report);
     if (!AusgabeForm)
         return;
     AusgabeForm->show();
-    AusgabeForm->Open(CurrentFile);
+    AusgabeForm->Open(CurrentFile, report);
 }
 
 } // namespace quilora

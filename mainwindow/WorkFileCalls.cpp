@@ -9,7 +9,7 @@ namespace quilora {
 
 namespace {
 
-constexpr WorkFileCalls systemCalls{::fallocate, ::pwrite};
+constexpr WorkFileCalls systemCalls{::fallocate, ::pwrite, workFileLockWait};
 
 std::atomic<const WorkFileCalls *> replacement{nullptr};
 

@@ -4,7 +4,6 @@
 #include "WorkFileCalls.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,25 +22,6 @@ constexpr std::size_t block = std::size_t{1} << 20;
 std::error_code errnoCode(int error)
 {
     return {error, std::generic_category()};
-}
-
-// Locks the work file against the writers of other programs (and other writers of this one)
-// until the descriptor is closed, so that two calculators that save or open at the same time
-// write one after the other, and the file ends as one whole image. The lock is taken on a
-// file of its own beside the work file, never removed: the work file itself may be removed
-// under the lock, and the data folder is what the update program locks. The system lets the
-// lock go with the program, also with one that crashed. -1 where the lock file cannot be
-// opened; the work file's own open then tells why.
-int lockWorkFile(const std::filesystem::path &file)
-{
-    std::filesystem::path lockFile = file;
-    lockFile += ".lock";
-    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0)
-        return -1;
-    while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    return descriptor;
 }
 
 void closeIfOpen(int descriptor)
@@ -99,15 +79,21 @@ std::error_code WorkFileWriter::start(const std::filesystem::path &file,
                                       std::span<const std::byte> image)
 {
     finish();
-    Descriptor workFileLock(lockWorkFile(file));
+    lock_ = std::make_unique<WorkFileLock>(file);
+    const bool locked = lock_->tryTake();
     Descriptor opened(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-    if (opened.get() < 0)
+    if (opened.get() < 0) {
+        lock_.reset();
         return lastSystemError();
-    if (const std::error_code cause = reserveRoom(opened.get(), image.size())) {
-        ::close(opened.release());
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        return cause;
+    }
+    if (locked) {
+        if (const std::error_code cause = reserveRoom(opened.get(), image.size())) {
+            ::close(opened.release());
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+            lock_.reset();
+            return cause;
+        }
     }
     file_ = file;
     image_ = image;
@@ -115,14 +101,34 @@ std::error_code WorkFileWriter::start(const std::filesystem::path &file,
     error_.clear();
     const int descriptor = opened.release();
     try {
-        thread_ =
-            std::thread([this, descriptor, lock = workFileLock.get()] { write(descriptor, lock); });
-        workFileLock.release();
+        thread_ = std::thread([this, descriptor, locked] { write(descriptor, locked); });
     } catch (const std::system_error &) {
         // No thread to be had: the window waits for the whole write instead.
-        write(descriptor, workFileLock.release());
+        write(descriptor, locked);
     }
     return {};
+}
+
+void WorkFileWriter::startRemoving(const std::filesystem::path &file)
+{
+    finish();
+    lock_ = std::make_unique<WorkFileLock>(file);
+    file_ = file;
+    image_ = {};
+    written_ = 0;
+    error_.clear();
+    const auto remove = [this] {
+        if (!lock_->take()) {
+            std::error_code ignored;
+            std::filesystem::remove(file_, ignored);
+        }
+        stopped({});
+    };
+    try {
+        thread_ = std::thread(remove);
+    } catch (const std::system_error &) {
+        remove();
+    }
 }
 
 std::error_code WorkFileWriter::writeImage(int descriptor)
@@ -146,13 +152,21 @@ std::error_code WorkFileWriter::writeImage(int descriptor)
     return {};
 }
 
-void WorkFileWriter::write(int descriptor, int workFileLock)
+void WorkFileWriter::write(int descriptor, bool roomTaken)
 {
     // Whatever stops the write is a failed write, told by finish: nothing thrown here may
     // end the program.
     std::error_code error;
+    bool locked = roomTaken;
     try {
-        error = writeImage(descriptor);
+        if (!roomTaken) {
+            error = lock_->take();
+            locked = !error;
+            if (!error)
+                error = reserveRoom(descriptor, image_.size());
+        }
+        if (!error)
+            error = writeImage(descriptor);
     } catch (const std::system_error &thrown) {
         error = thrown.code();
     } catch (const std::bad_alloc &) {
@@ -163,12 +177,16 @@ void WorkFileWriter::write(int descriptor, int workFileLock)
     if (::close(descriptor) != 0 && !error)
         error = lastSystemError();
     // A partial work file goes while it is still locked: another program's whole one,
-    // written after it, stays.
-    if (error) {
+    // written after it, stays. Without the lock the file is another writer's.
+    if (error && locked) {
         std::error_code ignored;
         std::filesystem::remove(file_, ignored);
     }
-    closeIfOpen(workFileLock);
+    stopped(error);
+}
+
+void WorkFileWriter::stopped(std::error_code error)
+{
     const std::lock_guard lock(progressGuard_);
     error_ = error;
     written_ = image_.size();
@@ -181,11 +199,28 @@ void WorkFileWriter::awaitWritten(std::size_t end)
     progressed_.wait(lock, [&] { return written_ >= std::min(end, image_.size()); });
 }
 
-std::error_code WorkFileWriter::finish()
+std::error_code WorkFileWriter::awaitImage()
 {
     if (thread_.joinable())
         thread_.join();
     return error_;
+}
+
+void WorkFileWriter::discard()
+{
+    awaitImage();
+    if (lock_ && lock_->held()) {
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
+    }
+    lock_.reset();
+}
+
+std::error_code WorkFileWriter::finish()
+{
+    const std::error_code error = awaitImage();
+    lock_.reset();
+    return error;
 }
 
 } // namespace quilora

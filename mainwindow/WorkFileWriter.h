@@ -3,9 +3,12 @@
 // The work file of an opened project, written by a thread of its own from the project in
 // memory, so that the window fills in while it is written.
 
+#include "WorkFileLock.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <system_error>
@@ -24,33 +27,49 @@ public:
     WorkFileWriter(WorkFileWriter &&) = delete;
     WorkFileWriter &operator=(WorkFileWriter &&) = delete;
 
-    // Waits until no other writer, of this program or another, writes the same work file
-    // (see WorkFileWriter.cpp). Opens `file` for writing, created where it is
-    // missing and not emptied first, and makes the disk hold room for `image` at once where
-    // the file system can, so that a missing folder, a missing permission or a full disk
-    // show here rather than halfway through. Then a second thread writes `image` over the
-    // file from its first byte and cuts the file to its length. The bytes of `image` are not
-    // to change until that thread has written them (see awaitWritten). The reason where the
-    // file cannot be opened or the room not be had; nothing is written then.
+    // Opens `file` for writing, created where it is missing and not emptied first. Then,
+    // once no other writer, of this program or another, writes the same work file (see
+    // WorkFileLock), makes the disk hold room for `image` where the file system can, writes
+    // `image` over the file from its first byte and cuts the file to its length, in a
+    // second thread. Where the lock is free at once, the room is taken here, so that a
+    // missing folder, a missing permission or a full disk show here rather than halfway
+    // through; where another writer holds it, the second thread waits for it, so the window
+    // does not. The bytes of `image` are not to change until that thread has written them
+    // (see awaitWritten). The reason where the file cannot be opened or the room not be had;
+    // nothing is written then.
     std::error_code start(const std::filesystem::path &file, std::span<const std::byte> image);
+
+    // Removes `file` in a second thread once no other writer writes it: the work file of a
+    // failed open is stale, but another calculator's work file on its way is not this
+    // program's to remove. Nothing is removed where the lock stays held past its bound.
+    void startRemoving(const std::filesystem::path &file);
 
     // Returns once the first `end` bytes of the image are on their way into the file, or the
     // write has stopped.
     void awaitWritten(std::size_t end);
 
     // Waits for the whole write; the reason where it failed (also where the writing thread
-    // met an exception), the work file then removed, as nothing may take a partial one for
-    // a project.
+    // met an exception, or the lock stayed held), a partial work file then removed, as
+    // nothing may take it for a project. The work file stays locked until finish or discard.
+    std::error_code awaitImage();
+    // After awaitImage: removes the work file this writer wrote, whose project was not
+    // saved after all, while no other writer may have written it meanwhile.
+    void discard();
+
+    // awaitImage, then lets the work file's lock go.
     std::error_code finish();
 
 private:
-    // Runs in the writing thread: writes the image, closes the file and lets the work
-    // file's lock go.
-    void write(int descriptor, int workFileLock);
+    // Runs in the writing thread: waits for the lock unless it is held, takes the room unless
+    // that is done, writes the image and closes the file.
+    void write(int descriptor, bool roomTaken);
     std::error_code writeImage(int descriptor);
+    // The end of the writing thread's work, with its outcome.
+    void stopped(std::error_code error);
 
     std::filesystem::path file_;
     std::span<const std::byte> image_;
+    std::unique_ptr<WorkFileLock> lock_; // touched by the writing thread only while it runs
     std::mutex progressGuard_;
     std::condition_variable progressed_;
     std::size_t written_ = 0; // guarded; the image's size once the write has stopped

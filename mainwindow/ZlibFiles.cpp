@@ -103,54 +103,6 @@ private:
     std::vector<char> output_;
 };
 
-// Opens `target` for writing without emptying it first; a missing target is created.
-std::ofstream openForOverwrite(const std::filesystem::path &target)
-{
-    std::ofstream file(target, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file.is_open())
-        file.open(target, std::ios::binary | std::ios::trunc);
-    return file;
-}
-
-// Runs `unpack` from the source into the target file, which is written as the output
-// comes. The target is written over from its start and then cut to the length
-// unpacked, rather than emptied first: the work file of the last open or save mostly has
-// the same size, and writing over its pages costs a third of freeing them all and taking
-// them anew.
-ZlibStatus unpackFile(std::istream &in, const std::filesystem::path &target, std::error_code *cause,
-                      const std::function<ZlibStatus(std::istream &, const ByteSink &)> &unpack)
-{
-    SystemCause reason(cause);
-    if (!in)
-        return reason.failed(ZlibStatus::CannotRead);
-    std::ofstream file = openForOverwrite(target);
-    if (!file)
-        return reason.failed(ZlibStatus::CannotWrite);
-    std::error_code writeError;
-    std::uintmax_t written = 0;
-    const ZlibStatus status = unpack(in, [&](std::span<const std::byte> block) {
-        file.write(reinterpret_cast<const char *>(block.data()),
-                   static_cast<std::streamsize>(block.size()));
-        if (!file)
-            writeError = lastSystemError();
-        written += block.size();
-        return static_cast<bool>(file);
-    });
-    if (status == ZlibStatus::CannotRead)
-        return reason.failed(status);
-    file.close();
-    if (!file && !writeError)
-        writeError = lastSystemError();
-    bool complete = static_cast<bool>(file);
-    if (status == ZlibStatus::Ok && complete) {
-        std::filesystem::resize_file(target, written, writeError);
-        complete = !writeError;
-    }
-    if (status == ZlibStatus::CannotWrite || (status == ZlibStatus::Ok && !complete))
-        return reason.failed(ZlibStatus::CannotWrite, writeError);
-    return status;
-}
-
 // Gives the inflater the next block of the file; a file that ends before the stream does
 // is damaged.
 ZlibStatus refillInput(z_stream &stream, std::istream &in, std::vector<char> &input)
@@ -293,22 +245,31 @@ ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::
 }
 
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
-                      std::uintmax_t limit, std::error_code *cause)
+                      std::uintmax_t limit, std::error_code *cause,
+                      std::vector<std::byte> *unpacked)
 {
+    SystemCause reason(cause);
     std::ifstream packed(source, std::ios::binary);
-    return unpackFile(packed, target, cause, [&](std::istream &in, const ByteSink &out) {
-        return inflateStream(in, out, limit);
-    });
-}
-
-ZlibStatus DecompressInto(std::istream &source, const std::filesystem::path &target,
-                          std::span<std::byte> memory, std::size_t &unpacked,
-                          std::error_code *cause)
-{
-    unpacked = 0;
-    return unpackFile(source, target, cause, [&](std::istream &in, const ByteSink &out) {
-        return inflateInto(in, memory, unpacked, out);
-    });
+    if (!packed)
+        return reason.failed(ZlibStatus::CannotRead);
+    std::vector<std::byte> bytes;
+    const ZlibStatus status = inflateStream(
+        packed,
+        [&](std::span<const std::byte> block) {
+            bytes.insert(bytes.end(), block.begin(), block.end());
+            return true;
+        },
+        limit);
+    if (status == ZlibStatus::CannotRead)
+        return reason.failed(status);
+    if (status != ZlibStatus::Ok)
+        return status;
+    AtomicFile file(target);
+    if (!file.write(bytes) || !file.commit())
+        return reason.failed(ZlibStatus::CannotWrite, file.error());
+    if (unpacked)
+        *unpacked = std::move(bytes);
+    return ZlibStatus::Ok;
 }
 
 } // namespace quilora

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <span>
 #include <system_error>
+#include <vector>
 
 namespace quilora {
 
@@ -40,20 +41,15 @@ ZlibStatus inflateStream(std::istream &in, const ByteSink &out, std::uintmax_t l
 ZlibStatus inflateInto(std::istream &in, std::span<std::byte> target, std::size_t &unpacked,
                        const ByteSink &out);
 
-// File to file. The target of Compress is replaced only when the whole stream is written
-// (see AtomicFile); the target of Decompress is a work file and is written as it comes.
+// File to file. Each target is replaced only when all of it is written (see AtomicFile).
 // When a file cannot be opened, read or written, `cause` (if given) receives the system's
-// reason: no permission, a full disk, a missing folder.
+// reason: no permission, a full disk, a missing folder. Decompress hands the bytes it wrote
+// to `unpacked` (if given), so that nobody reads the target back by name: another program
+// may have replaced it by then.
 ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::path &target,
                     std::error_code *cause = nullptr);
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
-                      std::uintmax_t limit, std::error_code *cause = nullptr);
-
-// Decompress from the opened `source` that also unpacks the stream into `memory` (see
-// inflateInto), so nobody needs to read the target back. For streams that inflateWhole
-// refuses: it decides which fault they have.
-ZlibStatus DecompressInto(std::istream &source, const std::filesystem::path &target,
-                          std::span<std::byte> memory, std::size_t &unpacked,
-                          std::error_code *cause = nullptr);
+                      std::uintmax_t limit, std::error_code *cause = nullptr,
+                      std::vector<std::byte> *unpacked = nullptr);
 
 } // namespace quilora

@@ -22,6 +22,11 @@ void copyPicture(const QImage &picture);
 // picture is written. False when it cannot be.
 bool savePicture(const QImage &picture, const QString &fileName);
 
+// Saves as savePicture and gives the picture back as the file holds it, read from the bytes
+// written rather than from the file: another calculator on the same data folder may have
+// replaced the file by then. A null picture where it cannot be written.
+QImage savedPicture(const QImage &picture, const QString &fileName);
+
 // Prints a bitmap on one page into the rectangle at (x, y) of width x height printer pixels.
 // False when no print job could be started.
 bool TDBDruckDialogPBitmap(Printers &printer, const QImage &bitmap, int x, int y, int width,

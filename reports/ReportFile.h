@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -8,11 +9,17 @@
 
 namespace quilora {
 
-// Writes the report lines into `path` in UTF-8 with CR LF line ends, replacing the file
-// only once the whole report is on the disk. The reason when it could not be written.
-std::optional<QString> writeReport(const QString &path, const std::vector<std::string> &lines);
+// The file image of the report lines (see reportFileText), as the window shows it and the
+// files hold it.
+QByteArray reportFileContent(const std::vector<std::string> &lines);
 
-// Replaces `copy` by a copy of `original`; whether that worked is of no interest.
-void copyReportQuietly(const QString &original, const QString &copy);
+// Writes `content` into `path`, replacing the file only once the whole report is on the
+// disk. The reason when it could not be written.
+std::optional<QString> writeReport(const QString &path, const QByteArray &content);
+
+// Writes `content` as the copy `copy` in the same way; whether that worked is of no
+// interest. The copy is made from the report in memory: the report file of the same name
+// may hold another program's report by now.
+void writeReportCopyQuietly(const QString &copy, const QByteArray &content);
 
 } // namespace quilora

@@ -125,7 +125,18 @@ void TEditForm::Open(const QString &fileName)
                               QStringLiteral("%1: %2").arg(fileName, file.errorString()));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    showContent(file.readAll());
+}
+
+void TEditForm::Open(const QString &fileName, const QByteArray &content)
+{
+    PathName = fileName;
+    showFileName();
+    showContent(content);
+}
+
+void TEditForm::showContent(const QByteArray &bytes)
+{
     QString text = isRtf(bytes) ? fromRtf(bytes) : plainText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

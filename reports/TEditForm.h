@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 
 #include <functional>
@@ -23,6 +24,9 @@ public:
     // Shows the file; one that is not RTF is shown as plain text. A file that cannot be
     // read is reported and the editor keeps its text; the name is taken either way.
     void Open(const QString &fileName);
+    // As Open, from the file's content that this program holds already: what another program
+    // may have written to the same name since is not shown.
+    void Open(const QString &fileName, const QByteArray &content);
 
     // Save under PathName; while that is "Untitled", Save as instead. False when nothing
     // was written.
@@ -76,6 +80,8 @@ private:
     void showPopupMenu(const QPoint &position);
     bool writeFile(const QString &fileName);
     void showFileName();
+    // The content of the file shown, RTF or plain text, from its start and unmodified.
+    void showContent(const QByteArray &bytes);
 };
 
 // The file name "Untitled" of an editor that has loaded no file.

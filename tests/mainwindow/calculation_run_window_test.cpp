@@ -285,6 +285,42 @@ TEST_F(RunWindow, InvalidInputsLeaveNoResultOfTheEarlierRun)
     EXPECT_FALSE(ws->Eingabefehler);
 }
 
+// A dimension the check refuses gives no area either: the component's surface and the
+// surface of its insulation stay empty rather than showing a number of some 300 digits.
+TEST_F(RunWindow, ARefusedDimensionShowsNoArea)
+{
+    struct Case {
+        const char *name;
+        int kind; // 0 pipe, 1 wall, 5 sphere
+        QLineEdit *TForm1::*dimension;
+    };
+    const Case cases[] = {
+        {"pipe length", 0, &TForm1::Edit34},
+        {"wall length", 1, &TForm1::Edit10},
+        {"sphere diameter", 5, &TForm1::Edit62},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->newComponent(c.kind);
+        oneLayerWarmPipe();
+        if (c.kind == 1)
+            form->Edit39->setText(QStringLiteral("10"));
+        form->Button1Click();
+        ASSERT_EQ(ws->retcode, 0) << form->Memo1->toPlainText().toStdString();
+        ASSERT_FALSE((c.kind == 0 ? form->Edit69 : form->Edit68)->text().isEmpty());
+
+        (form.get()->*c.dimension)->setText(QStringLiteral("1e300"));
+        form->Button1Click();
+        EXPECT_EQ(ws->Hinweis, textstr[32]);
+        std::vector<const QLineEdit *> areas{form->Edit58, form->Edit68, form->Edit69};
+        if (c.kind != 0)
+            areas.push_back(form->Edit39);
+        for (const QLineEdit *area : areas)
+            EXPECT_TRUE(area->text().isEmpty())
+                << area->objectName().toStdString() << ": " << area->text().toStdString();
+    }
+}
+
 // A source dialog that checked its values leaves the input-error flag behind; the next
 // calculation with valid inputs still runs.
 TEST_F(RunWindow, AnInputErrorLeftByASourceDialogDoesNotBlockTheNextRun)

@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -153,6 +154,30 @@ TEST_F(ProjectFilesWindow, FirstSaveAsksForANameThenSavesThereWithoutAsking)
     EXPECT_EQ(scripted.shown().size(), 1u);
     EXPECT_EQ(scripted.unanswered(), 0);
     EXPECT_EQ(contentOf(saved), first);
+}
+
+// A save killed before its rename left its temporary file beside the project, empty or a
+// whole copy: saving the project again, or opening it, removes it.
+TEST_F(ProjectFilesWindow, ASaveKilledHalfwayLeavesNothingAfterTheNextSaveOrOpen)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const auto leaveKilledSave = [&] {
+        QFile empty(projectFile(".Anlage.qlp.Q7rT2x"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QFile::copy(saved, projectFile(".Anlage.qlp.m4Kp0Z")));
+    };
+    const QStringList alone{QStringLiteral("Anlage.qlp")};
+    const QDir::Filters listed = QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
+
+    leaveKilledSave();
+    form->Speichern1Click();
+    EXPECT_EQ(QDir(files.path()).entryList(listed), alone);
+
+    leaveKilledSave();
+    scripted.queueFileName(saved);
+    form->OeffnenClick();
+    EXPECT_EQ(QDir(files.path()).entryList(listed), alone);
+    EXPECT_EQ(form->PathName, saved);
 }
 
 TEST_F(ProjectFilesWindow, OpenRebuildsTheTreesAndShowsTheProject)
@@ -315,7 +340,7 @@ TEST_F(ProjectFilesWindow, AnOpenThatThrowsLeavesTheNormalCursor)
     const QString saved = saveAs("Anlage.qlp");
     const WorkFileCalls throwing{
         [](int, int, off_t, off_t) -> int { throw std::runtime_error("the system breaks down"); },
-        ::pwrite};
+        ::pwrite, workFileLockWait};
     const WorkFileCalls *former = replaceWorkFileCalls(&throwing);
     scripted.queueFileName(saved);
     EXPECT_THROW(form->OeffnenClick(), std::runtime_error);

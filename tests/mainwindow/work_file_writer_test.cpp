@@ -165,7 +165,7 @@ TEST_F(WorkFileWriting, AWriteThatFailsOnTheWayLeavesNoWorkFile)
 // interrupt it: the image is then written as plain blocks. A full disk is still told.
 TEST_F(WorkFileWriting, AFileSystemWithoutRoomAheadGetsTheImageByPlainWrites)
 {
-    const ReplacedCalls calls({answeringFallocate, ::pwrite});
+    const ReplacedCalls calls({answeringFallocate, ::pwrite, workFileLockWait});
     struct Case {
         const char *name;
         int error;
@@ -197,9 +197,11 @@ TEST_F(WorkFileWriting, AFileSystemWithoutRoomAheadGetsTheImageByPlainWrites)
 // file stays.
 TEST_F(WorkFileWriting, AnExceptionWhileWritingIsAFailedWrite)
 {
-    const ReplacedCalls calls({::fallocate, [](int, const void *, std::size_t, off_t) -> ssize_t {
+    const ReplacedCalls calls({::fallocate,
+                               [](int, const void *, std::size_t, off_t) -> ssize_t {
                                    throw std::runtime_error("the writer breaks down");
-                               }});
+                               },
+                               workFileLockWait});
     WorkFileWriter writer;
     ASSERT_FALSE(writer.start(workFile, image));
     writer.awaitWritten(image.size());

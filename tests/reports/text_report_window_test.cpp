@@ -317,6 +317,43 @@ TEST_F(TextReportWindow, ControlsOfOtherWindowsAreFoundByName)
                                 QStringLiteral("\r\nFlansch ")));
 }
 
+// Two calculators on one data folder: the second writes its report between the first's
+// writing and showing its own. Each shows, and leaves as the copy, the report it wrote.
+TEST_F(TextReportWindow, TwoCalculatorsOnOneDataFolderEachShowTheirOwnReport)
+{
+    WorkingSet otherSet;
+    TForm1 other(otherSet);
+    other.showCountryDialog = [](TForm11 &) { FAIL() << "the country dialog was shown"; };
+    other.Button7Click();
+    other.Button5Click();
+    const ProgramWindows otherWindows(otherSet, other);
+    other.newComponent(0);
+    other.Edit1->setText(QStringLiteral("Kühlhaus Süd"));
+    twoLayerPipe();
+
+    form->Button1Click();
+    const std::optional<QByteArray> mine = form->Ausgabetxt();
+    ASSERT_TRUE(mine);
+    other.Button1Click();
+    const std::optional<QByteArray> theirs = other.Ausgabetxt();
+    ASSERT_TRUE(theirs);
+    ASSERT_EQ(reportBytes(), *theirs);
+    ASSERT_TRUE(mine->contains("Kesselhaus Nord"));
+    ASSERT_TRUE(theirs->contains("Kühlhaus Süd"));
+
+    const auto shown = [](const TForm1 &calculator) {
+        return calculator.AusgabeForm->Editor->toPlainText().toUtf8();
+    };
+    const QString copy = apppath() + QStringLiteral("Quilora.dat");
+    form->showTextReport(*mine);
+    EXPECT_EQ(shown(*form), QByteArray(*mine).replace("\r\n", "\n"));
+    EXPECT_EQ(fileBytes(copy), *mine);
+    other.showTextReport(*theirs);
+    EXPECT_EQ(shown(other), QByteArray(*theirs).replace("\r\n", "\n"));
+    EXPECT_EQ(shown(*form), QByteArray(*mine).replace("\r\n", "\n"));
+    EXPECT_EQ(fileBytes(copy), *theirs);
+}
+
 TEST_F(TextReportWindow, AFailedCopyIsIgnored)
 {
     ASSERT_TRUE(QDir(apppath()).mkdir(QStringLiteral("Quilora.dat")));
