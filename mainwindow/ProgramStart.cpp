@@ -8,14 +8,18 @@
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowPlacement.h"
+#include "productdb/ProductDatabase.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace quilora {
@@ -35,9 +39,17 @@ void keepFreedPictureMemory()
 #endif
 }
 
+// Whether the program holds the clipboard or the selection, whose content only the ordinary
+// end of the application hands over to the desktop.
+bool holdsClipboard()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard->ownsClipboard() || clipboard->ownsSelection();
+}
+
 } // namespace
 
-int runProgram(QApplication &application)
+int runProgram(QApplication &application, ProgramEnd end)
 {
     keepFreedPictureMemory();
     QApplication::setApplicationName(QStringLiteral("Quilora 1.0"));
@@ -60,7 +72,14 @@ int runProgram(QApplication &application)
         windows.make();
         QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (end == ProgramEnd::AtOnce && !holdsClipboard()) {
+        if (const ProgramWindows *made = windows.windows())
+            made->productDatabase().close();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace quilora

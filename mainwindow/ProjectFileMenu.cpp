@@ -231,6 +231,7 @@ void TForm1::OeffnenClick()
         Dataseteinlesen();
         Datensatzeinlesen();
         Button4Click();
+        settleInputScreen();
         PathName = Dateiname;
         markProjectUnchanged();
     }

@@ -128,6 +128,7 @@ void TForm1::Button5Click()
         Datensatzeinlesen();
     Button6Click();
     Button5->hide();
+    settleInputScreen();
 }
 
 void TForm1::Eingabehinweis(const std::string &text)

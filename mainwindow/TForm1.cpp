@@ -374,6 +374,13 @@ void TForm1::growToInputScreen()
         growInsideAvailableArea(*this, more);
 }
 
+void TForm1::settleInputScreen()
+{
+    growToInputScreen();
+    if (QLayout *layout = inputScroller->widget()->layout())
+        layout->activate();
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (!changesSettled()) {
@@ -382,6 +389,14 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
+    // With no other window left open the program ends here: the polish and layout that the
+    // hidden windows still have queued since they were made would only delay its end.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::none_of(windows.begin(), windows.end(), [this](const QWidget *window) {
+            return window != this && window->isVisible();
+        }))
+        for (const QEvent::Type queued : {QEvent::PolishRequest, QEvent::LayoutRequest})
+            QCoreApplication::removePostedEvents(nullptr, queued);
 }
 
 TForm1::~TForm1()

@@ -691,6 +691,10 @@ private:
     // allows, rather than scrolling.
     void growToInputScreen();
     bool inputScreenGrowthPending = false;
+    // The input screen just shown and filled: the window grows to it and lays it out now,
+    // before anything paints, so that the input screen is laid out and painted once, at the
+    // window's final size, rather than first at the former size and again after the growth.
+    void settleInputScreen();
 
     WorkingSet &ws;
     QStringList missingPictures;

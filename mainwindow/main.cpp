@@ -5,5 +5,5 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    return quilora::runProgram(application);
+    return quilora::runProgram(application, quilora::ProgramEnd::AtOnce);
 }

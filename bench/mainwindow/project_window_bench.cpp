@@ -9,6 +9,11 @@
 // in the same run, is libdeflate's one-shot inflate of the same file into memory of the
 // image's size plus a work file of the same size written in one piece.
 //
+// The first open of a session is timed apart, in a fresh start of the program each time
+// (see first_open_probe), up to the window painted with all the open queued for later:
+// the first showing of the input screen is part of it, and the project unpacks into memory
+// the process never touched. Its reference inflates into memory as fresh.
+//
 // Save is timed from the menu entry to the project file on disk and the work file, which a
 // second thread writes, complete. Its reference is zlib's one-shot encoder at level 9 on the
 // same bytes, the stream made durable, while a second thread writes the work file.
@@ -17,6 +22,8 @@
 
 #include "bench/PairedTiming.h"
 #include "bench/mainwindow/FullProject.h"
+#include "bench/mainwindow/PaintWatch.h"
+#include "bench/mainwindow/ProbeProcess.h"
 #include "bench/mainwindow/ProjectFileReferences.h"
 #include "bench/mainwindow/WhenReady.h"
 #include "engine/WorkingSet.h"
@@ -35,10 +42,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <sys/mman.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <span>
 
 namespace quilora {
 namespace {
@@ -58,43 +69,6 @@ fs::path inDataFolder(const char *name)
 {
     return fs::path(QFile::encodeName(apppath()).toStdString()) / name;
 }
-
-// Notes when any part of a window paints.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget &window) : window_(window)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    // Handles events until the window has painted since the last call; false when it has
-    // not within ten seconds.
-    bool handleEventsUntilPainted()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!painted_) {
-            QCoreApplication::processEvents();
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-        }
-        painted_ = false;
-        return true;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == &window_)
-            painted_ = true;
-        return false;
-    }
-
-private:
-    QWidget &window_;
-    bool painted_ = false;
-};
 
 // The full project saved as a file of its own, and the file dialogs answered with it.
 struct ChosenProject {
@@ -121,7 +95,7 @@ void OpenProjectInWindow(benchmark::State &state)
 {
     TForm1 &form = *mainWindow();
     ChosenProject chosen;
-    PaintWatch paints(form);
+    bench::PaintWatch paints(form);
     // The reference unpacks into memory already in use, as it is from its second run on.
     const auto image = std::make_unique<std::byte[]>(projectImageSize);
     const fs::path referenceWorkFile = inDataFolder("Referenz.tmp");
@@ -146,6 +120,63 @@ void OpenProjectInWindow(benchmark::State &state)
     fs::remove(referenceWorkFile);
 }
 BENCHMARK(OpenProjectInWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::pairedRuns);
+
+// The image's size of memory as the system hands it out anew, untouched: each page costs its
+// fault when it is first written.
+class FreshMemory {
+public:
+    FreshMemory()
+        : bytes_(::mmap(nullptr, projectImageSize, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
+    {
+        if (bytes_ == MAP_FAILED)
+            throw std::bad_alloc();
+    }
+    ~FreshMemory() { ::munmap(bytes_, projectImageSize); }
+    FreshMemory(const FreshMemory &) = delete;
+    FreshMemory &operator=(const FreshMemory &) = delete;
+
+    std::span<std::byte> bytes() const
+    {
+        return {static_cast<std::byte *>(bytes_), projectImageSize};
+    }
+
+private:
+    void *bytes_;
+};
+
+// The first open of a session, as the user waits for it: each time a fresh start of the
+// program opens the full project (see first_open_probe), which unpacks into memory the
+// process has not used yet and shows the input screen for the first time. Its reference
+// unpacks the same file with libdeflate into memory as fresh and writes the work file.
+void FirstOpenInWindow(benchmark::State &state)
+{
+    ChosenProject chosen;
+    const fs::path referenceWorkFile = inDataFolder("Referenz.tmp");
+    bench::PairedTiming timing;
+    for (auto _ : state) {
+        bench::Duration open;
+        {
+            bench::ProbeProcess probe(QUILORA_FIRST_OPEN_PROBE, {chosen.file.string()});
+            if (!probe.output() ||
+                std::fscanf(probe.output(), "%lf %lf", &open.wall, &open.processor) != 2 ||
+                !probe.wait()) {
+                state.SkipWithError("the first open did not show the project");
+                return;
+            }
+        }
+        timing.add(state, open, bench::PairedTiming::measure([&] {
+                       const FreshMemory image;
+                       bench::openReference(chosen.file, image.bytes(), referenceWorkFile);
+                   }));
+    }
+    timing.report(state);
+    fs::remove(referenceWorkFile);
+}
+BENCHMARK(FirstOpenInWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(bench::pairedRuns);

@@ -9,16 +9,12 @@
 
 #include "bench/PairedTiming.h"
 #include "bench/mainwindow/ProbeEnding.h"
+#include "bench/mainwindow/ProbeProcess.h"
 #include "tests/mainwindow/SkippingSettings.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,8 +23,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace quilora {
 namespace {
@@ -60,41 +54,25 @@ ProbeRun runProbe(const char *program, bool closing = false)
     const auto since = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    int output[2];
-    if (::pipe(output) != 0)
+    bench::ProbeProcess probe(program,
+                              closing ? std::vector<std::string>{std::string(bench::closeArgument)}
+                                      : std::vector<std::string>{});
+    if (!probe.output())
         return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::string close(bench::closeArgument);
-    char *const arguments[] = {const_cast<char *>(program), closing ? close.data() : nullptr,
-                               nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(output[1]);
-    if (spawned != 0) {
-        ::close(output[0]);
-        return run;
-    }
-    FILE *lines = ::fdopen(output[0], "r");
     long resident = 0;
-    if (std::fscanf(lines, "%ld %ld", &resident, &run.paintedPeak) == 2) {
+    if (std::fscanf(probe.output(), "%ld %ld", &resident, &run.paintedPeak) == 2) {
         run.painted.wall = since();
-        if (std::fscanf(lines, "%ld %ld", &resident, &run.readyPeak) == 2)
+        if (std::fscanf(probe.output(), "%ld %ld", &resident, &run.readyPeak) == 2)
             run.ready.wall = since();
         else
             run.readyPeak = -1;
     }
-    std::fclose(lines);
-    int status = 0;
     rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    const bool ended = probe.wait(&usage);
     run.ended = since() - run.ready.wall;
     run.peakResident = usage.ru_maxrss;
     run.painted.processor = run.ready.processor = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!ended)
         run.readyPeak = -1;
     return run;
 }

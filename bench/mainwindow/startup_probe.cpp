@@ -11,5 +11,5 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     quilora::bench::FirstPaint firstPaint(argc, argv);
     application.installEventFilter(&firstPaint);
-    return quilora::runProgram(application);
+    return quilora::runProgram(application, quilora::ProgramEnd::AtOnce);
 }

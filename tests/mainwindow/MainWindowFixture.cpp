@@ -9,9 +9,11 @@
 #include "platform/RadioGroup.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include <cmath>
 #include <numbers>
@@ -26,6 +28,21 @@ void StartedMainWindow::SetUp()
     form->showCountryDialog = [](TForm11 &) { FAIL() << "the country dialog was shown"; };
     form->Button7Click();
     form->Button5Click();
+}
+
+bool loopEndedByProgram()
+{
+    // A timer of this call's own, so that it cannot end a later test's loop.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    bool endedByProgram = true;
+    QObject::connect(&fallback, &QTimer::timeout, [&endedByProgram] {
+        endedByProgram = false;
+        QCoreApplication::quit();
+    });
+    fallback.start(5000);
+    QCoreApplication::exec();
+    return endedByProgram;
 }
 
 void StartedMainWindow::sourcesChosen()

@@ -64,6 +64,10 @@ protected:
     }
 };
 
+// Runs the application's message loop until the program ends it; false when, five seconds
+// on, it had not and the loop was ended for it.
+bool loopEndedByProgram();
+
 // The heat flow in W/m of a pipe of outer diameter `d` m under one layer of `thickness` m
 // and constant conductivity `lambda`, with the outer coefficient `h` and no inner
 // resistance, for the temperature difference `dT` (EN ISO 12241, cylindrical layers).

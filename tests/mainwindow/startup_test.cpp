@@ -181,14 +181,8 @@ TEST_F(Startup, ClosingTheMainWindowEndsTheProgramAlsoWithAnotherWindowOpen)
     QWidget otherWindow;
     otherWindow.show();
     form->show();
-    bool endedByClose = true;
     QTimer::singleShot(0, form.get(), [this] { form->close(); });
-    QTimer::singleShot(5000, qApp, [&endedByClose] {
-        endedByClose = false;
-        QCoreApplication::quit();
-    });
-    QCoreApplication::exec();
-    EXPECT_TRUE(endedByClose);
+    EXPECT_TRUE(testing::loopEndedByProgram());
     EXPECT_FALSE(form->isVisible());
 }
 
