@@ -661,9 +661,12 @@ private:
 
     // Where the input screen needs more room than its window gives it (results of a
     // language with long captions), the window grows as far as the screen's available area
-    // allows, rather than scrolling.
+    // allows, rather than scrolling; once for each change of what the input screen holds,
+    // so the user can still make the window smaller.
     void growToInputScreen();
     bool inputScreenGrowthPending = false;
+    // The room the input screen's contents needed when the window last grew to them.
+    QSize inputScreenGrownFor;
 
     WorkingSet &ws;
     QStringList missingPictures;
