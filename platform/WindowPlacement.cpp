@@ -64,11 +64,13 @@ const QWidget *anchorOf(const QWidget &window)
     return nullptr;
 }
 
-// What a window's placement was asked for: its client size and the frame it is centred
-// over (none: the area), and the client geometry the placement gave it. A window still
+// What a window's placement was asked for: its client size, the size it keeps at least, and
+// the frame it is centred over (none: the area), and the client geometry the placement gave
+// it. A window still
 // where its placement put it is placed again when its frame is reported; one the user has
 // moved or sized since is only kept inside the area.
 const char *const wantedProperty = "quiloraWantedSize";
+const char *const atLeastProperty = "quiloraKeptSize";
 const char *const aroundProperty = "quiloraAround";
 const char *const placedProperty = "quiloraPlacedGeometry";
 
@@ -86,8 +88,10 @@ bool stillWherePlaced(const QWidget &window)
 void place(QWidget &window, QRect area)
 {
     const QMargins frame = frameOf(window, area);
-    const QRect placed = placedFrame(window.property(wantedProperty).toSize(), window.minimumSize(),
-                                     frame, window.property(aroundProperty).toRect(), area);
+    const QRect placed =
+        placedFrame(window.property(wantedProperty).toSize(),
+                    window.minimumSize().expandedTo(window.property(atLeastProperty).toSize()),
+                    frame, window.property(aroundProperty).toRect(), area);
     const QRect client = placed.marginsRemoved(frame);
     // Noted first: the resize that follows is the placement's own.
     window.setProperty(placedProperty, client);
@@ -95,9 +99,10 @@ void place(QWidget &window, QRect area)
         window.setGeometry(client);
 }
 
-void placeFor(QWidget &window, QSize wanted, QRect around, QRect area)
+void placeFor(QWidget &window, QSize wanted, QRect around, QRect area, QSize atLeast = {})
 {
     window.setProperty(wantedProperty, wanted);
+    window.setProperty(atLeastProperty, atLeast);
     window.setProperty(aroundProperty, around);
     place(window, area);
 }
@@ -207,12 +212,11 @@ void growInsideAvailableArea(QWidget &window, QSize more)
     if (!area.isValid())
         return;
     const QMargins frame = frameOf(window, area);
-    // Never smaller than it is, as far as the area has room for it.
-    const QSize kept = window.size().boundedTo(area.size().shrunkBy(frame));
-    const QSize wanted = (window.size() + more).expandedTo(kept);
+    const QSize wanted = window.size() + more.expandedTo(QSize(0, 0));
     if (isPlaced(window) && wanted == window.size() && stillWherePlaced(window))
         return;
-    placeFor(window, wanted, currentFrame(window, frame), area);
+    // Never smaller than it is.
+    placeFor(window, wanted, currentFrame(window, frame), area, window.size());
 }
 
 void placeEveryWindow(QApplication &application)

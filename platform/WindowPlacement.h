@@ -34,8 +34,7 @@ void pretendAvailableArea(std::optional<QRect> area);
 void placeWindow(QWidget &window);
 
 // Makes a shown window's client larger by `more`, as far as the available area allows with
-// its frame, and keeps the frame inside that area where it fits; it never makes it smaller
-// than the area has room for.
+// its frame, and keeps the frame inside that area where it fits; it never makes it smaller.
 void growInsideAvailableArea(QWidget &window, QSize more);
 
 // The window manager has reported the frame of `window`, or reported it anew: a window
