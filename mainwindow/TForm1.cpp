@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -136,7 +135,7 @@ public:
     }
 };
 
-// The client area the window is designed for, menu bar included.
+// The client area the window is designed for, below the menu bar.
 constexpr QSize designedClientSize(1260, 696);
 
 // The room the input screen needs where it is given `width`: its least width, and the height
@@ -147,13 +146,6 @@ QSize inputScreenNeeds(const QWidget &inputs, int width)
     return {least.width(), inputs.hasHeightForWidth()
                                ? inputs.heightForWidth(std::max(width, least.width()))
                                : least.height()};
-}
-
-QSize withinScreen(QSize size)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize());
-    return size;
 }
 
 } // namespace
@@ -229,13 +221,13 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     buildMenu();
     collectNumericEdits();
 
-    // The window opens at its designed client size, or wider where the captions of a
-    // language need it, as far as the screen allows; then the panels that wait for the start
-    // screen to be left are hidden.
+    // The window asks for its designed client below the menu bar, or more where the captions
+    // of a language need it; its placement fits that into the screen when it is shown. Then
+    // the panels that wait for the start screen to be left are hidden.
     const int menuHeight = menuBar()->sizeHint().height();
     const QSize needs = inputScreenNeeds(*inputScreen, designedClientSize.width());
-    resize(withinScreen(QSize(std::max(designedClientSize.width(), needs.width()),
-                              std::max(designedClientSize.height(), needs.height() + menuHeight))));
+    resize(std::max(designedClientSize.width(), needs.width()),
+           std::max(designedClientSize.height(), needs.height()) + menuHeight);
     Panel3->hide();
     Panel2->hide();
     inputScreen->installEventFilter(this);
@@ -362,6 +354,12 @@ void TForm1::growToInputScreen()
         screens->currentWidget() != inputScroller)
         return;
     const QWidget *inputs = inputScroller->widget();
+    // The window grows when what the input screen holds needs more room, never because the
+    // user made the window smaller: then the input screen scrolls.
+    const QSize held = inputScreenNeeds(*inputs, 0);
+    if (held == inputScreenGrownFor)
+        return;
+    inputScreenGrownFor = held;
     const QSize viewport = inputScroller->maximumViewportSize();
     const QSize needs = inputScreenNeeds(*inputs, viewport.width());
     QSize more(std::max(0, needs.width() - viewport.width()),
@@ -369,7 +367,7 @@ void TForm1::growToInputScreen()
     // Wrapped captions need fewer lines in a wider window: short of height, the window takes
     // all the width there is as well.
     if (more.height() > 0)
-        more.setWidth(availableArea(*this).width());
+        more.setWidth(std::max(more.width(), availableArea(*this).width() - width()));
     if (!more.isNull())
         growInsideAvailableArea(*this, more);
 }

@@ -688,13 +688,16 @@ private:
 
     // Where the input screen needs more room than its window gives it (results of a
     // language with long captions), the window grows as far as the screen's available area
-    // allows, rather than scrolling.
+    // allows, rather than scrolling; once for each change of what the input screen holds,
+    // so the user can still make the window smaller.
     void growToInputScreen();
     bool inputScreenGrowthPending = false;
     // The input screen just shown and filled: the window grows to it and lays it out now,
     // before anything paints, so that the input screen is laid out and painted once, at the
     // window's final size, rather than first at the former size and again after the growth.
     void settleInputScreen();
+    // The room the input screen's contents needed when the window last grew to them.
+    QSize inputScreenGrownFor;
 
     WorkingSet &ws;
     QStringList missingPictures;

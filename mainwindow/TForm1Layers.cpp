@@ -3,6 +3,8 @@
 
 #include "HeatFlowCaptions.h"
 #include "TForm1.h"
+
+#include "LayerRows.h"
 #include "platform/FormParts.h"
 
 #include <QFrame>
@@ -62,6 +64,7 @@ void TForm1::buildLayers(QWidget *parent)
         lists->setStretchFactor(i, i == 0 ? 4 : 1);
     }
     ListBox1->setMinimumWidth(80);
+    wrapLayerNames(*ListBox1, {ListBox3, ListBox4, ListBox2});
     // The number columns can give way to a long layer name down to a few digits.
     for (QListWidget *numbers : {ListBox3, ListBox4, ListBox2})
         numbers->setMinimumWidth(40);

@@ -1,10 +1,11 @@
 #include "WindowPlacement.h"
 
+#include "FrameReports.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,36 +21,35 @@ std::optional<QRect> &pretendedArea()
     return area;
 }
 
-QMargins marginsOf(const QWidget &window)
+// A frame the window manager reports while it is still at work on a window can be one it
+// does not keep; only a frame of plausible widths counts: no side negative (the old frame
+// around a new client), none wider than a quarter of the area.
+bool plausible(QMargins frame, QRect area)
 {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+    const auto fits = [](int side, int limit) { return side >= 0 && side <= limit; };
+    return fits(frame.left(), area.width() / 4) && fits(frame.right(), area.width() / 4) &&
+           fits(frame.top(), area.height() / 4) && fits(frame.bottom(), area.height() / 4);
 }
 
-// Whether margins read off a window are a frame the window manager gave it. A frame read
-// while the window manager still reframes the window can come out with a negative side (the
-// old frame around the new client), which would make the room beside it larger than the
-// screen; such a frame is no frame.
-bool framed(QMargins margins)
+// The frame the window manager has reported for `window`, where it is plausible.
+std::optional<QMargins> reportedFrame(const QWidget &window, QRect area)
 {
-    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
-           margins.bottom() >= 0;
+    FrameReports &reports = frameReports();
+    std::optional<QMargins> frame = reports.frameOf(window);
+    if (!frame || !plausible(*frame, area))
+        return std::nullopt;
+    reports.lastPlausible = frame;
+    return frame;
 }
 
-// Before its first show a window has no frame yet; the main window's frame, or a title bar
-// and borders (some window managers draw a thicker bottom edge), stand in for it.
-QMargins frameOf(const QWidget &window, const QWidget *anchor)
+// The frame of `window` as best known: its report, else the last report of another window
+// (the window manager frames the program's windows alike), else a title bar and borders
+// (some window managers draw a thicker bottom edge).
+QMargins frameOf(const QWidget &window, QRect area)
 {
-    if (window.isVisible() || window.testAttribute(Qt::WA_WState_Created)) {
-        const QMargins own = marginsOf(window);
-        if (framed(own))
-            return own;
-    }
-    if (anchor && anchor->isVisible() && framed(marginsOf(*anchor)))
-        return marginsOf(*anchor);
-    return {4, 30, 4, 8};
+    if (const std::optional<QMargins> reported = reportedFrame(window, area))
+        return *reported;
+    return frameReports().lastPlausible.value_or(QMargins(4, 30, 4, 8));
 }
 
 // The window a window belongs to: its parent's, else the shown main window.
@@ -64,33 +64,64 @@ const QWidget *anchorOf(const QWidget &window)
     return nullptr;
 }
 
-const char *const placedProperty = "quiloraPlaced";
-// Set from a show until the window manager's frame is known.
-const char *const framePendingProperty = "quiloraFramePending";
+// What a window's placement was asked for: its client size, the size it keeps at least, and
+// the frame it is centred over (none: the area), and the client geometry the placement gave
+// it. A window still
+// where its placement put it is placed again when its frame is reported; one the user has
+// moved or sized since is only kept inside the area.
+const char *const wantedProperty = "quiloraWantedSize";
+const char *const atLeastProperty = "quiloraKeptSize";
+const char *const aroundProperty = "quiloraAround";
+const char *const placedProperty = "quiloraPlacedGeometry";
 
-// Once the window manager has framed a shown window, the frame placement counted with may
-// have been too small (a taller title bar than guessed): the window is placed again with
-// its real frame where that frame leaves the available area. Until the frame is known this
-// looks again a little later, for a few seconds at most.
-void placeAgainWithRealFrame(QWidget &window, int triesLeft = 60)
+bool isPlaced(const QWidget &window)
 {
-    if (!window.isVisible() || !window.property(framePendingProperty).toBool())
-        return;
-    const QMargins frame = marginsOf(window);
-    if (!framed(frame)) {
-        if (triesLeft > 0)
-            QTimer::singleShot(50, &window, [&window, triesLeft] {
-                placeAgainWithRealFrame(window, triesLeft - 1);
-            });
-        return;
-    }
-    window.setProperty(framePendingProperty, false);
-    const QRect area = availableArea(window);
-    if (!area.isValid() || area.contains(window.frameGeometry()))
-        return;
+    return window.property(placedProperty).isValid();
+}
+
+bool stillWherePlaced(const QWidget &window)
+{
+    return window.property(placedProperty).toRect() == window.geometry();
+}
+
+// Gives `window` the geometry its placement asks for with the frame known now.
+void place(QWidget &window, QRect area)
+{
+    const QMargins frame = frameOf(window, area);
     const QRect placed =
-        placedFrame(window.size(), window.minimumSize(), frame, window.frameGeometry(), area);
-    window.setGeometry(placed.marginsRemoved(frame));
+        placedFrame(window.property(wantedProperty).toSize(),
+                    window.minimumSize().expandedTo(window.property(atLeastProperty).toSize()),
+                    frame, window.property(aroundProperty).toRect(), area);
+    const QRect client = placed.marginsRemoved(frame);
+    // Noted first: the resize that follows is the placement's own.
+    window.setProperty(placedProperty, client);
+    if (client != window.geometry())
+        window.setGeometry(client);
+}
+
+void placeFor(QWidget &window, QSize wanted, QRect around, QRect area, QSize atLeast = {})
+{
+    window.setProperty(wantedProperty, wanted);
+    window.setProperty(atLeastProperty, atLeast);
+    window.setProperty(aroundProperty, around);
+    place(window, area);
+}
+
+// The frame of `window` where it is now, with `frame` around its client.
+QRect currentFrame(const QWidget &window, QMargins frame)
+{
+    return window.geometry().marginsAdded(frame);
+}
+
+// A shown window the program has made larger or smaller since it was placed (a layout whose
+// minimum grew, a resize) keeps its top left corner where it fits and comes wholly inside.
+void keepInside(QWidget &window)
+{
+    const QRect area = availableArea(window);
+    if (!area.isValid() || !isPlaced(window) || stillWherePlaced(window))
+        return;
+    const QMargins frame = frameOf(window, area);
+    placeFor(window, window.size(), currentFrame(window, frame), area);
 }
 
 class Placer final : public QObject {
@@ -100,19 +131,22 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        if (watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
-            const Qt::WindowType type = widget->windowType();
-            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
-                placeWindow(*widget);
-                widget->setProperty(framePendingProperty, true);
+            if (widget->isWindow() &&
+                (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog)) {
+                if (event->type() == QEvent::Show)
+                    placeWindow(*widget);
+                else if (event->type() == QEvent::Resize && !event->spontaneous() &&
+                         widget->isVisible())
+                    keepInside(*widget);
             }
         } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            // The window manager frames a window before it maps it, so its frame is known
-            // by the time the window is first exposed.
+            // A platform without frame reports knows a window's frame once the window is
+            // on the screen.
             for (QWidget *widget : QApplication::topLevelWidgets())
                 if (widget->windowHandle() == watched)
-                    placeAgainWithRealFrame(*widget);
+                    frameReported(*widget);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -151,19 +185,25 @@ void placeWindow(QWidget &window)
     const QRect area = availableArea(window);
     if (!area.isValid())
         return;
-    const QWidget *anchor = anchorOf(window);
-    const QMargins frame = frameOf(window, anchor);
     // The first time over the window it belongs to; shown again, where the user left it.
     QRect around;
-    if (window.property(placedProperty).toBool())
-        around = window.frameGeometry();
-    else if (anchor)
-        around = anchor->frameGeometry();
-    const QRect placed = placedFrame(window.size(), window.minimumSize(), frame, around, area);
-    window.setProperty(placedProperty, true);
-    // The client's place: a window made but not yet framed would put its client where a
-    // frame position is given.
-    window.setGeometry(placed.marginsRemoved(frame));
+    if (isPlaced(window)) {
+        around = currentFrame(window, frameOf(window, area));
+    } else if (const QWidget *anchor = anchorOf(window)) {
+        around = currentFrame(*anchor, frameOf(*anchor, area));
+    }
+    placeFor(window, window.size(), around, area);
+}
+
+void frameReported(QWidget &window)
+{
+    const QRect area = availableArea(window);
+    if (!window.isVisible() || !isPlaced(window) || !area.isValid() || !reportedFrame(window, area))
+        return;
+    if (stillWherePlaced(window))
+        place(window, area);
+    else
+        keepInside(window);
 }
 
 void growInsideAvailableArea(QWidget &window, QSize more)
@@ -171,14 +211,12 @@ void growInsideAvailableArea(QWidget &window, QSize more)
     const QRect area = availableArea(window);
     if (!area.isValid())
         return;
-    const QMargins frame = frameOf(window, nullptr);
-    // Never smaller than it is.
-    const QRect placed =
-        placedFrame(window.size() + more, window.minimumSize().expandedTo(window.size()), frame,
-                    window.frameGeometry(), area);
-    if (placed == window.frameGeometry())
+    const QMargins frame = frameOf(window, area);
+    const QSize wanted = window.size() + more.expandedTo(QSize(0, 0));
+    if (isPlaced(window) && wanted == window.size() && stillWherePlaced(window))
         return;
-    window.setGeometry(placed.marginsRemoved(frame));
+    // Never smaller than it is.
+    placeFor(window, wanted, currentFrame(window, frame), area, window.size());
 }
 
 void placeEveryWindow(QApplication &application)

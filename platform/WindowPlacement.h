@@ -11,7 +11,10 @@ class QWidget;
 namespace quilora {
 
 // Where a window opens: wholly inside the screen area that windows may take, centred over
-// the window it belongs to (else over that area), no larger than the area allows.
+// the window it belongs to (else over that area), no larger than the area allows, frame and
+// title bar included. The frame counted with is the one the window manager reports (see
+// FrameReports); until it has reported one, the frame it reported for another window of the
+// program stands in, and the window is placed again once its own is reported.
 
 // The frame geometry of a window whose frame adds `frame` to its client size `wanted`
 // (at least `minimum`), centred over `anchor` (an invalid rect: over `area`) and moved
@@ -34,7 +37,13 @@ void placeWindow(QWidget &window);
 // its frame, and keeps the frame inside that area where it fits; it never makes it smaller.
 void growInsideAvailableArea(QWidget &window, QSize more);
 
-// Every window of the application goes through placeWindow when it is shown.
+// The window manager has reported the frame of `window`, or reported it anew: a window
+// still where its placement put it is placed again with that frame, any other is kept
+// wholly inside the area.
+void frameReported(QWidget &window);
+
+// Every window of the application goes through placeWindow when it is shown, and a shown
+// window that the program makes larger or smaller is kept wholly inside the area.
 void placeEveryWindow(QApplication &application);
 
 } // namespace quilora

@@ -72,16 +72,27 @@ protected:
     }
 
     // The first run, OK pressed, with the fault at `step`. Every step it reaches checks that
-    // the data folder's product database is whole when it was there before.
+    // the data folder's product database is whole when it was there before; a run in a child
+    // process tells a broken one by its exit status, as its own failures never reach the test.
     void faultyRun(SwapStep faulty, Fault fault, bool productDatabaseThere)
     {
+        const bool inChild = fault != Fault::Fail;
         const auto check = [&](SwapStep step) {
-            if (productDatabaseThere)
-                productDatabaseWhole();
+            if (productDatabaseThere) {
+                if (const QString broken = productDatabaseFault(); !broken.isEmpty()) {
+                    if (inChild) {
+                        std::fprintf(stderr, "the product database is broken at a step: %s\n",
+                                     qPrintable(broken));
+                        _exit(foundTheDatabaseBroken);
+                    }
+                    ADD_FAILURE() << "the product database is broken at a step: "
+                                  << broken.toStdString();
+                }
+            }
             if (step != faulty)
                 return true;
             if (fault == Fault::Stop)
-                _exit(0);
+                _exit(killedThere);
             return false;
         };
         if (fault == Fault::Fail) {
@@ -93,44 +104,57 @@ protected:
             firstMessages_ = dialogs.shown().size();
             return;
         }
-        ASSERT_TRUE(killed([&] {
-            KilledInABox killedInABox;
-            ScriptedDialogs dialogs;
-            RecordingShell shell;
-            DatabaseUpdate(
-                places_,
-                fault == Fault::StopInMessage ? static_cast<Dialogs &>(killedInABox) : dialogs,
-                shell, [] { return backupName; }, check)
-                .transferAndInstall();
-        })) << "the update ended before the step";
+        ASSERT_EQ(endOfChild([&] {
+                      KilledInABox killedInABox;
+                      ScriptedDialogs dialogs;
+                      RecordingShell shell;
+                      DatabaseUpdate(
+                          places_,
+                          fault == Fault::StopInMessage ? static_cast<Dialogs &>(killedInABox)
+                                                        : dialogs,
+                          shell, [] { return backupName; }, check)
+                          .transferAndInstall();
+                  }),
+                  killedThere)
+            << "the update ended before the step";
     }
 
     // The first run, OK pressed, killed just before its `n`-th change to a file; false when
     // it ended before.
     bool killedAtFileChange(int n)
     {
-        return killed([&] {
-            testing::killAtFileChange(n);
-            ScriptedDialogs dialogs;
-            RecordingShell shell;
-            DatabaseUpdate(places_, dialogs, shell, [] { return backupName; }).transferAndInstall();
-        });
+        return endOfChild([&] {
+                   testing::killAtFileChange(n);
+                   ScriptedDialogs dialogs;
+                   RecordingShell shell;
+                   DatabaseUpdate(places_, dialogs, shell, [] {
+                       return backupName;
+                   }).transferAndInstall();
+               }) == killedThere;
     }
 
-    // Runs `update` in a child process; true when the child was killed (ended with status 0)
-    // before the update had ended.
-    template <typename Update> static bool killed(Update update)
+    // How a first run in a child process ends: its exit status.
+    static constexpr int killedThere = 0;
+    static constexpr int ranToItsEnd = 1;
+    static constexpr int foundTheDatabaseBroken = 2;
+
+    // Runs `update` in a child process and gives its exit status; a child that found the
+    // product database broken at a step fails the test.
+    template <typename Update> static int endOfChild(Update update)
     {
         const pid_t child = fork();
         EXPECT_GE(child, 0);
         if (child == 0) {
             update();
-            _exit(1);
+            _exit(ranToItsEnd);
         }
         int status = 0;
         EXPECT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status));
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const int end = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_NE(end, foundTheDatabaseBroken)
+            << "the product database was broken at a step of the run in the child process";
+        return end;
     }
 
     void secondRun()
@@ -144,10 +168,19 @@ protected:
 
     void productDatabaseWhole() const
     {
+        const QString broken = productDatabaseFault();
+        EXPECT_TRUE(broken.isEmpty()) << broken.toStdString();
+    }
+
+    // Why the data folder's product database does not open; empty when it does.
+    QString productDatabaseFault() const
+    {
         productdb::ProductDatabase db;
         const productdb::OpeningResult opened =
             productdb::openProductDatabase(db, places_.productDatabase());
-        ASSERT_TRUE(opened.ok()) << opened.detail.toStdString();
+        if (opened.ok())
+            return {};
+        return opened.detail.isEmpty() ? QStringLiteral("it does not open") : opened.detail;
     }
 
     // The user's name rows of every kind in the product database, each as "table|name".

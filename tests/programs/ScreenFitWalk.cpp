@@ -2,11 +2,12 @@
 // manager and a desktop panel (see screen_fit.sh, which starts them): `screen_fit_walk
 // <language code> <program folder> <scratch folder> [<screen_grab>]`. It starts the program
 // through its own start path in that interface language, start picture first, makes a pipe
-// with a layer and its results, saves it, begins a new project and opens the saved one, and
-// opens the database window from the menu and from "New layer" and the drawing window. Each
-// window, framed as the window manager frames it, must lie wholly inside the work area the
-// window manager leaves beside the panel, and nothing in it may scroll or be cut. Ends with 0
-// when everything fits, 1 with the faults on stderr.
+// with two layers and its results, saves it, begins a new project and opens the saved one, and
+// opens the database window from the menu, from "New layer" (twice, the second time after a
+// take-over) and for the cladding, and the drawing window. Each window, framed as the window
+// manager frames it, must lie wholly inside the work area the window manager leaves beside the
+// panel, and nothing in it may scroll or be cut, the layer names included. Ends with 0 when
+// everything fits, 1 with the faults on stderr.
 
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dialogs.h"
@@ -19,15 +20,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -163,15 +167,23 @@ public:
         // Cladding, medium (with its temperature) and climate (with the ambient temperature)
         // from the database through their source dialogs.
         const struct {
-            const char *source, *dialog, *transfer;
-        } sources[] = {{"Button15", "Form18", "Button10"},
-                       {"Button16", "Form17", "Button11"},
-                       {"Button17", "Form16", "Button12"}};
+            const char *source, *dialog, *transfer, *shown;
+        } sources[] = {{"Button15", "Form18", "Button10", "database window for the cladding"},
+                       {"Button16", "Form17", "Button11", nullptr},
+                       {"Button17", "Form16", "Button12", nullptr}};
         for (const auto &source : sources) {
             click(part<QAbstractButton>(form1, source.source), source.source);
             click(part<QAbstractButton>(topLevel(source.dialog), "BitBtn1"), source.dialog);
+            if (source.shown && !fits(form7, QString::fromLatin1(source.shown)))
+                return;
             click(part<QAbstractButton>(form7, source.transfer), source.transfer);
         }
+        // A second layer, the database window opened again after a take-over.
+        click(part<QAbstractButton>(form1, "Button11"), "New layer a second time");
+        if (!fits(form7, QStringLiteral("database window from \"New layer\" a second time")))
+            return;
+        grab(QStringLiteral("2-database-second-layer"));
+        click(part<QAbstractButton>(form7, "Button13"), "taking the second material over");
         click(part<QAbstractButton>(form1, "Button1"), "calculation");
         if (!haveResults(form1, "after the calculation"))
             return;
@@ -195,6 +207,7 @@ public:
         if (!fits(form1, QStringLiteral("main window with a pipe's results")))
             return;
         wholeNumbers(form1);
+        wholeLayerNames(form1);
         grab(QStringLiteral("3-pipe-results"));
 
         trigger(form1, "Datenbank1");
@@ -308,6 +321,36 @@ private:
                           .arg(field->objectName(), field->text())
                           .arg(needs)
                           .arg(room));
+        }
+    }
+
+    // Every layer name is read whole in the layer table's name column, wrapped where it is
+    // longer than the column is wide: its row is as high as its lines.
+    void wholeLayerNames(QWidget *form1)
+    {
+        const auto *names = part<QListWidget>(form1, "ListBox1");
+        if (!names || names->count() == 0) {
+            fault(QStringLiteral("no layers listed"));
+            return;
+        }
+        // The style draws an item's text inside a focus frame's margin on either side.
+        const int margins =
+            2 * (names->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, names) + 1);
+        for (int row = 0; row < names->count(); ++row) {
+            const QString name = names->item(row)->text();
+            const QRect item = names->visualItemRect(names->item(row));
+            const int room = std::min(item.right(), names->viewport()->width() - 1) -
+                             std::max(item.left(), 0) + 1 - margins;
+            const QRect needs =
+                names->fontMetrics().boundingRect(QRect(0, 0, std::max(1, room), QWIDGETSIZE_MAX),
+                                                  Qt::TextWordWrap | Qt::TextWrapAnywhere, name);
+            if (needs.width() > room || needs.height() > item.height())
+                fault(QStringLiteral("the layer table cuts the name \"%1\" (%2 x %3 px in %4 x %5)")
+                          .arg(name)
+                          .arg(needs.width())
+                          .arg(needs.height())
+                          .arg(room)
+                          .arg(item.height()));
         }
     }
 

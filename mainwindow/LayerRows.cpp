@@ -1,0 +1,154 @@
+#include "LayerRows.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quilora {
+
+namespace {
+
+// A name wraps at its words, and within a word longer than the column is wide.
+QTextOption wrapping()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The height of `text` wrapped to `width`.
+int wrappedHeight(const QFont &font, const QString &text, int width)
+{
+    QTextLayout layout(text, font);
+    layout.setTextOption(wrapping());
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height));
+}
+
+// The style draws an item's text inside a focus frame's margin on either side.
+int textMargin(const QWidget &list)
+{
+    return list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+}
+
+// The height of a row of any column: that of its layer's name wrapped to the name column.
+class LayerRowDelegate final : public QStyledItemDelegate {
+public:
+    LayerRowDelegate(const QListWidget &names, QListWidget &list)
+        : QStyledItemDelegate(&list), names_(names), list_(list)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // A name takes no more than its column's width, in which it wraps.
+        if (&list_ == &names_)
+            size.setWidth(std::min(size.width(), list_.viewport()->width()));
+        const QListWidgetItem *name = names_.item(index.row());
+        if (!name)
+            return size;
+        const int lines = wrappedHeight(names_.font(), name->text(), nameWidth());
+        size.setHeight(
+            std::max(size.height(), lines + size.height() - names_.fontMetrics().height()));
+        return size;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (&list_ != &names_) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        names_.style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, &names_);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(
+            item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const int margin = textMargin(names_);
+        painter->drawText(QRectF(item.rect.adjusted(margin, 0, -margin, 0)), text, wrapping());
+        painter->restore();
+    }
+
+private:
+    int nameWidth() const
+    {
+        return std::max(1, names_.viewport()->width() - 2 * textMargin(names_));
+    }
+
+    const QListWidget &names_;
+    const QListWidget &list_;
+};
+
+// Lays the four columns out again once the names or their column's width change.
+class LayerRows final : public QObject {
+public:
+    LayerRows(QListWidget &names, const QList<QListWidget *> &values)
+        : QObject(&names), columns_(values)
+    {
+        columns_.prepend(&names);
+        for (QListWidget *column : columns_)
+            column->setItemDelegate(new LayerRowDelegate(names, *column));
+        names.setTextElideMode(Qt::ElideNone);
+        names.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        names.viewport()->installEventFilter(this);
+        const QAbstractItemModel *model = names.model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &LayerRows::layOutAgain);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &LayerRows::layOutAgain);
+        connect(model, &QAbstractItemModel::dataChanged, this, &LayerRows::layOutAgain);
+        connect(model, &QAbstractItemModel::modelReset, this, &LayerRows::layOutAgain);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            layOutAgain();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void layOutAgain()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                pending_ = false;
+                for (QListWidget *column : columns_)
+                    column->doItemsLayout();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QList<QListWidget *> columns_;
+    bool pending_ = false;
+};
+
+} // namespace
+
+void wrapLayerNames(QListWidget &names, const QList<QListWidget *> &values)
+{
+    new LayerRows(names, values);
+}
+
+} // namespace quilora
