@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace quilora {
@@ -25,28 +27,13 @@ QString readCaption(QString text)
 // every language.
 const QLatin1String countryDialog("quilora::TForm11");
 
-// The country dialog's captions, German in every language.
-QSet<QString> countryDialogCaptions()
-{
-    QSet<QString> captions;
-    QFile file(QStringLiteral(QUILORA_SOURCE_FOLDER "/data/translations/Quilora_1033.ts"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source") && context == countryDialog)
-            captions.insert(readCaption(xml.readElementText()));
-    }
-    return captions;
-}
+// Which text of an entry of a translation source counts as its caption.
+enum class CaptionText { None, Source, Translation };
 
-// The captions of one layout language: the translations of a translation source, or its
-// German sources; the country dialog's captions always as their German sources.
-QSet<QString> layoutCaptions(int localeId, bool sources)
+// The captions of the translation source of `localeId`: of each entry the text that `take`
+// chooses for the entry's window (its context).
+QSet<QString> translationCaptions(int localeId,
+                                  const std::function<CaptionText(const QString &)> &take)
 {
     QSet<QString> captions;
     QFile file(
@@ -59,12 +46,29 @@ QSet<QString> layoutCaptions(int localeId, bool sources)
             continue;
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source") && (sources || context == countryDialog))
-            captions.insert(readCaption(xml.readElementText()));
-        else if (xml.name() == QLatin1String("translation") && !sources && context != countryDialog)
+        else if ((xml.name() == QLatin1String("source") && take(context) == CaptionText::Source) ||
+                 (xml.name() == QLatin1String("translation") &&
+                  take(context) == CaptionText::Translation))
             captions.insert(readCaption(xml.readElementText()));
     }
     return captions;
+}
+
+// The country dialog's captions, German in every language.
+QSet<QString> countryDialogCaptions()
+{
+    return translationCaptions(1033, [](const QString &context) {
+        return context == countryDialog ? CaptionText::Source : CaptionText::None;
+    });
+}
+
+// The captions of one layout language: the translations of a translation source, or its
+// German sources; the country dialog's captions always as their German sources.
+QSet<QString> layoutCaptions(int localeId, bool sources)
+{
+    return translationCaptions(localeId, [sources](const QString &context) {
+        return sources || context == countryDialog ? CaptionText::Source : CaptionText::Translation;
+    });
 }
 
 // The captions a help page names: the marked words, a menu path "Hilfe → Updateprüfung"
