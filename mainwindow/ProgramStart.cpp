@@ -6,9 +6,11 @@
 #include "engine/ProjectArray.h"
 #include "engine/WorkingSet.h"
 #include "platform/DataFolder.h"
+#include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowPlacement.h"
 #include "productdb/ProductDatabase.h"
+#include "reports/TextPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,6 +57,9 @@ int runProgram(QApplication &application, ProgramEnd end)
     QApplication::setApplicationName(QStringLiteral("Quilora 1.0"));
     placeEveryWindow(application);
     ensureDataFolder(apppath());
+    // The empty sketches, shown at every new or opened project, take some 12 ms to decode:
+    // that is done while the program starts.
+    readProgramPicturesAhead({emptySmallPictureFile, emptyLargePictureFile});
     // New projects map the image built beside the program rather than writing the free-slot
     // markers into 63 MB at every start and every "Neu".
     useEmptyProjectImage(

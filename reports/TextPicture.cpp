@@ -2,18 +2,58 @@
 
 #include "platform/ProgramFolder.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
+
+#include <future>
 
 namespace quilora {
 
+namespace {
+
+QString programFile(std::string_view file)
+{
+    return Applicationfolder() +
+           QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
+}
+
+// The program folder's pictures as read ahead or first used. They do not change while the
+// program runs, so each is read and decoded once. Images, not pixmaps: they may be decoded in
+// another thread and outlive the application object.
+QHash<QString, std::shared_future<QImage>> &decodedPictures()
+{
+    static QHash<QString, std::shared_future<QImage>> decoded;
+    return decoded;
+}
+
+} // namespace
+
+void readProgramPicturesAhead(std::initializer_list<std::string_view> files)
+{
+    for (const std::string_view file : files) {
+        const QString path = programFile(file);
+        if (!decodedPictures().contains(path))
+            decodedPictures().insert(
+                path, std::async(std::launch::async, [path] { return QImage(path); }).share());
+    }
+}
+
 QPixmap programPicture(const std::string_view &file, int width, int height)
 {
-    QPixmap picture(Applicationfolder() +
-                    QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())));
-    if (picture.isNull()) {
-        picture = QPixmap(width, height);
-        picture.fill(Qt::white);
+    const QString path = programFile(file);
+    auto known = decodedPictures().constFind(path);
+    if (known == decodedPictures().cend()) {
+        std::promise<QImage> read;
+        read.set_value(QImage(path));
+        known = decodedPictures().insert(path, read.get_future().share());
     }
+    if (const QImage &image = known->get(); !image.isNull())
+        return QPixmap::fromImage(image);
+    // A missing file is looked for again next time; until then the texts go on white.
+    decodedPictures().erase(known);
+    QPixmap picture(width, height);
+    picture.fill(Qt::white);
     return picture;
 }
 

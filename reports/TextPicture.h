@@ -7,6 +7,9 @@
 #include <QPoint>
 #include <QString>
 
+#include <initializer_list>
+#include <string_view>
+
 namespace quilora {
 
 // A text on a picture: its top left corner, font and colour.
@@ -17,6 +20,10 @@ struct PictureText {
     QColor colour = Qt::black;
     bool operator==(const PictureText &) const = default;
 };
+
+// Starts reading and decoding the program folder's picture files `files` in threads of their
+// own, so that their first use as a programPicture finds them ready.
+void readProgramPicturesAhead(std::initializer_list<std::string_view> files);
 
 // The picture file of the program folder, or a white picture of its size when the file
 // is missing, so that the texts are drawn either way.

@@ -125,17 +125,27 @@ BENCHMARK(OpenProjectInWindow)
     ->Iterations(bench::pairedRuns);
 
 // The image's size of memory as the system hands it out anew, untouched: each page costs its
-// fault when it is first written.
+// fault when it is first written. Advised for huge pages, it is taken as the program takes a
+// project's fresh memory; otherwise page by page.
 class FreshMemory {
 public:
-    FreshMemory()
+    enum class Pages { Small, Huge };
+
+    explicit FreshMemory(Pages pages)
         : bytes_(::mmap(nullptr, projectImageSize, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
     {
         if (bytes_ == MAP_FAILED)
             throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        if (pages == Pages::Huge)
+            ::madvise(bytes_, projectImageSize, MADV_HUGEPAGE);
+#endif
     }
-    ~FreshMemory() { ::munmap(bytes_, projectImageSize); }
+    ~FreshMemory()
+    {
+        ::munmap(bytes_, projectImageSize);
+    }
     FreshMemory(const FreshMemory &) = delete;
     FreshMemory &operator=(const FreshMemory &) = delete;
 
@@ -151,12 +161,21 @@ private:
 // The first open of a session, as the user waits for it: each time a fresh start of the
 // program opens the full project (see first_open_probe), which unpacks into memory the
 // process has not used yet and shows the input screen for the first time. Its reference
-// unpacks the same file with libdeflate into memory as fresh and writes the work file.
+// unpacks the same file with libdeflate into memory as fresh, as the system hands it out page
+// by page, and writes the work file; the counters after "huge_" compare with the same inflate
+// into fresh memory advised for huge pages, as the program takes it.
 void FirstOpenInWindow(benchmark::State &state)
 {
     ChosenProject chosen;
     const fs::path referenceWorkFile = inDataFolder("Referenz.tmp");
+    const auto inflateInto = [&](FreshMemory::Pages pages) {
+        return bench::PairedTiming::measure([&] {
+            const FreshMemory image(pages);
+            bench::openReference(chosen.file, image.bytes(), referenceWorkFile);
+        });
+    };
     bench::PairedTiming timing;
+    bench::PairedTiming againstHugePages;
     for (auto _ : state) {
         bench::Duration open;
         {
@@ -168,12 +187,11 @@ void FirstOpenInWindow(benchmark::State &state)
                 return;
             }
         }
-        timing.add(state, open, bench::PairedTiming::measure([&] {
-                       const FreshMemory image;
-                       bench::openReference(chosen.file, image.bytes(), referenceWorkFile);
-                   }));
+        timing.add(state, open, inflateInto(FreshMemory::Pages::Small));
+        againstHugePages.add(state, open, inflateInto(FreshMemory::Pages::Huge));
     }
     timing.report(state);
+    againstHugePages.report(state, "huge_");
     fs::remove(referenceWorkFile);
 }
 BENCHMARK(FirstOpenInWindow)
