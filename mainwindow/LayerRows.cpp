@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -97,23 +98,45 @@ private:
     const QListWidget &list_;
 };
 
-// Lays the four columns out again once the names or their column's width change.
+// The room a value column needs to show each of its values whole, as its style draws them,
+// beside the scroll bar of the column that shows one.
+int valueColumnWidth(const QListWidget &column)
+{
+    const int scrollBar = column.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                              ? 0
+                              : column.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                            column.verticalScrollBar());
+    return column.sizeHintForColumn(0) + 2 * column.frameWidth() + scrollBar;
+}
+
+// Lays the four columns out again once the names, the values or the name column's width
+// change. The columns scroll as one table: the last shows the vertical scroll bar, and a
+// scroll of any column moves the others with it, so each value stays beside its layer.
 class LayerRows final : public QObject {
 public:
     LayerRows(QListWidget &names, const QList<QListWidget *> &values)
         : QObject(&names), columns_(values)
     {
         columns_.prepend(&names);
-        for (QListWidget *column : columns_)
+        for (QListWidget *column : columns_) {
             column->setItemDelegate(new LayerRowDelegate(names, *column));
+            column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            column->setVerticalScrollBarPolicy(column == columns_.last() ? Qt::ScrollBarAsNeeded
+                                                                         : Qt::ScrollBarAlwaysOff);
+            // A wrapped name higher than the view is read line by line.
+            column->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            connect(column->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                    &LayerRows::scrollAll);
+            const QAbstractItemModel *model = column->model();
+            connect(model, &QAbstractItemModel::rowsInserted, this, &LayerRows::layOutAgain);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &LayerRows::layOutAgain);
+            connect(model, &QAbstractItemModel::dataChanged, this, &LayerRows::layOutAgain);
+            connect(model, &QAbstractItemModel::modelReset, this, &LayerRows::layOutAgain);
+        }
+        for (QListWidget *column : values)
+            column->setMinimumWidth(minimumValueWidth);
         names.setTextElideMode(Qt::ElideNone);
-        names.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         names.viewport()->installEventFilter(this);
-        const QAbstractItemModel *model = names.model();
-        connect(model, &QAbstractItemModel::rowsInserted, this, &LayerRows::layOutAgain);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &LayerRows::layOutAgain);
-        connect(model, &QAbstractItemModel::dataChanged, this, &LayerRows::layOutAgain);
-        connect(model, &QAbstractItemModel::modelReset, this, &LayerRows::layOutAgain);
     }
 
 protected:
@@ -134,11 +157,23 @@ private:
             this,
             [this] {
                 pending_ = false;
+                for (QListWidget *column : columns_.sliced(1))
+                    column->setMinimumWidth(std::max(minimumValueWidth, valueColumnWidth(*column)));
                 for (QListWidget *column : columns_)
                     column->doItemsLayout();
+                scrollAll(columns_.last()->verticalScrollBar()->value());
             },
             Qt::QueuedConnection);
     }
+
+    void scrollAll(int position)
+    {
+        for (QListWidget *column : columns_)
+            column->verticalScrollBar()->setValue(position);
+    }
+
+    // A value column gives way to a long layer name down to a few digits.
+    static constexpr int minimumValueWidth = 40;
 
     QList<QListWidget *> columns_;
     bool pending_ = false;

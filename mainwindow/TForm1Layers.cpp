@@ -65,9 +65,6 @@ void TForm1::buildLayers(QWidget *parent)
     }
     ListBox1->setMinimumWidth(80);
     wrapLayerNames(*ListBox1, {ListBox3, ListBox4, ListBox2});
-    // The number columns can give way to a long layer name down to a few digits.
-    for (QListWidget *numbers : {ListBox3, ListBox4, ListBox2})
-        numbers->setMinimumWidth(40);
     layout->addWidget(lists, 1);
     // A layer name wider than its column is read whole in its tool tip.
     const auto nameTips = [this](int first, int last) {

@@ -10,10 +10,13 @@
 #include "mainwindow/TForm12.h"
 #include "messages/MessageTable.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 #include <cstring>
@@ -339,6 +342,58 @@ TEST_F(LayerTableWindow, ThicknessDialogWritesOnlyIntoTheRowItWasOpenedFor)
 
     form->Form12->Button2->click();
     EXPECT_FALSE(form->Form12->isVisible());
+}
+
+// Six layers of a long name in a shown window: every value stands whole in its column, and
+// the four columns scroll as one table, so each value stays beside its layer's name.
+TEST_F(LayerTableWindow, EveryValueIsWholeAndTheColumnsScrollAsOneTable)
+{
+    for (int i = 0; i < 6; ++i)
+        addLayer(u"Mineralwolle-Lamellenmatte alukaschiert 100 kg/m³", 0.04,
+                 QStringLiteral("1234,5"));
+    form->ListBox3->item(2)->setText(QStringLiteral("0,00000"));
+    form->show();
+    QCoreApplication::processEvents();
+    const QList<QListWidget *> columns{form->ListBox1, form->ListBox3, form->ListBox4,
+                                       form->ListBox2};
+    for (const QListWidget *values : columns.sliced(1)) {
+        // The style draws an item's text inside a focus frame's margin on either side.
+        const int margins =
+            2 * (values->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, values) + 1);
+        for (int k = 0; k < values->count(); ++k) {
+            const QListWidgetItem *value = values->item(k);
+            // The part of its row the view shows across, wherever the row is scrolled to.
+            const QRect row = values->visualItemRect(value);
+            const QRect shown(std::max(row.left(), 0), 0,
+                              std::min(row.right(), values->viewport()->width() - 1) -
+                                  std::max(row.left(), 0) + 1,
+                              1);
+            EXPECT_LE(values->fontMetrics().horizontalAdvance(value->text()) + margins,
+                      shown.width())
+                << values->objectName().toStdString() << " row " << values->row(value);
+        }
+        EXPECT_FALSE(values->horizontalScrollBar()->isVisible());
+    }
+    const QScrollBar *shownBar = form->ListBox2->verticalScrollBar();
+    ASSERT_GT(shownBar->maximum(), 0) << "the six layers fit: nothing to scroll";
+    EXPECT_TRUE(shownBar->isVisible());
+    for (QListWidget *scrolled : columns) {
+        SCOPED_TRACE(scrolled->objectName().toStdString());
+        scrolled->verticalScrollBar()->setValue(shownBar->maximum() / 2);
+        QCoreApplication::processEvents();
+        const QModelIndex top = form->ListBox1->indexAt(QPoint(1, 1));
+        ASSERT_TRUE(top.isValid());
+        for (const QListWidget *column : columns) {
+            EXPECT_EQ(column->indexAt(QPoint(1, 1)).row(), top.row());
+            EXPECT_EQ(column->visualItemRect(column->item(top.row())).top(),
+                      form->ListBox1->visualItemRect(form->ListBox1->item(top.row())).top());
+            if (column != form->ListBox2) {
+                EXPECT_FALSE(column->verticalScrollBar()->isVisible());
+            }
+        }
+        scrolled->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

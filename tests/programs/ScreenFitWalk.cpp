@@ -325,7 +325,8 @@ private:
     }
 
     // Every layer name is read whole in the layer table's name column, wrapped where it is
-    // longer than the column is wide: its row is as high as its lines.
+    // longer than the column is wide: its row is as high as its lines. Every value is read
+    // whole in its column.
     void wholeLayerNames(QWidget *form1)
     {
         const auto *names = part<QListWidget>(form1, "ListBox1");
@@ -351,6 +352,22 @@ private:
                           .arg(needs.height())
                           .arg(room)
                           .arg(item.height()));
+        }
+        // Each value of the Δλ, F and thickness columns stands whole in its column.
+        for (const char *column : {"ListBox3", "ListBox4", "ListBox2"}) {
+            const auto *values = part<QListWidget>(form1, column);
+            if (!values)
+                continue;
+            for (int row = 0; row < values->count(); ++row) {
+                const QString value = values->item(row)->text();
+                const QRect item = values->visualItemRect(values->item(row));
+                const int room = std::min(item.right(), values->viewport()->width() - 1) -
+                                 std::max(item.left(), 0) + 1 - margins;
+                if (values->fontMetrics().horizontalAdvance(value) > room)
+                    fault(QStringLiteral("the layer table cuts the value \"%1\" of %2 (%3 px)")
+                              .arg(value, QString::fromLatin1(column))
+                              .arg(room));
+            }
         }
     }
 
