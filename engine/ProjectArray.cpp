@@ -42,6 +42,19 @@ std::unique_ptr<EmptyProjectSource> &emptyProjectSource()
 constexpr std::size_t hugePage = std::size_t{2} << 20;
 constexpr std::size_t roomSize = (sizeof(TDatavariants) + hugePage - 1) / hugePage * hugePage;
 
+constexpr std::size_t smallPage = 4096;
+
+// Fresh room, advised to come in huge pages; null when the memory is not there.
+void *newRoom()
+{
+    void *memory = std::aligned_alloc(hugePage, roomSize);
+#ifdef MADV_HUGEPAGE
+    if (memory)
+        ::madvise(memory, roomSize, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
+
 // Set as the spare room below is destroyed at the program's end. A plain atomic flag stays
 // valid until the very end, so projects that later destructors release are simply freed.
 std::atomic<bool> spareRoomGone{false};
@@ -77,6 +90,31 @@ public:
             ::madvise(memory, roomSize, MADV_FREE);
         }
 #endif
+    }
+
+    // Room for the next image taken ahead of need where there is no spare room: a thread of
+    // its own faults its pages in, then lends them like room given back.
+    void prepare()
+    {
+        const std::lock_guard lock(guard_);
+        settle();
+        if (memory_)
+            return;
+        void *memory = newRoom();
+        if (!memory)
+            return;
+        try {
+            lending_ = std::thread([memory] {
+                for (std::size_t page = 0; page < roomSize; page += smallPage)
+                    static_cast<volatile unsigned char *>(memory)[page] = 0;
+#ifdef MADV_FREE
+                ::madvise(memory, roomSize, MADV_FREE);
+#endif
+            });
+            memory_ = memory;
+        } catch (const std::system_error &) {
+            std::free(memory);
+        }
     }
 
     // The spare room, or null.
@@ -130,15 +168,17 @@ ProjectArray projectRoom()
 {
     SpareRoom *spare = spareRoom();
     void *memory = spare ? spare->take() : nullptr;
-    if (!memory) {
-        memory = std::aligned_alloc(hugePage, roomSize);
-        if (!memory)
-            throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-        ::madvise(memory, roomSize, MADV_HUGEPAGE);
-#endif
-    }
+    if (!memory)
+        memory = newRoom();
+    if (!memory)
+        throw std::bad_alloc();
     return ProjectArray(static_cast<TDatavariants *>(memory), ReleaseProjectArray{false, true});
+}
+
+void prepareProjectRoom()
+{
+    if (SpareRoom *spare = spareRoom())
+        spare->prepare();
 }
 
 ProjectArray zeroedProjectArray()

@@ -30,6 +30,12 @@ ProjectArray zeroedProjectArray();
 // that are faulted in and cleared first. Throws std::bad_alloc when the memory is not there.
 ProjectArray projectRoom();
 
+// Where no room is kept, takes room for the next image ahead of need: a thread of its own
+// faults its pages in while the program goes on (the user choosing a file), so that the
+// image is unpacked into pages the program has rather than wait for fresh ones. The next
+// projectRoom hands it out, waiting for that thread if it has not finished.
+void prepareProjectRoom();
+
 // A private, writable mapping of the open file `fd`, which holds a project array: the
 // program's writes go to its own copies of the pages it changes, never into the file. An
 // empty pointer when it cannot be mapped.

@@ -5,6 +5,8 @@
 #include "ProjectFile.h"
 #include "TForm1.h"
 
+#include "engine/ProjectArray.h"
+
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "platform/DataFolder.h"
@@ -189,6 +191,8 @@ bool TForm1::saveProjectTo(const QString &file)
 
 void TForm1::OeffnenClick()
 {
+    // The project's memory is made ready while the user chooses the file.
+    prepareProjectRoom();
     FileDialogRequest request;
     request.filter = projectFilter();
     const std::optional<QString> chosen = dialogs().openFileName(request);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -153,6 +156,32 @@ TEST(ProjectImage, RoomGivenBackIsTakenForTheNextImage)
     room.reset();
     other.reset();
     EXPECT_EQ(projectRoom().get(), first);
+}
+
+// Whether every page of `project` is in memory, so that writing it faults none in.
+bool wholeInMemory(const TDatavariants *project)
+{
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident((sizeof(TDatavariants) + page - 1) / page);
+    if (::mincore(const_cast<TDatavariants *>(project), sizeof(TDatavariants), resident.data()) !=
+        0)
+        return false;
+    return std::all_of(resident.begin(), resident.end(), [](unsigned char p) { return p & 1; });
+}
+
+// Room taken ahead of need, with no room kept, has its pages in memory when it is handed out;
+// with room kept, that room is handed out.
+TEST(ProjectImage, RoomPreparedAheadIsInMemoryWhenTaken)
+{
+    // Whatever room earlier tests left is taken, and held, so that none is kept.
+    const ProjectArray held = projectRoom();
+    prepareProjectRoom();
+    ProjectArray prepared = projectRoom();
+    EXPECT_TRUE(wholeInMemory(prepared.get()));
+    const TDatavariants *kept = prepared.get();
+    prepared.reset();
+    prepareProjectRoom();
+    EXPECT_EQ(projectRoom().get(), kept);
 }
 
 // Free slots hold "none chosen" (-1) where a code would be out of range: that is no damage,
