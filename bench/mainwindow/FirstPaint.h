@@ -2,9 +2,9 @@
 
 // The end of a start-up probe: when the first window has painted, the probe writes its
 // resident memory and the peak of it so far (KiB) as one line to standard output; then,
-// once the work the program queued at that paint has run (see WhenReady), a second such
-// line, and leaves the message loop, or, when told to end as the user does, closes the main
-// window, so that the program's own end runs.
+// once the program has settled (see WhenReady), a second such line, and leaves the message loop,
+// or, when told to end as the user does, closes the main window, so that the program's own end
+// runs.
 
 #include "../ProcessMemory.h"
 #include "ProbeEnding.h"

@@ -1,13 +1,17 @@
 #pragma once
 
 // Watches a starting program: calls `painted` once its first window has painted, then
-// `ready` once the work the program queued at that paint has run (the main program makes
-// its other windows then). Install it as the application's event filter.
+// `ready` once the program has settled: the work it queued at that paint has run (the main
+// program makes its other windows then), and every event that work left waiting (the polish
+// and layout of those windows) has been handled, so that input would be handled at once.
+// Install it as the application's event filter.
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -35,7 +39,19 @@ private:
     void paintHandled()
     {
         painted_();
-        QMetaObject::invokeMethod(this, ready_, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &WhenReady::settled, Qt::QueuedConnection);
+    }
+
+    // After the work queued at the paint: the events still waiting are handled, and those
+    // they queue in turn, until none is left (or ten seconds have passed).
+    void settled()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        while (dispatcher->processEvents(QEventLoop::AllEvents) &&
+               std::chrono::steady_clock::now() < deadline) {
+        }
+        ready_();
     }
 
     std::function<void()> painted_;

@@ -1,9 +1,10 @@
 // The first open of a session: the program starts as from its own entry, headless, over the
-// data folder of its environment, and once it is ready for input opens the project file
-// named by its argument through its project menu, the file dialog answered at once. It
-// writes the open's wall and processor time in seconds, from the chosen file to the filled
-// and painted window with nothing left that the open queued, as one line to standard output
-// and ends; it ends with status 1 when the window does not show that project.
+// data folder of its environment, and once it is ready for input (see WhenReady), as it is
+// by the time a user has chosen the menu entry, opens the project file named by its argument
+// through its project menu, the file dialog answered at once. It writes the open's wall and
+// processor time in seconds, from the chosen file to the filled and painted window with
+// nothing left that the open queued, as one line to standard output and ends; it ends with
+// status 1 when the window does not show that project.
 
 #include "bench/PairedTiming.h"
 #include "bench/mainwindow/PaintWatch.h"

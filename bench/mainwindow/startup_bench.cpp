@@ -2,7 +2,8 @@
 // its own started the same way, headless, over one data folder whose settings skip the
 // country dialog. Both are timed from the start of the process to their first painted
 // window, and again to the moment they are ready for input, once the work queued at that
-// paint has run (the main program makes its hidden windows then); beside the times, the
+// paint has run (the main program makes its hidden windows then) and the events it left
+// waiting have been handled (see WhenReady); beside the times, the
 // peak resident memory of each up to those moments. A start and a quit with nothing done in
 // between, the main window closed as the user closes it, reports the peak resident memory
 // of the whole process and the time from the close to the end of the process.
