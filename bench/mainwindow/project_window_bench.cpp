@@ -50,6 +50,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
 
 namespace quilora {
 namespace {
@@ -160,9 +161,10 @@ private:
 
 // The first open of a session, as the user waits for it: each time a fresh start of the
 // program opens the full project (see first_open_probe), which unpacks into memory the
-// process has not used yet and shows the input screen for the first time. Its reference
-// unpacks the same file with libdeflate into memory as fresh, as the system hands it out page
-// by page, and writes the work file; the counters after "huge_" compare with the same inflate
+// process has not used yet and shows the input screen for the first time. The argument is
+// the time in milliseconds the file dialog stays open before it answers, the user choosing. Its
+// reference unpacks the same file with libdeflate into memory as fresh, as the system hands it out
+// page by page, and writes the work file; the counters after "huge_" compare with the same inflate
 // into fresh memory advised for huge pages, as the program takes it.
 void FirstOpenInWindow(benchmark::State &state)
 {
@@ -179,7 +181,8 @@ void FirstOpenInWindow(benchmark::State &state)
     for (auto _ : state) {
         bench::Duration open;
         {
-            bench::ProbeProcess probe(QUILORA_FIRST_OPEN_PROBE, {chosen.file.string()});
+            bench::ProbeProcess probe(QUILORA_FIRST_OPEN_PROBE,
+                                      {chosen.file.string(), std::to_string(state.range(0))});
             if (!probe.output() ||
                 std::fscanf(probe.output(), "%lf %lf", &open.wall, &open.processor) != 2 ||
                 !probe.wait()) {
@@ -195,6 +198,8 @@ void FirstOpenInWindow(benchmark::State &state)
     fs::remove(referenceWorkFile);
 }
 BENCHMARK(FirstOpenInWindow)
+    ->Arg(0)
+    ->Arg(300)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(bench::pairedRuns);
