@@ -27,6 +27,14 @@ struct Duration {
 
 class PairedTiming {
 public:
+    // The processor time of every thread of the process so far, in seconds.
+    static double processSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
     // Runs `work` once in this thread; the processor time is that of every thread.
     template <typename Work> static Duration measure(Work &&work)
     {
@@ -78,13 +86,6 @@ public:
     }
 
 private:
-    static double processSeconds()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    }
-
     static double median(const std::vector<Duration> &durations, double Duration::*part)
     {
         std::vector<double> values;

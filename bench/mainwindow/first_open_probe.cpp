@@ -22,7 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <thread>
 
 namespace {
@@ -39,11 +38,9 @@ quilora::TForm1 *mainWindow()
 // Wall and processor time now, in seconds.
 quilora::bench::Duration now()
 {
-    timespec processor{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
     return {
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),
-        static_cast<double>(processor.tv_sec) + static_cast<double>(processor.tv_nsec) * 1e-9};
+        quilora::bench::PairedTiming::processSeconds()};
 }
 
 // The file dialog as a user answers it: the scripted answer after a time of choosing, which
