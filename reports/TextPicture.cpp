@@ -27,6 +27,13 @@ QHash<QString, std::shared_future<QImage>> &decodedPictures()
     return decoded;
 }
 
+// The picture file at `path` decoded in a thread of its own (std::launch::async) or where it
+// is first waited for (std::launch::deferred).
+std::shared_future<QImage> decoding(const QString &path, std::launch how)
+{
+    return std::async(how, [path] { return QImage(path); }).share();
+}
+
 } // namespace
 
 void readProgramPicturesAhead(std::initializer_list<std::string_view> files)
@@ -34,8 +41,7 @@ void readProgramPicturesAhead(std::initializer_list<std::string_view> files)
     for (const std::string_view file : files) {
         const QString path = programFile(file);
         if (!decodedPictures().contains(path))
-            decodedPictures().insert(
-                path, std::async(std::launch::async, [path] { return QImage(path); }).share());
+            decodedPictures().insert(path, decoding(path, std::launch::async));
     }
 }
 
@@ -43,11 +49,8 @@ QPixmap programPicture(const std::string_view &file, int width, int height)
 {
     const QString path = programFile(file);
     auto known = decodedPictures().constFind(path);
-    if (known == decodedPictures().cend()) {
-        std::promise<QImage> read;
-        read.set_value(QImage(path));
-        known = decodedPictures().insert(path, read.get_future().share());
-    }
+    if (known == decodedPictures().cend())
+        known = decodedPictures().insert(path, decoding(path, std::launch::deferred));
     if (const QImage &image = known->get(); !image.isNull())
         return QPixmap::fromImage(image);
     // A missing file is looked for again next time; until then the texts go on white.
