@@ -3,6 +3,8 @@
 // Notes when any part of a window paints, so that a benchmark can time a step up to the
 // window the user sees.
 
+#include "WaitingEvents.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
@@ -46,15 +48,13 @@ private:
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-        for (;;) {
-            const bool handled = dispatcher->processEvents(QEventLoop::AllEvents);
-            if (painted_ && (!settle || !handled))
-                break;
+        while (!painted_) {
+            dispatcher->processEvents(QEventLoop::AllEvents);
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
         }
         painted_ = false;
-        return true;
+        return !settle || handleWaitingEvents();
     }
 
     QWidget &window_;

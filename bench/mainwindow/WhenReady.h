@@ -6,12 +6,12 @@
 // and layout of those windows) has been handled, so that input would be handled at once.
 // Install it as the application's event filter.
 
-#include <QAbstractEventDispatcher>
+#include "WaitingEvents.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
-#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -43,14 +43,10 @@ private:
     }
 
     // After the work queued at the paint: the events still waiting are handled, and those
-    // they queue in turn, until none is left (or ten seconds have passed).
+    // they queue in turn, until none is left.
     void settled()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-        while (dispatcher->processEvents(QEventLoop::AllEvents) &&
-               std::chrono::steady_clock::now() < deadline) {
-        }
+        handleWaitingEvents();
         ready_();
     }
 
