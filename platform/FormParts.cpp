@@ -3,7 +3,6 @@
 #include "engine/RecordText.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,20 +15,31 @@ namespace {
 
 // Qt's line edit scrolls its text to the cursor, which a set text leaves at the end: a name
 // longer than the field would show its tail. Whenever the field is drawn or left, the
-// cursor goes back to the start.
-class StartShown final : public QObject {
+// cursor goes back to the start. The field does this itself rather than through a watcher of
+// its events: a window being closed takes focus from the field as the field is destroyed,
+// and by then it is no line edit any more.
+class StartShownEdit final : public QLineEdit {
 public:
-    using QObject::QObject;
+    using QLineEdit::QLineEdit;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void paintEvent(QPaintEvent *event) override
     {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::FocusOut) {
-            auto *edit = static_cast<QLineEdit *>(watched);
-            if (!edit->hasFocus() && edit->cursorPosition() != 0)
-                edit->setCursorPosition(0);
-        }
-        return false;
+        showStart();
+        QLineEdit::paintEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        showStart();
+        QLineEdit::focusOutEvent(event);
+    }
+
+private:
+    void showStart()
+    {
+        if (!hasFocus() && cursorPosition() != 0)
+            setCursorPosition(0);
     }
 };
 
@@ -55,10 +65,9 @@ QLineEdit *makeNumberEdit(QWidget *parent, const char *name)
 
 QLineEdit *makeTextEdit(QWidget *parent, const char *name)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new StartShownEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxTextLength);
-    edit->installEventFilter(new StartShown(edit));
     return edit;
 }
 
