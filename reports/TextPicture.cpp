@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <future>
+#include <system_error>
 
 namespace quilora {
 
@@ -40,8 +41,13 @@ void readProgramPicturesAhead(std::initializer_list<std::string_view> files)
 {
     for (const std::string_view file : files) {
         const QString path = programFile(file);
-        if (!decodedPictures().contains(path))
+        if (decodedPictures().contains(path))
+            continue;
+        // Where the system has no thread to spare, the picture is read at its first use.
+        try {
             decodedPictures().insert(path, decoding(path, std::launch::async));
+        } catch (const std::system_error &) {
+        }
     }
 }
 
