@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <system_error>
+
 namespace quilora::dbupdate {
 
 namespace {
@@ -25,6 +27,20 @@ QString stateOf(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
         return {};
     return QString::fromLatin1(hash.result().toHex());
+}
+
+// The state of the file, worked out in a thread of its own; where no thread can be had, at
+// once, before the transfer reads the file.
+std::shared_future<QString> hashing(const QString &fileName)
+{
+    try {
+        return std::async(std::launch::async, stateOf, fileName).share();
+    } catch (const std::system_error &) {
+        std::shared_future<QString> now =
+            std::async(std::launch::deferred, stateOf, fileName).share();
+        now.wait();
+        return now;
+    }
 }
 
 void createMarkTable(productdb::Transaction &transaction)
@@ -55,7 +71,7 @@ OldDatabaseIdentity identityOf(const QString &fileName)
 {
     const QFileInfo info(fileName);
     return {info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath(),
-            fileIdOf(fileName), std::async(std::launch::async, stateOf, fileName).share()};
+            fileIdOf(fileName), hashing(fileName)};
 }
 
 void markTransferred(productdb::Transaction &transaction, const OldDatabaseIdentity &source,
