@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <iterator>
@@ -158,26 +157,27 @@ TEST(ProjectImage, RoomGivenBackIsTakenForTheNextImage)
     EXPECT_EQ(projectRoom().get(), first);
 }
 
-// Whether every page of `project` is in memory, so that writing it faults none in.
-bool wholeInMemory(const TDatavariants *project)
+// The minor page faults of the whole process so far, those of its ended threads included.
+long pageFaults()
 {
-    const long page = ::sysconf(_SC_PAGESIZE);
-    std::vector<unsigned char> resident((sizeof(TDatavariants) + page - 1) / page);
-    if (::mincore(const_cast<TDatavariants *>(project), sizeof(TDatavariants), resident.data()) !=
-        0)
-        return false;
-    return std::all_of(resident.begin(), resident.end(), [](unsigned char p) { return p & 1; });
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
-// Room taken ahead of need, with no room kept, has its pages in memory when it is handed out;
-// with room kept, that room is handed out.
-TEST(ProjectImage, RoomPreparedAheadIsInMemoryWhenTaken)
+// Room taken ahead of need, with no room kept, has had its pages faulted in by the time it is
+// handed out: at least one fault for each huge page it spans. (Whether they are still in
+// memory is the system's choice: their pages are lent to it.) With room kept, that room is
+// handed out.
+TEST(ProjectImage, RoomPreparedAheadHasBeenFaultedInWhenTaken)
 {
     // Whatever room earlier tests left is taken, and held, so that none is kept.
     const ProjectArray held = projectRoom();
+    const long before = pageFaults();
     prepareProjectRoom();
     ProjectArray prepared = projectRoom();
-    EXPECT_TRUE(wholeInMemory(prepared.get()));
+    constexpr long hugePages = sizeof(TDatavariants) / (std::size_t{2} << 20);
+    EXPECT_GE(pageFaults() - before, hugePages);
     const TDatavariants *kept = prepared.get();
     prepared.reset();
     prepareProjectRoom();
