@@ -13,14 +13,18 @@ namespace quilora {
 namespace {
 
 // A text longer than its field shows its start once the field is left, and a field that holds
-// the focus as its window is closed is taken down with it like any other.
-TEST(TextField, ShowsItsStartWhenLeftAndGoesWithItsWindowWhileFocused)
+// the focus as its panel is taken down goes with it like any other: it loses the focus while
+// it is being destroyed.
+TEST(TextField, ShowsItsStartWhenLeftAndGoesWithItsPanelWhileFocused)
 {
     auto window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(window.get());
-    QLineEdit *name = makeTextEdit(window.get(), "Name");
+    auto *panel = new QWidget(window.get());
+    auto *fields = new QVBoxLayout(panel);
+    QLineEdit *name = makeTextEdit(panel, "Name");
     QLineEdit *other = makeTextEdit(window.get(), "Other");
-    layout->addWidget(name);
+    fields->addWidget(name);
+    layout->addWidget(panel);
     layout->addWidget(other);
     window->resize(120, 80);
     window->show();
@@ -36,7 +40,8 @@ TEST(TextField, ShowsItsStartWhenLeftAndGoesWithItsWindowWhileFocused)
 
     name->setFocus();
     ASSERT_TRUE(name->hasFocus());
-    window.reset();
+    delete panel;
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("Name")), nullptr);
 }
 
 } // namespace
