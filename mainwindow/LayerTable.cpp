@@ -1,6 +1,7 @@
 // The layer table of the main window: appending, inserting and removing layers, the
 // row selection shared by the four lists and the windows opened for one layer.
 
+#include "InputRanges.h"
 #include "TForm1.h"
 #include "TForm12.h"
 
@@ -94,7 +95,12 @@ void TForm1::addLayerBefore(int row)
     ws.Schichtanzahl = ws.Datensatz.Schichtanzahl;
     if (!insertLayer(ws, row + 1, VersionSprache.Schichten,
                      message(keineDaemmungMessage).toStdU16String())) {
-        Schichterror(textstr[schichtfehlerMessage]);
+        // The results on show are not those of the build-up asked for: greyed, as after
+        // any refused input, until the next run.
+        ws.ErgebnisseAktuell = false;
+        showResultsState();
+        Schichterror(belegt(ws.Datensatz) ? layerLimitRefusal(VersionSprache.Schichten)
+                                          : textstr[schichtfehlerMessage]);
         return;
     }
     ListBox1->insertItem(row, message(keineDaemmungMessage));

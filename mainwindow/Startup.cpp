@@ -137,7 +137,8 @@ void TForm1::Eingabehinweis(const std::string &text)
         Memo1->clear();
         return;
     }
-    const QString notice = message(241) + QLatin1Char(' ') + QString::fromStdString(text);
+    const QString notice =
+        message(noticeHeadingMessage) + QLatin1Char(' ') + QString::fromStdString(text);
     Edit65->setText(notice);
     Memo1->setPlainText(notice);
 }

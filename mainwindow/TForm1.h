@@ -56,6 +56,9 @@ enum class SketchSize;
 struct SourceDialogLink;
 struct TransferLink;
 
+// The message that heads one notice in the status line and the notice box.
+inline constexpr int noticeHeadingMessage = 467;
+
 // Whether a window opened for a layer works on a layer just added, whose position class is
 // still to be chosen, or on one that has its material already.
 enum class LayerChoice { NewLayer, ExistingLayer };

@@ -1,6 +1,7 @@
 // The check of all inputs of the current component before a calculation.
 
 #include "CalculationKinds.h"
+#include "InputRanges.h"
 #include "TForm1.h"
 
 #include "engine/FaceDimensions.h"
@@ -28,14 +29,7 @@ namespace {
 // keep only lets the message stand; hint does neither.
 enum class Effect { Stop, Block, Keep, Hint };
 
-bool outside(double value, double lowest, double highest)
-{
-    return value < lowest || value > highest;
-}
-
-constexpr int sandBedMessage = 396;              // sand bed narrower than the insulated pipe
-constexpr int layerThicknessMessage = 397;       // followed by the layer's number
-constexpr int pipeDiameterTooLargeMessage = 412; // a pipe of more than 1000 m diameter
+constexpr int sandBedMessage = 396; // sand bed narrower than the insulated pipe
 
 int layerCount(const WorkingSet &ws)
 {
@@ -50,7 +44,7 @@ int firstLayerRefused(const WorkingSet &ws, std::int32_t geometrie, std::int32_t
     const bool searched = !dickenAlsEingabe(geometrie, berechnung);
     for (int k = 1; k <= layerCount(ws); ++k) {
         const double thickness = ws.Schichtdicke[k];
-        if (!calculableThickness(thickness) && !(searched && thickness == 0))
+        if (outside(inputRanges::layerThickness, thickness) && !(searched && thickness == 0))
             return k;
     }
     return 0;
@@ -174,62 +168,64 @@ void TForm1::Eingabepruefung()
         if (effect == Effect::Stop || effect == Effect::Keep)
             messageStands = true;
     };
-    const auto report = [&](int message, Effect effect, bool layerNotice = false,
-                            const std::string &detail = {}) {
-        notice(textstr[message] + detail, effect, layerNotice);
+    const auto report = [&](int message, Effect effect, bool layerNotice = false) {
+        notice(textstr[message], effect, layerNotice);
     };
     // A guarded rule is checked only while no message stands.
     const auto guarded = [&](bool applies, bool fails, int message, Effect effect) {
         if (!messageStands && applies && fails)
             report(message, effect);
     };
+    // A guarded range rule: the value outside its range is refused by the range's message,
+    // which names the limits the rule compares with.
+    const auto inRange = [&](bool applies, const InputRange &limits, double value) {
+        if (!messageStands && applies && outside(limits, value))
+            notice(refusalOf(limits), Effect::Stop, false);
+    };
     const auto enabled = [](const QWidget *field) { return field->isEnabled(); };
+    namespace range = inputRanges;
 
     const std::string unreadable = unreadableInput();
     if (!unreadable.empty())
         notice(unreadable, Effect::Stop, false);
-    guarded(true, outside(ws.TInnen, -200, 1500), 18, Effect::Stop);
-    guarded(pipe && (type == 5 || type == 6), ws.TInnen < -20, 19, Effect::Stop);
-    guarded(geometrie == GeoWand && (type == 4 || type == 5), ws.TInnen < -20, 20, Effect::Stop);
-    guarded(enabled(Edit15), outside(ws.TAussen, -200, 1500), 21, Effect::Stop);
-    guarded(enabled(Edit23), outside(ws.vWind, 0, 30), 22, Effect::Stop);
-    guarded(enabled(Edit24) || enabled(Edit46), outside(ws.AlphaAussen, 1, 100000), 23,
-            Effect::Stop);
-    guarded(enabled(Edit42), ws.Betriebsstunden <= 0 || ws.Betriebsstunden > 8760, 25,
-            Effect::Stop);
-    guarded(enabled(Edit25) || enabled(Edit47), outside(ws.AlphaInnen, 0.01, 100000), 26,
-            Effect::Stop);
-    guarded(enabled(Edit27), outside(ws.Dichte, 0.001, 10000), 27, Effect::Stop);
-    guarded(pipe && enabled(Edit31), ws.dRohr <= 0.001, 28, Effect::Stop);
-    guarded(pipe && enabled(Edit31), ws.dRohr > largestDimension, pipeDiameterTooLargeMessage,
-            Effect::Stop);
+    inRange(true, range::insideTemperature, ws.TInnen);
+    inRange(pipe && (type == 5 || type == 6), range::pipeMoistureInsideTemperature, ws.TInnen);
+    inRange(geometrie == GeoWand && (type == 4 || type == 5), range::wallMoistureInsideTemperature,
+            ws.TInnen);
+    inRange(enabled(Edit15), range::ambientTemperature, ws.TAussen);
+    inRange(enabled(Edit23), range::windSpeed, ws.vWind);
+    inRange(enabled(Edit24) || enabled(Edit46), range::outerCoefficient, ws.AlphaAussen);
+    inRange(enabled(Edit42), range::operatingHours, ws.Betriebsstunden);
+    inRange(enabled(Edit25) || enabled(Edit47), range::innerCoefficient, ws.AlphaInnen);
+    inRange(enabled(Edit27), range::density, ws.Dichte);
+    inRange(pipe && enabled(Edit31), range::pipeDiameter, ws.dRohr);
     guarded(pipe && enabled(Edit31), ws.dRohr > 1.25, 29, Effect::Hint);
-    guarded(enabled(Edit21), outside(ws.RelFeuchteInnen, 1, 99), 30, Effect::Stop);
-    guarded(enabled(Edit20), outside(ws.RelFeuchteAussen, 1, 99), 31, Effect::Stop);
-    guarded(pipe && enabled(Edit34), outside(ws.Laenge, 1, largestDimension), 32, Effect::Stop);
+    inRange(enabled(Edit21), range::insideHumidity, ws.RelFeuchteInnen);
+    inRange(enabled(Edit20), range::outsideHumidity, ws.RelFeuchteAussen);
+    inRange(pipe && enabled(Edit34), range::pipeLength, ws.Laenge);
     const TDatensatz &d = ws.Datensatz;
-    guarded(!pipe && enabled(Edit10), outside(d.LaengeW, 0.05, largestDimension), 32, Effect::Stop);
-    guarded(!pipe && enabled(Edit56), outside(d.HoeheW, 0.05, largestDimension), 32, Effect::Stop);
-    guarded(!pipe && enabled(Edit57), outside(d.BreiteW, 0.05, largestDimension), 32, Effect::Stop);
-    guarded(geometrie == GeoKugel && enabled(Edit62),
-            outside(d.DurchmesserW, 0.5, largestDimension), 32, Effect::Stop);
+    inRange(!pipe && enabled(Edit10), range::length, d.LaengeW);
+    inRange(!pipe && enabled(Edit56), range::height, d.HoeheW);
+    inRange(!pipe && enabled(Edit57), range::width, d.BreiteW);
+    inRange(geometrie == GeoKugel && enabled(Edit62), range::sphereDiameter, d.DurchmesserW);
     const std::int32_t laying = ws.Datenverlegung;
-    guarded((laying == 3 || laying == 6 || laying == 7) && enabled(Edit23), ws.vWind == 0, 51,
-            Effect::Stop);
-    guarded(d.geometrieitem == 0 && d.berechnungsitem == 1, ws.Massenstrom <= 0, 33, Effect::Stop);
-    guarded(enabled(Edit30), outside(ws.MediumWaermeleit, 0.001, 10), 36, Effect::Stop);
-    guarded(enabled(Edit22), outside(ws.vMedium, 0.01, 100), 37, Effect::Stop);
-    guarded(enabled(Edit26), outside(ws.WaermeKap, 0.1, 10), 38, Effect::Stop);
-    guarded(enabled(Edit28), outside(ws.Zeit, 1, 10000), 39, Effect::Stop);
-    guarded(enabled(Edit35), outside(ws.CharaktLaenge, 0.25, 100), 40, Effect::Stop);
+    inRange((laying == 3 || laying == 6 || laying == 7) && enabled(Edit23), range::outdoorWindSpeed,
+            ws.vWind);
+    inRange(d.geometrieitem == 0 && d.berechnungsitem == 1, range::massFlow, ws.Massenstrom);
+    inRange(enabled(Edit30), range::mediumConductivity, ws.MediumWaermeleit);
+    inRange(enabled(Edit22), range::mediumVelocity, ws.vMedium);
+    inRange(enabled(Edit26), range::heatCapacity, ws.WaermeKap);
+    inRange(enabled(Edit28), range::standstillTime, ws.Zeit);
+    inRange(enabled(Edit35), range::characteristicLength, ws.CharaktLaenge);
     // A pipe's area is derived from its diameter and length, which have rules of their own;
     // a short thin pipe (1 m of DN 15 has 0.07 m²) is valid input.
-    guarded(!pipe, outside(ws.Flaeche, 0.1, 10000), 41, Effect::Stop);
-    guarded(ws.HydraulDurchmesser != 0, outside(ws.HydraulDurchmesser, 0.01, 2), 42, Effect::Stop);
+    inRange(!pipe, range::area, ws.Flaeche);
+    inRange(ws.HydraulDurchmesser != 0, range::hydraulicDiameter, ws.HydraulDurchmesser);
     if (!messageStands) {
         const int layer = firstLayerRefused(ws, geometrie, type);
         if (layer > 0)
-            report(layerThicknessMessage, Effect::Stop, false, " " + std::to_string(layer));
+            notice(refusalOf(range::layerThickness) + " " + std::to_string(layer), Effect::Stop,
+                   false);
     }
 
     const bool cold = ws.TInnen < ws.TAussen;
@@ -268,7 +264,7 @@ void TForm1::Eingabepruefung()
     guarded(hot, ((pipe || duct) && type == 6) || (wallFamily && type == 5), 46, Effect::Stop);
     guarded(cold, ((pipe || duct) && (type == 2 || type == 3)) || (wallFamily && type == 2), 60,
             Effect::Stop);
-    guarded(pipe && is(Rechenart::Einfrierzeit), ws.TAussen >= 0, 47, Effect::Stop);
+    inRange(pipe && is(Rechenart::Einfrierzeit), range::freezingAmbientTemperature, ws.TAussen);
     guarded(pipe && is(Rechenart::Erdverlegt) && ws.Sandflaeche > 0,
             1.073 * ws.Sandflaeche > 2 * ws.Tiefe, 48, Effect::Stop);
     guarded(pipe && is(Rechenart::Erdverlegt) && ws.Sandflaeche > 0,

@@ -6,7 +6,9 @@ namespace quilora {
 
 namespace {
 
-constexpr std::string_view placeholders[] = {"{Programm}", "{Waehrung}", "{Release}"};
+// {min} and {max} stay in the loaded table: a refusal fills them with its range's limits.
+constexpr std::string_view placeholders[] = {"{Programm}", "{Waehrung}", "{Release}", "{min}",
+                                             "{max}"};
 
 std::string unescape(std::string_view quoted, int line)
 {

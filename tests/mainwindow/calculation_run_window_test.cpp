@@ -14,6 +14,7 @@
 #include "engine/windows/TForm15.h"
 #include "engine/windows/TForm8.h"
 #include "engine/windows/TForm9.h"
+#include "mainwindow/InputRanges.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/LanguageCodes.h"
 #include "messages/MessageTable.h"
@@ -293,11 +294,12 @@ TEST_F(RunWindow, ARefusedDimensionShowsNoArea)
         const char *name;
         int kind; // 0 pipe, 1 wall, 5 sphere
         QLineEdit *TForm1::*dimension;
+        const InputRange &refusal;
     };
     const Case cases[] = {
-        {"pipe length", 0, &TForm1::Edit34},
-        {"wall length", 1, &TForm1::Edit10},
-        {"sphere diameter", 5, &TForm1::Edit62},
+        {"pipe length", 0, &TForm1::Edit34, inputRanges::pipeLength},
+        {"wall length", 1, &TForm1::Edit10, inputRanges::length},
+        {"sphere diameter", 5, &TForm1::Edit62, inputRanges::sphereDiameter},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,7 +313,7 @@ TEST_F(RunWindow, ARefusedDimensionShowsNoArea)
 
         (form.get()->*c.dimension)->setText(QStringLiteral("1e300"));
         form->Button1Click();
-        EXPECT_EQ(ws->Hinweis, textstr[32]);
+        EXPECT_EQ(ws->Hinweis, refusalOf(c.refusal));
         std::vector<const QLineEdit *> areas{form->Edit58, form->Edit68, form->Edit69};
         if (c.kind != 0)
             areas.push_back(form->Edit39);
@@ -347,7 +349,9 @@ TEST_F(RunWindow, InnerCondensationOfAHotFlowKeepsItsInsideHumidity)
     form->Edit21->setText(QStringLiteral("60"));
     form->Button1Click();
     form->Button1Click();
-    EXPECT_EQ(form->Edit65->text().indexOf(QString::fromStdString(textstr[30])), -1)
+    EXPECT_EQ(form->Edit65->text().indexOf(
+                  QString::fromStdString(refusalOf(inputRanges::insideHumidity))),
+              -1)
         << form->Edit65->text().toStdString();
     EXPECT_DOUBLE_EQ(ws->Datensatz.RelFeuchteInnen, 60);
     EXPECT_EQ(form->Edit21->text(), QStringLiteral("60"));

@@ -255,14 +255,25 @@ TEST_F(LayerTableWindow, InsertBeforeTheFirstRowPutsANewLayerThere)
     EXPECT_EQ(calls.back().choice, LayerChoice::NewLayer);
 }
 
-TEST_F(LayerTableWindow, AppendBeyondTheLimitShowsSchichtfehlerAndChangesNothing)
+// A sixth layer was refused with "Schichtfehler", naming no limit, and the results of the
+// five stayed black as if they were those of the build-up asked for.
+TEST_F(LayerTableWindow, AppendBeyondTheLimitNamesTheLimitGreysTheResultsAndChangesNothing)
 {
     for (int k = 0; k < 5; ++k)
         addLayer(u"Schicht " + std::u16string(1, char16_t(u'A' + k)), 0.04, QStringLiteral("20"));
+    ASSERT_FALSE(form->Edit17->text().isEmpty());
+    ASSERT_FALSE(form->resultsStale());
+    const QString heatLoss = form->Edit17->text();
     const QStringList before = rows(form->ListBox1);
     calls.clear();
     form->Button11->click();
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), textstr[241] + " " + textstr[106]);
+    EXPECT_EQ(form->Memo1->toPlainText(),
+              QString::fromStdString(textstr[noticeHeadingMessage]) +
+                  QStringLiteral(" Es sind höchstens 5 Dämmschichten möglich, innere Schichten "
+                                 "und die Wandung nicht mitgezählt."));
+    EXPECT_TRUE(form->resultsStale());
+    EXPECT_EQ(form->Edit17->styleSheet(), QStringLiteral("color: gray;"));
+    EXPECT_EQ(form->Edit17->text(), heatLoss) << "the results stay readable";
     EXPECT_EQ(rows(form->ListBox1), before);
     EXPECT_EQ(ws->Datensatz.Schichtanzahl, 5);
     EXPECT_TRUE(calls.empty());

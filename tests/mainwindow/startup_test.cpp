@@ -114,10 +114,10 @@ TEST_F(Startup, NoticesCarryTheHeadingAndAnEmptyNoticeEmptiesOnlyTheBox)
     writeSkippingSettings(1);
     form->Button7Click();
     form->Eingabehinweis("X");
-    EXPECT_EQ(form->Edit65->text(), QStringLiteral("Wichtige Hinweise:  X"));
-    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Wichtige Hinweise:  X"));
+    EXPECT_EQ(form->Edit65->text(), QStringLiteral("Hinweis: X"));
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Hinweis: X"));
     form->Schichterror("");
-    EXPECT_EQ(form->Edit65->text(), QStringLiteral("Wichtige Hinweise:  X"));
+    EXPECT_EQ(form->Edit65->text(), QStringLiteral("Hinweis: X"));
     EXPECT_EQ(form->Memo1->toPlainText(), QString());
 }
 

@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "mainwindow/InputRanges.h"
 #include "mainwindow/ProgramWindows.h"
 #include "messages/MessageTable.h"
 #include "platform/ScriptedDialogs.h"
@@ -32,13 +33,24 @@ constexpr const char *surfaceLimitCaption = "Oberflächentemperatur";
 
 enum Component { Pipe = 0, Wall = 1, Duct = 2, Sphere = 5 };
 
+// What an empty field gives: byName, accepted, a message of its own, or the refusal of the
+// range whose rule reads its 0.
+struct WhenEmpty {
+    WhenEmpty(int refusal) : message(refusal) {}
+    WhenEmpty(const InputRange &limits) : range(&limits) {}
+    int message = 0;
+    const InputRange *range = nullptr;
+};
+
+namespace range = inputRanges;
+
 struct Case {
     const char *name;
     Component component;
     std::function<void(TForm1 &, WorkingSet &)> arrange; // makes the field one the run reads
     QLineEdit *TForm1::*field;
     int nameMessage; // 0: the window's caption
-    int whenEmpty;   // byName, accepted or the message of the field's range rule
+    WhenEmpty whenEmpty;
 };
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -115,23 +127,25 @@ const auto drop =
 const Case cases[] = {
     {"medium temperature", Pipe, heatFlow, &TForm1::Edit14, 219, byName},
     {"ambient temperature", Pipe, heatFlow, &TForm1::Edit15, 222, byName},
-    {"pipe diameter", Pipe, heatFlow, &TForm1::Edit31, 203, 28},
-    {"pipe length", Pipe, heatFlow, &TForm1::Edit34, 200, 32},
-    {"wind outdoors", Pipe, laying(2), &TForm1::Edit23, 178, 51},
-    {"given outer coefficient", Pipe, laying(6), &TForm1::Edit24, 204, 23},
-    {"given inner coefficient", Pipe, medium(3, 0), &TForm1::Edit25, 206, 26},
+    {"pipe diameter", Pipe, heatFlow, &TForm1::Edit31, 203, range::pipeDiameter},
+    {"pipe length", Pipe, heatFlow, &TForm1::Edit34, 200, range::pipeLength},
+    {"wind outdoors", Pipe, laying(2), &TForm1::Edit23, 178, range::outdoorWindSpeed},
+    {"given outer coefficient", Pipe, laying(6), &TForm1::Edit24, 204, range::outerCoefficient},
+    {"given inner coefficient", Pipe, medium(3, 0), &TForm1::Edit25, 206, range::innerCoefficient},
     {"gas velocity", Pipe, gas, &TForm1::Edit22, 177, accepted},
-    {"gas conductivity", Pipe, gas, &TForm1::Edit30, 176, 36},
-    {"mass flow", Pipe, kind(1), &TForm1::Edit33, 201, 33},
-    {"heat capacity", Pipe, drop, &TForm1::Edit26, 179, 38},
-    {"density", Pipe, drop, &TForm1::Edit27, 180, 27},
-    {"standstill time", Pipe, drop, &TForm1::Edit28, 181, 39},
+    {"gas conductivity", Pipe, gas, &TForm1::Edit30, 176, range::mediumConductivity},
+    {"mass flow", Pipe, kind(1), &TForm1::Edit33, 201, range::massFlow},
+    {"heat capacity", Pipe, drop, &TForm1::Edit26, 179, range::heatCapacity},
+    {"density", Pipe, drop, &TForm1::Edit27, 180, range::density},
+    {"standstill time", Pipe, drop, &TForm1::Edit28, 181, range::standstillTime},
     {"surface limit", Pipe, kind(3), &TForm1::Edit13, 0, accepted},
     {"maximum heat flux", Pipe, kind(3), &TForm1::Edit41, 183, accepted},
-    {"humidity outside", Pipe, cold(4), &TForm1::Edit20, 218, 31},
+    {"humidity outside", Pipe, cold(4), &TForm1::Edit20, 218, range::outsideHumidity},
     {"humidity inside", Pipe, filled(cold(6), {{&TForm1::Edit42, "8760"}}), &TForm1::Edit21, 217,
-     30},
-    {"operating hours", Pipe, kind(8), &TForm1::Edit42, 182, 25},
+     range::insideHumidity},
+    {"operating hours", Pipe, kind(8), &TForm1::Edit42, 182, range::operatingHours},
+    {"operating hours of the savings", Pipe, kind(9), &TForm1::Edit42, 182, range::operatingHours},
+    {"wall operating hours", Wall, kind(8), &TForm1::Edit42, 182, range::operatingHours},
     {"energy price", Pipe, kind(8), &TForm1::Edit48, 184, byName},
     {"plant efficiency", Pipe, kind(8), &TForm1::Edit67, 194, byName},
     {"investment", Pipe, kind(9), &TForm1::Edit49, 185, byName},
@@ -140,14 +154,15 @@ const Case cases[] = {
     {"soil conductivity", Pipe, kind(10), &TForm1::Edit53, 189, byName},
     {"sand bed", Pipe, kind(10), &TForm1::Edit54, 190, accepted},
     {"ice build-up", Pipe, freezing, &TForm1::Edit50, 186, 186},
-    {"wall length", Wall, heatFlow, &TForm1::Edit10, 268, 32},
-    {"wall height", Wall, heatFlow, &TForm1::Edit56, 270, 32},
+    {"wall length", Wall, heatFlow, &TForm1::Edit10, 268, range::length},
+    {"wall height", Wall, heatFlow, &TForm1::Edit56, 270, range::height},
     {"wall ambient temperature", Wall, heatFlow, &TForm1::Edit15, 222, byName},
     {"wall characteristic length", Wall, heatFlow, &TForm1::Edit35, 209, accepted},
-    {"wall given outer coefficient", Wall, laying(6), &TForm1::Edit46, 213, 23},
-    {"duct width", Duct, heatFlow, &TForm1::Edit57, 269, 32},
+    {"wall given outer coefficient", Wall, laying(6), &TForm1::Edit46, 213,
+     range::outerCoefficient},
+    {"duct width", Duct, heatFlow, &TForm1::Edit57, 269, range::width},
     {"duct mass flow", Duct, kind(1), &TForm1::Edit9, 201, byName},
-    {"sphere diameter", Sphere, heatFlow, &TForm1::Edit62, 271, 32},
+    {"sphere diameter", Sphere, heatFlow, &TForm1::Edit62, 271, range::sphereDiameter},
     {"sphere area", Sphere, heatFlow, &TForm1::Edit39, 211, accepted},
 };
 
@@ -208,13 +223,16 @@ TEST_P(UnreadableInput, LettersAreRefusedAndEmptyIsNeverTakenForAnAcceptedZero)
     }
 
     const Outcome empty = runWith(field, "");
-    if (c.whenEmpty == byName) {
+    if (c.whenEmpty.range) {
+        EXPECT_EQ(empty.notice, refusalOf(*c.whenEmpty.range));
+        EXPECT_FALSE(empty.resultShown);
+    } else if (c.whenEmpty.message == byName) {
         EXPECT_EQ(empty.notice, refusal);
         EXPECT_FALSE(empty.resultShown);
-    } else if (c.whenEmpty == accepted) {
+    } else if (c.whenEmpty.message == accepted) {
         EXPECT_EQ(empty.notice.find(textstr[398]), std::string::npos) << empty.notice;
     } else {
-        EXPECT_EQ(empty.notice, textstr[c.whenEmpty]);
+        EXPECT_EQ(empty.notice, textstr[c.whenEmpty.message]);
         EXPECT_FALSE(empty.resultShown);
     }
 }

@@ -1,7 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "engine/RecordText.h"
+#include "mainwindow/InputRanges.h"
+#include "messages/LanguageCodes.h"
 #include "messages/MessageTable.h"
+#include "messages/TVersionSprache.h"
+#include "messages/Versionspracheauswahl.h"
 #include "platform/DataFolder.h"
 #include "platform/InputState.h"
 
@@ -74,13 +78,25 @@ protected:
         return {form->Edit65->text(), ws->Eingabefehler};
     }
 
-    static QString shown(int message)
+    // What a rule shows: a message of the table, or the refusal of a range with its limits;
+    // 0 for none.
+    struct Expected {
+        Expected(int message) : text(message == 0 ? std::string() : textstr[message]) {}
+        Expected(const InputRange &limits) : text(refusalOf(limits)) {}
+        std::string text;
+    };
+
+    static QString shown(const Expected &expected)
     {
-        if (message == 0)
+        if (expected.text.empty())
             return {};
-        return QString::fromStdString(textstr[241] + " " + textstr[message]);
+        return heading() + QString::fromStdString(expected.text);
     }
+
+    static QString heading() { return QString::fromStdString(textstr[noticeHeadingMessage] + " "); }
 };
+
+namespace range = inputRanges;
 
 TEST_F(Validation, ABaselineThatPassesEveryRuleShowsNothing)
 {
@@ -97,7 +113,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
     struct Case {
         const char *name;
         std::function<void(TForm1 &, WorkingSet &)> spoil;
-        int message; // 0: no message
+        Expected message; // 0: no message
         bool inputError;
     };
     const Case cases[] = {
@@ -107,9 +123,9 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              w.TAussen = -250;
          },
          0, false},
-        {"inside -200.5", [](TForm1 &, WorkingSet &w) { w.TInnen = -200.5; }, 18, true},
+        {"inside -200.5", [](TForm1 &, WorkingSet &w) { w.TInnen = -200.5; }, range::insideTemperature, true},
         {"inside 1500 passes", [](TForm1 &, WorkingSet &w) { w.TInnen = 1500; }, 0, false},
-        {"inside 1500.1", [](TForm1 &, WorkingSet &w) { w.TInnen = 1500.1; }, 18, true},
+        {"inside 1500.1", [](TForm1 &, WorkingSet &w) { w.TInnen = 1500.1; }, range::insideTemperature, true},
         {"cold pipe moisture",
          [](TForm1 &, WorkingSet &w) {
              w.Datenberechnung = 6;
@@ -117,31 +133,31 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              w.TAussen = 10;
              w.RelFeuchteAussen = 50;
          },
-         19, true},
+         range::pipeMoistureInsideTemperature, true},
         {"ambient",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit15->setEnabled(true);
              w.TAussen = 1600;
          },
-         21, true},
+         range::ambientTemperature, true},
         {"wind",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit23->setEnabled(true);
              w.vWind = 31;
          },
-         22, true},
+         range::windSpeed, true},
         {"outer coefficient",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit24->setEnabled(true);
              w.AlphaAussen = 0.5;
          },
-         23, true},
+         range::outerCoefficient, true},
         {"hours 0",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit42->setEnabled(true);
              w.Betriebsstunden = 0;
          },
-         25, true},
+         range::operatingHours, true},
         {"hours 8760 pass",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit42->setEnabled(true);
@@ -153,63 +169,63 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit25->setEnabled(true);
              w.AlphaInnen = 0.001;
          },
-         26, true},
+         range::innerCoefficient, true},
         {"density",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit27->setEnabled(true);
              w.Dichte = 0;
          },
-         27, true},
-        {"pipe 1 mm", [](TForm1 &, WorkingSet &w) { w.dRohr = 0.001; }, 28, true},
+         range::density, true},
+        {"pipe 1 mm", [](TForm1 &, WorkingSet &w) { w.dRohr = 0.001; }, range::pipeDiameter, true},
         {"pipe 1.3 m hint", [](TForm1 &, WorkingSet &w) { w.dRohr = 1.3; }, 29, false},
         {"pipe 1000 m still a hint", [](TForm1 &, WorkingSet &w) { w.dRohr = 1000; }, 29, false},
         // Beyond it the surface and the flows of the pipe are no numbers a field can show; the
         // message names the diameter, not the length.
-        {"pipe beyond 1000 m", [](TForm1 &, WorkingSet &w) { w.dRohr = 1000.5; }, 412, true},
+        {"pipe beyond 1000 m", [](TForm1 &, WorkingSet &w) { w.dRohr = 1000.5; }, range::pipeDiameter, true},
         {"humidity inside",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit21->setEnabled(true);
              w.RelFeuchteInnen = 100;
          },
-         30, true},
-        {"pipe length", [](TForm1 &, WorkingSet &w) { w.Laenge = 0.5; }, 32, true},
+         range::insideHumidity, true},
+        {"pipe length", [](TForm1 &, WorkingSet &w) { w.Laenge = 0.5; }, range::pipeLength, true},
         {"axial without flow",
          [](TForm1 &, WorkingSet &w) {
              w.Datensatz.berechnungsitem = 1;
              w.Massenstrom = 0;
          },
-         33, true},
+         range::massFlow, true},
         {"medium conductivity",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit30->setEnabled(true);
              w.MediumWaermeleit = 11;
          },
-         36, true},
+         range::mediumConductivity, true},
         {"velocity",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit22->setEnabled(true);
              w.vMedium = 0;
          },
-         37, true},
+         range::mediumVelocity, true},
         {"heat capacity",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit26->setEnabled(true);
              w.WaermeKap = 0.05;
          },
-         38, true},
+         range::heatCapacity, true},
         {"standstill",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit28->setEnabled(true);
              w.Zeit = 0;
          },
-         39, true},
+         range::standstillTime, true},
         {"characteristic length",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit35->setEnabled(true);
              w.CharaktLaenge = 0.2;
          },
-         40, true},
-        {"hydraulic diameter", [](TForm1 &, WorkingSet &w) { w.HydraulDurchmesser = 3; }, 42, true},
+         range::characteristicLength, true},
+        {"hydraulic diameter", [](TForm1 &, WorkingSet &w) { w.HydraulDurchmesser = 3; }, range::hydraulicDiameter, true},
         {"hot object diffusion", [](TForm1 &, WorkingSet &w) { w.Datenberechnung = 6; }, 46, true},
         {"cold time drop",
          [](TForm1 &, WorkingSet &w) {
@@ -220,7 +236,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              w.Schichtanzahl = 0;
          },
          60, true},
-        {"freezing above zero", [](TForm1 &, WorkingSet &w) { w.Datenberechnung = 11; }, 47, true},
+        {"freezing above zero", [](TForm1 &, WorkingSet &w) { w.Datenberechnung = 11; }, range::freezingAmbientTemperature, true},
         {"buried too shallow",
          [](TForm1 &, WorkingSet &w) {
              w.Datenberechnung = 10;
@@ -269,7 +285,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              w.TInnen = -21;
              w.RelFeuchteAussen = 50;
          },
-         20, true},
+         range::wallMoistureInsideTemperature, true},
         {"cold wall condensation -20 passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit31->setEnabled(false);
@@ -292,7 +308,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit15->setEnabled(true);
              w.TAussen = -200.5;
          },
-         21, true},
+         range::ambientTemperature, true},
         {"ambient out of range while its field is disabled",
          [](TForm1 &, WorkingSet &w) { w.TAussen = -300; }, 0, false},
         {"wind 30 passes",
@@ -306,7 +322,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit23->setEnabled(true);
              w.vWind = -0.1;
          },
-         22, true},
+         range::windSpeed, true},
         {"outer coefficient 1 passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit24->setEnabled(true);
@@ -318,13 +334,13 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit46->setEnabled(true);
              w.AlphaAussen = 100001;
          },
-         23, true},
+         range::outerCoefficient, true},
         {"hours above 8760",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit42->setEnabled(true);
              w.Betriebsstunden = 8761;
          },
-         25, true},
+         range::operatingHours, true},
         {"inner coefficient 0.01 passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit25->setEnabled(true);
@@ -336,7 +352,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit47->setEnabled(true);
              w.AlphaInnen = 100001;
          },
-         26, true},
+         range::innerCoefficient, true},
         {"density 10000 passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit27->setEnabled(true);
@@ -348,7 +364,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit27->setEnabled(true);
              w.Dichte = 10000.5;
          },
-         27, true},
+         range::density, true},
         {"pipe 1.1 mm passes", [](TForm1 &, WorkingSet &w) { w.dRohr = 0.0011; }, 0, false},
         {"pipe 1.25 m passes without a hint", [](TForm1 &, WorkingSet &w) { w.dRohr = 1.25; }, 0,
          false},
@@ -363,13 +379,13 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit21->setEnabled(true);
              w.RelFeuchteInnen = 0.5;
          },
-         30, true},
+         range::insideHumidity, true},
         {"humidity outside 100",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit20->setEnabled(true);
              w.RelFeuchteAussen = 100;
          },
-         31, true},
+         range::outsideHumidity, true},
         {"humidity outside 99 passes (and is cleared for a hot pipe)",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit20->setEnabled(true);
@@ -377,7 +393,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
          },
          0, false},
         {"pipe length 1 passes", [](TForm1 &, WorkingSet &w) { w.Laenge = 1; }, 0, false},
-        {"pipe length 1000.5", [](TForm1 &, WorkingSet &w) { w.Laenge = 1000.5; }, 32, true},
+        {"pipe length 1000.5", [](TForm1 &, WorkingSet &w) { w.Laenge = 1000.5; }, range::pipeLength, true},
         {"wall length 0.04",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit31->setEnabled(false);
@@ -385,7 +401,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit10->setEnabled(true);
              w.Datensatz.LaengeW = 0.04;
          },
-         32, true},
+         range::length, true},
         {"wall length 0.05 passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit31->setEnabled(false);
@@ -409,7 +425,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit57->setEnabled(true);
              w.Datensatz.BreiteW = 1000.5;
          },
-         32, true},
+         range::width, true},
         {"cuboid width 0.05 passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit31->setEnabled(false);
@@ -425,7 +441,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              f.Edit62->setEnabled(true);
              w.Datensatz.DurchmesserW = 0.49;
          },
-         32, true},
+         range::sphereDiameter, true},
         {"sphere diameter 0.5 passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit31->setEnabled(false);
@@ -448,7 +464,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              w.Datenverlegung = 6;
              w.vWind = 0;
          },
-         51, true},
+         range::outdoorWindSpeed, true},
         {"no wind indoors passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit23->setEnabled(true);
@@ -498,7 +514,7 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              w.Datengeometrie = GeoWand;
              w.Flaeche = 0.09;
          },
-         41, true},
+         range::area, true},
         {"wall area 0.1 passes",
          [](TForm1 &f, WorkingSet &w) {
              f.Edit31->setEnabled(false);
@@ -512,9 +528,9 @@ TEST_F(Validation, EachRuleReportsItsMessageAtItsBoundary)
              w.Datengeometrie = GeoQuader;
              w.Flaeche = 10000.5;
          },
-         41, true},
+         range::area, true},
         {"hydraulic diameter 0.009",
-         [](TForm1 &, WorkingSet &w) { w.HydraulDurchmesser = 0.009; }, 42, true},
+         [](TForm1 &, WorkingSet &w) { w.HydraulDurchmesser = 0.009; }, range::hydraulicDiameter, true},
         {"hydraulic diameter 2 passes", [](TForm1 &, WorkingSet &w) { w.HydraulDurchmesser = 2; },
          0, false},
         {"cold object without facing",
@@ -593,8 +609,8 @@ TEST_F(Validation, TheFirstGuardedFailureStandsButUnguardedRulesOverwrite)
 {
     ws->TInnen = -250;
     ws->Laenge = 0.5;
-    EXPECT_EQ(run().statusLine, shown(18));
-    EXPECT_EQ(form->Memo1->toPlainText(), shown(18));
+    EXPECT_EQ(run().statusLine, shown(range::insideTemperature));
+    EXPECT_EQ(form->Memo1->toPlainText(), shown(range::insideTemperature));
 
     baseline();
     ws->TInnen = -250;
@@ -614,25 +630,25 @@ TEST_F(Validation, GuardedRulesReportInTheirOrder)
         edit->setEnabled(true);
     WorkingSet &w = *ws;
     w.Datensatz.berechnungsitem = 1;
-    const std::pair<int, std::function<void()>> steps[] = {
-        {18, [&] { w.TInnen = 80; }},
-        {21, [&] { w.TAussen = 10; }},
-        {22, [&] { w.vWind = 5; }},
-        {23, [&] { w.AlphaAussen = 10; }},
-        {25, [&] { w.Betriebsstunden = 1000; }},
-        {26, [&] { w.AlphaInnen = 10; }},
-        {27, [&] { w.Dichte = 1000; }},
-        {28, [&] { w.dRohr = 0.1; }},
-        {30, [&] { w.RelFeuchteInnen = 50; }},
-        {31, [&] { w.RelFeuchteAussen = 50; }},
-        {32, [&] { w.Laenge = 10; }},
-        {33, [&] { w.Massenstrom = 100; }},
-        {36, [&] { w.MediumWaermeleit = 0.6; }},
-        {37, [&] { w.vMedium = 1; }},
-        {38, [&] { w.WaermeKap = 4; }},
-        {39, [&] { w.Zeit = 60; }},
-        {40, [&] { w.CharaktLaenge = 1; }},
-        {42, [&] { w.HydraulDurchmesser = 0; }},
+    const std::pair<Expected, std::function<void()>> steps[] = {
+        {range::insideTemperature, [&] { w.TInnen = 80; }},
+        {range::ambientTemperature, [&] { w.TAussen = 10; }},
+        {range::windSpeed, [&] { w.vWind = 5; }},
+        {range::outerCoefficient, [&] { w.AlphaAussen = 10; }},
+        {range::operatingHours, [&] { w.Betriebsstunden = 1000; }},
+        {range::innerCoefficient, [&] { w.AlphaInnen = 10; }},
+        {range::density, [&] { w.Dichte = 1000; }},
+        {range::pipeDiameter, [&] { w.dRohr = 0.1; }},
+        {range::insideHumidity, [&] { w.RelFeuchteInnen = 50; }},
+        {range::outsideHumidity, [&] { w.RelFeuchteAussen = 50; }},
+        {range::pipeLength, [&] { w.Laenge = 10; }},
+        {range::massFlow, [&] { w.Massenstrom = 100; }},
+        {range::mediumConductivity, [&] { w.MediumWaermeleit = 0.6; }},
+        {range::mediumVelocity, [&] { w.vMedium = 1; }},
+        {range::heatCapacity, [&] { w.WaermeKap = 4; }},
+        {range::standstillTime, [&] { w.Zeit = 60; }},
+        {range::characteristicLength, [&] { w.CharaktLaenge = 1; }},
+        {range::hydraulicDiameter, [&] { w.HydraulDurchmesser = 0; }},
     };
     w.TInnen = 1600;
     w.TAussen = 1600;
@@ -656,7 +672,7 @@ TEST_F(Validation, GuardedRulesReportInTheirOrder)
         ws->Eingabefehler = false;
         const Outcome outcome = run();
         EXPECT_EQ(outcome.statusLine, shown(message));
-        EXPECT_TRUE(outcome.inputError) << message;
+        EXPECT_TRUE(outcome.inputError) << message.text;
         mend();
     }
     ws->Eingabefehler = false;
@@ -701,7 +717,7 @@ TEST_F(Validation, WallRulesApplyToTheirGeometryOnly)
     writeText(ws->Datensatz.Komponente, u"Wall");
     form->Edit56->setEnabled(true);
     ws->Datensatz.HoeheW = 2000;
-    EXPECT_EQ(run().statusLine, shown(32));
+    EXPECT_EQ(run().statusLine, shown(range::height));
 
     baseline();
     ws->Datengeometrie = GeoZylinder;
@@ -709,7 +725,7 @@ TEST_F(Validation, WallRulesApplyToTheirGeometryOnly)
     ws->Datenberechnung = 4;
     ws->TInnen = -25;
     ws->RelFeuchteAussen = 50;
-    EXPECT_NE(run().statusLine, shown(20));
+    EXPECT_NE(run().statusLine, shown(range::wallMoistureInsideTemperature));
 }
 
 // A hot object has no outside humidity; an inside humidity that the calculation type asks
@@ -736,12 +752,228 @@ TEST_F(Validation, ASmallPipeIsNotRefusedForItsArea)
     EXPECT_EQ(run().statusLine, QString());
 }
 
+// One range the check holds: the German word that names its quantity in the refusal, its
+// limits as the refusal must show them, and how a value of it reaches the check.
+struct RangeCase {
+    const char *quantity;
+    const InputRange &range;
+    const char *lowest;  // as shown, with its unit; "" for none
+    const char *highest; // as shown, with its unit; "" for none
+    double step;         // how far "just below" and "just above" a limit lie
+    // Makes the rule apply, with every other input one that all rules take.
+    std::function<void(TForm1 &, WorkingSet &)> arrange;
+    std::function<void(WorkingSet &, double)> set;
+    const char *suffix = "";              // what the refusal adds after the range's text
+    const InputRange *beyondBy = nullptr; // a wider rule checked first refuses values beyond
+};
+
+void wall(TForm1 &f, WorkingSet &w, std::int32_t geometrie = GeoWand)
+{
+    f.Edit31->setEnabled(false);
+    f.Edit34->setEnabled(false);
+    w.Datengeometrie = geometrie;
+}
+
+std::function<void(TForm1 &, WorkingSet &)> field(QLineEdit *TForm1::*edit)
+{
+    return [edit](TForm1 &f, WorkingSet &) { (f.*edit)->setEnabled(true); };
+}
+
+std::function<void(TForm1 &, WorkingSet &)> wallField(QLineEdit *TForm1::*edit,
+                                                      std::int32_t geometrie)
+{
+    return [edit, geometrie](TForm1 &f, WorkingSet &w) {
+        wall(f, w, geometrie);
+        (f.*edit)->setEnabled(true);
+    };
+}
+
+// A cold object whose outer layer has a vapour retarder, with the outside humidity given.
+void coldWithRetarder(WorkingSet &w)
+{
+    w.TAussen = 10;
+    w.RelFeuchteAussen = 50;
+    w.Schichtanzahl = 1;
+    w.Schicht[1].sdWert = 100;
+}
+
+std::vector<RangeCase> rangeCases()
+{
+    const auto hot = [](TForm1 &, WorkingSet &w) { w.TAussen = -250; };
+    return {
+        {"Innentemperatur", range::insideTemperature, "-200 °C", "1500 °C", 0.5, hot,
+         [](WorkingSet &w, double v) { w.TInnen = v; }},
+        {"Innentemperatur", range::pipeMoistureInsideTemperature, "-20 °C", "", 0.5,
+         [](TForm1 &, WorkingSet &w) {
+             w.Datenberechnung = 6;
+             coldWithRetarder(w);
+         },
+         [](WorkingSet &w, double v) { w.TInnen = v; }},
+        {"Innentemperatur", range::wallMoistureInsideTemperature, "-20 °C", "", 0.5,
+         [](TForm1 &f, WorkingSet &w) {
+             wall(f, w);
+             w.Datenberechnung = 4;
+             coldWithRetarder(w);
+         },
+         [](WorkingSet &w, double v) { w.TInnen = v; }},
+        {"Außentemperatur", range::ambientTemperature, "-200 °C", "1500 °C", 0.5,
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit15->setEnabled(true);
+             w.TInnen = 1500;
+         },
+         [](WorkingSet &w, double v) { w.TAussen = v; }},
+        {"Windgeschwindigkeit", range::windSpeed, "0 m/s", "30 m/s", 0.5, field(&TForm1::Edit23),
+         [](WorkingSet &w, double v) { w.vWind = v; }},
+        {"Im Freien", range::outdoorWindSpeed, "0 m/s", "30 m/s", 0.5,
+         [](TForm1 &f, WorkingSet &w) {
+             f.Edit23->setEnabled(true);
+             w.Datenverlegung = 6;
+         },
+         [](WorkingSet &w, double v) { w.vWind = v; }, "", &range::windSpeed},
+        {"h_e", range::outerCoefficient, "1 W/(m²K)", "100000 W/(m²K)", 0.5, field(&TForm1::Edit24),
+         [](WorkingSet &w, double v) { w.AlphaAussen = v; }},
+        {"Betriebsstunden", range::operatingHours, "0 h/Jahr", "8760 h/Jahr", 0.5,
+         field(&TForm1::Edit42), [](WorkingSet &w, double v) { w.Betriebsstunden = v; }},
+        {"h_i", range::innerCoefficient, "0,01 W/(m²K)", "100000 W/(m²K)", 0.005,
+         field(&TForm1::Edit25), [](WorkingSet &w, double v) { w.AlphaInnen = v; }},
+        {"Dichte", range::density, "0,001 kg/m³", "10000 kg/m³", 0.0005, field(&TForm1::Edit27),
+         [](WorkingSet &w, double v) { w.Dichte = v; }},
+        {"Rohrdurchmesser", range::pipeDiameter, "1 mm", "1000 m", 0.0005,
+         [](TForm1 &, WorkingSet &) {}, [](WorkingSet &w, double v) { w.dRohr = v; }},
+        {"Luftfeuchte innen", range::insideHumidity, "1 %", "99 %", 0.5, field(&TForm1::Edit21),
+         [](WorkingSet &w, double v) { w.RelFeuchteInnen = v; }},
+        {"Luftfeuchte außen", range::outsideHumidity, "1 %", "99 %", 0.5, field(&TForm1::Edit20),
+         [](WorkingSet &w, double v) { w.RelFeuchteAussen = v; }},
+        {"Rohrlänge", range::pipeLength, "1 m", "1000 m", 0.5, [](TForm1 &, WorkingSet &) {},
+         [](WorkingSet &w, double v) { w.Laenge = v; }},
+        {"Länge", range::length, "0,05 m", "1000 m", 0.01, wallField(&TForm1::Edit10, GeoWand),
+         [](WorkingSet &w, double v) { w.Datensatz.LaengeW = v; }},
+        {"Höhe", range::height, "0,05 m", "1000 m", 0.01, wallField(&TForm1::Edit56, GeoWand),
+         [](WorkingSet &w, double v) { w.Datensatz.HoeheW = v; }},
+        {"Breite", range::width, "0,05 m", "1000 m", 0.01, wallField(&TForm1::Edit57, GeoKanal),
+         [](WorkingSet &w, double v) { w.Datensatz.BreiteW = v; }},
+        {"Kugeldurchmesser", range::sphereDiameter, "0,5 m", "1000 m", 0.1,
+         wallField(&TForm1::Edit62, GeoKugel),
+         [](WorkingSet &w, double v) { w.Datensatz.DurchmesserW = v; }},
+        {"Massenstrom", range::massFlow, "0 kg/h", "", 0.5,
+         [](TForm1 &, WorkingSet &w) { w.Datensatz.berechnungsitem = 1; },
+         [](WorkingSet &w, double v) { w.Massenstrom = v; }},
+        {"Wärmeleitfähigkeit des Mediums", range::mediumConductivity, "0,001 W/(mK)", "10 W/(mK)",
+         0.0005, field(&TForm1::Edit30), [](WorkingSet &w, double v) { w.MediumWaermeleit = v; }},
+        {"Mediumgeschwindigkeit", range::mediumVelocity, "0,01 m/s", "100 m/s", 0.005,
+         field(&TForm1::Edit22), [](WorkingSet &w, double v) { w.vMedium = v; }},
+        {"Wärmekapazität", range::heatCapacity, "0,1 kJ/(kg K)", "10 kJ/(kg K)", 0.05,
+         field(&TForm1::Edit26), [](WorkingSet &w, double v) { w.WaermeKap = v; }},
+        {"Stillstandszeit", range::standstillTime, "1 min", "10000 min", 0.5,
+         field(&TForm1::Edit28), [](WorkingSet &w, double v) { w.Zeit = v; }},
+        {"charakteristische Länge", range::characteristicLength, "0,25 m", "100 m", 0.05,
+         field(&TForm1::Edit35), [](WorkingSet &w, double v) { w.CharaktLaenge = v; }},
+        {"Fläche", range::area, "0,1 m²", "10000 m²", 0.05,
+         [](TForm1 &f, WorkingSet &w) { wall(f, w); },
+         [](WorkingSet &w, double v) { w.Flaeche = v; }},
+        {"hydraulische Durchmesser", range::hydraulicDiameter, "0,01 m", "2 m", 0.005,
+         [](TForm1 &, WorkingSet &) {}, [](WorkingSet &w, double v) { w.HydraulDurchmesser = v; }},
+        {"Einfrierzeit", range::freezingAmbientTemperature, "", "0 °C", 0.5,
+         [](TForm1 &, WorkingSet &w) { w.Datenberechnung = 11; },
+         [](WorkingSet &w, double v) { w.TAussen = v; }},
+        {"Dicke einer Dämmschicht", range::layerThickness, "0 m", "1000 m", 0.001,
+         [](TForm1 &f, WorkingSet &w) {
+             wall(f, w);
+             w.Schichtanzahl = 1;
+         },
+         [](WorkingSet &w, double v) { w.Schichtdicke[1] = v; }, " 1"},
+    };
+}
+
+// Every range rule walked at its limits: a value just inside or at an allowed limit is taken
+// by the whole check, one at a limit that is not allowed or beyond it is refused. The refusal
+// names the quantity and shows both limits as the check holds them, in the decimal comma
+// and with a space before the unit; a wall of 0,03 m height used to be told of "1m".
+TEST_F(Validation, EveryRangeIsRefusedAtItsLimitsWithItsQuantityAndLimits)
+{
+    for (const RangeCase &c : rangeCases()) {
+        const InputRange &r = c.range;
+        struct Point {
+            double value;
+            bool refused;
+            bool beyond;
+        };
+        std::vector<Point> points;
+        if (std::isfinite(r.lowest)) {
+            points.push_back({r.lowest - c.step, true, true});
+            points.push_back({r.lowest, !r.lowestAllowed, false});
+            points.push_back({r.lowest + c.step, false, false});
+        }
+        if (std::isfinite(r.highest)) {
+            points.push_back({r.highest - c.step, false, false});
+            points.push_back({r.highest, !r.highestAllowed, false});
+            points.push_back({r.highest + c.step, true, true});
+        }
+        for (const Point &p : points) {
+            SCOPED_TRACE(::testing::Message() << c.quantity << " " << p.value);
+            baseline();
+            c.arrange(*form, *ws);
+            c.set(*ws, p.value);
+            const Outcome outcome = run();
+            EXPECT_EQ(outcome.inputError, p.refused);
+            if (!p.refused) {
+                EXPECT_FALSE(outcome.statusLine.contains(QString::fromStdString(refusalOf(r))))
+                    << outcome.statusLine.toStdString();
+                continue;
+            }
+            const InputRange &refusing = p.beyond && c.beyondBy ? *c.beyondBy : r;
+            EXPECT_EQ(outcome.statusLine,
+                      heading() + QString::fromStdString(refusalOf(refusing) + c.suffix));
+            if (&refusing != &r)
+                continue;
+            for (const char *named : {c.quantity, c.lowest, c.highest})
+                EXPECT_TRUE(outcome.statusLine.contains(QString::fromUtf8(named)))
+                    << named << " in " << outcome.statusLine.toStdString();
+        }
+    }
+}
+
+// The number of a limit as every language writes it: the shown limit up to its unit.
+std::string limitNumber(const char *shown)
+{
+    const std::string text = shown;
+    return text.substr(0, text.find(' '));
+}
+
+// In every language each range's refusal carries both its limits, filled in, and reads
+// with single spaces; the heading before it is one word and a colon, for one notice.
+TEST_F(Validation, EveryLanguageNamesTheLimitsOfEachRange)
+{
+    for (const int language : languageCodes) {
+        VersionSprache.Sprache = language;
+        Versionspracheauswahl();
+        SCOPED_TRACE(::testing::Message() << "language " << language);
+        const std::string &noticeHeading = textstr[noticeHeadingMessage];
+        EXPECT_TRUE(noticeHeading.ends_with(':')) << noticeHeading;
+        for (const RangeCase &c : rangeCases()) {
+            const std::string text = refusalOf(c.range);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(text.find('{'), std::string::npos);
+            EXPECT_EQ(text.find("  "), std::string::npos);
+            for (const char *shown : {c.lowest, c.highest}) {
+                if (*shown != '\0') {
+                    EXPECT_NE(text.find(limitNumber(shown)), std::string::npos) << shown;
+                }
+            }
+        }
+        const std::string layers = layerLimitRefusal(5);
+        EXPECT_NE(layers.find('5'), std::string::npos) << layers;
+        EXPECT_EQ(layers.find('{'), std::string::npos) << layers;
+    }
+    VersionSprache.Sprache = German;
+    Versionspracheauswahl();
+}
+
 // A layer of -0,01 m on a pipe of 0,1 m gave 0,00 W/m without any notice, one of 1e308 mm
 // a result beside an insulation surface of some 10³⁰⁶ m². A thickness of 0 is a thickness
 // still to be found where the calculation searches for it.
 TEST_F(Validation, ALayerThicknessOutsideItsRangeIsRefusedByItsNumber)
 {
-    const QString heading = QString::fromStdString(textstr[241] + " ");
     struct Case {
         const char *name;
         std::int32_t geometrie;
@@ -810,7 +1042,7 @@ TEST_F(Validation, ALayerThicknessOutsideItsRangeIsRefusedByItsNumber)
             ws->Schichtdicke[static_cast<int>(k) + 1] = c.thicknesses[k];
         const Outcome outcome = run();
         const QString notice = QString::fromUtf8(c.notice);
-        EXPECT_EQ(outcome.statusLine, notice.isEmpty() ? QString() : heading + notice);
+        EXPECT_EQ(outcome.statusLine, notice.isEmpty() ? QString() : heading() + notice);
         EXPECT_EQ(outcome.inputError, !notice.isEmpty());
     }
 }
@@ -819,9 +1051,9 @@ TEST_F(Validation, ALayerThicknessOutsideItsRangeIsRefusedByItsNumber)
 // names an input the buried pipe does not have.
 TEST_F(Validation, ASandBedNarrowerThanTheInsulatedPipeIsRefusedWithItsOwnMessage)
 {
-    const QString narrower = QString::fromStdString(textstr[241]) +
-                             QStringLiteral(" Bei Berechnung der erdverlegten Rohrleitung ist das "
-                                            "Sandbett schmaler als die gedämmte Rohrleitung.");
+    const QString narrower = heading() + QStringLiteral("Bei Berechnung der erdverlegten "
+                                                        "Rohrleitung ist das Sandbett schmaler "
+                                                        "als die gedämmte Rohrleitung.");
     const struct {
         double sandBed;
         bool refused;
@@ -852,7 +1084,7 @@ TEST_F(Validation, ARefusedRunEmptiesTheResultsAndTheReportAndClearsTheFlag)
     EXPECT_EQ(QFile(apppath() + QStringLiteral("Quilora.out")).size(), 0);
     EXPECT_TRUE(form->Edit16->text().isEmpty());
     EXPECT_FALSE(ws->Eingabefehler);
-    EXPECT_EQ(ws->Hinweis, textstr[18]);
+    EXPECT_EQ(ws->Hinweis, "Die Innentemperatur muss zwischen -200 °C und 1500 °C liegen.");
     EXPECT_EQ(form->Edit14->text(), QStringLiteral("-300"));
 }
 

@@ -121,10 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogue, PinnedTexts,
     testing::Values(
         PinnedText{German, 13, "Der Datensatz ist geschützt."},
-        PinnedText{English, 19, "The internal temperature has to be above -20°C "},
-        PinnedText{English, 23, "he exceeds the range permitted:  1- 100000 W/(m²K)"},
+        PinnedText{English, 19,
+                   "For this calculation type the internal temperature must be at least {min} °C."},
+        PinnedText{English, 23,
+                   "The external heat transfer coefficient h_e must be between {min} W/(m²K) and "
+                   "{max} W/(m²K)."},
         PinnedText{German, 42,
-                   "Hydraulischer Durchmesser  liegt außerhalb der Grenzen von 0,01 und 2 m"},
+                   "Der hydraulische Durchmesser muss zwischen {min} m und {max} m liegen."},
         PinnedText{English, 76,
                    "The temperature difference between external and internal layer  is too small "
                    "or no insulation thickness has been entered."},
@@ -166,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedText{Dutch, 204, "Uitwendige warmteovergangscoëfficiënt hle in W/(m²K): "},
         PinnedText{Italian, 95, "Quilora          Progetto corrente:      "},
         PinnedText{Italian, 36,
-                   "La conduttività termica è fuori dall'intervallo da 0.001 a 10 W/(mK)"},
+                   "La conduttività termica del fluido deve essere compresa tra {min} W/(mK) e "
+                   "{max} W/(mK)."},
         PinnedText{Italian, 99, "File logo (*.jpg;*.bmp;)|*.jpg;*.bmp;"},
         PinnedText{Italian, 205, "Resistenza termica del terreno Re in mK/W: "},
         PinnedText{Italian, 249, " 1. Temperatura media °C: "},
@@ -200,32 +204,24 @@ TEST(LanguageTables, ComposedLabelsKeepTheirPlaceholders)
     }
 }
 
-// The input check accepts -200 °C to 1500 °C for the inner and the outer temperature.
-TEST(LanguageTables, TemperatureLimitTextsNameTheCheckedRange)
+// The refusals of the input check's ranges take their limits from the ranges the check
+// compares with: a number written into such a text (the "1m" of a wall height whose range
+// starts at 0,05 m) would drift from the check. Message 18, the product database's notice
+// of a material's temperature limit, keeps its numbers.
+TEST(LanguageTables, RangeRefusalsNameTheirLimitsOnlyThroughPlaceholders)
 {
-    for (int code : languageCodes)
-        for (int n : {18, 21})
-            EXPECT_NE(languageTexts(code)[n].find("-200"), std::string::npos)
-                << "language " << code << " message " << n;
-}
-
-// The input check accepts lengths up to 1000 m and hydraulic diameters up to 2 m; a text that
-// named a wider range (5000 m, 100 m) would let the user believe a refused value is allowed.
-TEST(LanguageTables, LengthAndDiameterTextsNameTheCheckedUpperLimit)
-{
-    const struct {
-        int n;
-        const char *limit;
-        const char *wider;
-    } limits[] = {{32, "1000m", "5000"}, {42, " 2 m", "100 m"}};
+    const int refusals[] = {19, 20, 21, 22, 23, 25, 26,  27,  28,  30,  31,  32,  33,  36, 37,
+                            38, 39, 40, 41, 42, 47, 397, 460, 461, 462, 463, 464, 465, 466};
     for (int code : languageCodes) {
-        for (const auto &limit : limits) {
-            const std::string &text = languageTexts(code)[limit.n];
-            EXPECT_NE(text.find(limit.limit), std::string::npos)
-                << "language " << code << " message " << limit.n << ": " << text;
-            EXPECT_EQ(text.find(limit.wider), std::string::npos)
-                << "language " << code << " message " << limit.n << ": " << text;
+        for (int n : refusals) {
+            const std::string &text = languageTexts(code)[n];
+            EXPECT_TRUE(text.find("{min}") != std::string::npos ||
+                        text.find("{max}") != std::string::npos)
+                << "language " << code << " message " << n << ": " << text;
+            EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos)
+                << "language " << code << " message " << n << ": " << text;
         }
+        EXPECT_NE(languageTexts(code)[18].find("-200"), std::string::npos) << "language " << code;
     }
 }
 
@@ -267,7 +263,7 @@ TEST(LanguageTables, TwinMessagesDifferOnlyWhereTheLanguageSaysSo)
     EXPECT_EQ(en[19], en[20]);
     EXPECT_EQ(de[19], de[20]);
     EXPECT_EQ(en[88], en[92]);
-    EXPECT_EQ(en[30], en[31]);
+    EXPECT_NE(en[30], en[31]);
     EXPECT_NE(de[30], de[31]);
     EXPECT_EQ(en[102], en[103]);
     EXPECT_NE(de[102], de[103]);
