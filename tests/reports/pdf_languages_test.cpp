@@ -32,7 +32,6 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <tuple>
 
@@ -47,8 +46,8 @@ using testing::wordsOf;
 constexpr double pageWidth = pdfPageWidth * pdfPointsPerUnit;
 constexpr double pageHeight = pdfPageHeight * pdfPointsPerUnit;
 
-// A caption and its value sharing a baseline: a caption of 6 pt and a value of 7,5 pt placed
-// in whole layout units, and pdftotext's boxes, leave them this much apart.
+// A caption and its value on one baseline: the baselines told from pdftotext's boxes, which
+// it rounds, stay this close.
 constexpr double sameBaseline = 0.4;
 // The room between a caption and its value: about 6 pt.
 constexpr double captionGap = 5.5;
