@@ -21,6 +21,10 @@ namespace {
 constexpr int perSquareMetreCaption = 340;
 constexpr int wholeComponentCaption = 341;
 constexpr int perMetreCaption = 409;
+// Headers of the two value columns: thermal bridges, without, with.
+constexpr int bridgesCaption = 374;
+constexpr int withoutCaption = 338;
+constexpr int withCaption = 339;
 
 QString message(int n)
 {
@@ -121,8 +125,8 @@ void Filler::hideComponentResults()
         for (int label : {row.caption, row.without, row.with, row.unit})
             hide(label);
     }
-    hide(withHeader);
-    hide(bridgesHeader);
+    for (int label : {bridgesHeader, withoutHeader, withHeader})
+        hide(label);
     // The project totals hold this component's result of an earlier run, or none.
     for (const TotalsRow &row : {situationRow, alternativeRow, comparisonRow}) {
         hide(row.without);
@@ -156,14 +160,14 @@ void Filler::hideConditionalLabels()
         for (int label : {row.caption, row.without, row.with, row.unit})
             hide(label);
     }
-    for (int label : {withHeader, bridgesHeader, heatFlowRow.with, componentRow.with})
+    for (int label :
+         {bridgesHeader, withoutHeader, withHeader, heatFlowRow.with, componentRow.with})
         hide(label);
     for (int i = 0; i < 4; ++i) {
         hide(dimensionCaptions[i]);
         hide(dimensionValues[i]);
     }
-    for (int label :
-         {hoursCaption, hoursValue, priceCaption, priceValue, priceUnit, massCaption, massValue})
+    for (int label : {hoursCaption, hoursValue, priceCaption, priceValue, massCaption, massValue})
         hide(label);
     for (int label : {totalsBridgesHeader, totalsWithoutHeader, totalsWithHeader, situationRow.with,
                       alternativeRow.with, comparisonRow.with})
@@ -256,8 +260,7 @@ void Filler::rightColumn()
     }
     if (!window.price.text.isEmpty()) {
         show(priceCaption, window.price.caption);
-        show(priceValue, window.price.text);
-        show(priceUnit, window.priceUnit);
+        show(priceValue, window.price.text + QLatin1Char(' ') + window.priceUnit);
     }
     // A later rule that applies overwrites an earlier one.
     const bool pipe = ws.Datengeometrie == GeoRohr;
@@ -330,16 +333,21 @@ void Filler::results()
     show(heatFlowRow.without, number(d.Waermestrom, 3, 2));
     set(heatFlowRow.with, number(d.Waermeverlust, 3, 2));
     show(heatFlowRow.unit, unit);
-    show(componentRow.caption, message(wholeComponentCaption));
-    show(componentRow.without, number(d.Flaechewaermestrom, 3, 2));
+    // The whole sphere's flow is the row above already.
+    const bool componentShown = ws.Datengeometrie != GeoKugel;
+    set(componentRow.caption, message(wholeComponentCaption));
+    set(componentRow.without, number(d.Flaechewaermestrom, 3, 2));
     set(componentRow.with, number(d.Flaechewaermeverlust, 3, 2));
-    labels[componentRow.unit].printable = true;
+    for (int label : {componentRow.caption, componentRow.without, componentRow.unit})
+        labels[label].printable = componentShown;
     if (withBridges) {
-        for (int label : {heatFlowRow.with, componentRow.with, withHeader, bridgesHeader})
+        for (int label : {heatFlowRow.with, bridgesHeader, withoutHeader, withHeader})
             labels[label].printable = true;
+        labels[componentRow.with].printable = componentShown;
     }
-    set(withHeader, message(339));
-    set(bridgesHeader, message(374));
+    set(bridgesHeader, message(bridgesCaption));
+    set(withoutHeader, message(withoutCaption));
+    set(withHeader, message(withCaption));
 }
 
 void Filler::notices(const std::array<int, 3> &lines)
@@ -359,9 +367,9 @@ void Filler::pageTwo()
     set(values2[8], window.country);
 
     set(totalsTitle, message(223));
-    set(totalsBridgesHeader, message(374));
-    set(totalsWithoutHeader, message(338));
-    set(totalsWithHeader, message(339));
+    set(totalsBridgesHeader, message(bridgesCaption));
+    set(totalsWithoutHeader, message(withoutCaption));
+    set(totalsWithHeader, message(withCaption));
     set(situationTitle, message(331));
     set(alternativeTitle, message(332));
     set(differenceTitle, message(343));
@@ -406,8 +414,8 @@ void Filler::fillDifference()
     show(differenceRow.unit, QStringLiteral("W"));
     if (difference.withBridges != difference.withoutBridges) {
         show(differenceRow.with, number(difference.withBridges, 4, 2));
-        labels[withHeader].printable = true;
-        labels[bridgesHeader].printable = true;
+        for (int label : {bridgesHeader, withoutHeader, withHeader})
+            labels[label].printable = true;
     }
     ws.Datensatz = (*ws.Datavariantsdataset)[1][ws.Componente];
 }

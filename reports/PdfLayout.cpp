@@ -21,6 +21,13 @@ constexpr int pageRight = 40 + 717;
 constexpr int logoLeft = logoX - 4;
 constexpr int sketchLeft = sketchX - 6;
 
+// Between a caption and its value in the tables of inputs, operating data and results: 6 pt.
+constexpr int captionGap = 8;
+// A value of 10 units stands this much higher than a caption of 8 units in its row, so
+// that both share one baseline in Liberation Sans (which ascends 0.905 of its size); the
+// placement aligns them exactly in the fonts the texts take.
+constexpr int valueRaise = 2;
+
 class LayoutBuilder {
 public:
     // A caption or a line of text, 8 units regular unless told otherwise; it wraps where it
@@ -49,7 +56,12 @@ public:
 
     void table(int page, int right, std::vector<std::vector<int>> rows, bool fixedColumns = false)
     {
-        tables.push_back({page, right, fixedColumns, std::move(rows)});
+        tables.push_back({page, right, fixedColumns, 0, false, std::move(rows)});
+    }
+    // Rows of a caption and its values, 6 pt apart and on one baseline.
+    void captionTable(int page, int right, std::vector<std::vector<int>> rows)
+    {
+        tables.push_back({page, right, false, captionGap, true, std::move(rows)});
     }
 
     std::vector<ReportTable> doneTables() { return tables; }
@@ -138,46 +150,54 @@ void pageOne(LayoutBuilder &b)
     constexpr std::array<int, 4> dimensionX = {40, 178, 40, 178};
     constexpr std::array<int, 4> dimensionY = {455, 455, 474, 474};
     for (int i = 0; i < 4; ++i) {
+        const int valueX = dimensionX[i] == 40 ? 116 : 289;
         b.caption(dimensionCaptions[i], 1, dimensionX[i], dimensionY[i],
-                  dimensionX[i] == 40 ? 75 : 105);
-        b.value(dimensionValues[i], 1, dimensionX[i] == 40 ? 116 : 289, dimensionY[i],
+                  valueX - captionGap - dimensionX[i]);
+        b.value(dimensionValues[i], 1, valueX, dimensionY[i] - valueRaise,
                 dimensionX[i] == 40 ? 56 : 100);
     }
     for (int i = 0; i < 4; ++i) {
-        b.caption(coefficientCaptions[i], 1, 40, 493 + 19 * i, 245);
-        b.value(coefficientValues[i], 1, 289, 493 + 19 * i, 100);
+        b.caption(coefficientCaptions[i], 1, 40, 493 + 19 * i, 289 - captionGap - 40);
+        b.value(coefficientValues[i], 1, 289, 493 + 19 * i - valueRaise, 100);
     }
     // Dimensions and coefficients share their columns, so that the values stand one under
     // the other.
-    b.table(1, sketchLeft,
-            {{dimensionCaptions[0], dimensionValues[0], dimensionCaptions[1], dimensionValues[1]},
-             {dimensionCaptions[2], dimensionValues[2], dimensionCaptions[3], dimensionValues[3]},
-             {coefficientCaptions[0], coefficientValues[0]},
-             {coefficientCaptions[1], coefficientValues[1]},
-             {coefficientCaptions[2], coefficientValues[2]},
-             {coefficientCaptions[3], coefficientValues[3]}});
+    b.captionTable(
+        1, sketchLeft,
+        {{dimensionCaptions[0], dimensionValues[0], dimensionCaptions[1], dimensionValues[1]},
+         {dimensionCaptions[2], dimensionValues[2], dimensionCaptions[3], dimensionValues[3]},
+         {coefficientCaptions[0], coefficientValues[0]},
+         {coefficientCaptions[1], coefficientValues[1]},
+         {coefficientCaptions[2], coefficientValues[2]},
+         {coefficientCaptions[3], coefficientValues[3]}});
 
-    b.caption(hoursCaption, 1, 437, 405, 90);
-    b.value(hoursValue, 1, 530, 405, 60);
-    b.caption(priceCaption, 1, 592, 405, 64);
-    b.value(priceValue, 1, 658, 405, 60);
-    b.caption(priceUnit, 1, 719, 405, 60);
-    b.caption(massCaption, 1, 437, 420, 150);
-    b.value(massValue, 1, 592, 420, 120);
-    b.caption(claddingCaption, 1, 437, 435, 90);
-    b.name(claddingValue, 1, 530, 435, 227);
-    b.table(1, pageRight,
-            {{hoursCaption, hoursValue, priceCaption, priceValue, priceUnit},
-             {massCaption, massValue},
-             {claddingCaption, claddingValue}});
+    // Each value on its caption's row, all in one column after the captions; the values
+    // stand on the captions' baseline.
+    constexpr std::array<int, 4> operatingY = {395, 409, 423, 437};
+    constexpr int operatingValueX = 530;
+    constexpr int operatingCaptionWidth = operatingValueX - captionGap - 437;
+    b.caption(hoursCaption, 1, 437, operatingY[0], operatingCaptionWidth);
+    b.value(hoursValue, 1, operatingValueX, operatingY[0] - valueRaise, 100);
+    b.caption(priceCaption, 1, 437, operatingY[1], operatingCaptionWidth);
+    b.value(priceValue, 1, operatingValueX, operatingY[1] - valueRaise, 100);
+    b.caption(massCaption, 1, 437, operatingY[2], operatingCaptionWidth);
+    b.value(massValue, 1, operatingValueX, operatingY[2] - valueRaise, 120);
+    b.caption(claddingCaption, 1, 437, operatingY[3], operatingCaptionWidth);
+    b.name(claddingValue, 1, operatingValueX, operatingY[3] - valueRaise,
+           pageRight - operatingValueX);
+    b.captionTable(1, pageRight,
+                   {{hoursCaption, hoursValue},
+                    {priceCaption, priceValue},
+                    {massCaption, massValue},
+                    {claddingCaption, claddingValue}});
 
-    b.caption(mediumTemperatureCaption, 1, 437, 710, 160);
-    b.value(mediumTemperature, 1, 600, 710, 132);
-    b.caption(ambientTemperatureCaption, 1, 437, 725, 160);
-    b.value(ambientTemperature, 1, 600, 725, 132);
-    b.table(1, pageRight,
-            {{mediumTemperatureCaption, mediumTemperature},
-             {ambientTemperatureCaption, ambientTemperature}});
+    b.caption(mediumTemperatureCaption, 1, 437, 710, 600 - captionGap - 437);
+    b.value(mediumTemperature, 1, 600, 710 - valueRaise, 132);
+    b.caption(ambientTemperatureCaption, 1, 437, 725, 600 - captionGap - 437);
+    b.value(ambientTemperature, 1, 600, 725 - valueRaise, 132);
+    b.captionTable(1, pageRight,
+                   {{mediumTemperatureCaption, mediumTemperature},
+                    {ambientTemperatureCaption, ambientTemperature}});
 
     b.caption(layerHeadings[0], 1, 40, 741, 390);
     b.caption(layerHeadings[1], 1, 437, 741, 150);
@@ -193,30 +213,37 @@ void pageOne(LayoutBuilder &b)
         b.value(temperatureRows[j], 1, 600, 752 + 20 * j, 100, 12);
 
     b.value(resultsTitle, 1, 40, 569, 200, 12);
-    b.value(withHeader, 1, 247, 569, 40);
-    b.value(bridgesHeader, 1, 289, 569, 100);
+    // The header names the columns as page 2 does: thermal bridges, without, with.
+    constexpr int withoutX = 178;
+    constexpr int withX = 247;
+    constexpr int unitX = 312;
+    constexpr int headerY = 585;
+    b.value(bridgesHeader, 1, 40, headerY, withoutX - captionGap - 40);
+    b.value(withoutHeader, 1, withoutX, headerY, 63);
+    b.value(withHeader, 1, withX, headerY, 63);
     constexpr std::array<ResultRow, 4> rows = {perAreaRow, heatFlowRow, componentRow,
                                                differenceRow};
-    constexpr std::array<int, 4> captionY = {593, 606, 618, 630};
+    constexpr std::array<int, 4> captionY = {600, 613, 626, 639};
     for (int i = 0; i < 4; ++i) {
         const int y = captionY[i];
-        b.caption(rows[i].caption, 1, 40, y, 136);
-        b.value(rows[i].without, 1, 178, y - 3, 63);
-        b.value(rows[i].with, 1, 247, y - 3, 63);
+        b.caption(rows[i].caption, 1, 40, y, withoutX - captionGap - 40);
+        b.value(rows[i].without, 1, withoutX, y - valueRaise, 63);
+        b.value(rows[i].with, 1, withX, y - valueRaise, 63);
         if (rows[i].unit == componentRow.unit)
-            b.fixedText(rows[i].unit, 1, 312, y - 3, 50, 10, true, "W");
+            b.fixedText(rows[i].unit, 1, unitX, y - valueRaise, 50, 10, true, "W");
         else
-            b.value(rows[i].unit, 1, 312, y - 3, 50);
+            b.value(rows[i].unit, 1, unitX, y - valueRaise, 50);
     }
-    constexpr std::array<int, 5> resultY = {643, 655, 668, 680, 693};
+    constexpr std::array<int, 5> resultY = {652, 664, 677, 689, 702};
     for (int i = 0; i < 5; ++i)
         b.caption(154 + i, 1, 40, resultY[i], 326, 10, true);
-    std::vector<std::vector<int>> resultRows = {{resultsTitle, withHeader, bridgesHeader}};
+    std::vector<std::vector<int>> resultRows = {{resultsTitle},
+                                                {bridgesHeader, withoutHeader, withHeader}};
     for (const ResultRow &row : rows)
         resultRows.push_back({row.caption, row.without, row.with, row.unit});
     for (int i = 0; i < 5; ++i)
         resultRows.push_back({154 + i});
-    b.table(1, sketchLeft, std::move(resultRows));
+    b.captionTable(1, sketchLeft, std::move(resultRows));
 
     notices(b, 1, notices1, 1046);
     footer(b, 1, 127, release1, 129, QT_TRANSLATE_NOOP("quilora::TForm14", "Seite 1"));

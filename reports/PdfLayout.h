@@ -56,6 +56,12 @@ struct ReportTable {
     int right = 0;
     // The columns stay where the layout puts them (headings over columns of their own).
     bool fixedColumns = false;
+    // The room kept between a caption and the value after it; 0 keeps half the caption's
+    // size.
+    int captionGap = 0;
+    // The labels of a row that starts with a caption stand on the caption's baseline,
+    // whatever font of the fallback each text takes.
+    bool sharedBaseline = false;
     // Each row's labels from left to right.
     std::vector<std::vector<int>> rows;
 };
@@ -107,12 +113,12 @@ inline constexpr std::array<int, 4> dimensionValues = {76, 77, 78, 80};
 inline constexpr std::array<int, 4> coefficientCaptions = {81, 82, 83, 84};
 inline constexpr std::array<int, 4> coefficientValues = {85, 86, 87, 88};
 
-// Right-hand column.
+// Right-hand column: operating hours, energy price with its unit, mass or flow, cladding,
+// one a row.
 inline constexpr int hoursCaption = 89;
 inline constexpr int hoursValue = 90;
 inline constexpr int priceCaption = 91;
 inline constexpr int priceValue = 92;
-inline constexpr int priceUnit = 93;
 inline constexpr int massCaption = 94;
 inline constexpr int massValue = 95;
 inline constexpr int claddingCaption = 96;
@@ -134,10 +140,13 @@ inline constexpr std::array<int, 13> layerThicknesses = {33, 34, 35, 36, 37, 38,
 inline constexpr std::array<int, 15> temperatureRows = {79, 43, 44, 45, 46, 47, 48, 49,
                                                         50, 51, 52, 53, 61, 62, 63};
 
-// Results block of page 1: each row is caption, without, with, unit.
+// Results block of page 1: under the title a header row names the thermal bridges in the
+// caption column and "without" and "with" over the two value columns; then each row is
+// caption, without, with, unit.
 inline constexpr int resultsTitle = 105;
-inline constexpr int withHeader = 106;
 inline constexpr int bridgesHeader = 107;
+inline constexpr int withoutHeader = 54;
+inline constexpr int withHeader = 106;
 struct ResultRow {
     int caption;
     int without;

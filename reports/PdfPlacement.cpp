@@ -3,6 +3,8 @@
 #include "PictureLayout.h"
 #include "ReportPainter.h"
 
+#include <QTextLayout>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -14,12 +16,6 @@ namespace {
 bool printed(const ReportLabelState &label)
 {
     return label.printable && !label.caption.isEmpty();
-}
-
-// Room kept between a text and the column after it: half the text's size.
-double gapAfter(const ReportLabelPlace &place)
-{
-    return place.size / 2.0;
 }
 
 // Texts whose areas share more than a trace cover one another.
@@ -89,6 +85,8 @@ public:
                 placed.width = chosen.width.at(cell.place->number);
                 placed.rows = rowsOf(*cell.place, cell.caption, placed.width, metrics);
             }
+            if (table.sharedBaseline)
+                onCaptionsBaseline(row, placement);
         }
     }
 
@@ -98,6 +96,28 @@ private:
         QString caption;
         double textWidth;
     };
+
+    // How far below the top of its first row a placed label has its baseline.
+    double baselineOffset(const Cell &cell, const ReportPlacement &placement) const
+    {
+        const QStringList &rows = placement[cell.place->number].rows;
+        return metrics.ascent(rows.isEmpty() ? QString() : rows.front(), cell.place->size,
+                              cell.place->bold);
+    }
+
+    // A row that starts with a caption: its other labels on the baseline of the caption's
+    // first row.
+    void onCaptionsBaseline(const std::vector<Cell> &row, ReportPlacement &placement) const
+    {
+        if (row.empty() || !row.front().place->wraps)
+            return;
+        const Cell &caption = row.front();
+        const double baseline =
+            placement[caption.place->number].y + baselineOffset(caption, placement);
+        for (std::size_t i = 1; i < row.size(); ++i)
+            placement[row[i].place->number].y = baseline - baselineOffset(row[i], placement);
+    }
+
     // The x of every column (by its x in the layout) and the width of every shown label.
     struct Arrangement {
         std::map<int, double> x;
@@ -105,8 +125,16 @@ private:
         bool fits = true;
     };
 
+    // Room kept between a text and the column after it: half the text's size, or what the
+    // table keeps after its captions.
+    double gapAfter(const ReportLabelPlace &place) const
+    {
+        const double half = place.size / 2.0;
+        return place.wraps ? std::max<double>(half, table.captionGap) : half;
+    }
+
     // The room a wrapping caption has before the next label of its row, in the layout.
-    static double layoutRoom(const Cell &cell, const Cell &next)
+    double layoutRoom(const Cell &cell, const Cell &next) const
     {
         return next.place->x - gapAfter(*cell.place) - cell.place->x;
     }
@@ -310,6 +338,21 @@ double ReportTextMetrics::height(int rows, int size, bool bold) const
 {
     const QFontMetricsF font = of(size, bold);
     return rows <= 0 ? 0 : (rows - 1) * font.lineSpacing() + font.height();
+}
+
+double ReportTextMetrics::ascent(const QString &text, int size, bool bold) const
+{
+    // As the page draws it: one line laid out, whose ascent is the largest of its fonts'.
+    QTextLayout layout(text, reportFont(size, bold), device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return of(size, bold).ascent();
+    }
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line.ascent();
 }
 
 QRectF placedArea(const PlacedLabel &placed, const ReportLabelPlace &place,

@@ -22,6 +22,8 @@ public:
     double width(const QString &text, int size, bool bold) const;
     // The height that `rows` rows take, from the top of the first to the foot of the last.
     double height(int rows, int size, bool bold) const;
+    // How far below its top a row of `text` has its baseline, in the fonts the text takes.
+    double ascent(const QString &text, int size, bool bold) const;
 
 private:
     const QPaintDevice *device;
@@ -44,7 +46,8 @@ using ReportPlacement = IndexedArray<PlacedLabel, firstReportLabel, lastReportLa
 // table's right edge wrap instead, the column taking what room there is. Labels that wrap
 // in their own box (notices) wrap there, names are cut to their box. Then, from the top
 // down, a row that would cover a text placed before it moves down below it, with what
-// follows. A label that fits where the layout puts it stays there.
+// follows. A label that fits where the layout puts it stays there; in a table whose rows
+// share a baseline the labels after a caption move up or down to the caption's.
 ReportPlacement placeReportLabels(int page, const ReportLabels &labels,
                                   const ReportTextMetrics &metrics);
 

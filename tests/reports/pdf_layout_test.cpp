@@ -79,6 +79,20 @@ TEST(ReportLayout, EveryLabelHasItsOwnNumberAndLiesOnItsPage)
     EXPECT_NEAR(pdfPageHeight * pdfPointsPerUnit, 841.9, 0.6);
 }
 
+// The values of the results block stand in the columns their headers name.
+TEST(ReportLayout, ResultHeadersStandOverTheirValueColumns)
+{
+    const auto x = [](int label) { return reportLabelPlace(label)->x; };
+    for (const pdf::ResultRow &row :
+         {pdf::perAreaRow, pdf::heatFlowRow, pdf::componentRow, pdf::differenceRow}) {
+        EXPECT_EQ(x(row.without), x(pdf::withoutHeader));
+        EXPECT_EQ(x(row.with), x(pdf::withHeader));
+        EXPECT_EQ(x(row.caption), x(pdf::bridgesHeader));
+    }
+    EXPECT_LT(reportLabelPlace(pdf::withoutHeader)->y,
+              reportLabelPlace(pdf::perAreaRow.caption)->y);
+}
+
 TEST(ReportLayout, LayerAndTemperatureRowsInterleave)
 {
     for (int k = 1; k <= 13; ++k) {
@@ -395,7 +409,11 @@ TEST_F(ReportFilling, EachHeatFlowRowNamesTheQuantityOfItsUnit)
         fill();
         EXPECT_EQ(labels[pdf::heatFlowRow.caption].caption, message(c.caption));
         EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QString::fromUtf8(c.unit));
-        EXPECT_EQ(labels[pdf::componentRow.caption].caption, message(341));
+        // The sphere's row is the whole component's already.
+        if (c.geometrie != GeoKugel) {
+            EXPECT_TRUE(printed(pdf::componentRow.caption));
+            EXPECT_EQ(labels[pdf::componentRow.caption].caption, message(341));
+        }
         if (printed(pdf::perAreaRow.caption)) {
             EXPECT_EQ(labels[pdf::perAreaRow.caption].caption, message(340));
         }
@@ -410,16 +428,46 @@ TEST_F(ReportFilling, WithBridgesValuesAndHeadersOnlyWhenTheLossIsHigher)
     ws->Datensatz.Waermestrom = 30;
     ws->Datensatz.Waermeverlust = 30;
     fill();
-    for (int label :
-         {pdf::withHeader, pdf::bridgesHeader, pdf::heatFlowRow.with, pdf::componentRow.with})
+    const std::vector<int> withBridges = {pdf::bridgesHeader, pdf::withoutHeader, pdf::withHeader,
+                                          pdf::heatFlowRow.with, pdf::componentRow.with};
+    for (int label : withBridges)
         EXPECT_FALSE(printed(label)) << label;
     ws->Datensatz.Waermeverlust = 33;
     fill();
-    for (int label :
-         {pdf::withHeader, pdf::bridgesHeader, pdf::heatFlowRow.with, pdf::componentRow.with})
+    for (int label : withBridges)
         EXPECT_TRUE(printed(label)) << label;
     EXPECT_EQ(labels[pdf::heatFlowRow.with].caption, QStringLiteral("33,00"));
     EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QStringLiteral("W/m"));
+    // As page 2 names its columns: thermal bridges, without, with.
+    EXPECT_EQ(labels[pdf::bridgesHeader].caption, message(374));
+    EXPECT_EQ(labels[pdf::withoutHeader].caption, message(338));
+    EXPECT_EQ(labels[pdf::withHeader].caption, message(339));
+}
+
+// A sphere's flow is the whole sphere's: one row of W, with and without thermal bridges.
+TEST_F(ReportFilling, ASphereHasOneRowOfItsHeatFlow)
+{
+    pipe(1);
+    ws->Datengeometrie = GeoKugel;
+    ws->Datensatz.Waermestrom = 710.88;
+    ws->Datensatz.Waermeverlust = 782;
+    ws->Datensatz.Flaechewaermestrom = 710.88;
+    ws->Datensatz.Flaechewaermeverlust = 782;
+    fill();
+    EXPECT_EQ(labels[pdf::heatFlowRow.without].caption, QStringLiteral("710,88"));
+    EXPECT_EQ(labels[pdf::heatFlowRow.with].caption, QStringLiteral("782,00"));
+    EXPECT_EQ(labels[pdf::heatFlowRow.unit].caption, QStringLiteral("W"));
+    EXPECT_TRUE(printed(pdf::heatFlowRow.with));
+    for (int label : {pdf::componentRow.caption, pdf::componentRow.without, pdf::componentRow.with,
+                      pdf::componentRow.unit})
+        EXPECT_FALSE(printed(label)) << label;
+
+    // A wall reported next shows its whole component's row again.
+    ws->Datengeometrie = GeoWand;
+    fill();
+    for (int label : {pdf::componentRow.caption, pdf::componentRow.without, pdf::componentRow.with,
+                      pdf::componentRow.unit})
+        EXPECT_TRUE(printed(label)) << label;
 }
 
 // A cold pipe gains heat: its flows are negative, and the thermal bridges make them more so.
@@ -564,6 +612,8 @@ TEST_F(ReportFilling, DimensionsLengthsAreasHoursAndMassCarryTheirUnits)
                     QStringLiteral("h/a")};
     window.mass = {QStringLiteral("Masse des Inhalts"), QStringLiteral("500"), true,
                    QStringLiteral("kg")};
+    window.price = {QStringLiteral("Energiepreis je kWh"), QStringLiteral("9,5"), true, {}};
+    window.priceUnit = QStringLiteral("EUR/kWh");
     // A field without text shows no unit of its own.
     window.height = {QStringLiteral("Höhe"), QString(), true, QStringLiteral("m")};
 
@@ -575,6 +625,7 @@ TEST_F(ReportFilling, DimensionsLengthsAreasHoursAndMassCarryTheirUnits)
     EXPECT_EQ(labels[pdf::coefficientValues[2]].caption, QStringLiteral("12,50 m²"));
     EXPECT_EQ(labels[pdf::hoursValue].caption, QStringLiteral("8760 h/a"));
     EXPECT_EQ(labels[pdf::massValue].caption, QStringLiteral("500 kg"));
+    EXPECT_EQ(labels[pdf::priceValue].caption, QStringLiteral("9,5 EUR/kWh"));
 
     ws->Datengeometrie = GeoRohr;
     fill();

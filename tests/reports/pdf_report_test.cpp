@@ -330,7 +330,9 @@ TEST_F(PdfReport, LabelsThatFitStayWhereTheLayoutPutsThem)
                 continue;
             ++printed;
             EXPECT_EQ(placed.x, place.x) << place.number;
-            EXPECT_EQ(placed.y, place.y) << place.number;
+            // A value on its caption's baseline moves by the fraction the layout's whole
+            // units leave.
+            EXPECT_NEAR(placed.y, place.y, 0.5) << place.number;
             // Whole, but for a name too long for its box.
             if (!place.cutToBox) {
                 EXPECT_EQ(placed.rows.join(QLatin1Char('\n')).toStdString(),
