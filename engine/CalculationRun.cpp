@@ -163,7 +163,9 @@ ResultLines CalculationRun::results() const
     }
     lines.field(pipe ? ResultField::Edit24 : ResultField::Edit46,
                 shownNumber(ws.AlphaAussen, 4, 2));
-    lines.field(pipe ? ResultField::Edit25 : ResultField::Edit47, shownNumber(ws.AlphaInnen, 4, 2));
+    // A liquid's inner coefficient is taken as infinite: the run computes no number for it.
+    lines.field(pipe ? ResultField::Edit25 : ResultField::Edit47,
+                ws.Medium == 1 ? ShownNumber{.text = "∞"} : shownNumber(ws.AlphaInnen, 4, 2));
     lines.field(pipe ? ResultField::Edit17 : ResultField::Edit18,
                 shownNumber(ws.Waermeverlust, 3, 2));
     lines.field(pipe ? ResultField::Edit16 : ResultField::Edit19,

@@ -72,6 +72,62 @@ void storeDerived(const QLineEdit *edit, double &field, double inactiveValue, bo
         field = inactiveValue;
 }
 
+// The area that the dimensions of a cylinder, cuboid or sphere give; none for the other
+// geometries, whose area is typed or worked out otherwise.
+std::optional<double> bodyAreaOf(std::int32_t geometrie, const TDatensatz &d)
+{
+    const double D = d.DurchmesserW;
+    const double H = d.HoeheW;
+    const double B = d.BreiteW;
+    const double L = d.LaengeW;
+    switch (geometrie) {
+    case GeoZylinder:
+        return fullPi * D * (D / 2.0 + H);
+    case GeoQuader:
+        return 2.0 * (H * B + H * L + B * L);
+    case GeoKugel:
+        return fullPi * D * D;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether a stored value is the one its dimensions give, as the store writes it: then it
+// was computed, not typed, and the text the load shows stands for the dimensions.
+QString computedText(const std::optional<double> &derived, double stored)
+{
+    const QString text = formatted(stored, 3, 2);
+    return derived && stored > 0 && formatted(*derived, 3, 2) == text ? text : QString();
+}
+
+// The characteristic length that the dimensions of a component give; `outer` is the outer
+// dimension of its last layer face (a pipe's diameter, a duct's equivalent diameter).
+std::optional<double> derivedCharacteristicLength(std::int32_t geometrie, const TDatensatz &d,
+                                                  double outer)
+{
+    const double H = d.HoeheW;
+    const double B = d.BreiteW;
+    const double L = d.LaengeW;
+    const double D = d.DurchmesserW;
+    const double largestHBL = std::max(std::max(H, B), L);
+    switch (geometrie) {
+    case GeoRohr:
+        return outer;
+    case GeoWand:
+        return H > L ? H : L;
+    case GeoZylinder:
+        return D > H ? D : H;
+    case GeoQuader:
+        return largestHBL;
+    case GeoKanal:
+        return outer < 0.25 ? outer : largestHBL;
+    case GeoKugel:
+        return D;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The calculation inputs of the fields the guidance greys, and the value each takes while
 // its field is grey.
 struct IdleInput {
@@ -179,7 +235,12 @@ void TForm1::Datensatzablegen()
     double rohrMm = d.dRohr * 1000.0;
     storeInput(Edit31, rohrMm, &ws.dRohr, 0.1);
     d.dRohr = rohrMm / 1000.0;
-    storeInput(Edit14, d.TInnen, &ws.TInnen, 0);
+    // While the freezing time has taken the medium temperature, the field shows the water at
+    // 0 °C that run starts from; the temperature typed stays for the other types.
+    if (mediumEnabledBySource)
+        idle.push_back({&ws.TInnen, 0});
+    else
+        storeInput(Edit14, d.TInnen, &ws.TInnen, 0);
     storeInput(Edit15, d.TAussen, &ws.TAussen, 0);
     storeInput(Edit23, d.vWind, &ws.vWind, 0);
     storeInput(Edit48, d.waermepreiskWh, &ws.waermepreiskWh, 0);
@@ -193,10 +254,16 @@ void TForm1::Datensatzablegen()
     storeInput(Edit52, d.Tiefe, &ws.Tiefe, 0);
     storeInput(Edit53, d.Leitferde, &ws.Leitferde, 0);
     storeInput(Edit54, d.Sandflaeche, &ws.Sandflaeche, 0);
-    // While the window is guided for a buried pipe, the outer coefficient's field shows the
-    // soil resistance of its last run: the coefficient of the component stays as it was.
-    if (!(pipe && Label14->isHidden()))
-        d.AlphaAussen = number(pipe ? Edit24 : Edit46);
+    // The outer coefficient is an input only where the laying has it given: otherwise its
+    // field shows the one a run computed, and for a buried pipe the soil resistance, while
+    // the coefficient given stays with the component for the laying that takes it again.
+    // Meanwhile the calculation holds the coefficient the field shows, as a run computed it.
+    const QLineEdit *outerCoefficient = pipe ? Edit24 : Edit46;
+    const bool buried = pipe && Label14->isHidden();
+    if (outerCoefficient->isEnabled() && !buried)
+        d.AlphaAussen = number(outerCoefficient);
+    else if (!buried)
+        idle.push_back({&ws.AlphaAussen, number(outerCoefficient)});
     storeInput(Edit10, d.LaengeW, &ws.LaengeW, 1.0);
     // Width, height and diameter reach the calculation only through the areas and lengths
     // below, none of which uses a dimension the geometry greys.
@@ -212,13 +279,7 @@ void TForm1::Datensatzablegen()
     const double B = d.BreiteW;
     const double L = d.LaengeW;
 
-    std::optional<double> bodyArea;
-    if (geometrie == GeoZylinder)
-        bodyArea = fullPi * D * (D / 2.0 + H);
-    else if (geometrie == GeoQuader)
-        bodyArea = 2.0 * (H * B + H * L + B * L);
-    else if (geometrie == GeoKugel)
-        bodyArea = fullPi * D * D;
+    const std::optional<double> bodyArea = bodyAreaOf(geometrie, d);
     // The field shows the computed area rounded; reading that text back would make the next
     // calculation of the same body use 3,14 m² where the first used π m².
     const bool showsBodyArea = bodyArea && (Edit39->text() == formatted(*bodyArea, 3, 2) ||
@@ -250,34 +311,19 @@ void TForm1::Datensatzablegen()
     }
     const double outer = faces[n];
 
-    if (Edit35->text().isEmpty()) {
-        const double largerHB = std::max(H, B);
-        const double largestHBL = std::max(largerHB, L);
-        switch (geometrie) {
-        case GeoRohr:
-            d.CharaktLaenge = outer;
-            break;
-        case GeoWand:
-            d.CharaktLaenge = H > L ? H : L;
-            break;
-        case GeoZylinder:
-            d.CharaktLaenge = D > H ? D : H;
-            break;
-        case GeoQuader:
-            d.CharaktLaenge = largestHBL;
-            break;
-        case GeoKanal:
-            d.CharaktLaenge = outer < 0.25 ? outer : largestHBL;
-            break;
-        case GeoKugel:
-            d.CharaktLaenge = D;
-            break;
-        default:
-            break;
-        }
+    // A length the store computed stands for the dimensions, not for one typed: it follows
+    // them. The load writes it with more decimals than the store.
+    const bool showsComputedLength =
+        !computedCharacteristicLength.isEmpty() &&
+        formatted(number(Edit35), 3, 2) == computedCharacteristicLength;
+    if (Edit35->text().isEmpty() || showsComputedLength) {
+        if (const std::optional<double> derived = derivedCharacteristicLength(geometrie, d, outer))
+            d.CharaktLaenge = *derived;
         Edit35->setText(formatted(d.CharaktLaenge, 3, 2));
+        computedCharacteristicLength = Edit35->text();
     } else {
         d.CharaktLaenge = number(Edit35);
+        computedCharacteristicLength.clear();
     }
 
     if (pipe)
@@ -336,10 +382,12 @@ void TForm1::Datensatzablegen()
         Edit38->setText(formatted(d.HydraulDurchmesser, 3, 2));
         Edit38->setEnabled(false);
     }
+    // Outside a duct the hydraulic diameter is typed for a gas: greyed for another medium,
+    // it keeps its text and record value while the calculation works without one.
     if (active(Edit38))
         d.HydraulDurchmesser = number(Edit38);
     else if (!duct)
-        storeDerived(Edit38, d.HydraulDurchmesser, 0, Neueingabe);
+        idle.push_back({&ws.HydraulDurchmesser, 0});
 
     storeIfActive(Edit27, d.Dichte);
     storeIfActive(Edit22, d.vMedium);
@@ -406,11 +454,17 @@ void TForm1::Datensatzablegen()
     d.Mantel = ws.Datenmantel;
 
     storeInput(Edit42, d.Betriebsstunden, &ws.Betriebsstunden, 0);
-    storeDerived(Edit35, d.CharaktLaenge, 0, Neueingabe);
+    // Greyed by the laying, a characteristic length keeps its text and record value: the
+    // laying that takes it again finds the one typed, or one computed afresh.
+    storeIfActive(Edit35, d.CharaktLaenge);
     storeInput(Edit28, d.Zeit, &ws.Zeit, 0);
     storeIfActive(Edit30, d.MediumWaermeleit);
     storeInput(Edit22, d.vMedium, &ws.vMedium, 0);
-    d.AlphaInnen = number(pipe ? Edit25 : Edit47);
+    // The inner coefficient is an input only for a medium whose coefficient is given; a
+    // liquid's is infinite and a gas's computed, and the one given stays with the component.
+    const QLineEdit *innerCoefficient = pipe ? Edit25 : Edit47;
+    if (innerCoefficient->isEnabled())
+        d.AlphaInnen = number(innerCoefficient);
     storeDerived(Edit29, d.ZeitlDeltaTemp, 0, Neueingabe);
     storeInput(Edit21, d.RelFeuchteInnen, &ws.RelFeuchteInnen, 0);
     storeInput(Edit20, d.RelFeuchteAussen, &ws.RelFeuchteAussen, 0);
@@ -568,6 +622,11 @@ void TForm1::Datensatzeinlesen()
 
     Edit42->setText(positiveOr(d.Betriebsstunden, 4, 3));
     Edit35->setText(positiveOr(d.CharaktLaenge, 4, 3));
+    // A length the dimensions gave is one the store computed, which follows them.
+    DiameterArray faces{};
+    faceDiameters(pipe ? d.dRohr : d.HydraulDurchmesser, n, d.Schichtdicke, faces);
+    computedCharacteristicLength =
+        computedText(derivedCharacteristicLength(ws.Datengeometrie, d, faces[n]), d.CharaktLaenge);
     Edit28->setText(positiveOr(d.Zeit, 4, 3));
     Edit27->setText(positiveOr(d.Dichte, 3, 4));
     Edit38->setText(positiveOr(d.HydraulDurchmesser, 4, 3));

@@ -42,6 +42,7 @@ void TForm1::clearRunResults()
         result->clear();
     }
     clearComputedSurfaceTemperature();
+    showComputedCoefficientsAsNotYetRun();
     showResultsState();
 }
 
@@ -68,7 +69,6 @@ void TForm1::Button1Click()
     Punkt_Komma_Pruefung();
     Edit65->clear();
     Panel2->show();
-    setValuesOfTheCalculationType();
     Datensatzablegen();
     Eingabepruefung();
     if (ws.Eingabefehler) {

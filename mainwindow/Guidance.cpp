@@ -108,10 +108,8 @@ void TForm1::Oberflaechenfuehrung()
     giveBackToItsSource(*Edit14, mediumEnabledBySource);
 
     // 3. Medium kind.
-    if (ws.Medium == 1) {
-        Edit25->setText(QStringLiteral("-"));
-        Edit47->setText(QStringLiteral("-"));
-    } else if (ws.Medium == 2) {
+    // A liquid's inner coefficient is infinite (shown at the end of the guidance).
+    if (ws.Medium == 2) {
         activate({Edit22, Edit30, Edit26, Edit27});
     } else if (ws.Medium == 3) {
         enable({Edit25, Edit47}, true);
@@ -268,10 +266,11 @@ void TForm1::Oberflaechenfuehrung()
             setShown({Label68, Label64, soilResistanceUnit}, true);
             break;
         case Rechenart::Einfrierzeit:
-            // The run starts from water at 0 °C (see setValuesOfTheCalculationType); the
-            // temperature typed stays for the other types.
+            // The run starts from water at 0 °C, which the taken field shows; the temperature
+            // typed stays in the component and comes back with the other types.
             activate({Edit50});
             takeFromItsSource(*Edit14, mediumEnabledBySource);
+            Edit14->setText(QStringLiteral("0"));
             break;
         case Rechenart::Innenkondensation:
             activate({Edit21});
@@ -289,12 +288,22 @@ void TForm1::Oberflaechenfuehrung()
     if (ws.TInnen < ws.TAussen)
         activate({Edit20});
     Dickenanzeige = dickenAlsEingabe(geometrie, ws.Datenberechnung);
+    showComputedCoefficientsAsNotYetRun();
 }
 
-void TForm1::setValuesOfTheCalculationType()
+void TForm1::showComputedCoefficientsAsNotYetRun()
 {
-    if (rechenart(ws.Datengeometrie, ws.Datenberechnung) == Rechenart::Einfrierzeit)
-        Edit14->setText(QStringLiteral("0"));
+    // The buried pipe shows its soil resistance where the pipe's outer coefficient stands.
+    if (!Edit24->isEnabled() || Label14->isHidden())
+        Edit24->clear();
+    if (!Edit46->isEnabled())
+        Edit46->clear();
+    for (QLineEdit *inner : {Edit25, Edit47}) {
+        if (ws.Medium == 1)
+            inner->setText(QStringLiteral("∞"));
+        else if (!inner->isEnabled())
+            inner->clear();
+    }
 }
 
 void TForm1::Rohr()

@@ -127,9 +127,11 @@ public:
     // Input guidance: makes exactly the inputs active that the geometry, calculation type,
     // laying and medium kind need, and derives the laying and calculation codes.
     void Oberflaechenfuehrung();
-    // The inputs a calculation type sets when it runs, before the inputs are stored: the
-    // freezing time starts from water at 0 °C.
-    void setValuesOfTheCalculationType();
+    // Empties the surface-coefficient fields that show what a run computes rather than an
+    // input (a coefficient not given, a buried pipe's soil resistance), and shows a liquid's
+    // inner coefficient as infinite: until a run, such a field shows nothing of another
+    // quantity or of another run.
+    void showComputedCoefficientsAsNotYetRun();
     // Page set-up for a pipe, for the wall family and for a duct.
     void Rohr();
     void Wand();
@@ -508,6 +510,9 @@ public:
     // The area text the store last computed for a cylinder, cuboid or sphere from its
     // dimensions; while Edit39 shows it, the area is no typed input.
     QString computedBodyArea;
+    // The characteristic length the store last computed from the dimensions, in the format
+    // it writes; while Edit35 shows it, the length is no typed input and follows them.
+    QString computedCharacteristicLength;
     // True while Edit13 shows the surface temperature a run computed rather than a limit
     // the user typed for the thickness search.
     bool oberflaechentemperaturBerechnet = false;
@@ -622,8 +627,9 @@ private:
     // A node of a component tree, named and pictured for its type, in no tree yet.
     static QTreeWidgetItem *componentNode(const QString &name, int typeIndex);
     QTreeWidget *activeTree() const;
-    // Empties the fields only a calculation writes (heat flows, drops, diffusion) and a
-    // surface temperature that a run computed rather than the user typed as a limit.
+    // Empties the fields only a calculation writes (heat flows, drops, diffusion, surface
+    // coefficients not given) and a surface temperature that a run computed rather than the
+    // user typed as a limit.
     void clearRunResults();
     // The areas computed as the inputs are stored (the component's and its insulation's)
     // are no figures of inputs that the check refused: a length of 1e300 m is no area.

@@ -239,13 +239,10 @@ void TForm1::Eingabepruefung()
         setInputActive(*Edit20, true);
     }
     if (!messageStands && hot && ws.RelFeuchteAussen != 0) {
+        // A hot object is calculated without an outside humidity. The humidities typed stay
+        // in their fields and the component: wiped, they would read as 0 % and refuse the
+        // run once the object is cold again.
         ws.RelFeuchteAussen = 0;
-        // An inside humidity that the calculation type asks for (inner condensation of a
-        // warm air flow) is the user's input and stays; wiped, it would read as 0 % and
-        // refuse the next run.
-        if (!enabled(Edit21))
-            Edit21->setText(QStringLiteral("-"));
-        Edit20->setText(QStringLiteral("-"));
         setInputActive(*Edit20, false);
     }
     if (!messageStands && cold) {

@@ -283,7 +283,9 @@ void Filler::temperatures()
 {
     using namespace pdf;
     set(mediumTemperatureCaption, message(219));
-    set(mediumTemperature, QString::fromStdString(shownNumber(ws.Datensatz.TInnen, 3, 1).text));
+    // The temperature the run started from: the freezing time's water at 0 °C, whatever the
+    // component keeps for its other types.
+    set(mediumTemperature, QString::fromStdString(shownNumber(ws.TInnen, 3, 1).text));
     set(ambientTemperatureCaption, message(222));
     set(ambientTemperature, QString::fromStdString(shownNumber(ws.Datensatz.TAussen, 3, 1).text));
 }

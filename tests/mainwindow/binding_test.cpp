@@ -126,26 +126,32 @@ TEST_F(Binding, ListsComeBackAtTheirStoredEntries)
     EXPECT_EQ(form->ComboBox13->currentIndex(), 0);
 }
 
-// A window guided for the buried pipe shows the soil resistance where the outer coefficient
-// stands, so the store keeps the coefficient; a buried pipe just chosen, whose window is still
-// guided for the type before, shows the coefficient. The duct's type 10, inner condensation,
-// has a real outer coefficient.
-TEST_F(Binding, OuterCoefficientIsKeptWhileTheFieldShowsTheSoilResistance)
+// The outer coefficient is an input only where the laying has it given freely; otherwise the
+// field shows what a run computed, or for a buried pipe the soil resistance, and the store
+// keeps the coefficient given. A buried pipe just chosen, whose window is still guided for
+// the type before, shows the coefficient. The duct's type 10, inner condensation, has a real
+// outer coefficient.
+TEST_F(Binding, OuterCoefficientIsStoredOnlyWhereItIsGiven)
 {
     struct Case {
         std::int32_t geometrie;
         int calculationEntry;
+        int laying;
         bool guided;
         double stored;
     };
-    const Case cases[] = {{GeoRohr, 9, true, 99.0},
-                          {GeoRohr, 9, false, 8.0},
-                          {GeoRohr, 0, true, 8.0},
-                          {GeoKanal, 9, true, 8.0}};
+    const Case cases[] = {{GeoRohr, 9, 6, true, 99.0}, {GeoRohr, 9, 6, false, 8.0},
+                          {GeoRohr, 0, 6, true, 8.0},  {GeoRohr, 0, 0, true, 99.0},
+                          {GeoKanal, 9, 6, true, 8.0}, {GeoKanal, 9, 0, true, 99.0},
+                          {GeoWand, 0, 6, true, 8.0},  {GeoWand, 0, 1, true, 99.0}};
     for (const Case &c : cases) {
         setUpComponent(c.geometrie);
         const bool pipe = c.geometrie == GeoRohr;
-        (pipe ? form->Combobox1 : form->ComboBox17)->setCurrentIndex(c.calculationEntry);
+        form->ComboBox2->setCurrentIndex(c.laying);
+        (pipe                      ? form->Combobox1
+         : c.geometrie == GeoKanal ? form->ComboBox17
+                                   : form->ComboBox14)
+            ->setCurrentIndex(c.calculationEntry);
         if (c.guided)
             form->Oberflaechenfuehrung();
         else
@@ -155,8 +161,36 @@ TEST_F(Binding, OuterCoefficientIsKeptWhileTheFieldShowsTheSoilResistance)
         form->Datensatzablegen();
         EXPECT_EQ(ws->Datenberechnung, c.calculationEntry + 1);
         EXPECT_EQ(ws->Datensatz.AlphaAussen, c.stored)
-            << c.geometrie << " " << c.calculationEntry << " " << c.guided;
+            << c.geometrie << " " << c.calculationEntry << " " << c.laying << " " << c.guided;
     }
+}
+
+// A characteristic length the store computed follows the dimensions, also after a load has
+// written it with more decimals; one typed stays, and stays while greyed.
+TEST_F(Binding, CharacteristicLengthFollowsTheDimensionsUnlessTyped)
+{
+    setUpComponent(GeoWand);
+    form->Edit10->setText(QStringLiteral("1"));
+    form->Edit56->setText(QStringLiteral("2"));
+    form->Edit35->clear();
+    form->Datensatzablegen();
+    EXPECT_EQ(ws->CharaktLaenge, 2);
+    form->Datensatzeinlesen();
+    EXPECT_EQ(form->Edit35->text(), QStringLiteral("2,000"));
+    form->Edit56->setText(QStringLiteral("3"));
+    form->Datensatzablegen();
+    EXPECT_EQ(ws->CharaktLaenge, 3);
+
+    form->Edit35->setText(QStringLiteral("2,5"));
+    form->Datensatzablegen();
+    setInputActive(*form->Edit35, false);
+    form->Edit56->setText(QStringLiteral("4"));
+    form->Datensatzablegen();
+    form->Datensatzeinlesen();
+    setInputActive(*form->Edit35, true);
+    form->Datensatzablegen();
+    EXPECT_EQ(form->Edit35->text(), QStringLiteral("2,500"));
+    EXPECT_EQ(ws->Datensatz.CharaktLaenge, 2.5);
 }
 
 // The project keeps its own date: saving an opened project must not put today's in. The

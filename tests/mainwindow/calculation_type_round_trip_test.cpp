@@ -14,7 +14,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace quilora {
@@ -214,8 +217,9 @@ TEST_F(CalculationTypeRoundTrip, TheHeatFlowOfAPipeSurvivesALookAtOtherTypes)
     oneLayerWarmPipe();
     form->Button1Click();
     ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
-    const double expected =
-        testing::oneLayerPipeHeatFlow(ws->dRohr, 0.05, 0.04, ws->AlphaAussen, 80);
+    // The outer coefficient the run computed, as shown.
+    const double expected = testing::oneLayerPipeHeatFlow(
+        ws->dRohr, 0.05, 0.04, *testing::shownNumber(form->Edit24->text()), 80);
     ASSERT_NEAR(*testing::shownNumber(form->Edit16->text()), expected, 0.006);
     // The figure of the report, rounded as shown.
     ASSERT_EQ(form->Edit16->text().trimmed(), QStringLiteral("24,84"));
@@ -274,24 +278,190 @@ TEST_F(CalculationTypeRoundTrip, TheThicknessSearchWritesItsThicknessWhenItRuns)
     EXPECT_GT(ws->Datensatz.Schichtdicke[1], 0.05);
 }
 
-// The freezing time starts from water at 0 °C: its run sets the medium temperature, choosing
-// it leaves the temperature typed.
-TEST_F(CalculationTypeRoundTrip, TheFreezingTimeSetsTheMediumTemperatureWhenItRuns)
+// The freezing time starts from water at 0 °C: while it is chosen the medium temperature's
+// field shows that, and its run is calculated from it; the temperature typed stays in the
+// component and comes back with the heat flow, whose result is that of before.
+TEST_F(CalculationTypeRoundTrip, TheFreezingTimeRunsFromZeroAndGivesTheTemperatureBack)
 {
     form->newComponent(0);
     oneLayerWarmPipe();
     form->Edit15->setText(QStringLiteral("-10"));
     form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    const QString heatFlow = form->Edit16->text();
     clickButton(Rechenart::Einfrierzeit);
-    EXPECT_EQ(testing::shownNumber(form->Edit14->text()), 100);
+    EXPECT_EQ(testing::shownNumber(form->Edit14->text()), 0);
     EXPECT_FALSE(form->Edit14->isEnabled());
     form->Edit50->setText(QStringLiteral("25"));
     form->Button1Click();
     ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    EXPECT_DOUBLE_EQ(ws->TInnen, 0);
     EXPECT_EQ(testing::shownNumber(form->Edit14->text()), 0);
-    EXPECT_DOUBLE_EQ(ws->Datensatz.TInnen, 0);
+    EXPECT_DOUBLE_EQ(ws->Datensatz.TInnen, 100);
     clickButton(Rechenart::Waermestrom);
     EXPECT_TRUE(form->Edit14->isEnabled());
+    EXPECT_EQ(testing::shownNumber(form->Edit14->text()), 100);
+    EXPECT_EQ(form->Edit16->text(), heatFlow);
+}
+
+// A freezing-time run refused for its missing ice build-up changes no input: back on the heat
+// flow, a warm pipe and a cold one (with the outside humidity its condensation check needs)
+// are calculated as before, with the temperatures and the humidity typed.
+TEST_F(CalculationTypeRoundTrip, ARefusedFreezingRunChangesNoInput)
+{
+    struct Case {
+        const char *name;
+        const char *medium;
+        const char *humidity;
+    };
+    const Case cases[] = {{"warm pipe", "100", ""}, {"cold pipe", "5", "60"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->newComponent(0);
+        oneLayerWarmPipe();
+        ws->Datensatz.Schicht[1].sdWert = 1500;
+        form->Edit14->setText(QString::fromLatin1(c.medium));
+        // A run guides the window for the temperatures typed: a cold pipe asks for the
+        // outside humidity.
+        form->Button4Click();
+        if (*c.humidity != 0) {
+            ASSERT_TRUE(active(form->Edit20));
+            form->Edit20->setText(QString::fromLatin1(c.humidity));
+        }
+        form->Button1Click();
+        ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+        ASSERT_FALSE(ws->Eingabefehler);
+        const QString heatFlow = form->Edit16->text();
+        ASSERT_FALSE(heatFlow.isEmpty());
+        const double medium = ws->Datensatz.TInnen;
+        const double humidity = ws->Datensatz.RelFeuchteAussen;
+
+        clickButton(Rechenart::Einfrierzeit);
+        form->Button1Click();
+        EXPECT_FALSE(ws->Hinweis.empty()) << "the run was not refused";
+        EXPECT_DOUBLE_EQ(ws->Datensatz.TInnen, medium);
+        EXPECT_DOUBLE_EQ(ws->Datensatz.RelFeuchteAussen, humidity);
+
+        clickButton(Rechenart::Waermestrom);
+        EXPECT_EQ(form->Edit16->text(), heatFlow) << form->Edit65->text().toStdString();
+        EXPECT_EQ(testing::shownNumber(form->Edit14->text()), medium);
+        EXPECT_DOUBLE_EQ(ws->Datensatz.TInnen, medium);
+        EXPECT_DOUBLE_EQ(ws->Datensatz.RelFeuchteAussen, humidity);
+        if (*c.humidity != 0) {
+            EXPECT_EQ(testing::shownNumber(form->Edit20->text()), 60);
+        }
+    }
+}
+
+// The laying chosen from the list, as the user does.
+class LayingRoundTrip : public CalculationTypeRoundTrip {
+protected:
+    void chooseLaying(int position)
+    {
+        form->ComboBox2->setCurrentIndex(position);
+        emit form->ComboBox2->activated(position);
+    }
+};
+
+// A freely given outer coefficient is an input of the component: a laying whose coefficient
+// the run computes shows that one, and the free laying chosen again gives the one typed
+// back, with the heat flow of EN ISO 12241 for it. The pipe 88,9 mm under 50 mm of
+// λ = 0,04 W/(m K), water at 100 °C in air at 20 °C.
+TEST_F(LayingRoundTrip, AGivenOuterCoefficientSurvivesAnotherLayingChosenAndLeft)
+{
+    form->newComponent(0);
+    oneLayerWarmPipe();
+    form->Edit31->setText(QStringLiteral("88,9"));
+    outerCoefficientGiven(QStringLiteral("10"));
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    const double expected = testing::oneLayerPipeHeatFlow(0.0889, 0.05, 0.04, 10, 80);
+    ASSERT_NEAR(*testing::shownNumber(form->Edit16->text()), expected, 0.006);
+    const QString heatFlow = form->Edit16->text();
+
+    for (int laying : {0, 1, 4}) {
+        SCOPED_TRACE(laying);
+        chooseLaying(laying);
+        ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+        EXPECT_FALSE(form->Edit24->isEnabled());
+        // The coefficient the run computed for still air is shown, not the one given.
+        const std::optional<double> computed = testing::shownNumber(form->Edit24->text());
+        ASSERT_TRUE(computed);
+        EXPECT_GT(*computed, 2);
+        EXPECT_LT(*computed, 8);
+        chooseLaying(6);
+        EXPECT_TRUE(form->Edit24->isEnabled());
+        EXPECT_EQ(testing::shownNumber(form->Edit24->text()), 10);
+        EXPECT_DOUBLE_EQ(ws->Datensatz.AlphaAussen, 10);
+        EXPECT_EQ(form->Edit16->text(), heatFlow);
+    }
+}
+
+// A characteristic length typed for a laying that takes it stays, greyed, while a laying that
+// does not take it is chosen, and comes back with the laying that takes it again; one that the
+// dimensions gave follows them.
+TEST_F(LayingRoundTrip, ATypedCharacteristicLengthComesBackWithItsLaying)
+{
+    form->newComponent(1);
+    oneLayerWarmPipe();
+    chooseLaying(1);
+    ASSERT_TRUE(active(form->Edit35));
+    form->Edit56->setText(QStringLiteral("2"));
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    EXPECT_EQ(testing::shownNumber(form->Edit35->text()), 2);
+    // The height changed: the length computed from it follows.
+    form->Edit56->setText(QStringLiteral("3"));
+    form->Button1Click();
+    EXPECT_EQ(testing::shownNumber(form->Edit35->text()), 3);
+    EXPECT_DOUBLE_EQ(ws->CharaktLaenge, 3);
+
+    form->Edit35->setText(QStringLiteral("2,5"));
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    const QString heatFlow = form->Edit19->text();
+    for (int laying : {4, 6}) {
+        SCOPED_TRACE(laying);
+        chooseLaying(laying);
+        EXPECT_FALSE(active(form->Edit35));
+        EXPECT_EQ(testing::shownNumber(form->Edit35->text()), 2.5);
+        chooseLaying(1);
+        EXPECT_TRUE(active(form->Edit35));
+        EXPECT_EQ(testing::shownNumber(form->Edit35->text()), 2.5);
+        EXPECT_DOUBLE_EQ(ws->Datensatz.CharaktLaenge, 2.5);
+        EXPECT_EQ(form->Edit19->text(), heatFlow);
+    }
+}
+
+// A greyed field shows its own quantity or nothing after a run: a buried pipe's soil
+// resistance, not the outer coefficient of the run before; a liquid's infinite inner
+// coefficient, not 0.
+TEST_F(CalculationTypeRoundTrip, GreyedCoefficientFieldsShowWhatTheRunTookThem)
+{
+    form->newComponent(0);
+    oneLayerWarmPipe();
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    EXPECT_EQ(form->Edit25->text(), QStringLiteral("∞"));
+    const QString outerCoefficient = form->Edit24->text();
+    ASSERT_FALSE(outerCoefficient.isEmpty());
+
+    clickButton(Rechenart::Erdverlegt);
+    EXPECT_TRUE(form->Edit24->text().isEmpty()) << form->Edit24->text().toStdString();
+    form->Edit52->setText(QStringLiteral("1,2"));
+    form->Edit53->setText(QStringLiteral("1,5"));
+    form->Edit51->setText(QStringLiteral("8"));
+    form->Button1Click();
+    ASSERT_EQ(ws->retcode, 0) << form->Edit65->text().toStdString();
+    // The soil resistance per metre of a pipe at 1,2 m depth in soil of 1,5 W/(m K)
+    // (EN ISO 12241), and the heat flow through it and the layer from 100 °C to 8 °C.
+    const double outside = ws->dRohr + 0.1;
+    const double soil = std::acosh(2 * 1.2 / outside) / (2 * std::numbers::pi * 1.5);
+    const double layer = std::log(outside / ws->dRohr) / (2 * std::numbers::pi * 0.04);
+    EXPECT_NEAR(*testing::shownNumber(form->Edit24->text()), soil, 0.006);
+    EXPECT_NEAR(*testing::shownNumber(form->Edit16->text()), 92 / (layer + soil), 0.006);
+    EXPECT_NE(form->Edit24->text(), outerCoefficient);
+    EXPECT_EQ(form->Edit25->text(), QStringLiteral("∞"));
 }
 
 } // namespace

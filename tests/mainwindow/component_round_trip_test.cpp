@@ -6,6 +6,7 @@
 #include "engine/RecordText.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -74,11 +75,11 @@ TEST_F(ComponentRoundTrip, OpenKeepsTheFlowAndOuterCoefficientOfEveryPipe)
 {
     form->newComponent(0);
     form->Edit33->setText(QStringLiteral("500"));
-    form->Edit24->setText(QStringLiteral("12,5"));
+    outerCoefficientGiven(QStringLiteral("12,5"));
     form->Button1Click();
     form->newComponent(0);
     form->Edit33->setText(QStringLiteral("300"));
-    form->Edit24->setText(QStringLiteral("20"));
+    outerCoefficientGiven(QStringLiteral("20"));
     form->Button1Click();
     ASSERT_DOUBLE_EQ(slot(0, 0).Massenstrom, 500);
     ASSERT_DOUBLE_EQ(slot(0, 1).Massenstrom, 300);
@@ -128,6 +129,9 @@ TEST_F(ComponentRoundTrip, EveryGeometryKeepsEveryBoundFieldThroughSwitchSaveOpe
     std::vector<Typed> typed;
     for (int typeIndex : {0, 1, 2, 3, 4, 5}) {
         form->newComponent(typeIndex);
+        // The outer coefficient given freely, so that it is an input of the component.
+        form->ComboBox2->setCurrentIndex(6);
+        form->Oberflaechenfuehrung();
         const double n = typeIndex + 1;
         const std::pair<QLineEdit *, double> values[] = {
             {form->Edit14, 60 + n},     {form->Edit15, 10 + n},     {form->Edit31, 50 + n},

@@ -253,15 +253,39 @@ TEST_F(Guidance, EnablesTheFieldsThatKeepTheWindowColour)
     }
 }
 
-TEST_F(Guidance, LiquidMediumShowsDashesForTheInnerCoefficient)
+// A greyed coefficient field shows its own quantity or nothing: a liquid's inner coefficient
+// is infinite, as the reports print it; a coefficient that a run computes, and the soil
+// resistance of a buried pipe in the outer coefficient's place, show nothing before a run,
+// whatever the field held for another medium, laying or type. A coefficient given is shown.
+TEST_F(Guidance, GreyedCoefficientFieldsShowTheirOwnQuantityOrNothing)
 {
-    guide(GeoRohr, 1, 0, 1);
-    EXPECT_EQ(form->Edit25->text(), QStringLiteral("-"));
-    EXPECT_EQ(form->Edit47->text(), QStringLiteral("-"));
-    EXPECT_FALSE(form->Edit25->isEnabled());
-    guide(GeoRohr, 1, 0, 3);
-    EXPECT_TRUE(form->Edit25->isEnabled());
-    EXPECT_TRUE(form->Edit47->isEnabled());
+    struct Case {
+        const char *name;
+        std::int32_t geometrie;
+        int calculation;
+        int laying;
+        std::int32_t medium;
+        const char *outer;
+        const char *inner;
+    };
+    const Case cases[] = {
+        {"pipe, liquid", GeoRohr, 1, 0, 1, "", "∞"},
+        {"pipe, gas", GeoRohr, 1, 0, 2, "", ""},
+        {"pipe, both given", GeoRohr, 1, 6, 3, "3,440", "3,440"},
+        {"buried pipe", GeoRohr, 10, 0, 1, "", "∞"},
+        {"buried pipe, outer coefficient given", GeoRohr, 10, 6, 3, "", "3,440"},
+        {"wall, liquid", GeoWand, 1, 0, 1, "", "∞"},
+        {"duct, both given", GeoKanal, 1, 6, 3, "3,440", "3,440"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool pipe = c.geometrie == GeoRohr;
+        for (QLineEdit *field : {form->Edit24, form->Edit25, form->Edit46, form->Edit47})
+            field->setText(QStringLiteral("3,440"));
+        guide(c.geometrie, c.calculation, c.laying, c.medium);
+        EXPECT_EQ((pipe ? form->Edit24 : form->Edit46)->text(), QString::fromUtf8(c.outer));
+        EXPECT_EQ((pipe ? form->Edit25 : form->Edit47)->text(), QString::fromUtf8(c.inner));
+    }
 }
 
 TEST_F(Guidance, FreelyGivenOuterCoefficientHidesTheCladding)
@@ -304,15 +328,16 @@ TEST_F(Guidance, BuriedPipeSwapsAmbientForGroundTemperature)
 }
 
 // The freezing time takes the medium temperature while it is chosen (its run starts from
-// water at 0 °C) and gives it back as the medium source left it: enabled for a medium typed,
-// disabled for one from the database, and enabled where the source enabled it meanwhile.
+// water at 0 °C, which the field shows) and gives it back as the medium source left it: enabled for
+// a medium typed, disabled for one from the database, and enabled where the source enabled it
+// meanwhile.
 TEST_F(Guidance, FreezingTimeTakesTheMediumTemperatureOnlyWhileChosen)
 {
-    form->Edit14->setText(QStringLiteral("60"));
     for (bool sourceEnabled : {true, false}) {
+        form->Edit14->setText(QStringLiteral("60"));
         form->Edit14->setEnabled(sourceEnabled);
         guide(GeoRohr, 11, 0, 1);
-        EXPECT_EQ(form->Edit14->text(), QStringLiteral("60"));
+        EXPECT_EQ(form->Edit14->text(), QStringLiteral("0"));
         EXPECT_FALSE(form->Edit14->isEnabled());
         guide(GeoRohr, 1, 0, 1);
         EXPECT_EQ(form->Edit14->isEnabled(), sourceEnabled);

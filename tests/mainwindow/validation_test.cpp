@@ -701,13 +701,17 @@ TEST_F(Validation, HumidityRulesOfColdAndHotObjects)
     EXPECT_EQ(outcome.statusLine, shown(43));
     EXPECT_TRUE(outcome.inputError);
 
+    // A hot object is calculated without the outside humidity; the humidities typed stay
+    // for when it is cold again.
     baseline();
     ws->RelFeuchteAussen = 50;
+    form->Edit20->setText(QStringLiteral("50,000"));
+    form->Edit21->setText(QStringLiteral("40,000"));
     outcome = run();
     EXPECT_EQ(outcome.statusLine, QString());
     EXPECT_EQ(ws->RelFeuchteAussen, 0.0);
-    EXPECT_EQ(form->Edit20->text(), QStringLiteral("-"));
-    EXPECT_EQ(form->Edit21->text(), QStringLiteral("-"));
+    EXPECT_EQ(form->Edit20->text(), QStringLiteral("50,000"));
+    EXPECT_EQ(form->Edit21->text(), QStringLiteral("40,000"));
     EXPECT_FALSE(isInputActive(*form->Edit20));
 }
 
@@ -739,7 +743,7 @@ TEST_F(Validation, AHotObjectKeepsAnInsideHumidityThatIsAnInput)
     form->Edit21->setText(QStringLiteral("60,000"));
     EXPECT_EQ(run().statusLine, QString());
     EXPECT_EQ(form->Edit21->text(), QStringLiteral("60,000"));
-    EXPECT_EQ(form->Edit20->text(), QStringLiteral("-"));
+    EXPECT_FALSE(isInputActive(*form->Edit20));
     EXPECT_EQ(ws->RelFeuchteAussen, 0.0);
 }
 

@@ -280,7 +280,8 @@ TEST_F(ReportFilling, FewerLayersLaterLeaveNoRowsOfTheEarlierReport)
 TEST_F(ReportFilling, TemperaturesOfTheSurroundingsCarryTheDecimalComma)
 {
     pipe(1);
-    ws->Datensatz.TInnen = 20;
+    // The medium temperature printed is the one the run started from.
+    ws->TInnen = 20;
     ws->Datensatz.TAussen = -5;
     fill();
     EXPECT_EQ(labels[pdf::mediumTemperature].caption, QStringLiteral("20,0"));
