@@ -344,7 +344,8 @@ TEST_F(ConstructionSketch, NoticesWithoutADrawingSpeakTheInterfaceLanguage)
 
 // Component switches, refreshes, a layer removed and an open draw their sketches in memory:
 // the sketch writes nothing into the data folder, neither a file of its own nor one replaced
-// by a rename. Only the open writes, and only the work file.
+// by a rename. What writes there is the calculation each refresh runs, its text report
+// written over in place, and the open, its work file.
 TEST_F(ConstructionSketch, NothingOfTheSketchIsWrittenIntoTheDataFolder)
 {
     QTemporaryDir projects;
@@ -356,6 +357,13 @@ TEST_F(ConstructionSketch, NothingOfTheSketchIsWrittenIntoTheDataFolder)
     form->Speichernunter1Click();
     ASSERT_TRUE(QFile::exists(project));
 
+    const auto without = [](std::map<std::string, EntryState> state, bool workFile) {
+        std::erase_if(state, [workFile](const auto &entry) {
+            return entry.first == "Quilora.out" ||
+                   (workFile && (entry.first == "." || entry.first.starts_with("Workfile.tmp")));
+        });
+        return state;
+    };
     const std::map<std::string, EntryState> before = dataFolderState();
     componentWithLayers(1, {1, 1, 2, 3, 3});
     form->Button4Click();
@@ -363,19 +371,13 @@ TEST_F(ConstructionSketch, NothingOfTheSketchIsWrittenIntoTheDataFolder)
     form->ListBox1->setCurrentRow(1);
     form->Button12Click();
     ASSERT_EQ(ws->Datensatz.Schichtanzahl, 1);
-    EXPECT_EQ(dataFolderState(), before);
+    EXPECT_EQ(without(dataFolderState(), false), without(before, false));
 
+    // The open's work file aside, and with it the folder's own entry.
     dialogs.queueFileName(project);
     form->OeffnenClick();
     ASSERT_EQ(form->PathName, project);
-    // The open's work file aside (and with it the folder's own entry), all stays as it was.
-    const auto withoutWorkFile = [](std::map<std::string, EntryState> state) {
-        std::erase_if(state, [](const auto &entry) {
-            return entry.first == "." || entry.first.starts_with("Workfile.tmp");
-        });
-        return state;
-    };
-    EXPECT_EQ(withoutWorkFile(dataFolderState()), withoutWorkFile(before));
+    EXPECT_EQ(without(dataFolderState(), true), without(before, true));
     EXPECT_EQ(dialogs.unanswered(), 0);
 }
 

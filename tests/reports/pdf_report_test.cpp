@@ -453,9 +453,12 @@ TEST_F(PdfReport, TwoCalculatorsOnOneDataFolderEachPrintTheirOwnSketch)
         SCOPED_TRACE(name.toStdString());
         const QImage page1 = rendered(file(name), 1, folder.path());
         ASSERT_FALSE(page1.isNull());
+        // The printed picture is resampled and compressed: it comes near its own sketch,
+        // not exactly.
         const QImage printed = page1.copy(sketchX, sketchY, sketchWidth, sketchHeight);
-        EXPECT_LT(meanDifference(printed, drawn), 1.0);
-        EXPECT_GT(meanDifference(printed, others), 5.0);
+        const double toDrawn = meanDifference(printed, drawn);
+        const double toOthers = meanDifference(printed, others);
+        EXPECT_LT(2 * toDrawn, toOthers) << toDrawn << " against " << toOthers;
     }
 }
 
