@@ -1,6 +1,7 @@
 // The construction sketch at the end of every component switch: the drawing of the current
-// component's layer arrangement in both sketch places, its legend, and the small picture with
-// the legend saved for the PDF report.
+// component's layer arrangement in both sketch places and its legend. The sketches are
+// unpacked in memory and the PDF report takes the small one with its legend from there, so a
+// switch writes nothing into the data folder.
 
 #include "TForm1.h"
 #include "ZlibFiles.h"
@@ -8,22 +9,23 @@
 #include "engine/LayerEditing.h"
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
-#include "platform/DataFolder.h"
 #include "platform/PictureNames.h"
 #include "platform/ProgramFolder.h"
 #include "reports/ResultPictureTexts.h"
 #include "reports/SketchTable.h"
 #include "reports/TForm13.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace quilora {
 
@@ -35,7 +37,6 @@ constexpr std::uintmax_t sketchUnpackLimit = 16u * 1024 * 1024;
 // The notices of a layer sequence without a sketch, in the interface language.
 constexpr int noSketchNotice = 404;
 constexpr int positionPendingNotice = 405;
-constexpr int pictureNotSavedNotice = 408;
 
 // True when a layer of the component has no position class yet (a layer just added).
 bool positionPending(const TDatensatz &record)
@@ -45,11 +46,6 @@ bool positionPending(const TDatensatz &record)
             return true;
     }
     return false;
-}
-
-QString dataFile(std::string_view name)
-{
-    return apppath() + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // The legend lines of a geometry as they are written onto the small picture.
@@ -65,12 +61,20 @@ QList<PictureText> legendTexts(int geometrie)
     return legend;
 }
 
-// `picture` as a BMP file that replaces the former one whole: another calculator on the same
-// data folder may be reading it.
-bool writePictureOver(const QString &file, const QPixmap &picture)
+// The bitmap that a packed sketch file unpacks to; empty when the file is missing or damaged.
+QByteArray unpackedBitmap(const QString &packed)
 {
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && picture.save(&out, "BMP") && out.commit();
+    std::ifstream in(QFile::encodeName(packed).toStdString(), std::ios::binary);
+    QByteArray bitmap;
+    const ZlibStatus status = inflateStream(
+        in,
+        [&bitmap](std::span<const std::byte> block) {
+            bitmap.append(reinterpret_cast<const char *>(block.data()),
+                          static_cast<qsizetype>(block.size()));
+            return true;
+        },
+        sketchUnpackLimit);
+    return status == ZlibStatus::Ok ? bitmap : QByteArray();
 }
 
 } // namespace
@@ -79,16 +83,7 @@ QPixmap TForm1::unpackedSketch(int geometrie, SketchSize size, std::string_view 
 {
     const QString packed =
         Applicationfolder() + QString::fromStdString(sketchFile(geometrie, size, stem));
-    const QString work = dataFile("graphic.bmp");
-    QPixmap picture;
-    // The picture is read from the bytes unpacked, not from the work file: another
-    // calculator on the same data folder may have unpacked its own there since.
-    std::vector<std::byte> unpacked;
-    if (Decompress(packed.toStdString(), work.toStdString(), sketchUnpackLimit, nullptr,
-                   &unpacked) == ZlibStatus::Ok)
-        picture =
-            QPixmap::fromImage(QImage::fromData(reinterpret_cast<const uchar *>(unpacked.data()),
-                                                static_cast<int>(unpacked.size()), "BMP"));
+    const QPixmap picture = QPixmap::fromImage(QImage::fromData(unpackedBitmap(packed), "BMP"));
     if (picture.isNull())
         noteMissingPicture(packed);
     return picture;
@@ -97,7 +92,6 @@ QPixmap TForm1::unpackedSketch(int geometrie, SketchSize size, std::string_view 
 void TForm1::Konstruktionsskizze(int r)
 {
     loadEmptySketches();
-    ensureDataFolder(apppath());
 
     const int geometrie = ws.Datengeometrie;
     if (geometrie >= GeoRohr && geometrie <= GeoKugel) {
@@ -126,9 +120,6 @@ void TForm1::Konstruktionsskizze(int r)
         }
         sketchSmall = sketchWithTexts(sketchSmall, legendTexts(geometrie));
     }
-    const QString saved = dataFile(savedSketchFile);
-    if (!writePictureOver(saved, sketchSmall))
-        Eingabehinweis(textstr[pictureNotSavedNotice] + saved.toStdString());
     showSketches();
 }
 

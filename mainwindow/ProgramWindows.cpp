@@ -35,11 +35,12 @@ namespace quilora {
 
 namespace {
 
-// The PDF report window, reading the main window's values when it fills its pages.
+// The PDF report window, reading the main window's values and sketch when it fills its pages.
 TForm14 *makeForm14(WorkingSet &ws, const TForm1 &form1)
 {
     auto *form14 = new TForm14(ws);
     form14->windowValues = [&form1] { return reportWindowValues(form1); };
+    form14->sketchPicture = [&form1] { return form1.sketchSmall.toImage(); };
     return form14;
 }
 

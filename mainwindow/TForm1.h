@@ -155,15 +155,15 @@ public:
     // the active tab current and loads it.
     void Button6Click();
     // The construction sketch of the current component (Datengeometrie, the record's layer
-    // classes), `r` the index of the switched-to node: both sketches, the legend on the small
-    // one, "Ausgabebmp.bmp" in the data folder. An arrangement without a drawing shows the
+    // classes), `r` the index of the switched-to node: both sketches and the legend on the
+    // small one, which the PDF report prints. An arrangement without a drawing shows the
     // empty pictures with a notice and leaves the layer count as it is.
     void Konstruktionsskizze(int r);
     // The empty pictures in the sketch area and the drawing window, without a note.
     void showEmptySketches();
     // The small sketch with its legend and the large sketch of the current component, from
-    // which every calculation's pictures start. Null until the first component switch or
-    // calculation (see ensureSketches).
+    // which every calculation's pictures start; the PDF report prints the small one. Null
+    // until the first component switch or calculation (see ensureSketches).
     QPixmap sketchSmall;
     QPixmap sketchLarge;
     // Until a component switch has drawn its sketches, a calculation's pictures start from
@@ -686,8 +686,8 @@ private:
     void showSketches();
     // The empty pictures into sketchSmall and sketchLarge.
     void loadEmptySketches();
-    // The sketch picture of a size unpacked through the work file "graphic.bmp"; a null
-    // picture (and a notice) when it is missing or damaged.
+    // The sketch picture of a size, unpacked in memory; a null picture (and a notice) when
+    // it is missing or damaged.
     QPixmap unpackedSketch(int geometrie, SketchSize size, std::string_view stem);
     // Tells once per file that a picture of the program folder is missing.
     void noteMissingPicture(const QString &path);

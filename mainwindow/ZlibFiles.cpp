@@ -245,8 +245,7 @@ ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::
 }
 
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
-                      std::uintmax_t limit, std::error_code *cause,
-                      std::vector<std::byte> *unpacked)
+                      std::uintmax_t limit, std::error_code *cause)
 {
     SystemCause reason(cause);
     std::ifstream packed(source, std::ios::binary);
@@ -267,8 +266,6 @@ ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem
     AtomicFile file(target);
     if (!file.write(bytes) || !file.commit())
         return reason.failed(ZlibStatus::CannotWrite, file.error());
-    if (unpacked)
-        *unpacked = std::move(bytes);
     return ZlibStatus::Ok;
 }
 

@@ -43,13 +43,10 @@ ZlibStatus inflateInto(std::istream &in, std::span<std::byte> target, std::size_
 
 // File to file. Each target is replaced only when all of it is written (see AtomicFile).
 // When a file cannot be opened, read or written, `cause` (if given) receives the system's
-// reason: no permission, a full disk, a missing folder. Decompress hands the bytes it wrote
-// to `unpacked` (if given), so that nobody reads the target back by name: another program
-// may have replaced it by then.
+// reason: no permission, a full disk, a missing folder.
 ZlibStatus Compress(const std::filesystem::path &source, const std::filesystem::path &target,
                     std::error_code *cause = nullptr);
 ZlibStatus Decompress(const std::filesystem::path &source, const std::filesystem::path &target,
-                      std::uintmax_t limit, std::error_code *cause = nullptr,
-                      std::vector<std::byte> *unpacked = nullptr);
+                      std::uintmax_t limit, std::error_code *cause = nullptr);
 
 } // namespace quilora

@@ -20,10 +20,6 @@ inline constexpr std::string_view emptyLargePictureFile = "leer1000.bmp";
 inline constexpr int emptyLargePictureWidth = 1000;
 inline constexpr int emptyLargePictureHeight = 700;
 
-// The construction sketch with its legend, saved into the data folder at every component
-// switch for the PDF report.
-inline constexpr std::string_view savedSketchFile = "Ausgabebmp.bmp";
-
 // The user's company logo in the data folder, chosen in the default-values dialog and
 // printed on the PDF report.
 inline constexpr std::string_view logoPictureFile = "Logo370x195.jpg";

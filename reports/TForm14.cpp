@@ -153,11 +153,11 @@ void TForm14::Komponente()
 
 bool TForm14::Button1Click()
 {
-    pictureSet.Image1 =
-        programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight)
-            .toImage();
-    if (!loadOptionalPicture(apppath() + QString::fromUtf8(savedSketchFile), pictureSet.Image1))
-        return false;
+    pictureSet.Image1 = sketchPicture ? sketchPicture() : QImage();
+    if (pictureSet.Image1.isNull())
+        pictureSet.Image1 =
+            programPicture(emptySmallPictureFile, emptySmallPictureWidth, emptySmallPictureHeight)
+                .toImage();
     // Both pages show the same logo.
     pictureSet.PRJpegImage1 = pictureSet.PRJpegImage2 = QImage();
     if (!loadOptionalPicture(apppath() + QString::fromUtf8(logoPictureFile),

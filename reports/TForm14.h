@@ -3,6 +3,7 @@
 #include "Eintragung.h"
 #include "ReportPainter.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -41,14 +42,17 @@ public:
 
     // What the report reads of the main window; set by the program's window set.
     std::function<ReportWindowValues()> windowValues;
+    // The construction sketch with its legend as the main window drew it, handed over in
+    // memory: another calculator on the same data folder cannot replace it. Set by the
+    // program's window set; a null picture prints the blank picture of the program folder.
+    std::function<QImage()> sketchPicture;
     // The menu entry "Druck Komponente PDF": shows the window, loads the pictures and, when
     // they could be loaded, writes and opens the report.
     void Komponente();
 
-    // Loads the sketch (the blank picture of the program folder, replaced by the saved
-    // sketch of the data folder when there is one) and the logo of the data folder, when
-    // there is one. A picture that is there but cannot be read is reported, naming the
-    // file; false then, with the pictures loaded so far kept.
+    // Takes the sketch (see sketchPicture) and loads the logo of the data folder, when there
+    // is one. A logo that is there but cannot be read is reported, naming the file; false
+    // then, with the sketch kept.
     bool Button1Click();
     // "PDF anzeigen": save dialog, filling, writing, opening with the desktop's viewer; the
     // window is hidden unless the file could not be written.

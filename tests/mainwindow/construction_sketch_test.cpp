@@ -31,8 +31,14 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace quilora::testing {
@@ -119,9 +125,31 @@ double meanDifference(const QImage &a, const QImage &b)
     return sum / (3.0 * left.width() * left.height());
 }
 
-QImage savedSketch()
+// What identifies an entry of the data folder as written: its size, its inode (a file
+// replaced by a rename has another) and the time of its last change. The folder's own
+// entry changes with every file made, renamed or removed in it.
+struct EntryState {
+    std::uintmax_t size;
+    ino_t inode;
+    std::int64_t changedNs;
+    bool operator==(const EntryState &) const = default;
+};
+
+std::map<std::string, EntryState> dataFolderState()
 {
-    return argb(QImage(apppath() + QStringLiteral("Ausgabebmp.bmp"), "BMP"));
+    const std::string folder = QFile::encodeName(apppath()).toStdString();
+    std::map<std::string, EntryState> state;
+    const auto add = [&state](const std::string &name, const std::string &path) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0)
+            state[name] = {static_cast<std::uintmax_t>(status.st_size), status.st_ino,
+                           std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 +
+                               status.st_ctim.tv_nsec};
+    };
+    add(".", folder);
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        add(entry.path().filename().string(), entry.path().string());
+    return state;
 }
 
 class ConstructionSketch : public StartedMainWindow {
@@ -220,7 +248,7 @@ TEST_F(ConstructionSketch, ArrangementsFindTheirPicturesAndLayerCount)
         ASSERT_EQ(small.size(), QSize(320, 250));
         EXPECT_EQ(small.copy(0, 55, 320, 195), drawing.copy(0, 55, 320, 195));
         EXPECT_NE(small, drawing);
-        EXPECT_EQ(savedSketch(), small);
+        EXPECT_EQ(argb(form->sketchSmall), small);
         EXPECT_FALSE(form->Memo1->toPlainText().contains(QStringLiteral("Konstruktionsskizze")));
     }
 }
@@ -258,7 +286,6 @@ TEST_F(ConstructionSketch, LegendLinesPerGeometry)
         const QImage drawing =
             programImage(sketchFile(typeIndex + 1, SketchSize::Small, "AD00_ID00_V"));
         const QImage expected = withLegend(drawing, expectedLegend(legends[typeIndex]));
-        EXPECT_EQ(savedSketch(), expected);
         EXPECT_EQ(argb(form->sketchSmall), expected);
         // The drawing window's picture carries no legend.
         EXPECT_EQ(argb(form->sketchLarge),
@@ -281,7 +308,7 @@ TEST_F(ConstructionSketch, ArrangementWithoutADrawingKeepsTheLayers)
         EXPECT_EQ(argb(form->Form13->Image1->pixmap()), emptyLarge());
         EXPECT_EQ(argb(form->Image1->pixmap()),
                   withLegend(emptySmall(), expectedLegend({{"a: ", 370}, {"b: ", 373}})));
-        EXPECT_EQ(savedSketch(), argb(form->Image1->pixmap()));
+        EXPECT_EQ(argb(form->sketchSmall), argb(form->Image1->pixmap()));
         EXPECT_TRUE(form->Memo1->toPlainText().contains(QStringLiteral("Konstruktionsskizze")));
 
         // The layers survive the stores of later switches too.
@@ -315,42 +342,51 @@ TEST_F(ConstructionSketch, NoticesWithoutADrawingSpeakTheInterfaceLanguage)
     Versionspracheauswahl();
 }
 
-// A sketch that cannot be saved into the data folder is told in the interface language, with
-// the file's name.
-TEST_F(ConstructionSketch, AnUnsavedSketchIsNoticedInTheInterfaceLanguage)
+// Component switches, refreshes, a layer removed and an open draw their sketches in memory:
+// the sketch writes nothing into the data folder, neither a file of its own nor one replaced
+// by a rename. What writes there is the calculation each refresh runs, its text report
+// written over in place, and the open, its work file.
+TEST_F(ConstructionSketch, NothingOfTheSketchIsWrittenIntoTheDataFolder)
 {
-    // A folder in the place of the picture file: the picture cannot be written over it.
-    const QString saved =
-        apppath() + QString::fromLatin1(savedSketchFile.data(), qsizetype(savedSketchFile.size()));
-    QFile::remove(saved);
-    ASSERT_TRUE(QDir().mkpath(saved));
-    for (const int language : {French, Japanese, UKEnglish, German}) {
-        SCOPED_TRACE(::testing::Message() << "language " << language);
-        VersionSprache.Sprache = language;
-        VersionSprache.AusgabeSprache = language;
-        Versionspracheauswahl();
-        const QString expected = QString::fromStdString(textstr[408]);
-        ASSERT_FALSE(expected.isEmpty());
-        form->Eingabehinweis({});
-        componentWithLayers(0, {1, 1, 2, 3, 3, 3});
-        const QString shown = form->Memo1->toPlainText();
-        EXPECT_TRUE(shown.contains(expected + saved)) << shown.toStdString();
-        if (language != German) {
-            EXPECT_FALSE(shown.contains(QStringLiteral("Bild"))) << shown.toStdString();
-        }
-    }
-    QDir(saved).removeRecursively();
-    VersionSprache.Sprache = German;
-    VersionSprache.AusgabeSprache = German;
-    Versionspracheauswahl();
+    QTemporaryDir projects;
+    ScriptedDialogs dialogs;
+    const ScopedDialogs scripted(dialogs);
+    componentWithLayers(0, {2, 3});
+    const QString project = projects.filePath(QStringLiteral("Anlage.qlp"));
+    dialogs.queueFileName(project);
+    form->Speichernunter1Click();
+    ASSERT_TRUE(QFile::exists(project));
+
+    const auto without = [](std::map<std::string, EntryState> state, bool workFile) {
+        std::erase_if(state, [workFile](const auto &entry) {
+            return entry.first == "Quilora.out" ||
+                   (workFile && (entry.first == "." || entry.first.starts_with("Workfile.tmp")));
+        });
+        return state;
+    };
+    const std::map<std::string, EntryState> before = dataFolderState();
+    componentWithLayers(1, {1, 1, 2, 3, 3});
+    form->Button4Click();
+    componentWithLayers(5, {3, 3});
+    form->ListBox1->setCurrentRow(1);
+    form->Button12Click();
+    ASSERT_EQ(ws->Datensatz.Schichtanzahl, 1);
+    EXPECT_EQ(without(dataFolderState(), false), without(before, false));
+
+    // The open's work file aside, and with it the folder's own entry.
+    dialogs.queueFileName(project);
+    form->OeffnenClick();
+    ASSERT_EQ(form->PathName, project);
+    EXPECT_EQ(without(dataFolderState(), true), without(before, true));
+    EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
-// Before any component the switch shows the empty pictures without legend and saves the
-// empty small picture; the picture commands stay off until a component's picture is shown.
+// Before any component the switch shows the empty pictures without legend; the picture
+// commands stay off until a component's picture is shown.
 TEST_F(ConstructionSketch, PictureCommandsWaitForAComponentsPicture)
 {
     EXPECT_EQ(ws->Datengeometrie, 0);
-    EXPECT_EQ(savedSketch(), emptySmall());
+    EXPECT_EQ(argb(form->sketchSmall), emptySmall());
     for (QAction *command : {form->Grafik1, form->Grafikspeichern1, form->Grafikdrucken1})
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
     EXPECT_TRUE(form->Druckereinstellung1->isEnabled());

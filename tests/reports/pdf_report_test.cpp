@@ -34,12 +34,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include <qpdf/QPDF.hh>
@@ -72,6 +74,24 @@ bool near(QColor seen, QColor wanted)
     return std::abs(seen.red() - wanted.red()) < 40 &&
            std::abs(seen.green() - wanted.green()) < 40 &&
            std::abs(seen.blue() - wanted.blue()) < 40;
+}
+
+// The mean difference of two pictures of one size over all pixels and colour channels.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    if (left.size() != right.size())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * left.width() * left.height());
 }
 
 // The page the document's open action shows, counted from 1; 0 when there is none.
@@ -148,15 +168,15 @@ protected:
         ASSERT_GT(ws->Waermestrom, 0);
     }
 
-    // A small logo and a sketch of their own in the data folder.
-    static void writePictures()
+    // A small logo in the data folder, and a sketch of their own as the main window drew it.
+    void givePictures()
     {
         QImage logo(100, 50, QImage::Format_RGB32);
         logo.fill(QColor(220, 0, 0));
         ASSERT_TRUE(logo.save(apppath() + QStringLiteral("Logo370x195.jpg"), "JPG", 100));
         QImage sketch(320, 250, QImage::Format_RGB32);
         sketch.fill(QColor(0, 160, 0));
-        ASSERT_TRUE(sketch.save(apppath() + QStringLiteral("Ausgabebmp.bmp"), "BMP"));
+        form->sketchSmall = QPixmap::fromImage(sketch);
     }
 
     // Page 1 of the labels, without pictures, written to file(); false when it failed.
@@ -178,7 +198,7 @@ protected:
 TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
 {
     fiveLayerPipe();
-    writePictures();
+    givePictures();
     makeReport(file());
     ASSERT_TRUE(QFile::exists(file()));
     EXPECT_EQ(boxes.unanswered(), 0);
@@ -391,11 +411,12 @@ TEST_F(PdfReport, AnEmptySituationGivesOnePageThatOpensOnItself)
     EXPECT_EQ(openingPage(file()), 1);
 }
 
-TEST_F(PdfReport, WithoutALogoOrASavedSketchTheReportIsWrittenAllTheSame)
+TEST_F(PdfReport, WithoutALogoOrASketchTheReportIsWrittenAllTheSame)
 {
     fiveLayerPipe();
     QFile::remove(apppath() + QStringLiteral("Logo370x195.jpg"));
-    QFile::remove(apppath() + QStringLiteral("Ausgabebmp.bmp"));
+    // As before the first component switch has drawn a sketch.
+    form->sketchSmall = QPixmap();
     makeReport(file());
     ASSERT_TRUE(QFile::exists(file()));
     EXPECT_EQ(boxes.shown().size(), 1u);
@@ -403,6 +424,44 @@ TEST_F(PdfReport, WithoutALogoOrASavedSketchTheReportIsWrittenAllTheSame)
     EXPECT_FALSE(near(page1.pixelColor(387 + 50, 165 + 25), QColor(220, 0, 0)));
     // The blank picture of the program folder stands in the sketch's box.
     EXPECT_TRUE(near(page1.pixelColor(437 + 160, 454 + 125), Qt::white));
+}
+
+// Two calculators on one data folder, each with a component of its own drawn: a pipe in one,
+// a sphere in the other, drawn after the pipe. Each report prints the sketch its own
+// calculator drew.
+TEST_F(PdfReport, TwoCalculatorsOnOneDataFolderEachPrintTheirOwnSketch)
+{
+    overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
+    WorkingSet otherSet;
+    TForm1 other(otherSet);
+    other.showCountryDialog = [](TForm11 &) { FAIL() << "the country dialog was shown"; };
+    other.Button7Click();
+    other.Button5Click();
+    const ProgramWindows otherWindows(otherSet, other);
+    form->newComponent(0);
+    other.newComponent(5);
+    const QImage mine = form->sketchSmall.toImage();
+    const QImage theirs = other.sketchSmall.toImage();
+    overrideApplicationfolder({});
+    ASSERT_GT(meanDifference(mine, theirs), 5.0) << "the two sketches are too alike to tell";
+
+    makeReport(file(QStringLiteral("mine.pdf")));
+    boxes.queueFileName(file(QStringLiteral("theirs.pdf")));
+    other.Komponente1Click();
+    EXPECT_EQ(boxes.unanswered(), 0);
+    for (const auto &[name, drawn, others] :
+         {std::tuple(QStringLiteral("mine.pdf"), mine, theirs),
+          std::tuple(QStringLiteral("theirs.pdf"), theirs, mine)}) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage page1 = rendered(file(name), 1, folder.path());
+        ASSERT_FALSE(page1.isNull());
+        // The printed picture is resampled and compressed: it comes near its own sketch,
+        // not exactly.
+        const QImage printed = page1.copy(sketchX, sketchY, sketchWidth, sketchHeight);
+        const double toDrawn = meanDifference(printed, drawn);
+        const double toOthers = meanDifference(printed, others);
+        EXPECT_LT(2 * toDrawn, toOthers) << toDrawn << " against " << toOthers;
+    }
 }
 
 TEST_F(PdfReport, AnUnreadableLogoIsReportedAndNothingIsAsked)
