@@ -50,12 +50,14 @@ TEST_P(Dispatch, FillsThePinnedSlots)
         EXPECT_EQ(table[n], text) << "message " << n;
     EXPECT_EQ(table[0], "");
     // The messages after the report labels are the interface language's, whatever the
-    // output language, except the report labels added later (409 to 411), which follow the
-    // output language; a slot no language fills reads empty.
+    // output language, except the report labels added later (409 to 411 and 420 to 426),
+    // which follow the output language; a slot no language fills reads empty.
     const LanguageTexts &interface = languageTexts(c.sprachAfter);
     const LanguageTexts &report = c.ausgabeAfter == English ? englishOutputTexts() : interface;
-    for (int n = 384; n <= MessageTable::lastSlot; ++n)
-        EXPECT_EQ(table[n], n >= 409 && n <= 411 ? report[n] : interface[n]) << "message " << n;
+    for (int n = 384; n <= MessageTable::lastSlot; ++n) {
+        const bool reportLabel = (n >= 409 && n <= 411) || (n >= 420 && n <= 426);
+        EXPECT_EQ(table[n], reportLabel ? report[n] : interface[n]) << "message " << n;
+    }
 }
 
 const std::string germanProtected = "Der Datensatz ist geschützt.";
