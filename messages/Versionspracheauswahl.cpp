@@ -59,7 +59,7 @@ constexpr int firstLaterOutputSlot = 409;
 constexpr int lastLaterOutputSlot = 411;
 // The report's face names and its per-square-metre labels of a pipe's and a duct's surface.
 constexpr int firstReportTermSlot = 420;
-constexpr int lastReportTermSlot = 426;
+constexpr int lastReportTermSlot = 425;
 
 } // namespace
 

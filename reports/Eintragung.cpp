@@ -446,14 +446,13 @@ std::vector<TemperatureRow> temperatureColumn(int n, int i, int w,
         highestRow = std::min(n, 12) + 1;
     else if (w == 1 && i == 2)
         highestRow = std::min(n, 13) + 1;
-    // Each face is named by where it lies; the top row, above the layers, is the medium.
+    // Each face is named by where it lies. The row above the layers stays empty: the medium's
+    // temperature stands beside its own caption, and the inner face in the row below.
     const auto text = [&](int face) {
         return QString::fromStdString(faceName(texts, face) + shownNumber(temp[face], 4, 1).text) +
                QStringLiteral("°C");
     };
     std::vector<TemperatureRow> rows;
-    if (highestRow > 0 && i == 0 && w == 0)
-        rows.push_back({0, text(0)});
     for (int m = 1; m <= highestRow; ++m)
         rows.push_back({m, text(m)});
     return rows;

@@ -71,7 +71,7 @@ void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingS
 
 // The temperature column: the label row (0..14) and its text, for n layers of which i are
 // inner layers and w walls. Row m stands between layers m - 1 and m and shows Temp[m]
-// under the name of its face; row 0, above an arrangement of outer layers only, the medium.
+// under the name of its face; row 0, above the layers, stays empty.
 // Empty for an arrangement the column does not cover.
 struct TemperatureRow {
     int row;

@@ -4,9 +4,8 @@ namespace quilora {
 
 namespace {
 
-constexpr int mediumFace = 424;
-constexpr int innerFace = 425;
-constexpr int outerFace = 426;
+constexpr int innerFace = 424;
+constexpr int outerFace = 425;
 
 // The texts carry the layer's number as %1, where each language places it.
 std::string withLayer(std::string text, int layer)
@@ -20,9 +19,7 @@ std::string withLayer(std::string text, int layer)
 
 std::string faceName(const MessageTexts &texts, int face)
 {
-    if (face <= 0)
-        return texts.text(mediumFace);
-    if (face == 1)
+    if (face <= 1)
         return withLayer(texts.text(innerFace), 1);
     return withLayer(texts.text(outerFace), face - 1);
 }

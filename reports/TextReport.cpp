@@ -235,7 +235,10 @@ void ReportWriter::plantValues()
     line(msg(191));
     line(msg(192) + text("Form6.ComboBox1") + "  " + text("Form6.Edit54") + " h");
     line(msg(193) + text("Form6.ComboBox3"));
-    line(msg(194) + text("Form6.Edit10"));
+    // Where the main window takes the factor, the one the run used stands with the further
+    // inputs; a second one here would leave the reader to guess which.
+    if (!controls.enabled("Edit67"))
+        line(msg(194) + text("Form6.Edit10"));
     line(msg(195) + text("Form6.Edit11"));
     line(msg(196) + text("Form6.ComboBox2"));
     blank(2);
@@ -304,7 +307,7 @@ void ReportWriter::boundaryConditions()
     line(msg(147) + wert(ws.TInnen, 4, 1) + " °C");
     line(msg(221));
     const int lastFace = std::clamp(ws.Schichtanzahl + 1, 1, 14);
-    for (int k = 0; k <= lastFace; ++k)
+    for (int k = 1; k <= lastFace; ++k)
         line(faceName(texts, k) + wert(ws.Temp[k], 4, 1) + " °C");
     activeInput(222, "Edit15");
 }

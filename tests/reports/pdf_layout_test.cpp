@@ -109,19 +109,16 @@ struct ColumnCase {
     std::vector<int> rows; // label rows shown, in order
 };
 
-// The face names as "{slot}" with the layer's number where the texts carry it.
+// The face names as "{slot}" and the layer's number.
 struct FaceTexts final : MessageTexts {
-    std::string text(int number) const override
-    {
-        return number == 424 ? "medium: " : "{" + std::to_string(number) + "}%1: ";
-    }
+    std::string text(int number) const override { return "{" + std::to_string(number) + "}%1: "; }
 };
 
 class TemperatureColumn : public ::testing::TestWithParam<ColumnCase> {};
 
 // Row m stands between layers m - 1 and m: it names the inner face of layer 1 and then the
-// outer face of layer m - 1, whatever the layer is (inner layer, carrier or insulation);
-// the row above outer layers alone is the medium's.
+// outer face of layer m - 1, whatever the layer is (inner layer, carrier or insulation).
+// No row repeats the inner face or the medium, whose temperature has its own caption.
 TEST_P(TemperatureColumn, NamesTheFacesOfItsArrangement)
 {
     const ColumnCase &c = GetParam();
@@ -134,9 +131,8 @@ TEST_P(TemperatureColumn, NamesTheFacesOfItsArrangement)
         shown.push_back(row.row);
     EXPECT_EQ(shown, c.rows);
     for (const TemperatureRow &row : rows) {
-        const QString name = row.row == 0   ? QStringLiteral("medium: ")
-                             : row.row == 1 ? QStringLiteral("{425}1: ")
-                                            : QStringLiteral("{426}%1: ").arg(row.row - 1);
+        const QString name = row.row == 1 ? QStringLiteral("{424}1: ")
+                                          : QStringLiteral("{425}%1: ").arg(row.row - 1);
         const QString value = QString::number(100 - 5 * row.row) + QStringLiteral(",0°C");
         EXPECT_EQ(row.text, name + value) << c.arrangement;
     }
@@ -145,12 +141,12 @@ TEST_P(TemperatureColumn, NamesTheFacesOfItsArrangement)
 INSTANTIATE_TEST_SUITE_P(
     Arrangements, TemperatureColumn,
     ::testing::Values(
-        ColumnCase{"outer layers only", 5, 0, 0, {0, 1, 2, 3, 4, 5, 6}},
+        ColumnCase{"outer layers only", 5, 0, 0, {1, 2, 3, 4, 5, 6}},
         ColumnCase{"wall and outer layers", 3, 0, 1, {1, 2, 3, 4}},
         ColumnCase{"inner layer, wall", 4, 1, 1, {1, 2, 3, 4, 5}},
         ColumnCase{"two inner layers, wall", 5, 2, 1, {1, 2, 3, 4, 5, 6}},
         ColumnCase{
-            "many outer layers stop at face 10", 13, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+            "many outer layers stop at face 10", 13, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         ColumnCase{"two inner layers and wall stop at face 10",
                    13,
                    2,
@@ -164,8 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The medium's row shows the medium, not the inner face a second time: with a gas inside
-// the two differ.
 TEST(TemperatureText, PadsTheNumberToFourCharactersWithAComma)
 {
     IndexedArray<double, 0, 14> temp{};
@@ -173,10 +167,9 @@ TEST(TemperatureText, PadsTheNumberToFourCharactersWithAComma)
     temp[1] = 80;
     temp[2] = 5.04;
     const std::vector<TemperatureRow> rows = temperatureColumn(1, 0, 0, temp, FaceTexts());
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].text, QStringLiteral("medium: 90,0°C"));
-    EXPECT_EQ(rows[1].text, QStringLiteral("{425}1: 80,0°C"));
-    EXPECT_EQ(rows[2].text, QStringLiteral("{426}1:  5,0°C"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, QStringLiteral("{424}1: 80,0°C"));
+    EXPECT_EQ(rows[1].text, QStringLiteral("{425}1:  5,0°C"));
 }
 
 TEST(LayerThickness, MillimetresWithTwoDecimalsAndAComma)
@@ -247,8 +240,7 @@ TEST_F(ReportFilling, FiveLayersFillTheirRowsAndTheTemperatureColumn)
     EXPECT_EQ(labels[pdf::layerNames[0]].caption, QStringLiteral("Schicht 1"));
     EXPECT_EQ(labels[pdf::layerThicknesses[4]].caption, QStringLiteral("50,00 mm"));
     for (int j = 0; j <= 14; ++j)
-        EXPECT_EQ(printed(pdf::temperatureRows[j]), j <= 6) << j;
-    EXPECT_EQ(labels[pdf::temperatureRows[0]].caption, QStringLiteral("Medium: 100,0°C"));
+        EXPECT_EQ(printed(pdf::temperatureRows[j]), j >= 1 && j <= 6) << j;
     EXPECT_EQ(labels[pdf::temperatureRows[1]].caption, QStringLiteral("Schicht 1 innen: 99,0°C"));
     EXPECT_EQ(labels[pdf::temperatureRows[6]].caption, QStringLiteral("Schicht 5 außen: 94,0°C"));
 }

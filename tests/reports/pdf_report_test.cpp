@@ -215,8 +215,8 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
         EXPECT_NEAR(word->xMin, place.x * pdfPointsPerUnit, 2) << place.text.toStdString();
         EXPECT_NEAR(word->yMin, place.y * pdfPointsPerUnit, 2) << place.text.toStdString();
     }
-    // Layer rows 1 to 5 and temperature rows 0 to 6, named by their faces: the medium, the
-    // inner face of layer 1 and the outer faces of layers 1 to 5.
+    // Layer rows 1 to 5 and temperature rows 1 to 6, named by their faces: the inner face of
+    // layer 1 and the outer faces of layers 1 to 5.
     int layerRows = 0;
     int innerFaces = 0;
     int outerFaces = 0;
@@ -228,7 +228,6 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
     EXPECT_EQ(layerRows, 5);
     EXPECT_EQ(innerFaces, 1);
     EXPECT_EQ(outerFaces, 5);
-    EXPECT_TRUE(findWord(words, 1, QStringLiteral("Medium:")));
     EXPECT_FALSE(findWord(words, 1, QStringLiteral("-1:")));
 
     const QImage page1 = rendered(file(), 1, folder.path());

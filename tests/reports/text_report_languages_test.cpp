@@ -17,6 +17,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/WindowLayouts.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -120,15 +121,16 @@ protected:
         return QString::fromStdString(readSettingsText(VersionSprache.Waehrung));
     }
 
-    // The line that starts with message n's label; empty when there is none.
-    static QString lineOf(const QStringList &lines, int n)
+    // The line that starts with `start`, which is no empty label; empty when there is none.
+    static QString lineOf(const QStringList &lines, const QString &start)
     {
         for (const QString &line : lines)
-            if (!label(n).isEmpty() && line.startsWith(label(n)))
+            if (!start.isEmpty() && line.startsWith(start))
                 return line;
-        ADD_FAILURE() << "no line of message " << n << " \"" << textstr[n] << '"';
+        ADD_FAILURE() << "no line of \"" << start.toStdString() << '"';
         return {};
     }
+    static QString lineOf(const QStringList &lines, int n) { return lineOf(lines, label(n)); }
 
     // The number after message n's label.
     static double valueOf(const QStringList &lines, int n)
@@ -164,8 +166,6 @@ protected:
         if (GetParam() == German)
             return;
         std::set<QString> german = germanWordsForeignTo(GetParam());
-        // A directly entered plant thermal bridge is still named by its German kind.
-        german.erase(QStringLiteral("direkt"));
         // The layer's product name.
         german.erase(QStringLiteral("mineralwolle"));
         static const QRegularExpression word(QStringLiteral("\\p{L}{4,}"));
@@ -176,17 +176,13 @@ protected:
                     << line.toStdString() << '"';
     }
 
-    // The medium, the inner face of layer 1 and the outer face of layer 1, in °C.
+    // The inner face of layer 1 and the outer face of layer 1, in °C.
     void expectNamedFaces(const QStringList &lines) const
     {
-        int faces = 0;
-        for (const QString &line : lines)
-            faces +=
-                line.endsWith(QStringLiteral(" °C")) &&
-                (line.startsWith(label(424)) ||
-                 line.startsWith(label(425).replace(QStringLiteral("%1"), QStringLiteral("1"))) ||
-                 line.startsWith(label(426).replace(QStringLiteral("%1"), QStringLiteral("1"))));
-        EXPECT_EQ(faces, 3);
+        for (int n : {424, 425}) {
+            const QString face = label(n).replace(QStringLiteral("%1"), QStringLiteral("1"));
+            EXPECT_TRUE(lineOf(lines, face).endsWith(QStringLiteral(" °C"))) << face.toStdString();
+        }
     }
 
     std::unique_ptr<ProgramWindows> windows;

@@ -202,7 +202,6 @@ TEST_F(TextReportWindow, PipeReportNumbersFollowTheClosedForm)
     EXPECT_NEAR(value(textstr[325]), q * rohrLaenge, 0.005 + 1e-9);
     EXPECT_NEAR(value(textstr[326]), q * rohrLaenge, 0.005 + 1e-9);
     const MessageTableTexts texts;
-    EXPECT_NEAR(value(faceName(texts, 0)), tMedium, 0.05);
     EXPECT_NEAR(value(faceName(texts, 1)), tMedium, 0.05);
     EXPECT_NEAR(value(faceName(texts, 2)), t2, 0.05);
     EXPECT_NEAR(value(faceName(texts, 3)), t3, 0.05);

@@ -516,7 +516,7 @@ TEST(Terms, PunctuationFollowsTheLanguage)
     static const QRegularExpression frenchColon(QStringLiteral("\\S:(\\s|$)"));
     for (const auto &[slot, text] : messageTexts({"fr.msg"})) {
         const bool reportLabel = (slot >= 113 && slot <= 383) || (slot >= 409 && slot <= 411) ||
-                                 (slot >= 420 && slot <= 426);
+                                 (slot >= 420 && slot <= 425);
         EXPECT_FALSE(reportLabel && text.contains(frenchColon))
             << slot << ": " << text.toStdString();
     }
@@ -532,16 +532,16 @@ TEST(Terms, ReportLabelsAreSetAsTheLanguageWritesThem)
 {
     for (const auto &[name, language] : languages) {
         const std::map<int, QString> texts = messageTexts(language.tables);
-        for (int slot : {424, 425, 426}) {
+        for (int slot : {424, 425}) {
             ASSERT_TRUE(texts.count(slot)) << name << " " << slot;
-            EXPECT_EQ(texts.at(slot).contains(QStringLiteral("%1")), slot != 424)
+            EXPECT_TRUE(texts.at(slot).contains(QStringLiteral("%1")))
                 << name << " " << slot << ": " << texts.at(slot).toStdString();
         }
     }
     static const QRegularExpression cramped(QStringLiteral("\\w\\(|\\)\\w|\\S {2,}\\S|\\w/ "));
     for (const char *table : {"de.msg", "en-GB.msg"})
         for (const auto &[slot, text] : messageTexts({table})) {
-            const bool label = (slot >= 113 && slot <= 383) || (slot >= 409 && slot <= 426) ||
+            const bool label = (slot >= 113 && slot <= 383) || (slot >= 409 && slot <= 425) ||
                                slot == 60 || slot == 75;
             EXPECT_FALSE(label && text.contains(cramped))
                 << table << " " << slot << ": " << text.toStdString();
