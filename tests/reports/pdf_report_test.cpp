@@ -494,7 +494,7 @@ TEST_F(PdfReport, AReportNoProgramCanShowIsNamedWithItsFolder)
 TEST_F(PdfReport, AReportOfRefusedInputsSaysWhyItCarriesNoResults)
 {
     fiveLayerPipe();
-    const QRegularExpression faceTemperature(QStringLiteral("-?\\d+: +-?\\d+,\\d°C"));
+    const QRegularExpression faceTemperature(QStringLiteral("(innen|außen): +-?\\d+,\\d°C"));
     makeReport(file(QStringLiteral("before.pdf")));
     const std::optional<QString> before =
         run(QStringLiteral("pdftotext"),
