@@ -116,7 +116,7 @@ void totalHeatFlowLines(RunContext &run, ResultLines &lines, double extent, bool
         .toPicture(5, 200)
         .toDrawing(650, 125);
     if (perArea && ws.Flaeche > 0) {
-        const HeatFlowLabels area = heatFlowLabels(HeatFlowUnit::PerSquareMetre);
+        const HeatFlowLabels area = surfaceHeatFlowLabels(ws.Datengeometrie);
         lines
             .add(run.msg(area.without), shownNumber(d.Flaechewaermestrom / ws.Flaeche, 4, 2),
                  area.unit)

@@ -33,14 +33,14 @@ void typeStep(RunContext &run, ResultLines &lines)
         axialK(run);
         const ShownNumber drop = shownNumber(ws.AxialDeltaTemp, 4, 1);
         lines.field(ResultField::Edit32, drop);
-        lines.add(run.msg(122), drop, " °C").toDrawing(5, 500).toPdf(154).toListing();
+        lines.add(run.msg(122), drop, " K").toDrawing(5, 500).toPdf(154).toListing();
         break;
     }
     case KanalZeitlich: {
         zeitlicherAbfallK(run);
         const ShownNumber drop = shownNumber(ws.ZeitlDeltaTemp, 4, 1);
         lines.field(ResultField::Edit29, drop);
-        lines.add(run.msg(123), drop, " °C").toDrawing(5, 475).toPdf(154).toListing();
+        lines.add(run.msg(123), drop, " K").toDrawing(5, 475).toPdf(154).toListing();
         break;
     }
     case KanalDaemmdicke:

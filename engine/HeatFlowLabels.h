@@ -32,6 +32,14 @@ constexpr HeatFlowLabels heatFlowLabels(HeatFlowUnit unit)
     return {323, 324, " W", 411};
 }
 
+// The labels of a pipe's or a duct's heat flow per square metre of its own surface (the
+// area that the inputs give it and that the run divides by), not of the insulation's.
+constexpr HeatFlowLabels surfaceHeatFlowLabels(int geometrie)
+{
+    return geometrie == GeoRohr ? HeatFlowLabels{420, 421, "", 410}
+                                : HeatFlowLabels{422, 423, "", 410};
+}
+
 // A pipe's and a duct's heat flow is per metre, a sphere's the whole vessel's, and that of a
 // wall, cylinder or cuboid per square metre of surface.
 constexpr HeatFlowUnit heatFlowUnitOf(int geometrie)

@@ -50,7 +50,7 @@ void typeStep(RunContext &run, ResultLines &lines, const Family &family)
         family.zeitlicherAbfall(run);
         const ShownNumber drop = shownNumber(ws.ZeitlDeltaTemp, 4, 1);
         lines.field(ResultField::Edit29, drop);
-        lines.add(run.msg(123), drop, " °C").toDrawing(5, 500).toPdf(154).toListing();
+        lines.add(run.msg(123), drop, " K").toDrawing(5, 500).toPdf(154).toListing();
         break;
     }
     case WandDaemmdicke:

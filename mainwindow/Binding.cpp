@@ -195,6 +195,9 @@ void TForm1::Datensatzablegen()
     const bool duct = geometrie == GeoKanal;
     d.DiffStromVDI = ws.DiffStromVDI;
     d.DiffStromAGI = ws.DiffStromAGI;
+    // The annual heat cost is the run's result, which the record carries and hands back
+    // below; the report reads it after the run has stored the record.
+    d.Waermekosten = ws.Waermekosten;
     d.Schichtanzahl = ws.Schichtanzahl;
     d.geometrieitem = geometrie - 1;
 

@@ -13,7 +13,8 @@ using LanguageTexts = IndexedArray<std::string, 0, MessageTable::lastSlot>;
 // use; a fault in a table file throws MessageTableError.
 const LanguageTexts &languageTexts(int languageCode);
 
-// The texts that replace slots 113..383 when the output language is English.
+// The texts that replace the report labels (113..383, 409..411, 420..425) when the output
+// language is English.
 const LanguageTexts &englishOutputTexts();
 
 } // namespace quilora

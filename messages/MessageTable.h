@@ -7,9 +7,9 @@
 namespace quilora {
 
 // The live message table: message n is slot n, a UTF-8 text. Slot 0 is always empty; 1..lastSlot
-// hold the texts of the interface language, except 113..383 and 409..411, which hold those of the
-// output language. A slot that no language fills reads as the empty text, as does any number
-// outside 0..lastSlot.
+// hold the texts of the interface language, except the report labels 113..383, 409..411 and
+// 420..425, which hold those of the output language. A slot that no language fills reads as the
+// empty text, as does any number outside 0..lastSlot.
 class MessageTable {
 public:
     static constexpr int lastSlot = 467;

@@ -57,6 +57,9 @@ constexpr int lastOutputSlot = 383;
 // Report labels added after the first catalogue, which follow the output language as well.
 constexpr int firstLaterOutputSlot = 409;
 constexpr int lastLaterOutputSlot = 411;
+// The report's face names and its per-square-metre labels of a pipe's and a duct's surface.
+constexpr int firstReportTermSlot = 420;
+constexpr int lastReportTermSlot = 425;
 
 } // namespace
 
@@ -74,6 +77,7 @@ void Versionspracheauswahl(TVersionSprache &record, MessageTable &table)
         fill(table, output, 0, 0, values);
         fill(table, output, firstOutputSlot, lastOutputSlot, values);
         fill(table, output, firstLaterOutputSlot, lastLaterOutputSlot, values);
+        fill(table, output, firstReportTermSlot, lastReportTermSlot, values);
     }
 }
 

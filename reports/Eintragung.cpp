@@ -1,5 +1,6 @@
 #include "Eintragung.h"
 
+#include "FaceNames.h"
 #include "UkStatement.h"
 
 #include "engine/CalculationRun.h"
@@ -30,6 +31,11 @@ QString message(int n)
 {
     return QString::fromStdString(textstr[n]);
 }
+
+// The program's message table, for what the text report shares with this one.
+struct TableTexts final : MessageTexts {
+    std::string text(int number) const override { return textstr[number]; }
+};
 
 // A result in w.d with a decimal comma; a value that is not finite has no text.
 QString number(double value, int width, int decimals)
@@ -300,7 +306,8 @@ void Filler::layerTable()
         show(layerNames[k - 1], recordText(ws.Schicht[k].nam));
         show(layerThicknesses[k - 1], layerThicknessText(ws.Schichtdicke[k]));
     }
-    for (const TemperatureRow &row : temperatureColumn(ws.Schichtanzahl, inner, walls, ws.Temp))
+    for (const TemperatureRow &row :
+         temperatureColumn(ws.Schichtanzahl, inner, walls, ws.Temp, TableTexts()))
         show(temperatureRows[row.row], row.text);
 }
 
@@ -437,7 +444,8 @@ void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingS
 }
 
 std::vector<TemperatureRow> temperatureColumn(int n, int i, int w,
-                                              const IndexedArray<double, 0, 14> &temp)
+                                              const IndexedArray<double, 0, 14> &temp,
+                                              const MessageTexts &texts)
 {
     int highestRow = 0;
     if (w == 0 && i == 0)
@@ -448,15 +456,15 @@ std::vector<TemperatureRow> temperatureColumn(int n, int i, int w,
         highestRow = std::min(n, 12) + 1;
     else if (w == 1 && i == 2)
         highestRow = std::min(n, 13) + 1;
-    const auto text = [](int face, double value) {
-        return QString::number(face) + QStringLiteral(": ") +
-               QString::fromStdString(shownNumber(value, 4, 1).text) + QStringLiteral("°C");
+    // Each face is named by where it lies. The row above the layers stays empty: the medium's
+    // temperature stands beside its own caption, and the inner face in the row below.
+    const auto text = [&](int face) {
+        return QString::fromStdString(faceName(texts, face) + shownNumber(temp[face], 4, 1).text) +
+               QStringLiteral("°C");
     };
     std::vector<TemperatureRow> rows;
-    if (highestRow > 0 && i == 0 && w == 0)
-        rows.push_back({0, text(-1, temp[1])});
     for (int m = 1; m <= highestRow; ++m)
-        rows.push_back({m, text(m - 1 - i - w, temp[m])});
+        rows.push_back({m, text(m)});
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "PdfLayout.h"
 
 #include "engine/IndexedArray.h"
+#include "engine/MessageTexts.h"
 #include "platform/WindowLayouts.h"
 
 #include <QString>
@@ -69,13 +70,16 @@ void Eintragung(ReportLabels &labels, const ReportWindowValues &window, WorkingS
                 bool resultsValid);
 
 // The temperature column: the label row (0..14) and its text, for n layers of which i are
-// inner layers and w walls. Empty for an arrangement the column does not cover.
+// inner layers and w walls. Row m stands between layers m - 1 and m and shows Temp[m]
+// under the name of its face; row 0, above the layers, stays empty.
+// Empty for an arrangement the column does not cover.
 struct TemperatureRow {
     int row;
     QString text;
 };
 std::vector<TemperatureRow> temperatureColumn(int n, int i, int w,
-                                              const IndexedArray<double, 0, 14> &temp);
+                                              const IndexedArray<double, 0, 14> &temp,
+                                              const MessageTexts &texts);
 
 // A layer thickness in m as the layer table shows it ("50,00 mm").
 QString layerThicknessText(double metres);

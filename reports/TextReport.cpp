@@ -1,5 +1,6 @@
 #include "TextReport.h"
 
+#include "FaceNames.h"
 #include "UkStatement.h"
 
 #include "engine/CalculationRun.h"
@@ -234,7 +235,10 @@ void ReportWriter::plantValues()
     line(msg(191));
     line(msg(192) + text("Form6.ComboBox1") + "  " + text("Form6.Edit54") + " h");
     line(msg(193) + text("Form6.ComboBox3"));
-    line(msg(194) + text("Form6.Edit10"));
+    // Where the main window takes the factor, the one the run used stands with the further
+    // inputs; a second one here would leave the reader to guess which.
+    if (!controls.enabled("Edit67"))
+        line(msg(194) + text("Form6.Edit10"));
     line(msg(195) + text("Form6.Edit11"));
     line(msg(196) + text("Form6.ComboBox2"));
     blank(2);
@@ -301,9 +305,10 @@ void ReportWriter::boundaryConditions()
         line(msg(220) + wert(ws.Taupunkttemp, 3, 1) + " °C");
     line(msg(146) + wert(ws.TAussen, 4, 1) + " °C");
     line(msg(147) + wert(ws.TInnen, 4, 1) + " °C");
+    line(msg(221));
     const int lastFace = std::clamp(ws.Schichtanzahl + 1, 1, 14);
-    for (int k = 0; k <= lastFace; ++k)
-        line(msg(221) + wert(ws.Temp[k], 4, 1) + " °C");
+    for (int k = 1; k <= lastFace; ++k)
+        line(faceName(texts, k) + wert(ws.Temp[k], 4, 1) + " °C");
     activeInput(222, "Edit15");
 }
 
@@ -311,7 +316,7 @@ void ReportWriter::areaPair()
 {
     if (ws.Flaeche <= 0)
         return;
-    const HeatFlowLabels area = heatFlowLabels(HeatFlowUnit::PerSquareMetre);
+    const HeatFlowLabels area = surfaceHeatFlowLabels(ws.Datengeometrie);
     line(msg(area.without) + wert(ws.Datensatz.Flaechewaermestrom / ws.Flaeche, 3, 2) + area.unit);
     line(msg(area.with) + wert(ws.Datensatz.Flaechewaermeverlust / ws.Flaeche, 3, 2) + area.unit);
 }

@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     AllTypes, DuctGoldenTest,
     ::testing::Values(
         GoldenCase{1, none, warmFaces, {}, {}},
-        GoldenCase{2, none, with({"M122 1,1 °C"}, warmFaces), {"154: M122 1,1 °C"}, {}},
-        GoldenCase{3, none, with({"M123 1,1 °C"}, warmFaces), {"154: M123 1,1 °C"}, {}},
+        GoldenCase{2, none, with({"M122 1,1 K"}, warmFaces), {"154: M122 1,1 K"}, {}},
+        GoldenCase{3, none, with({"M123 1,1 K"}, warmFaces), {"154: M123 1,1 K"}, {}},
         GoldenCase{4, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,0 °C"}, {}, {}},
         GoldenCase{5,
                    coldDuct,
@@ -137,7 +137,7 @@ TEST_F(DuctResultTest, HeatFlowSurfaceAndUValueFollowTheClosedForm)
     EXPECT_NEAR(ws->Datensatz.Flaechewaermestrom, q * L, 1e-6 * q * L);
     EXPECT_EQ(sink.drawnAt(650, 50), "M115" + wert(ws->Waermestrom, 3, 2) + " W/m");
     EXPECT_EQ(sink.drawnAt(650, 100), "M323" + wert(ws->Waermestrom * L, 4, 2) + " W");
-    EXPECT_EQ(sink.drawnAt(650, 0), "M118" + wert(ws->Waermestrom * L / ws->Flaeche, 4, 2));
+    EXPECT_EQ(sink.drawnAt(650, 0), "M422" + wert(ws->Waermestrom * L / ws->Flaeche, 4, 2));
     EXPECT_EQ(sink.field(ResultField::Edit19), wert(ws->Waermestrom, 3, 2));
     EXPECT_EQ(sink.field(ResultField::Edit13), wert(20 + q / (h * Pe), 4, 1));
     EXPECT_NEAR(ws->RWert, 2 * s / (lambda * (Pi + Pe)), 1e-12);
@@ -192,7 +192,7 @@ TEST_F(DuctResultTest, DropsFollowTheExponentialLaw)
     runType(2);
     EXPECT_NEAR(ws->AxialDeltaTemp, law(q * L * 3600, 1000 * 4190.0), 1e-6);
     EXPECT_EQ(sink.field(ResultField::Edit32), wert(ws->AxialDeltaTemp, 4, 1));
-    EXPECT_EQ(sink.drawnAt(5, 500), "M122" + wert(ws->AxialDeltaTemp, 4, 1) + " °C");
+    EXPECT_EQ(sink.drawnAt(5, 500), "M122" + wert(ws->AxialDeltaTemp, 4, 1) + " K");
     runType(3);
     EXPECT_NEAR(ws->ZeitlDeltaTemp, law(q * L * 3600, 1000 * 4190.0), 1e-6);
     EXPECT_EQ(sink.field(ResultField::Edit29), wert(ws->ZeitlDeltaTemp, 4, 1));

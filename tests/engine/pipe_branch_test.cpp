@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     AllTypes, PipeGoldenTest,
     ::testing::Values(
         GoldenCase{1, none, warmFaces, {}, {}},
-        GoldenCase{2, none, with({"M122 0,2 °C"}, warmFaces), {"154: M122 0,2 °C"}, {}},
-        GoldenCase{3, none, with({"M123 2,9 °C"}, warmFaces), {"154: M123 2,9 °C"}, {}},
+        GoldenCase{2, none, with({"M122 0,2 K"}, warmFaces), {"154: M122 0,2 K"}, {}},
+        GoldenCase{3, none, with({"M123 2,9 K"}, warmFaces), {"154: M123 2,9 K"}, {}},
         GoldenCase{4, none, {"", "M221", "0: 100,0 °C", "1: 22,4 °C"}, {}, {}},
         GoldenCase{5,
                    coldPipe,
@@ -138,7 +138,7 @@ TEST_F(PipeResultTest, HeatFlowSurfaceAndUValueFollowTheClosedForm)
     EXPECT_EQ(sink.drawnAt(650, 50), "M115" + wert(q, 3, 2) + " W/m");
     EXPECT_EQ(sink.drawnAt(650, 100), "M323" + wert(q * L, 4, 2) + " W");
     // The flux density has labels of its own, which end in their unit.
-    EXPECT_EQ(sink.drawnAt(650, 0), "M118" + wert(q * L / (pi * Di * L), 4, 2));
+    EXPECT_EQ(sink.drawnAt(650, 0), "M420" + wert(q * L / (pi * Di * L), 4, 2));
     EXPECT_EQ(sink.field(ResultField::Edit16), wert(q, 3, 2));
     EXPECT_EQ(sink.field(ResultField::Edit13), wert(20 + q / (h * pi * De), 4, 1));
     EXPECT_NEAR(ws->RWert, std::log(De / Di) / (2 * pi * lambda), 1e-6);
@@ -390,8 +390,8 @@ TEST_P(PipeTypePlacesTest, DrawingPositionsAndFields)
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, PipeTypePlacesTest,
     ::testing::Values(
-        PlaceCase{2, none, {{5, 475, "M122 0,2 °C"}}, {{ResultField::Edit32, " 0,2"}}},
-        PlaceCase{3, none, {{5, 475, "M123 2,9 °C"}}, {{ResultField::Edit29, " 2,9"}}},
+        PlaceCase{2, none, {{5, 475, "M122 0,2 K"}}, {{ResultField::Edit32, " 0,2"}}},
+        PlaceCase{3, none, {{5, 475, "M123 2,9 K"}}, {{ResultField::Edit29, " 2,9"}}},
         PlaceCase{5, coldPipe, {{5, 400, "M14822,0 °C"}, {5, 50, "M14625,0 °C"}}, {}},
         PlaceCase{
             6,
@@ -442,8 +442,8 @@ TEST_F(PipeResultTest, HeatFlowsAndTemperaturesInBothPictures)
 {
     runType(1);
     const std::vector<std::tuple<Position, std::optional<Position>, std::string>> expected = {
-        {{650, 0}, Position{5, 155}, "M11887,29"},
-        {{650, 25}, Position{5, 170}, "M11987,29"},
+        {{650, 0}, Position{5, 155}, "M42087,29"},
+        {{650, 25}, Position{5, 170}, "M42187,29"},
         {{650, 50}, Position{5, 215}, "M11527,42 W/m"},
         {{650, 75}, Position{5, 230}, "M11627,42 W/m"},
         {{650, 100}, Position{5, 185}, "M323274,25 W"},

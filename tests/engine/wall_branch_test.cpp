@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     AllTypes, WallGoldenTest,
     ::testing::Values(
         GoldenCase{1, none, warmWall, {}, {}},
-        GoldenCase{2, none, with({"M123 0,3 °C"}, warmWall), {"154: M123 0,3 °C"}, {}},
+        GoldenCase{2, none, with({"M123 0,3 K"}, warmWall), {"154: M123 0,3 K"}, {}},
         GoldenCase{3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,0 °C"}, {}, {}},
         GoldenCase{4,
                    coldTank,
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     AllTypes, SphereGoldenTest,
     ::testing::Values(
         GoldenCase{1, none, warmSphere, {}, {}},
-        GoldenCase{2, none, with({"M123 0,1 °C"}, warmSphere), {"154: M123 0,1 °C"}, {}},
+        GoldenCase{2, none, with({"M123 0,1 K"}, warmSphere), {"154: M123 0,1 K"}, {}},
         GoldenCase{3, none, {"", "M221", "-1: 100,0 °C", "0: 100,0 °C", "1: 22,0 °C"}, {}, {}},
         GoldenCase{4,
                    coldTank,
@@ -278,7 +278,7 @@ TEST_P(FlatResultTest, TimeWiseDropFollowsTheLumpedLaw)
     const double drop = 80 * (1 - std::exp(-Q * 3600 / (1000 * 4190.0 * 80)));
     EXPECT_NEAR(ws->ZeitlDeltaTemp, drop, 1e-6 * drop);
     EXPECT_EQ(sink.field(ResultField::Edit29), wert(ws->ZeitlDeltaTemp, 4, 1));
-    EXPECT_EQ(sink.drawnAt(5, 500), "M123" + wert(ws->ZeitlDeltaTemp, 4, 1) + " °C");
+    EXPECT_EQ(sink.drawnAt(5, 500), "M123" + wert(ws->ZeitlDeltaTemp, 4, 1) + " K");
 }
 
 // The diffusion flow goes to the diffusion field for every geometry of the family.

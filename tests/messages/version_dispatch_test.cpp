@@ -50,12 +50,14 @@ TEST_P(Dispatch, FillsThePinnedSlots)
         EXPECT_EQ(table[n], text) << "message " << n;
     EXPECT_EQ(table[0], "");
     // The messages after the report labels are the interface language's, whatever the
-    // output language, except the report labels added later (409 to 411), which follow the
-    // output language; a slot no language fills reads empty.
+    // output language, except the report labels added later (409 to 411 and 420 to 425),
+    // which follow the output language; a slot no language fills reads empty.
     const LanguageTexts &interface = languageTexts(c.sprachAfter);
     const LanguageTexts &report = c.ausgabeAfter == English ? englishOutputTexts() : interface;
-    for (int n = 384; n <= MessageTable::lastSlot; ++n)
-        EXPECT_EQ(table[n], n >= 409 && n <= 411 ? report[n] : interface[n]) << "message " << n;
+    for (int n = 384; n <= MessageTable::lastSlot; ++n) {
+        const bool reportLabel = (n >= 409 && n <= 411) || (n >= 420 && n <= 425);
+        EXPECT_EQ(table[n], reportLabel ? report[n] : interface[n]) << "message " << n;
+    }
 }
 
 const std::string germanProtected = "Der Datensatz ist geschützt.";
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{13, "This data is protected."},
                       {95, "Quilora          Current project:      "},
                       {176, "Fluid thermal conductivity in W/(mK): "},
-                      {270, "Height m:"}}},
+                      {270, "Height in m"}}},
         DispatchCase{"EnglishWithOwnOutput",
                      2,
                      0,
@@ -215,7 +217,7 @@ TEST(Dispatch, CurrencyChangesOnlyTheMoneyLabels)
     MessageTable gbp;
     Versionspracheauswahl(record, gbp);
 
-    const std::set<int> moneyLabels = {135, 185, 231, 232, 233, 234, 235, 236};
+    const std::set<int> moneyLabels = {135, 184, 185, 231, 232, 233, 234, 235, 236};
     for (int n = 0; n <= MessageTable::lastSlot; ++n) {
         if (!moneyLabels.contains(n)) {
             EXPECT_EQ(gbp[n], eur[n]) << "message " << n;

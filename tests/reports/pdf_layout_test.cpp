@@ -120,61 +120,53 @@ TEST(ReportLayout, LayerAndTemperatureRowsInterleave)
 struct ColumnCase {
     const char *arrangement;
     int n, i, w;
-    std::vector<int> rows;   // label rows shown, in order
-    const char *firstPrefix; // text of the first row shown up to ": "
-    const char *lastPrefix;
+    std::vector<int> rows; // label rows shown, in order
+};
+
+// The face names as "{slot}" and the layer's number.
+struct FaceTexts final : MessageTexts {
+    std::string text(int number) const override { return "{" + std::to_string(number) + "}%1: "; }
 };
 
 class TemperatureColumn : public ::testing::TestWithParam<ColumnCase> {};
 
-TEST_P(TemperatureColumn, ShowsTheFacesOfItsArrangement)
+// Row m stands between layers m - 1 and m: it names the inner face of layer 1 and then the
+// outer face of layer m - 1, whatever the layer is (inner layer, carrier or insulation).
+// No row repeats the inner face or the medium, whose temperature has its own caption.
+TEST_P(TemperatureColumn, NamesTheFacesOfItsArrangement)
 {
     const ColumnCase &c = GetParam();
     IndexedArray<double, 0, 14> temp{};
     for (int m = 0; m <= 14; ++m)
         temp[m] = 100 - 5 * m;
-    const std::vector<TemperatureRow> rows = temperatureColumn(c.n, c.i, c.w, temp);
+    const std::vector<TemperatureRow> rows = temperatureColumn(c.n, c.i, c.w, temp, FaceTexts());
     std::vector<int> shown;
     for (const TemperatureRow &row : rows)
         shown.push_back(row.row);
     EXPECT_EQ(shown, c.rows);
-    if (rows.empty())
-        return;
-    EXPECT_TRUE(rows.front().text.startsWith(QString::fromLatin1(c.firstPrefix)))
-        << rows.front().text.toStdString();
-    EXPECT_TRUE(rows.back().text.startsWith(QString::fromLatin1(c.lastPrefix)))
-        << rows.back().text.toStdString();
-    // Row m shows Temp[m]; row 0 repeats the inner surface.
     for (const TemperatureRow &row : rows) {
-        const int slot = row.row == 0 ? 1 : row.row;
-        const QString value = QString::number(100 - 5 * slot) + QStringLiteral(",0°C");
-        EXPECT_TRUE(row.text.endsWith(value)) << row.text.toStdString();
+        const QString name = row.row == 1 ? QStringLiteral("{424}1: ")
+                                          : QStringLiteral("{425}%1: ").arg(row.row - 1);
+        const QString value = QString::number(100 - 5 * row.row) + QStringLiteral(",0°C");
+        EXPECT_EQ(row.text, name + value) << c.arrangement;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arrangements, TemperatureColumn,
     ::testing::Values(
-        ColumnCase{"outer layers only", 5, 0, 0, {0, 1, 2, 3, 4, 5, 6}, "-1: ", "5: "},
-        ColumnCase{"wall and outer layers", 3, 0, 1, {1, 2, 3, 4}, "-1: ", "2: "},
-        ColumnCase{"inner layer, wall", 4, 1, 1, {1, 2, 3, 4, 5}, "-2: ", "2: "},
-        ColumnCase{"two inner layers, wall", 5, 2, 1, {1, 2, 3, 4, 5, 6}, "-3: ", "2: "},
-        ColumnCase{"many outer layers stop at face 10",
-                   13,
-                   0,
-                   0,
-                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-                   "-1: ",
-                   "10: "},
+        ColumnCase{"outer layers only", 5, 0, 0, {1, 2, 3, 4, 5, 6}},
+        ColumnCase{"wall and outer layers", 3, 0, 1, {1, 2, 3, 4}},
+        ColumnCase{"inner layer, wall", 4, 1, 1, {1, 2, 3, 4, 5}},
+        ColumnCase{"two inner layers, wall", 5, 2, 1, {1, 2, 3, 4, 5, 6}},
+        ColumnCase{
+            "many outer layers stop at face 10", 13, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         ColumnCase{"two inner layers and wall stop at face 10",
                    13,
                    2,
                    1,
-                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
-                   "-3: ",
-                   "10: "},
-        ColumnCase{"two walls", 3, 0, 2, {}, "", ""},
-        ColumnCase{"inner layer without wall", 3, 1, 0, {}, "", ""}),
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        ColumnCase{"two walls", 3, 0, 2, {}}, ColumnCase{"inner layer without wall", 3, 1, 0, {}}),
     [](const ::testing::TestParamInfo<ColumnCase> &info) {
         std::string name = info.param.arrangement;
         for (char &c : name)
@@ -185,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TemperatureText, PadsTheNumberToFourCharactersWithAComma)
 {
     IndexedArray<double, 0, 14> temp{};
+    temp[0] = 90;
     temp[1] = 80;
     temp[2] = 5.04;
-    const std::vector<TemperatureRow> rows = temperatureColumn(1, 0, 0, temp);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[2].text, QStringLiteral("1:  5,0°C"));
-    EXPECT_EQ(rows[0].text, QStringLiteral("-1: 80,0°C"));
-    EXPECT_EQ(rows[1].text, QStringLiteral("0: 80,0°C"));
+    const std::vector<TemperatureRow> rows = temperatureColumn(1, 0, 0, temp, FaceTexts());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, QStringLiteral("{424}1: 80,0°C"));
+    EXPECT_EQ(rows[1].text, QStringLiteral("{425}1:  5,0°C"));
 }
 
 TEST(LayerThickness, MillimetresWithTwoDecimalsAndAComma)
@@ -262,8 +254,9 @@ TEST_F(ReportFilling, FiveLayersFillTheirRowsAndTheTemperatureColumn)
     EXPECT_EQ(labels[pdf::layerNames[0]].caption, QStringLiteral("Schicht 1"));
     EXPECT_EQ(labels[pdf::layerThicknesses[4]].caption, QStringLiteral("50,00 mm"));
     for (int j = 0; j <= 14; ++j)
-        EXPECT_EQ(printed(pdf::temperatureRows[j]), j <= 6) << j;
-    EXPECT_EQ(labels[pdf::temperatureRows[6]].caption, QStringLiteral("5: 94,0°C"));
+        EXPECT_EQ(printed(pdf::temperatureRows[j]), j >= 1 && j <= 6) << j;
+    EXPECT_EQ(labels[pdf::temperatureRows[1]].caption, QStringLiteral("Schicht 1 innen: 99,0°C"));
+    EXPECT_EQ(labels[pdf::temperatureRows[6]].caption, QStringLiteral("Schicht 5 außen: 94,0°C"));
 }
 
 TEST_F(ReportFilling, FewerLayersLaterLeaveNoRowsOfTheEarlierReport)

@@ -235,14 +235,20 @@ TEST_F(PdfReport, AFiveLayerPipeGivesTwoA4PagesWithEverythingAtItsPlace)
         EXPECT_NEAR(word->xMin, place.x * pdfPointsPerUnit, 2) << place.text.toStdString();
         EXPECT_NEAR(word->yMin, place.y * pdfPointsPerUnit, 2) << place.text.toStdString();
     }
-    // Layer rows 1 to 5 and temperature rows 0 to 6 ("-1: " .. "5: ").
+    // Layer rows 1 to 5 and temperature rows 1 to 6, named by their faces: the inner face of
+    // layer 1 and the outer faces of layers 1 to 5.
     int layerRows = 0;
-    for (const Word &word : words)
+    int innerFaces = 0;
+    int outerFaces = 0;
+    for (const Word &word : words) {
         layerRows += word.page == 1 && word.text == QStringLiteral("Mineralwolle");
+        innerFaces += word.page == 1 && word.text == QStringLiteral("innen:");
+        outerFaces += word.page == 1 && word.text == QStringLiteral("außen:");
+    }
     EXPECT_EQ(layerRows, 5);
-    EXPECT_TRUE(findWord(words, 1, QStringLiteral("-1:")));
-    EXPECT_TRUE(findWord(words, 1, QStringLiteral("5:")));
-    EXPECT_FALSE(findWord(words, 1, QStringLiteral("6:")));
+    EXPECT_EQ(innerFaces, 1);
+    EXPECT_EQ(outerFaces, 5);
+    EXPECT_FALSE(findWord(words, 1, QStringLiteral("-1:")));
 
     const QImage page1 = rendered(file(), 1, folder.path());
     ASSERT_FALSE(page1.isNull());
@@ -549,7 +555,7 @@ TEST_F(PdfReport, AReportNoProgramCanShowIsNamedWithItsFolder)
 TEST_F(PdfReport, AReportOfRefusedInputsSaysWhyItCarriesNoResults)
 {
     fiveLayerPipe();
-    const QRegularExpression faceTemperature(QStringLiteral("-?\\d+: +-?\\d+,\\d°C"));
+    const QRegularExpression faceTemperature(QStringLiteral("(innen|außen): +-?\\d+,\\d°C"));
     makeReport(file(QStringLiteral("before.pdf")));
     const std::optional<QString> before =
         run(QStringLiteral("pdftotext"),

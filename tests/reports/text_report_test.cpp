@@ -51,15 +51,18 @@ TEST_F(ReportOnRecords, LinesFollowTheirConditions)
         {"liquid medium: infinite inner coefficient", medium(1), "{207}", 1},
         {"liquid medium: no field text", medium(1), "{206}", 0},
         {"gas: the field's coefficient", medium(2), "{206}500", 1},
-        {"area 0: no per-area lines", area(0), "{118}", 0},
-        {"area 2: both per-area lines", area(2), "{118}125,00", 1},
-        {"area 2: with bridges", area(2), "{119}130,00", 1},
+        {"area 0: no per-area lines", area(0), "{420}", 0},
+        {"area 2: both per-area lines", area(2), "{420}125,00", 1},
+        {"area 2: with bridges", area(2), "{421}130,00", 1},
         {"area 0: the heat-flow pair stays", area(0), "{325}250,00", 1},
         {"AGI 0: no verdict", agi(0), "{12", 0},
         {"AGI 0,5: met", agi(0.5), "{127}0,5000{128}", 1},
         {"AGI 1: not met", agi(1), "{129}1,0000{130}", 1},
-        {"no layer: two temperature lines", layers(0), "{221}", 2},
-        {"five layers: seven temperature lines", layers(5), "{221}", 7},
+        {"the faces under one heading", layers(5), "{221}", 1},
+        {"no layer: the inner face", layers(0), "{424}", 1, " °C"},
+        {"no layer: no outer face", layers(0), "{425}", 0},
+        {"five layers: one inner face", layers(5), "{424}", 1, " °C"},
+        {"five layers: five outer faces", layers(5), "{425}", 5, " °C"},
         {"b of 1: no b line", faktorb(1), "VDI 2055 b: ", 0},
         {"b of 1: no choice lines", faktorb(1), "Form9.RadioGroup", 0},
         {"b above 1: the b line", faktorb(1.2), "VDI 2055 b: 1,20", 1},
@@ -98,7 +101,7 @@ TEST_F(ReportOnRecords, EveryNumberCarriesTheDecimalComma)
     EXPECT_EQ(count(lines, "{220}12,2 °C"), 1); // dew point, half to even
     EXPECT_EQ(count(lines, "{146}20,0 °C"), 1);
     EXPECT_EQ(count(lines, "{147} 5,0 °C"), 1);
-    EXPECT_EQ(count(lines, "{118}62,50"), 1);
+    EXPECT_EQ(count(lines, "{420}62,50"), 1);
     EXPECT_EQ(count(lines, "{127}0,2500{128}"), 1);
     EXPECT_EQ(count(lines, "{249}10,00"), 1);
     // A conductivity support value keeps the four decimals the product database holds.

@@ -6,6 +6,7 @@
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
 #include "engine/windows/TForm10.h"
+#include "mainwindow/MessageTableTexts.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/WindowReportControls.h"
 #include "messages/MessageTable.h"
@@ -14,6 +15,7 @@
 #include "platform/DataFolder.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScriptedDialogs.h"
+#include "reports/FaceNames.h"
 #include "reports/TEditForm.h"
 
 #include <QComboBox>
@@ -194,15 +196,15 @@ TEST_F(TextReportWindow, PipeReportNumbersFollowTheClosedForm)
     // Per square metre of the pipe's own surface, as the area field shows it.
     const double rohrflaeche = std::numbers::pi * d0 * rohrLaenge;
     EXPECT_NEAR(value(textstr[211]), rohrflaeche, 0.005 + 1e-9);
-    // The flux density has labels of its own, not those of the flow per metre.
-    EXPECT_NEAR(value(textstr[118]), q * rohrLaenge / rohrflaeche, 0.005 + 1e-9);
-    EXPECT_NEAR(value(textstr[119]), q * rohrLaenge / rohrflaeche, 0.005 + 1e-9);
+    // The flux density has labels of its own, which name the pipe's surface.
+    EXPECT_NEAR(value(textstr[420]), q * rohrLaenge / rohrflaeche, 0.005 + 1e-9);
+    EXPECT_NEAR(value(textstr[421]), q * rohrLaenge / rohrflaeche, 0.005 + 1e-9);
     EXPECT_NEAR(value(textstr[325]), q * rohrLaenge, 0.005 + 1e-9);
     EXPECT_NEAR(value(textstr[326]), q * rohrLaenge, 0.005 + 1e-9);
-    EXPECT_NEAR(value(textstr[221], 0), tMedium, 0.05);
-    EXPECT_NEAR(value(textstr[221], 1), tMedium, 0.05);
-    EXPECT_NEAR(value(textstr[221], 2), t2, 0.05);
-    EXPECT_NEAR(value(textstr[221], 3), t3, 0.05);
+    const MessageTableTexts texts;
+    EXPECT_NEAR(value(faceName(texts, 1)), tMedium, 0.05);
+    EXPECT_NEAR(value(faceName(texts, 2)), t2, 0.05);
+    EXPECT_NEAR(value(faceName(texts, 3)), t3, 0.05);
     EXPECT_NEAR(value(textstr[146]), tUmgebung, 0.05);
     EXPECT_NEAR(value(textstr[147]), tMedium, 0.05);
     // One component in the Situation, none in the Alternative.

@@ -288,7 +288,7 @@ TEST(Terms, EachHeatFlowQuantityHasItsOwnTerm)
     // row of a pipe or duct.
     const std::pair<HeatFlowUnit, std::vector<int>> labels[] = {
         {HeatFlowUnit::PerMetre, {113, 114, 115, 116, 183, 409}},
-        {HeatFlowUnit::PerSquareMetre, {118, 119, 340, 410}},
+        {HeatFlowUnit::PerSquareMetre, {118, 119, 340, 410, 420, 421, 422, 423}},
         {HeatFlowUnit::Whole, {262, 263, 323, 324, 325, 326, 327, 328, 329, 330, 341, 342, 411}},
     };
     static const QRegularExpression perMetreUnit(QStringLiteral("W/m(?![²2K])"));
@@ -429,6 +429,55 @@ TEST(Terms, MessagesSayWhatTheProgramChecksAndWrites)
         {{"nl.msg"}, 166, {"Fax"}, {"FAX"}},
         {{"it.msg"}, 166, {"Fax"}, {"FAX"}},
         {{"en.msg", "en-output.msg"}, 230, {"W/(mK)"}, {"W/mK"}},
+        // The energy price is per kWh in the currency, as the window and the run take it.
+        {{"de.msg"}, 184, {"{Waehrung}/kWh"}, {"ct"}},
+        {{"en.msg", "en-output.msg"}, 184, {"Energy price", "{Waehrung}/kWh"}, {"cent"}},
+        {{"en.msg", "en-GB.msg"}, 184, {"Energy price", "{Waehrung}/kWh"}, {"cent"}},
+        {{"fr.msg"}, 184, {"{Waehrung}/kWh"}, {"ct"}},
+        {{"es.msg"}, 184, {"{Waehrung}/kWh"}, {"ct"}},
+        {{"it.msg"}, 184, {"{Waehrung}/kWh"}, {"cent"}},
+        {{"nl.msg"}, 184, {"{Waehrung}/kWh"}, {"ct"}},
+        {{"fi.msg"}, 184, {"{Waehrung}/kWh"}, {"snt"}},
+        {{"ja.msg"}, 184, {"{Waehrung}/kWh"}, {"ct"}},
+        // Which operating cost includes the heating plant.
+        {{"en.msg", "en-output.msg"}, 231, {"excl. heating plant"}, {"System"}},
+        {{"en.msg", "en-output.msg"}, 232, {"incl. heating plant"}, {"Plant operating"}},
+        // The heating system's floor area is not the component's area.
+        {{"en.msg", "en-output.msg"}, 195, {"Floor area"}, {}},
+        {{"en.msg", "en-GB.msg"}, 195, {"Floor area"}, {}},
+        // The temperatures at the faces of the layers, named by their faces.
+        {{"en.msg", "en-output.msg"}, 221, {"Interface temperatures"}, {"insulation layers"}},
+        {{"it.msg"}, 221, {"interfaccia"}, {}},
+        // What the conductivity function determined: the conductivities, not temperatures.
+        {{"en.msg", "en-output.msg"},
+         260,
+         {"thermal conductivities were determined"},
+         {"temperatures are calculated", "  "}},
+        {{"de.msg"}, 260, {"Stützwerte "}, {"Stützwerten"}},
+        // A dimension's label takes the report's colon, not one of its own.
+        {{"en.msg", "en-output.msg"}, 268, {"Length in m"}, {":"}},
+        {{"en.msg", "en-output.msg"}, 269, {"Width in m"}, {":"}},
+        {{"en.msg", "en-output.msg"}, 270, {"Height in m"}, {":"}},
+        {{"en.msg", "en-output.msg"}, 271, {"Diameter in m"}, {":"}},
+        {{"en.msg", "en-output.msg"}, 244, {"accurately"}, {"accuratly"}},
+        // The axial and the time temperature drop are differences: in K, named as the
+        // window's result field names them.
+        {{"en.msg", "en-output.msg"}, 122, {"Axial temperature decrease"}, {"gradient"}},
+        {{"en.msg", "en-output.msg"}, 227, {"Axial temperature decrease", " K"}, {"°C"}},
+        {{"en.msg", "en-output.msg"}, 123, {"Temperature decrease over time"}, {"°C"}},
+        {{"en.msg", "en-output.msg"}, 228, {"Temperature decrease over time", " K"}, {"°C"}},
+        {{"de.msg"}, 227, {" K"}, {"°C"}},
+        {{"fr.msg"}, 227, {" K"}, {"°C"}},
+        {{"es.msg"}, 227, {" K"}, {"°C"}},
+        {{"it.msg"}, 227, {" K"}, {"°C"}},
+        {{"nl.msg"}, 227, {" K"}, {"°C"}},
+        {{"fi.msg"}, 227, {" K"}, {"°C"}},
+        {{"ja.msg"}, 227, {"[K]"}, {"°C"}},
+        // A pipe's heat flow per square metre is per square metre of the pipe's surface.
+        {{"de.msg"}, 420, {"Rohroberfläche"}, {}},
+        {{"en.msg", "en-output.msg"}, 420, {"per m² of pipe surface"}, {}},
+        {{"en.msg", "en-GB.msg"}, 421, {"per m² of pipe surface"}, {}},
+        {{"en.msg", "en-output.msg"}, 422, {"per m² of duct surface"}, {}},
     };
     for (const auto &c : cases) {
         const QString text = messageTexts(c.tables)[c.slot];
@@ -466,13 +515,37 @@ TEST(Terms, PunctuationFollowsTheLanguage)
 {
     static const QRegularExpression frenchColon(QStringLiteral("\\S:(\\s|$)"));
     for (const auto &[slot, text] : messageTexts({"fr.msg"})) {
-        const bool reportLabel = (slot >= 113 && slot <= 383) || (slot >= 409 && slot <= 411);
+        const bool reportLabel = (slot >= 113 && slot <= 383) || (slot >= 409 && slot <= 411) ||
+                                 (slot >= 420 && slot <= 425);
         EXPECT_FALSE(reportLabel && text.contains(frenchColon))
             << slot << ": " << text.toStdString();
     }
     for (const char *name : {"de", "fi", "ja"})
         for (const QString &line : textsOf(name).split(QLatin1Char('\n')))
             EXPECT_FALSE(line.contains(QStringLiteral(" !"))) << name << ": " << line.toStdString();
+}
+
+// The report's labels in every language: the faces of the layers named by where they lie,
+// each carrying the layer's number; German and UK English with one space between words and
+// around parentheses, UK English writing "loss/gain" as one term.
+TEST(Terms, ReportLabelsAreSetAsTheLanguageWritesThem)
+{
+    for (const auto &[name, language] : languages) {
+        const std::map<int, QString> texts = messageTexts(language.tables);
+        for (int slot : {424, 425}) {
+            ASSERT_TRUE(texts.count(slot)) << name << " " << slot;
+            EXPECT_TRUE(texts.at(slot).contains(QStringLiteral("%1")))
+                << name << " " << slot << ": " << texts.at(slot).toStdString();
+        }
+    }
+    static const QRegularExpression cramped(QStringLiteral("\\w\\(|\\)\\w|\\S {2,}\\S|\\w/ "));
+    for (const char *table : {"de.msg", "en-GB.msg"})
+        for (const auto &[slot, text] : messageTexts({table})) {
+            const bool label = (slot >= 113 && slot <= 383) || (slot >= 409 && slot <= 425) ||
+                               slot == 60 || slot == 75;
+            EXPECT_FALSE(label && text.contains(cramped))
+                << table << " " << slot << ": " << text.toStdString();
+        }
 }
 
 // Captions of the main window begin with a capital letter, as the others of the window do.
