@@ -904,7 +904,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Anlagenaufwandszahl</source>
-        <translation>Coefficiente di consumo energetico dell&apos;impianto</translation>
+        <translation>Coefficiente di consumo</translation>
     </message>
     <message>
         <source>Zulässiger Eisansatz</source>
@@ -1403,7 +1403,7 @@ secondo EN ISO 12241</translation>
     </message>
     <message>
         <source>Anlagenaufwandszahl</source>
-        <translation>Coefficiente di consumo energetico dell&apos;impianto</translation>
+        <translation>Coefficiente di consumo</translation>
     </message>
     <message>
         <source>Logo</source>

@@ -904,7 +904,7 @@ Sollen die Änderungen gespeichert werden?</source>
     </message>
     <message>
         <source>Anlagenaufwandszahl</source>
-        <translation>Coeficiente de consumo energético</translation>
+        <translation>Coeficiente de consumo</translation>
     </message>
     <message>
         <source>Zulässiger Eisansatz</source>
@@ -1403,7 +1403,7 @@ según EN ISO 12241</translation>
     </message>
     <message>
         <source>Anlagenaufwandszahl</source>
-        <translation>Coeficiente de consumo energético</translation>
+        <translation>Coeficiente de consumo</translation>
     </message>
     <message>
         <source>Logo</source>
