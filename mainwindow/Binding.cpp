@@ -15,6 +15,7 @@
 #include "messages/TVersionSprache.h"
 #include "platform/FieldNumbers.h"
 #include "platform/InputState.h"
+#include "platform/ProgramNameTexts.h"
 #include "reports/ReportDate.h"
 
 #include <QComboBox>
@@ -218,7 +219,8 @@ void TForm1::Datensatzablegen()
     if (ws.Schichtanzahl > 0 && ListBox1->count() > 0) {
         for (int k = n; k >= 1; --k) {
             if (QListWidgetItem *name = ListBox1->item(k - 1))
-                writeRecordText(d.Schicht[k].nam, name->text());
+                writeRecordText(d.Schicht[k].nam, keptNameText(NameField::Layer, name->text(),
+                                                               recordText(d.Schicht[k].nam)));
             if (QListWidgetItem *thickness = ListBox2->item(k - 1))
                 d.Schichtdicke[k] = fieldNumber(thickness->text()) / 1000.0;
         }
@@ -475,9 +477,13 @@ void TForm1::Datensatzablegen()
     d.Verlegung = ws.Datenverlegung;
     d.Geometrie = ws.Datengeometrie;
     d.Berechnung = ws.Datenberechnung;
-    writeRecordText(d.Mediumstr, Edit60->text());
-    writeRecordText(d.Mantelstr, Edit59->text());
-    writeRecordText(d.Klimastr, Edit61->text());
+    // A name the program wrote keeps the language it was saved in.
+    const auto storeDesignation = [](Text256 &field, NameField kind, const QLineEdit &shown) {
+        writeRecordText(field, keptNameText(kind, shown.text(), recordText(field)));
+    };
+    storeDesignation(d.Mediumstr, NameField::Medium, *Edit60);
+    storeDesignation(d.Mantelstr, NameField::Cladding, *Edit59);
+    storeDesignation(d.Klimastr, NameField::Climate, *Edit61);
     const QString date = QLocale().toString(DateTimePicker1->date(), QLocale::ShortFormat);
     const std::pair<std::u16string *, const QLineEdit *> header[] = {
         {&ws.Objektbezeichnung, Edit1},
@@ -611,7 +617,7 @@ void TForm1::Datensatzeinlesen()
     QStringList names, thicknesses, bridgeSums, bridgeFactors;
     for (int k = 1; k <= n; ++k) {
         const Daemmstoff &layer = d.Schicht[k];
-        names << recordText(layer.nam);
+        names << shownNameText(NameField::Layer, recordText(layer.nam));
         thicknesses << withDecimalComma(formatted(d.Schichtdicke[k] * 1000.0, 4, 2));
         bridgeSums << withDecimalComma(formatted(layer.RegelWBSumme, 3, 5));
         bridgeFactors << withDecimalComma(formatted(layer.fgesWB.fges, 4, 3));
@@ -647,9 +653,9 @@ void TForm1::Datensatzeinlesen()
     Edit13->setText(surfaceLimit != 0 ? QString::fromStdString(fixedExact(surfaceLimit, 4, 1))
                                       : QString());
     oberflaechentemperaturBerechnet = false;
-    Edit60->setText(recordText(d.Mediumstr));
-    Edit59->setText(recordText(d.Mantelstr));
-    Edit61->setText(recordText(d.Klimastr));
+    Edit60->setText(shownNameText(NameField::Medium, recordText(d.Mediumstr)));
+    Edit59->setText(shownNameText(NameField::Cladding, recordText(d.Mantelstr)));
+    Edit61->setText(shownNameText(NameField::Climate, recordText(d.Klimastr)));
     Edit64->setText(shownEmissivity(d.Mantel.Strahlungskoeff));
     // The plant thermal bridges: their rows, and the record's sums from them, which the
     // calculation inputs take over.

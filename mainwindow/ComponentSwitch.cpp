@@ -7,6 +7,7 @@
 
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
+#include "platform/ProgramNameTexts.h"
 #include "platform/WaitCursor.h"
 #include "reports/ResultPictureTexts.h"
 
@@ -90,8 +91,11 @@ void TForm1::refreshWindow()
     Button6Click();
     QTreeWidget *tree = activeTree();
     if (tree->topLevelItemCount() > 0) {
-        if (QTreeWidgetItem *node = tree->currentItem())
-            writeText(ws.Datensatz.Name, node->text(0).left(maxTextLength).toStdU16String());
+        if (QTreeWidgetItem *node = tree->currentItem()) {
+            const QString stored = QString::fromStdU16String(readText(ws.Datensatz.Name));
+            const QString kept = keptNameText(NameField::Component, node->text(0), stored);
+            writeText(ws.Datensatz.Name, kept.left(maxTextLength).toStdU16String());
+        }
     }
     Oberflaechenfuehrung();
     Comboboxpruefung();

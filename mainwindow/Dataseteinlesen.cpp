@@ -4,6 +4,7 @@
 
 #include "engine/RecordText.h"
 #include "engine/WorkingSet.h"
+#include "platform/ProgramNameTexts.h"
 #include <QList>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -41,7 +42,9 @@ void TForm1::Dataseteinlesen()
             const int type = componentType(key);
             if (v > 1 || type < 0)
                 continue;
-            nodes[v].append(componentNode(QString::fromStdU16String(readText(slot.Name)), type));
+            nodes[v].append(componentNode(
+                shownNameText(NameField::Component, QString::fromStdU16String(readText(slot.Name))),
+                type));
         }
     }
     // The nodes go in at once; each was the current one as it came, so the last stays so.

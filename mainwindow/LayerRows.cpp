@@ -1,6 +1,7 @@
 #include "LayerRows.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
@@ -9,33 +10,16 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace quilora {
 
 namespace {
 
-// A name wraps at its words, and within a word longer than the column is wide.
-QTextOption wrapping()
-{
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return option;
-}
-
 // The height of `text` wrapped to `width`.
 int wrappedHeight(const QFont &font, const QString &text, int width)
 {
-    QTextLayout layout(text, font);
-    layout.setTextOption(wrapping());
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-    }
-    layout.endLayout();
-    return static_cast<int>(std::ceil(height));
+    return static_cast<int>(layerNameLines(font, text, width).size()) *
+           QFontMetrics(font).lineSpacing();
 }
 
 // The style draws an item's text inside a focus frame's margin on either side.
@@ -84,7 +68,14 @@ public:
         painter->setPen(item.palette.color(
             item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const int margin = textMargin(names_);
-        painter->drawText(QRectF(item.rect.adjusted(margin, 0, -margin, 0)), text, wrapping());
+        const QRect room = item.rect.adjusted(margin, 0, -margin, 0);
+        const int lineSpacing = QFontMetrics(item.font).lineSpacing();
+        int top = room.top();
+        for (const QString &line : layerNameLines(item.font, text, room.width())) {
+            painter->drawText(QRect(room.left(), top, room.width(), lineSpacing),
+                              Qt::AlignLeft | Qt::AlignVCenter, line);
+            top += lineSpacing;
+        }
         painter->restore();
     }
 
@@ -180,6 +171,25 @@ private:
 };
 
 } // namespace
+
+QStringList layerNameLines(const QFont &font, const QString &name, int width)
+{
+    QTextLayout layout(name, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    const QFontMetrics metrics(font);
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        const QString text = name.mid(line.textStart(), line.textLength()).trimmed();
+        // A single word wider than the column: cut at its end, never inside it.
+        lines << metrics.elidedText(text, Qt::ElideRight, std::max(1, width));
+    }
+    layout.endLayout();
+    return lines;
+}
 
 void wrapLayerNames(QListWidget &names, const QList<QListWidget *> &values)
 {

@@ -9,6 +9,7 @@
 #include "engine/WorkingSet.h"
 #include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
+#include "platform/ProgramNameTexts.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -93,8 +94,8 @@ void TForm1::Button18Click()
 void TForm1::addLayerBefore(int row)
 {
     ws.Schichtanzahl = ws.Datensatz.Schichtanzahl;
-    if (!insertLayer(ws, row + 1, VersionSprache.Schichten,
-                     message(keineDaemmungMessage).toStdU16String())) {
+    const QString placeholder = programNameText(keineDaemmungMessage);
+    if (!insertLayer(ws, row + 1, VersionSprache.Schichten, placeholder.toStdU16String())) {
         // The results on show are not those of the build-up asked for: greyed, as after
         // any refused input, until the next run.
         ws.ErgebnisseAktuell = false;
@@ -103,7 +104,7 @@ void TForm1::addLayerBefore(int row)
                                           : textstr[schichtfehlerMessage]);
         return;
     }
-    ListBox1->insertItem(row, message(keineDaemmungMessage));
+    ListBox1->insertItem(row, placeholder);
     ListBox2->insertItem(row, message(keineDickeMessage));
     ws.SPlatz = row;
     ws.projektGeaendert();

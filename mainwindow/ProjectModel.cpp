@@ -5,10 +5,10 @@
 
 #include "engine/RecordReset.h"
 #include "engine/WorkingSet.h"
-#include "messages/MessageTable.h"
 #include "messages/TVersionSprache.h"
 #include "platform/ComponentImageList.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramNameTexts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -63,8 +63,7 @@ void TForm1::newComponent(int typeIndex)
     Memo2->clear();
     if (TreeView1->topLevelItemCount() >= VersionSprache.Komponenten)
         return;
-    const QString name =
-        QString::fromStdString(textstr[firstTypeNameMessage + typeIndex]).left(maxTextLength);
+    const QString name = programNameText(firstTypeNameMessage + typeIndex).left(maxTextLength);
     QTreeWidgetItem *node = appendNode(TreeView1, name, typeIndex);
     ws.projektGeaendert();
     Datensatzablegen();

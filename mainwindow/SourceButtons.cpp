@@ -4,9 +4,9 @@
 #include "TForm1.h"
 
 #include "engine/WorkingSet.h"
-#include "messages/MessageTable.h"
 #include "platform/Dialogs.h"
 #include "platform/InputState.h"
+#include "platform/ProgramNameTexts.h"
 #include "productdb/windows/SourceDialog.h"
 #include "productdb/windows/SourceDialogLink.h"
 #include "productdb/windows/SourceFields.h"
@@ -121,7 +121,7 @@ void TForm1::ambientTemperatureTyped()
     // directly, named as the climate window names one: it is calculated with. Emptied, it
     // gives nothing.
     if (Edit61->text().isEmpty() && !Edit15->text().trimmed().isEmpty())
-        Edit61->setText(QString::fromStdString(textstr[directInputMessage]));
+        Edit61->setText(programNameText(directInputMessage));
 }
 
 void TForm1::Button15Click()

@@ -198,11 +198,13 @@ TForm1::TForm1(WorkingSet &workingSet, QWidget *parent) : QMainWindow(parent), w
     work->addWidget(Panel3, 1);
     buildResults(inputScreen);
     work->addWidget(Panel2, 2);
-    page->addLayout(work, 1);
+    page->addLayout(work);
 
     buildNotices(inputScreen);
     page->addWidget(Panel23);
-    page->addWidget(Panel24);
+    // The height the window has beyond what the inputs need goes to the notices and the
+    // result listing, the longest texts of the screen.
+    page->addWidget(Panel24, 1);
     // Long captions wrap rather than widen the window beyond a laptop screen.
     for (QWidget *panel : {Panel15, Panel5, Panel4, Panel20, Panel3, Panel19, Panel2})
         wrapCaptions(panel);
@@ -525,8 +527,11 @@ void TForm1::buildNotices(QWidget *parent)
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setReadOnly(true);
     Memo2->setStyleSheet(listingStyle());
-    for (QPlainTextEdit *memo : {Memo1, Memo2})
-        memo->setFixedHeight(56);
+    // Two lines at least; beyond that as tall as the page lets them be.
+    for (QPlainTextEdit *memo : {Memo1, Memo2}) {
+        memo->setMinimumHeight(56);
+        memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    }
     notes->addWidget(Memo1, 1);
     notes->addWidget(Memo2, 1);
 }

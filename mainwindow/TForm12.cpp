@@ -2,6 +2,7 @@
 
 #include "TForm1.h"
 #include "platform/FormParts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,12 @@ QString rowText(const QListWidget *list, int row)
 {
     const QListWidgetItem *item = list->item(row);
     return item ? item->text() : QString();
+}
+
+// Where a widget stands on the screen.
+QRect onScreen(const QWidget &widget)
+{
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
 } // namespace
@@ -54,6 +61,16 @@ void TForm12::showForRow(int tableRow)
     row = tableRow;
     Edit1->setText(rowText(form1.ListBox2, row));
     showLayerName(rowText(form1.ListBox1, row));
+    // Beside the layer table, level with the row it edits.
+    QRect table;
+    for (const QListWidget *list : {form1.ListBox1, form1.ListBox2, form1.ListBox3, form1.ListBox4})
+        table |= onScreen(*list);
+    const QListWidgetItem *item = form1.ListBox2->item(row);
+    const int top = item ? form1.ListBox2->viewport()
+                               ->mapToGlobal(form1.ListBox2->visualItemRect(item).topLeft())
+                               .y()
+                         : table.top();
+    placeBeside(*this, table, top);
     show();
     raise();
 }

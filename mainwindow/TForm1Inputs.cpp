@@ -258,9 +258,9 @@ void TForm1::buildOtherGeometry(QWidget *parent)
     Edit68->setReadOnly(true);
     addRow(grid, tr("Oberfläche der Dämmung"), Edit68, QStringLiteral("m²"));
     Edit35 = makeNumberEdit(Panel4, "Edit35");
-    addRow(grid, tr("charakteristische Länge"), Edit35, QStringLiteral("m"));
+    addRow(grid, tr("Charakteristische Länge"), Edit35, QStringLiteral("m"));
     Edit38 = makeNumberEdit(Panel4, "Edit38");
-    addRow(grid, tr("hydraulischer Durchmesser"), Edit38, QStringLiteral("m"));
+    addRow(grid, tr("Hydraulischer Durchmesser"), Edit38, QStringLiteral("m"));
     Edit37 = makeNumberEdit(Panel4, "Edit37");
     addRow(grid, tr("Masse des Inhalts"), Edit37, QStringLiteral("kg"));
     RadioGroup4 =
@@ -309,9 +309,9 @@ void TForm1::buildEconomics(QWidget *parent)
     addRow(grid, tr("Investition"), Edit49);
     grid->addWidget(Label76, grid->rowCount() - 1, 2);
     Edit67 = makeNumberEdit(Panel20, "Edit67");
-    addRow(grid, tr("Wirkungsgrad (1 = 100 %)"), Edit67);
+    addRow(grid, tr("Anlagenaufwandszahl"), Edit67);
     Edit50 = makeNumberEdit(Panel20, "Edit50");
-    addRow(grid, tr("zulässiger Eisansatz"), Edit50, QStringLiteral("%"));
+    addRow(grid, tr("Zulässiger Eisansatz"), Edit50, QStringLiteral("%"));
     Edit52 = makeNumberEdit(Panel20, "Edit52");
     addRow(grid, tr("Verlegetiefe"), Edit52, QStringLiteral("m"));
     Edit53 = makeNumberEdit(Panel20, "Edit53");

@@ -95,7 +95,7 @@ void TForm1::buildLayers(QWidget *parent)
     Edit14 = makeNumberEdit(Panel3, "Edit14");
     addRow(grid, tr("Mediumtemperatur"), Edit14, QStringLiteral("°C"));
     Edit21 = makeNumberEdit(Panel3, "Edit21");
-    addRow(grid, tr("relative Feuchte innen"), Edit21, QStringLiteral("%"));
+    addRow(grid, tr("Relative Feuchte innen"), Edit21, QStringLiteral("%"));
     Edit13 = makeNumberEdit(Panel3, "Edit13");
     addRow(grid, tr("Oberflächentemperatur"), Edit13, QStringLiteral("°C"));
 
@@ -118,7 +118,7 @@ void TForm1::buildLayers(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("°C"), Panel3), ambientRow, 2);
 
     Edit20 = makeNumberEdit(Panel3, "Edit20");
-    addRow(grid, tr("relative Feuchte außen"), Edit20, QStringLiteral("%"));
+    addRow(grid, tr("Relative Feuchte außen"), Edit20, QStringLiteral("%"));
     Edit11 = makeNumberEdit(Panel3, "Edit11");
     Edit12 = makeNumberEdit(Panel3, "Edit12");
     Edit11->hide();

@@ -35,7 +35,8 @@ std::optional<QByteArray> TForm1::Ausgabetxt()
         Applicationfolder());
     const QByteArray report = reportFileContent(
         quilora::Ausgabetxt(ws, texts, WindowReportControls(*this, &reportLayouts),
-                            {VersionSprache.AusgabeSprache, VersionSprache.Spracheeinstellung}));
+                            {VersionSprache.AusgabeSprache, VersionSprache.Spracheeinstellung,
+                             VersionSprache.Sprache}));
     if (const std::optional<QString> failure = writeReport(reportPath(), report)) {
         dialogs().showMessage(DialogKind::Error, *failure);
         return std::nullopt;

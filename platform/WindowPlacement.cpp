@@ -167,6 +167,30 @@ QRect placedFrame(QSize wanted, QSize minimum, QMargins frame, QRect anchor, QRe
     return placed;
 }
 
+QRect besideFrame(QSize client, QMargins frame, QRect target, int top, QRect area)
+{
+    constexpr int gap = 4;
+    QRect placed(QPoint(), client.grownBy(frame));
+    placed.moveTop(top - frame.top());
+    placed.moveLeft(target.right() + 1 + gap);
+    if (placed.right() > area.right())
+        placed.moveRight(target.left() - 1 - gap);
+    placed.moveLeft(
+        std::max(area.left(), std::min(placed.left(), area.right() - placed.width() + 1)));
+    placed.moveTop(
+        std::max(area.top(), std::min(placed.top(), area.bottom() - placed.height() + 1)));
+    return placed;
+}
+
+void placeBeside(QWidget &window, QRect target, int top)
+{
+    const QRect area = availableArea(window);
+    if (!area.isValid())
+        return;
+    const QMargins frame = frameOf(window, area);
+    window.setGeometry(besideFrame(window.size(), frame, target, top, area).marginsRemoved(frame));
+}
+
 QRect availableArea(const QWidget &window)
 {
     if (pretendedArea())

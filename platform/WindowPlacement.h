@@ -22,6 +22,15 @@ namespace quilora {
 // top left corner inside the area.
 QRect placedFrame(QSize wanted, QSize minimum, QMargins frame, QRect anchor, QRect area);
 
+// The frame geometry of a window whose frame adds `frame` to its client size `client`, set
+// beside `target` (screen coordinates): right of it with its top at `top`, or left of it
+// where the right has no room, and moved wholly inside `area`.
+QRect besideFrame(QSize client, QMargins frame, QRect target, int top, QRect area);
+
+// Places `window` beside `target` (screen coordinates) as besideFrame does, with the frame
+// the window manager gives the program's windows.
+void placeBeside(QWidget &window, QRect target, int top);
+
 // The area windows may take on the screen of `window` (the primary screen when it has
 // none yet): the screen less the desktop's panels.
 QRect availableArea(const QWidget &window);

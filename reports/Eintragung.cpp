@@ -8,7 +8,9 @@
 #include "engine/RecordText.h"
 #include "engine/ResultLines.h"
 #include "engine/WorkingSet.h"
+#include "messages/LanguageCodes.h"
 #include "messages/MessageTable.h"
+#include "messages/ProgramNames.h"
 #include "messages/TVersionSprache.h"
 
 #include <algorithm>
@@ -55,6 +57,14 @@ QString withUnit(const ReportField &field)
 QString recordText(const Text256 &field)
 {
     return QString::fromStdU16String(readText(field));
+}
+
+// A name the program wrote, in the report's language whatever language saved it.
+QString nameOnPaper(NameField field, const QString &stored)
+{
+    return QString::fromStdString(
+        shownName(field, stored.toStdString(),
+                  reportLanguage(VersionSprache.Sprache, VersionSprache.AusgabeSprache)));
 }
 
 class Filler {
@@ -202,7 +212,7 @@ void Filler::componentBlock()
     using namespace pdf;
     set(variantTitle, ws.Variante == 1 ? window.alternativeTitle : window.situationTitle);
     set(componentCaption, message(336));
-    set(componentName, recordText(ws.Datensatz.Name));
+    set(componentName, nameOnPaper(NameField::Component, recordText(ws.Datensatz.Name)));
     set(calculationCaption, ws.Datengeometrie >= GeoRohr && ws.Datengeometrie <= GeoKugel
                                 ? message(168 + ws.Datengeometrie)
                                 : QString());
@@ -244,6 +254,7 @@ void Filler::coefficients()
         set(coefficientCaptions[row], fields[row]->caption);
         set(coefficientValues[row], withUnit(*fields[row]));
     }
+    set(coefficientValues[3], nameOnPaper(NameField::Medium, window.medium.text));
     // A coefficient that the run computed (its field is no input) is one of its results,
     // which a refused or failed run, or one of other inputs, does not give.
     const auto computed = [&](const ReportField &field) { return !resultsValid && !field.enabled; };
@@ -282,7 +293,7 @@ void Filler::rightColumn()
         show(massValue, withUnit(*massOrFlow));
     }
     set(claddingCaption, window.cladding.caption);
-    set(claddingValue, window.cladding.text);
+    set(claddingValue, nameOnPaper(NameField::Cladding, window.cladding.text));
 }
 
 void Filler::temperatures()
@@ -303,7 +314,7 @@ void Filler::layerTable()
     set(layerHeadings[1], message(124));
     set(layerHeadings[2], message(221));
     for (int k = 1; k <= ws.Schichtanzahl; ++k) {
-        show(layerNames[k - 1], recordText(ws.Schicht[k].nam));
+        show(layerNames[k - 1], nameOnPaper(NameField::Layer, recordText(ws.Schicht[k].nam)));
         show(layerThicknesses[k - 1], layerThicknessText(ws.Schichtdicke[k]));
     }
     for (const TemperatureRow &row :

@@ -8,6 +8,8 @@
 #include "engine/RecordText.h"
 #include "engine/ResultLines.h"
 #include "engine/Utf8Text.h"
+#include "messages/LanguageCodes.h"
+#include "messages/ProgramNames.h"
 
 #include <algorithm>
 #include <array>
@@ -85,6 +87,11 @@ private:
             line(msg(message) + std::string(separator) + text(control));
     }
     bool englisch() const { return language.ausgabeSprache == 2; }
+    // A name the program wrote, in the report's language whatever language saved it.
+    std::string name(NameField field, std::string_view stored) const
+    {
+        return shownName(field, stored, reportLanguage(language.sprache, language.ausgabeSprache));
+    }
     bool item(int n) const { return ws.Datensatz.berechnungsitem == n; }
     // Written once and then emptied, so that a notice is reported only once.
     void notices()
@@ -211,7 +218,8 @@ void ReportWriter::plantBridges()
     blank();
     line(msg(355));
     for (std::size_t i = 0; i < names.size(); ++i)
-        line(names[i] + " " + msg(356) + row(counts, i) + " " + msg(357) + row(values, i));
+        line(name(NameField::PlantBridge, names[i]) + " " + msg(356) + row(counts, i) + " " +
+             msg(357) + row(values, i));
     blank();
 }
 
@@ -247,11 +255,11 @@ void ReportWriter::plantValues()
 void ReportWriter::calculationData()
 {
     line(msg(168));
-    line(toUtf8(readText(ws.Datensatz.Name)));
+    line(name(NameField::Component, toUtf8(readText(ws.Datensatz.Name))));
     calculationType();
     laying();
-    line(msg(198) + text("Edit60"));
-    line(msg(199) + text("Edit59"));
+    line(msg(198) + name(NameField::Medium, text("Edit60")));
+    line(msg(199) + name(NameField::Cladding, text("Edit59")));
     line(msg(354) + text("Edit64"));
     plantBridges();
     furtherInputs();
@@ -503,12 +511,13 @@ void ReportWriter::surcharges(const Daemmstoff &layer)
     line(msg(367) + wert(layer.RegelWBSumme, 3, 5));
     for (int i = 1; i <= 10; ++i) {
         const TRegelWB &bridge = layer.RegelWB[i];
-        const std::string name = toUtf8(readText(bridge.StegWB));
-        if (name.empty())
+        const std::string bridgeName =
+            name(NameField::RegularBridge, toUtf8(readText(bridge.StegWB)));
+        if (bridgeName.empty())
             continue;
         blank();
         line(msg(368));
-        line(name + " " + msg(369) + std::to_string(bridge.Anzahl) + " " + msg(357) + " " +
+        line(bridgeName + " " + msg(369) + std::to_string(bridge.Anzahl) + " " + msg(357) + " " +
              wert(bridge.StegWBWert, 3, 5));
         if (layer.faktorb > 1) {
             line("VDI 2055 b: " + wert(layer.faktorb, 3, 2));
@@ -526,8 +535,8 @@ void ReportWriter::layer(int k)
     const Daemmstoff &layer = ws.Datensatz.Schicht[k];
     const std::string number = std::to_string(k);
     line(msg(246));
-    line(number + msg(247) + toUtf8(readText(layer.nam)) + "   " + number + msg(248) +
-         wert(ws.Datensatz.Schichtdicke[k] * 1000, 3, 2));
+    line(number + msg(247) + name(NameField::Layer, toUtf8(readText(layer.nam))) + "   " + number +
+         msg(248) + wert(ws.Datensatz.Schichtdicke[k] * 1000, 3, 2));
     conductivitySupport(layer);
     factors(layer);
     surcharges(layer);

@@ -24,11 +24,13 @@ public:
     virtual std::string item(std::string_view control, int index) const = 0;
 };
 
-// The settings the report follows: the output language (2 = English labels and names) and
-// the country data set (10 = the United Kingdom, which closes the report with a statement).
+// The settings the report follows: the output language (2 = English labels and names), the
+// country data set (10 = the United Kingdom, which closes the report with a statement) and
+// the interface language, whose names the report writes unless its output is English.
 struct ReportLanguage {
     int ausgabeSprache = 1;
     int spracheeinstellung = 1;
+    int sprache = 1;
 };
 
 // Why the report is the short error report.

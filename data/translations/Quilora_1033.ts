@@ -689,14 +689,6 @@ Do you want to replace it?</translation>
         <translation>Area</translation>
     </message>
     <message>
-        <source>charakteristische Länge</source>
-        <translation>characteristic length</translation>
-    </message>
-    <message>
-        <source>hydraulischer Durchmesser</source>
-        <translation>hydraulic diameter</translation>
-    </message>
-    <message>
         <source>Masse des Inhalts</source>
         <translation>Mass of the contents</translation>
     </message>
@@ -727,14 +719,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Investition</source>
         <translation>Investment</translation>
-    </message>
-    <message>
-        <source>Wirkungsgrad (1 = 100 %)</source>
-        <translation>Efficiency (1 = 100 %)</translation>
-    </message>
-    <message>
-        <source>zulässiger Eisansatz</source>
-        <translation>permitted ice formation</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -773,10 +757,6 @@ Do you want to replace it?</translation>
         <translation>Fluid temperature</translation>
     </message>
     <message>
-        <source>relative Feuchte innen</source>
-        <translation>internal relative humidity</translation>
-    </message>
-    <message>
         <source>Oberflächentemperatur</source>
         <translation>Surface temperature</translation>
     </message>
@@ -787,10 +767,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Temperatur Erdoberfläche</source>
         <translation>Ground surface temperature</translation>
-    </message>
-    <message>
-        <source>relative Feuchte außen</source>
-        <translation>external relative humidity</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -917,6 +893,30 @@ Do you want to save the changes?</translation>
     <message>
         <source>Zuerst eine Komponente anwählen!</source>
         <translation>Select a component first!</translation>
+    </message>
+    <message>
+        <source>Charakteristische Länge</source>
+        <translation>Characteristic length</translation>
+    </message>
+    <message>
+        <source>Hydraulischer Durchmesser</source>
+        <translation>Hydraulic diameter</translation>
+    </message>
+    <message>
+        <source>Anlagenaufwandszahl</source>
+        <translation>System expenditure factor</translation>
+    </message>
+    <message>
+        <source>Zulässiger Eisansatz</source>
+        <translation>Permitted ice formation</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte innen</source>
+        <translation>Internal relative humidity</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte außen</source>
+        <translation>External relative humidity</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1942,10 @@ This program ends and leaves the update to the other one.</translation>
         <source>Wärmeleitfähigkeiten&lt;br&gt; (Berechnung/Stützwerte)</source>
         <translation>Thermal conductivities&lt;br&gt; (calculated/measured values)</translation>
     </message>
+    <message>
+        <source>λ in mW/(mK)</source>
+        <translation>λ in mW/(mK)</translation>
+    </message>
 </context>
 <context>
     <name>quilora::productdb::DBNavigator</name>
@@ -2113,34 +2117,6 @@ This program ends and leaves the update to the other one.</translation>
         <translation>Ambient temperature</translation>
     </message>
     <message>
-        <source>mittlere Windgeschwindigkeit (bei Außenklima)</source>
-        <translation>mean wind speed (outdoor climate)</translation>
-    </message>
-    <message>
-        <source>relative Luftfeuchte</source>
-        <translation>relative humidity</translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Innenseite in °C </source>
-        <translation>maximum temperature on the inner side in °C </translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Außenseite  in °C</source>
-        <translation>maximum temperature on the outer side  in °C</translation>
-    </message>
-    <message>
-        <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
-        <translation>sd value of the facing (0=no facing) in m</translation>
-    </message>
-    <message>
-        <source>mue-Wert (--1 = keine Angabe)</source>
-        <translation>mu value (--1 = not stated)</translation>
-    </message>
-    <message>
-        <source>Innendurchmesser bei Rohrschalen in mm</source>
-        <translation>Inside diameter of pipe sections in mm</translation>
-    </message>
-    <message>
         <source>Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)</source>
         <translation>Fitting function (0=constant, 1=polynomial function, 2=exponential function)</translation>
     </message>
@@ -2299,6 +2275,34 @@ This program ends and leaves the update to the other one.</translation>
     <message>
         <source>UB AB Faktor</source>
         <translation>UB AB factor</translation>
+    </message>
+    <message>
+        <source>Mittlere Windgeschwindigkeit (bei Außenklima)</source>
+        <translation>Mean wind speed (outdoor climate)</translation>
+    </message>
+    <message>
+        <source>Relative Luftfeuchte</source>
+        <translation>Relative humidity</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Innenseite</source>
+        <translation>Maximum temperature on the inner side</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Außenseite</source>
+        <translation>Maximum temperature on the outer side</translation>
+    </message>
+    <message>
+        <source>sd-Wert der Kaschierung (0 = keine Kaschierung)</source>
+        <translation>sd value of the facing (0 = no facing)</translation>
+    </message>
+    <message>
+        <source>μ-Wert (–1 = keine Angabe)</source>
+        <translation>μ value (–1 = not stated)</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser bei Rohrschalen</source>
+        <translation>Inside diameter of pipe sections</translation>
     </message>
 </context>
 </TS>

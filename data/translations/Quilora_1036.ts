@@ -689,14 +689,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Surface</translation>
     </message>
     <message>
-        <source>charakteristische Länge</source>
-        <translation>Longueur caractéristique</translation>
-    </message>
-    <message>
-        <source>hydraulischer Durchmesser</source>
-        <translation>Diamètre hydraulique</translation>
-    </message>
-    <message>
         <source>Masse des Inhalts</source>
         <translation>Masse du contenu</translation>
     </message>
@@ -727,14 +719,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Investition</source>
         <translation>Investissement</translation>
-    </message>
-    <message>
-        <source>Wirkungsgrad (1 = 100 %)</source>
-        <translation>Rendement (1 = 100 %)</translation>
-    </message>
-    <message>
-        <source>zulässiger Eisansatz</source>
-        <translation>Formation de glace admissible</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -773,10 +757,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Température du fluide</translation>
     </message>
     <message>
-        <source>relative Feuchte innen</source>
-        <translation>Humidité relative intérieure</translation>
-    </message>
-    <message>
         <source>Oberflächentemperatur</source>
         <translation>Température de surface</translation>
     </message>
@@ -787,10 +767,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Temperatur Erdoberfläche</source>
         <translation>Température de la surface du sol</translation>
-    </message>
-    <message>
-        <source>relative Feuchte außen</source>
-        <translation>Humidité relative extérieure</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -917,6 +893,30 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Zuerst eine Komponente anwählen!</source>
         <translation>Sélectionnez d&apos;abord un composant !</translation>
+    </message>
+    <message>
+        <source>Charakteristische Länge</source>
+        <translation>Longueur caractéristique</translation>
+    </message>
+    <message>
+        <source>Hydraulischer Durchmesser</source>
+        <translation>Diamètre hydraulique</translation>
+    </message>
+    <message>
+        <source>Anlagenaufwandszahl</source>
+        <translation>Coefficient de dépense énergétique</translation>
+    </message>
+    <message>
+        <source>Zulässiger Eisansatz</source>
+        <translation>Formation de glace admissible</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte innen</source>
+        <translation>Humidité relative intérieure</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte außen</source>
+        <translation>Humidité relative extérieure</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1942,10 @@ Ce programme se termine et lui laisse la mise à jour.</translation>
         <source>Wärmeleitfähigkeiten&lt;br&gt; (Berechnung/Stützwerte)</source>
         <translation>Conductivités thermiques&lt;br&gt; (calcul/valeurs mesurées)</translation>
     </message>
+    <message>
+        <source>λ in mW/(mK)</source>
+        <translation>λ en mW/(mK)</translation>
+    </message>
 </context>
 <context>
     <name>quilora::productdb::DBNavigator</name>
@@ -2113,34 +2117,6 @@ Ce programme se termine et lui laisse la mise à jour.</translation>
         <translation>Température ambiante</translation>
     </message>
     <message>
-        <source>mittlere Windgeschwindigkeit (bei Außenklima)</source>
-        <translation>vitesse moyenne du vent (climat extérieur)</translation>
-    </message>
-    <message>
-        <source>relative Luftfeuchte</source>
-        <translation>humidité relative de l&apos;air</translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Innenseite in °C </source>
-        <translation>température maximale côté intérieur en °C </translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Außenseite  in °C</source>
-        <translation>température maximale côté extérieur  en °C</translation>
-    </message>
-    <message>
-        <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
-        <translation>valeur sd du parement (0=sans parement) en m</translation>
-    </message>
-    <message>
-        <source>mue-Wert (--1 = keine Angabe)</source>
-        <translation>valeur mu (--1 = non indiquée)</translation>
-    </message>
-    <message>
-        <source>Innendurchmesser bei Rohrschalen in mm</source>
-        <translation>diamètre intérieur des coquilles en mm</translation>
-    </message>
-    <message>
         <source>Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)</source>
         <translation>fonction d&apos;ajustement (0=constante, 1=polynôme, 2=exponentielle)</translation>
     </message>
@@ -2299,6 +2275,34 @@ Ce programme se termine et lui laisse la mise à jour.</translation>
     <message>
         <source>UB AB Faktor</source>
         <translation>Facteur UB AB</translation>
+    </message>
+    <message>
+        <source>Mittlere Windgeschwindigkeit (bei Außenklima)</source>
+        <translation>Vitesse moyenne du vent (climat extérieur)</translation>
+    </message>
+    <message>
+        <source>Relative Luftfeuchte</source>
+        <translation>Humidité relative de l&apos;air</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Innenseite</source>
+        <translation>Température maximale côté intérieur</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Außenseite</source>
+        <translation>Température maximale côté extérieur</translation>
+    </message>
+    <message>
+        <source>sd-Wert der Kaschierung (0 = keine Kaschierung)</source>
+        <translation>Valeur sd du parement (0 = sans parement)</translation>
+    </message>
+    <message>
+        <source>μ-Wert (–1 = keine Angabe)</source>
+        <translation>Valeur μ (–1 = non indiquée)</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser bei Rohrschalen</source>
+        <translation>Diamètre intérieur des coquilles</translation>
     </message>
 </context>
 </TS>

@@ -689,14 +689,6 @@ Sostituirlo?</translation>
         <translation>Superficie</translation>
     </message>
     <message>
-        <source>charakteristische Länge</source>
-        <translation>Lunghezza caratteristica</translation>
-    </message>
-    <message>
-        <source>hydraulischer Durchmesser</source>
-        <translation>Diametro idraulico</translation>
-    </message>
-    <message>
         <source>Masse des Inhalts</source>
         <translation>Massa del contenuto</translation>
     </message>
@@ -727,14 +719,6 @@ Sostituirlo?</translation>
     <message>
         <source>Investition</source>
         <translation>Investimento</translation>
-    </message>
-    <message>
-        <source>Wirkungsgrad (1 = 100 %)</source>
-        <translation>Rendimento (1 = 100 %)</translation>
-    </message>
-    <message>
-        <source>zulässiger Eisansatz</source>
-        <translation>Formazione di ghiaccio ammessa</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -773,10 +757,6 @@ Sostituirlo?</translation>
         <translation>Temperatura del fluido</translation>
     </message>
     <message>
-        <source>relative Feuchte innen</source>
-        <translation>Umidità relativa interna</translation>
-    </message>
-    <message>
         <source>Oberflächentemperatur</source>
         <translation>Temperatura superficiale</translation>
     </message>
@@ -787,10 +767,6 @@ Sostituirlo?</translation>
     <message>
         <source>Temperatur Erdoberfläche</source>
         <translation>Temperatura superficie del terreno</translation>
-    </message>
-    <message>
-        <source>relative Feuchte außen</source>
-        <translation>Umidità relativa esterna</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -917,6 +893,30 @@ Salvare le modifiche?</translation>
     <message>
         <source>Zuerst eine Komponente anwählen!</source>
         <translation>Selezionare prima un componente!</translation>
+    </message>
+    <message>
+        <source>Charakteristische Länge</source>
+        <translation>Lunghezza caratteristica</translation>
+    </message>
+    <message>
+        <source>Hydraulischer Durchmesser</source>
+        <translation>Diametro idraulico</translation>
+    </message>
+    <message>
+        <source>Anlagenaufwandszahl</source>
+        <translation>Coefficiente di consumo</translation>
+    </message>
+    <message>
+        <source>Zulässiger Eisansatz</source>
+        <translation>Formazione di ghiaccio ammessa</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte innen</source>
+        <translation>Umidità relativa interna</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte außen</source>
+        <translation>Umidità relativa esterna</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1403,7 @@ secondo EN ISO 12241</translation>
     </message>
     <message>
         <source>Anlagenaufwandszahl</source>
-        <translation>Coefficiente di consumo energetico dell&apos;impianto</translation>
+        <translation>Coefficiente di consumo</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1942,6 +1942,10 @@ Questo programma termina e lascia l&apos;aggiornamento all&apos;altro.</translat
         <source>Wärmeleitfähigkeiten&lt;br&gt; (Berechnung/Stützwerte)</source>
         <translation>Conduttività termiche&lt;br&gt; (calcolo/valori misurati)</translation>
     </message>
+    <message>
+        <source>λ in mW/(mK)</source>
+        <translation>λ in mW/(mK)</translation>
+    </message>
 </context>
 <context>
     <name>quilora::productdb::DBNavigator</name>
@@ -2113,34 +2117,6 @@ Questo programma termina e lascia l&apos;aggiornamento all&apos;altro.</translat
         <translation>Temperatura ambiente</translation>
     </message>
     <message>
-        <source>mittlere Windgeschwindigkeit (bei Außenklima)</source>
-        <translation>velocità media del vento (clima esterno)</translation>
-    </message>
-    <message>
-        <source>relative Luftfeuchte</source>
-        <translation>umidità relativa dell&apos;aria</translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Innenseite in °C </source>
-        <translation>temperatura massima sul lato interno in °C </translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Außenseite  in °C</source>
-        <translation>temperatura massima sul lato esterno  in °C</translation>
-    </message>
-    <message>
-        <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
-        <translation>valore sd del rivestimento accoppiato (0=nessuno) in m</translation>
-    </message>
-    <message>
-        <source>mue-Wert (--1 = keine Angabe)</source>
-        <translation>valore mu (--1 = non indicato)</translation>
-    </message>
-    <message>
-        <source>Innendurchmesser bei Rohrschalen in mm</source>
-        <translation>diametro interno delle coppelle in mm</translation>
-    </message>
-    <message>
         <source>Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)</source>
         <translation>funzione di adattamento (0=costante, 1=polinomiale, 2=esponenziale)</translation>
     </message>
@@ -2299,6 +2275,34 @@ Questo programma termina e lascia l&apos;aggiornamento all&apos;altro.</translat
     <message>
         <source>UB AB Faktor</source>
         <translation>Fattore UB AB</translation>
+    </message>
+    <message>
+        <source>Mittlere Windgeschwindigkeit (bei Außenklima)</source>
+        <translation>Velocità media del vento (clima esterno)</translation>
+    </message>
+    <message>
+        <source>Relative Luftfeuchte</source>
+        <translation>Umidità relativa dell&apos;aria</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Innenseite</source>
+        <translation>Temperatura massima sul lato interno</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Außenseite</source>
+        <translation>Temperatura massima sul lato esterno</translation>
+    </message>
+    <message>
+        <source>sd-Wert der Kaschierung (0 = keine Kaschierung)</source>
+        <translation>Valore sd del rivestimento accoppiato (0 = nessuno)</translation>
+    </message>
+    <message>
+        <source>μ-Wert (–1 = keine Angabe)</source>
+        <translation>Valore μ (–1 = non indicato)</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser bei Rohrschalen</source>
+        <translation>Diametro interno delle coppelle</translation>
     </message>
 </context>
 </TS>

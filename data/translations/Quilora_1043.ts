@@ -689,14 +689,6 @@ Wilt u het vervangen?</translation>
         <translation>Oppervlakte</translation>
     </message>
     <message>
-        <source>charakteristische Länge</source>
-        <translation>Karakteristieke lengte</translation>
-    </message>
-    <message>
-        <source>hydraulischer Durchmesser</source>
-        <translation>Hydraulische diameter</translation>
-    </message>
-    <message>
         <source>Masse des Inhalts</source>
         <translation>Massa van de inhoud</translation>
     </message>
@@ -727,14 +719,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Investition</source>
         <translation>Investering</translation>
-    </message>
-    <message>
-        <source>Wirkungsgrad (1 = 100 %)</source>
-        <translation>Rendement (1 = 100 %)</translation>
-    </message>
-    <message>
-        <source>zulässiger Eisansatz</source>
-        <translation>Toelaatbare ijsvorming</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -773,10 +757,6 @@ Wilt u het vervangen?</translation>
         <translation>Temperatuur medium</translation>
     </message>
     <message>
-        <source>relative Feuchte innen</source>
-        <translation>Relatieve luchtvochtigheid binnen</translation>
-    </message>
-    <message>
         <source>Oberflächentemperatur</source>
         <translation>Oppervlaktetemperatuur</translation>
     </message>
@@ -787,10 +767,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Temperatur Erdoberfläche</source>
         <translation>Temperatuur maaiveld</translation>
-    </message>
-    <message>
-        <source>relative Feuchte außen</source>
-        <translation>Relatieve luchtvochtigheid buiten</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -917,6 +893,30 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Zuerst eine Komponente anwählen!</source>
         <translation>Kies eerst een component!</translation>
+    </message>
+    <message>
+        <source>Charakteristische Länge</source>
+        <translation>Karakteristieke lengte</translation>
+    </message>
+    <message>
+        <source>Hydraulischer Durchmesser</source>
+        <translation>Hydraulische diameter</translation>
+    </message>
+    <message>
+        <source>Anlagenaufwandszahl</source>
+        <translation>Installatiefactor</translation>
+    </message>
+    <message>
+        <source>Zulässiger Eisansatz</source>
+        <translation>Toelaatbare ijsvorming</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte innen</source>
+        <translation>Relatieve luchtvochtigheid binnen</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte außen</source>
+        <translation>Relatieve luchtvochtigheid buiten</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1942,10 @@ Dit programma stopt en laat de update aan het andere over.</translation>
         <source>Wärmeleitfähigkeiten&lt;br&gt; (Berechnung/Stützwerte)</source>
         <translation>Warmtegeleidingscoëfficiënten&lt;br&gt; (berekening/meetwaarden)</translation>
     </message>
+    <message>
+        <source>λ in mW/(mK)</source>
+        <translation>λ in mW/(mK)</translation>
+    </message>
 </context>
 <context>
     <name>quilora::productdb::DBNavigator</name>
@@ -2113,34 +2117,6 @@ Dit programma stopt en laat de update aan het andere over.</translation>
         <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
-        <source>mittlere Windgeschwindigkeit (bei Außenklima)</source>
-        <translation>gemiddelde windsnelheid (bij buitenklimaat)</translation>
-    </message>
-    <message>
-        <source>relative Luftfeuchte</source>
-        <translation>relatieve luchtvochtigheid</translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Innenseite in °C </source>
-        <translation>maximale temperatuur aan de binnenzijde in °C </translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Außenseite  in °C</source>
-        <translation>maximale temperatuur aan de buitenzijde  in °C</translation>
-    </message>
-    <message>
-        <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
-        <translation>sd-waarde van de cachering (0=geen cachering) in m</translation>
-    </message>
-    <message>
-        <source>mue-Wert (--1 = keine Angabe)</source>
-        <translation>mu-waarde (--1 = geen opgave)</translation>
-    </message>
-    <message>
-        <source>Innendurchmesser bei Rohrschalen in mm</source>
-        <translation>Binnendiameter bij leidingschalen in mm</translation>
-    </message>
-    <message>
         <source>Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)</source>
         <translation>Benaderingsfunctie (0=constant, 1=polynoomfunctie, 2=exponentiële functie)</translation>
     </message>
@@ -2299,6 +2275,34 @@ Dit programma stopt en laat de update aan het andere over.</translation>
     <message>
         <source>UB AB Faktor</source>
         <translation>UB AB factor</translation>
+    </message>
+    <message>
+        <source>Mittlere Windgeschwindigkeit (bei Außenklima)</source>
+        <translation>Gemiddelde windsnelheid (bij buitenklimaat)</translation>
+    </message>
+    <message>
+        <source>Relative Luftfeuchte</source>
+        <translation>Relatieve luchtvochtigheid</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Innenseite</source>
+        <translation>Maximale temperatuur aan de binnenzijde</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Außenseite</source>
+        <translation>Maximale temperatuur aan de buitenzijde</translation>
+    </message>
+    <message>
+        <source>sd-Wert der Kaschierung (0 = keine Kaschierung)</source>
+        <translation>sd-waarde van de cachering (0 = geen cachering)</translation>
+    </message>
+    <message>
+        <source>μ-Wert (–1 = keine Angabe)</source>
+        <translation>μ-waarde (–1 = geen opgave)</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser bei Rohrschalen</source>
+        <translation>Binnendiameter bij leidingschalen</translation>
     </message>
 </context>
 </TS>

@@ -689,14 +689,6 @@ Haluatko korvata sen?</translation>
         <translation>Pinta-ala</translation>
     </message>
     <message>
-        <source>charakteristische Länge</source>
-        <translation>Karakteristinen pituus</translation>
-    </message>
-    <message>
-        <source>hydraulischer Durchmesser</source>
-        <translation>Hydraulinen halkaisija</translation>
-    </message>
-    <message>
         <source>Masse des Inhalts</source>
         <translation>Sisällön massa</translation>
     </message>
@@ -727,14 +719,6 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Investition</source>
         <translation>Investointi</translation>
-    </message>
-    <message>
-        <source>Wirkungsgrad (1 = 100 %)</source>
-        <translation>Hyötysuhde (1 = 100 %)</translation>
-    </message>
-    <message>
-        <source>zulässiger Eisansatz</source>
-        <translation>Sallittu jään muodostuminen</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -773,10 +757,6 @@ Haluatko korvata sen?</translation>
         <translation>Väliaineen lämpötila</translation>
     </message>
     <message>
-        <source>relative Feuchte innen</source>
-        <translation>Suhteellinen kosteus sisällä</translation>
-    </message>
-    <message>
         <source>Oberflächentemperatur</source>
         <translation>Pintalämpötila</translation>
     </message>
@@ -787,10 +767,6 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Temperatur Erdoberfläche</source>
         <translation>Maanpinnan lämpötila</translation>
-    </message>
-    <message>
-        <source>relative Feuchte außen</source>
-        <translation>Suhteellinen kosteus ulkona</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -917,6 +893,30 @@ Tallennetaanko muutokset?</translation>
     <message>
         <source>Zuerst eine Komponente anwählen!</source>
         <translation>Valitse ensin komponentti!</translation>
+    </message>
+    <message>
+        <source>Charakteristische Länge</source>
+        <translation>Karakteristinen pituus</translation>
+    </message>
+    <message>
+        <source>Hydraulischer Durchmesser</source>
+        <translation>Hydraulinen halkaisija</translation>
+    </message>
+    <message>
+        <source>Anlagenaufwandszahl</source>
+        <translation>Energiankulutuskerroin</translation>
+    </message>
+    <message>
+        <source>Zulässiger Eisansatz</source>
+        <translation>Sallittu jään muodostuminen</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte innen</source>
+        <translation>Suhteellinen kosteus sisällä</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte außen</source>
+        <translation>Suhteellinen kosteus ulkona</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1942,10 @@ Tämä ohjelma päättyy ja jättää päivityksen sille.</translation>
         <source>Wärmeleitfähigkeiten&lt;br&gt; (Berechnung/Stützwerte)</source>
         <translation>Lämmönjohtavuudet&lt;br&gt; (laskenta/mittausarvot)</translation>
     </message>
+    <message>
+        <source>λ in mW/(mK)</source>
+        <translation>λ, mW/(mK)</translation>
+    </message>
 </context>
 <context>
     <name>quilora::productdb::DBNavigator</name>
@@ -2113,34 +2117,6 @@ Tämä ohjelma päättyy ja jättää päivityksen sille.</translation>
         <translation>Ympäristön lämpötila</translation>
     </message>
     <message>
-        <source>mittlere Windgeschwindigkeit (bei Außenklima)</source>
-        <translation>keskimääräinen tuulen nopeus (ulkoilmasto)</translation>
-    </message>
-    <message>
-        <source>relative Luftfeuchte</source>
-        <translation>ilman suhteellinen kosteus</translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Innenseite in °C </source>
-        <translation>suurin lämpötila sisäpuolella, °C </translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Außenseite  in °C</source>
-        <translation>suurin lämpötila ulkopuolella, °C</translation>
-    </message>
-    <message>
-        <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
-        <translation>pinnoitteen sd-arvo (0=ei pinnoitetta), m</translation>
-    </message>
-    <message>
-        <source>mue-Wert (--1 = keine Angabe)</source>
-        <translation>mue-arvo (--1 = ei tietoa)</translation>
-    </message>
-    <message>
-        <source>Innendurchmesser bei Rohrschalen in mm</source>
-        <translation>putkikourujen sisähalkaisija, mm</translation>
-    </message>
-    <message>
         <source>Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)</source>
         <translation>Sovitusfunktio (0=vakio, 1=polynomifunktio, 2=eksponenttifunktio)</translation>
     </message>
@@ -2299,6 +2275,34 @@ Tämä ohjelma päättyy ja jättää päivityksen sille.</translation>
     <message>
         <source>UB AB Faktor</source>
         <translation>UB AB -kerroin</translation>
+    </message>
+    <message>
+        <source>Mittlere Windgeschwindigkeit (bei Außenklima)</source>
+        <translation>Keskimääräinen tuulen nopeus (ulkoilmasto)</translation>
+    </message>
+    <message>
+        <source>Relative Luftfeuchte</source>
+        <translation>Ilman suhteellinen kosteus</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Innenseite</source>
+        <translation>Suurin lämpötila sisäpuolella</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Außenseite</source>
+        <translation>Suurin lämpötila ulkopuolella</translation>
+    </message>
+    <message>
+        <source>sd-Wert der Kaschierung (0 = keine Kaschierung)</source>
+        <translation>Pinnoitteen sd-arvo (0 = ei pinnoitetta)</translation>
+    </message>
+    <message>
+        <source>μ-Wert (–1 = keine Angabe)</source>
+        <translation>μ-arvo (–1 = ei tietoa)</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser bei Rohrschalen</source>
+        <translation>Putkikourujen sisähalkaisija</translation>
     </message>
 </context>
 </TS>

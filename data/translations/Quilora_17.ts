@@ -689,14 +689,6 @@ Do you want to replace it?</source>
         <translation>面積</translation>
     </message>
     <message>
-        <source>charakteristische Länge</source>
-        <translation>代表長さ</translation>
-    </message>
-    <message>
-        <source>hydraulischer Durchmesser</source>
-        <translation>水力直径</translation>
-    </message>
-    <message>
         <source>Masse des Inhalts</source>
         <translation>内容物の質量</translation>
     </message>
@@ -727,14 +719,6 @@ Do you want to replace it?</source>
     <message>
         <source>Investition</source>
         <translation>投資額</translation>
-    </message>
-    <message>
-        <source>Wirkungsgrad (1 = 100 %)</source>
-        <translation>効率 (1 = 100 %)</translation>
-    </message>
-    <message>
-        <source>zulässiger Eisansatz</source>
-        <translation>許容着氷率</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -773,10 +757,6 @@ Do you want to replace it?</source>
         <translation>流体温度</translation>
     </message>
     <message>
-        <source>relative Feuchte innen</source>
-        <translation>内部の相対湿度</translation>
-    </message>
-    <message>
         <source>Oberflächentemperatur</source>
         <translation>表面温度</translation>
     </message>
@@ -787,10 +767,6 @@ Do you want to replace it?</source>
     <message>
         <source>Temperatur Erdoberfläche</source>
         <translation>地表面温度</translation>
-    </message>
-    <message>
-        <source>relative Feuchte außen</source>
-        <translation>外部の相対湿度</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -917,6 +893,30 @@ Sollen die Änderungen gespeichert werden?</source>
     <message>
         <source>Zuerst eine Komponente anwählen!</source>
         <translation>先にコンポーネントを選択してください！</translation>
+    </message>
+    <message>
+        <source>Charakteristische Länge</source>
+        <translation>代表長さ</translation>
+    </message>
+    <message>
+        <source>Hydraulischer Durchmesser</source>
+        <translation>水力直径</translation>
+    </message>
+    <message>
+        <source>Anlagenaufwandszahl</source>
+        <translation>エネルギー消費係数</translation>
+    </message>
+    <message>
+        <source>Zulässiger Eisansatz</source>
+        <translation>許容着氷率</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte innen</source>
+        <translation>内部の相対湿度</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte außen</source>
+        <translation>外部の相対湿度</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1942,10 @@ Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
         <source>Wärmeleitfähigkeiten&lt;br&gt; (Berechnung/Stützwerte)</source>
         <translation>熱伝導率&lt;br&gt; (計算/測定値)</translation>
     </message>
+    <message>
+        <source>λ in mW/(mK)</source>
+        <translation>λ [mW/(mK)]</translation>
+    </message>
 </context>
 <context>
     <name>quilora::productdb::DBNavigator</name>
@@ -2113,34 +2117,6 @@ Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
         <translation>周囲温度</translation>
     </message>
     <message>
-        <source>mittlere Windgeschwindigkeit (bei Außenklima)</source>
-        <translation>平均風速 (屋外気候の場合)</translation>
-    </message>
-    <message>
-        <source>relative Luftfeuchte</source>
-        <translation>相対湿度</translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Innenseite in °C </source>
-        <translation>内側の最高温度 [°C] </translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Außenseite  in °C</source>
-        <translation>外側の最高温度 [°C]</translation>
-    </message>
-    <message>
-        <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
-        <translation>表面材の sd 値 (0=表面材なし) [m]</translation>
-    </message>
-    <message>
-        <source>mue-Wert (--1 = keine Angabe)</source>
-        <translation>mue 値 (--1 = 指定なし)</translation>
-    </message>
-    <message>
-        <source>Innendurchmesser bei Rohrschalen in mm</source>
-        <translation>保温筒の内径 [mm]</translation>
-    </message>
-    <message>
         <source>Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)</source>
         <translation>近似関数 (0=定数, 1=多項式関数, 2=指数関数)</translation>
     </message>
@@ -2299,6 +2275,34 @@ Dieses Programm endet und überlässt die Aktualisierung dem anderen.</source>
     <message>
         <source>UB AB Faktor</source>
         <translation>UB AB 係数</translation>
+    </message>
+    <message>
+        <source>Mittlere Windgeschwindigkeit (bei Außenklima)</source>
+        <translation>平均風速 (屋外気候の場合)</translation>
+    </message>
+    <message>
+        <source>Relative Luftfeuchte</source>
+        <translation>相対湿度</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Innenseite</source>
+        <translation>内側の最高温度</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Außenseite</source>
+        <translation>外側の最高温度</translation>
+    </message>
+    <message>
+        <source>sd-Wert der Kaschierung (0 = keine Kaschierung)</source>
+        <translation>表面材の sd 値 (0 = 表面材なし)</translation>
+    </message>
+    <message>
+        <source>μ-Wert (–1 = keine Angabe)</source>
+        <translation>μ 値 (–1 = 指定なし)</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser bei Rohrschalen</source>
+        <translation>保温筒の内径</translation>
     </message>
 </context>
 </TS>

@@ -689,14 +689,6 @@ Do you want to replace it?</source>
         <translation>Superficie</translation>
     </message>
     <message>
-        <source>charakteristische Länge</source>
-        <translation>Longitud característica</translation>
-    </message>
-    <message>
-        <source>hydraulischer Durchmesser</source>
-        <translation>Diámetro hidráulico</translation>
-    </message>
-    <message>
         <source>Masse des Inhalts</source>
         <translation>Masa del contenido</translation>
     </message>
@@ -727,14 +719,6 @@ Do you want to replace it?</source>
     <message>
         <source>Investition</source>
         <translation>Inversión</translation>
-    </message>
-    <message>
-        <source>Wirkungsgrad (1 = 100 %)</source>
-        <translation>Rendimiento (1 = 100 %)</translation>
-    </message>
-    <message>
-        <source>zulässiger Eisansatz</source>
-        <translation>Formación de hielo admisible</translation>
     </message>
     <message>
         <source>Verlegetiefe</source>
@@ -773,10 +757,6 @@ Do you want to replace it?</source>
         <translation>Temperatura del fluido</translation>
     </message>
     <message>
-        <source>relative Feuchte innen</source>
-        <translation>Humedad relativa interior</translation>
-    </message>
-    <message>
         <source>Oberflächentemperatur</source>
         <translation>Temperatura superficial</translation>
     </message>
@@ -787,10 +767,6 @@ Do you want to replace it?</source>
     <message>
         <source>Temperatur Erdoberfläche</source>
         <translation>Temperatura de la superficie del terreno</translation>
-    </message>
-    <message>
-        <source>relative Feuchte außen</source>
-        <translation>Humedad relativa exterior</translation>
     </message>
     <message>
         <source>Berechnung starten </source>
@@ -917,6 +893,30 @@ Sollen die Änderungen gespeichert werden?</source>
     <message>
         <source>Zuerst eine Komponente anwählen!</source>
         <translation>¡Seleccione primero un componente!</translation>
+    </message>
+    <message>
+        <source>Charakteristische Länge</source>
+        <translation>Longitud característica</translation>
+    </message>
+    <message>
+        <source>Hydraulischer Durchmesser</source>
+        <translation>Diámetro hidráulico</translation>
+    </message>
+    <message>
+        <source>Anlagenaufwandszahl</source>
+        <translation>Coeficiente de consumo</translation>
+    </message>
+    <message>
+        <source>Zulässiger Eisansatz</source>
+        <translation>Formación de hielo admisible</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte innen</source>
+        <translation>Humedad relativa interior</translation>
+    </message>
+    <message>
+        <source>Relative Feuchte außen</source>
+        <translation>Humedad relativa exterior</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1403,7 @@ según EN ISO 12241</translation>
     </message>
     <message>
         <source>Anlagenaufwandszahl</source>
-        <translation>Coeficiente de consumo energético</translation>
+        <translation>Coeficiente de consumo</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1942,6 +1942,10 @@ Este programa termina y le deja la actualización.</translation>
         <source>Wärmeleitfähigkeiten&lt;br&gt; (Berechnung/Stützwerte)</source>
         <translation>Conductividades térmicas&lt;br&gt; (cálculo/valores medidos)</translation>
     </message>
+    <message>
+        <source>λ in mW/(mK)</source>
+        <translation>λ en mW/(mK)</translation>
+    </message>
 </context>
 <context>
     <name>quilora::productdb::DBNavigator</name>
@@ -2113,34 +2117,6 @@ Este programa termina y le deja la actualización.</translation>
         <translation>Temperatura ambiente</translation>
     </message>
     <message>
-        <source>mittlere Windgeschwindigkeit (bei Außenklima)</source>
-        <translation>velocidad media del viento (clima exterior)</translation>
-    </message>
-    <message>
-        <source>relative Luftfeuchte</source>
-        <translation>humedad relativa del aire</translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Innenseite in °C </source>
-        <translation>temperatura máxima en la cara interior en °C </translation>
-    </message>
-    <message>
-        <source>maximale Temperatur an der Außenseite  in °C</source>
-        <translation>temperatura máxima en la cara exterior  en °C</translation>
-    </message>
-    <message>
-        <source>sd-Wert der Kaschierung (0=keine Kaschierung) in m</source>
-        <translation>valor sd de la lámina (0=sin lámina) en m</translation>
-    </message>
-    <message>
-        <source>mue-Wert (--1 = keine Angabe)</source>
-        <translation>valor mu (--1 = sin dato)</translation>
-    </message>
-    <message>
-        <source>Innendurchmesser bei Rohrschalen in mm</source>
-        <translation>diámetro interior de coquillas en mm</translation>
-    </message>
-    <message>
         <source>Anpassungsfunktion (0=konstant, 1=Polynomfunktion, 2=Exponentialfunktion)</source>
         <translation>función de ajuste (0=constante, 1=polinómica, 2=exponencial)</translation>
     </message>
@@ -2299,6 +2275,34 @@ Este programa termina y le deja la actualización.</translation>
     <message>
         <source>UB AB Faktor</source>
         <translation>Factor UB AB</translation>
+    </message>
+    <message>
+        <source>Mittlere Windgeschwindigkeit (bei Außenklima)</source>
+        <translation>Velocidad media del viento (clima exterior)</translation>
+    </message>
+    <message>
+        <source>Relative Luftfeuchte</source>
+        <translation>Humedad relativa del aire</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Innenseite</source>
+        <translation>Temperatura máxima en la cara interior</translation>
+    </message>
+    <message>
+        <source>Maximale Temperatur an der Außenseite</source>
+        <translation>Temperatura máxima en la cara exterior</translation>
+    </message>
+    <message>
+        <source>sd-Wert der Kaschierung (0 = keine Kaschierung)</source>
+        <translation>Valor sd de la lámina (0 = sin lámina)</translation>
+    </message>
+    <message>
+        <source>μ-Wert (–1 = keine Angabe)</source>
+        <translation>Valor μ (–1 = sin dato)</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser bei Rohrschalen</source>
+        <translation>Diámetro interior de coquillas</translation>
     </message>
 </context>
 </TS>

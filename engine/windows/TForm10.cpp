@@ -9,6 +9,7 @@
 #include "messages/MessageTable.h"
 #include "platform/FieldNumbers.h"
 #include "platform/FormParts.h"
+#include "platform/ProgramNameTexts.h"
 #include "platform/RadioGroup.h"
 
 #include <QFrame>
@@ -189,9 +190,10 @@ void TForm10::laden()
     for (int k = 1; k <= count; ++k) {
         const TanlageWB &entry = ws.Datensatz.AnlageWB[k];
         const std::u16string name = readText(entry.anlageWBname);
-        addListRow(name.empty() ? message(keineWaermebruecke) : QString::fromStdU16String(name),
-                   QStringLiteral("%1").arg(entry.anlageWBAnzahl, 3),
-                   shown(entry.anlageWBWert, 3, 3));
+        addListRow(
+            name.empty() ? message(keineWaermebruecke)
+                         : shownNameText(NameField::PlantBridge, QString::fromStdU16String(name)),
+            QStringLiteral("%1").arg(entry.anlageWBAnzahl, 3), shown(entry.anlageWBWert, 3, 3));
     }
     anlageSummenAblegen(ws.Datensatz);
 }
@@ -335,11 +337,11 @@ void TForm10::Button5Click()
         return;
     RadioGroup5->setItemIndex(-1);
     RadioGroup2->setItemIndex(-1);
-    QString name = QStringLiteral("direkt");
+    QString name = programNameText(directPlantBridgeName);
     if (isPipe() && hanger == WBInGebaeuden)
-        name = message(aufhaengungGebaeude);
+        name = programNameText(aufhaengungGebaeude);
     else if (isPipe() && hanger == WBImFreien)
-        name = message(aufhaengungFreien);
+        name = programNameText(aufhaengungFreien);
     wertAblegen(ws.Datensatz.AnlageWB[entry], name.toStdU16String(), number(Edit21),
                 isPipe() ? hanger : WBDirekt);
     ws.projektGeaendert();

@@ -8,6 +8,7 @@
 #include "messages/MessageTable.h"
 #include "platform/FieldNumbers.h"
 #include "platform/FormParts.h"
+#include "platform/ProgramNameTexts.h"
 #include "productdb/windows/PanelRadioGroup.h"
 
 #include <QGridLayout>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quilora {
 
@@ -210,7 +213,8 @@ void TForm9::fillForRow(int tableRow, bool newLayer)
     if (!newLayer) {
         for (const TRegelWB &entry : layer.RegelWB) {
             if (entry.StegWBWert > 0)
-                appendRow(QString::fromStdU16String(readText(entry.StegWB)),
+                appendRow(shownNameText(NameField::RegularBridge,
+                                        QString::fromStdU16String(readText(entry.StegWB))),
                           countText(entry.Anzahl), valueText(entry.StegWBWert));
         }
     }
@@ -285,9 +289,14 @@ bool TForm9::compute()
     const double b = faktorB(rule, items);
     Edit1->setText(shownNumber(b, 3));
 
+    // A name the program wrote keeps the language it was saved in.
+    const Daemmstoff &stored = *currentLayer();
     std::vector<SurchargeRow> rows;
     for (int k = 0; k < rowCount(); ++k) {
-        rows.push_back({textOf(ListBox1, k).toStdU16String(),
+        const QString storedName =
+            QString::fromStdU16String(readText(stored.RegelWB[std::min(k + 1, 10)].StegWB));
+        rows.push_back({keptNameText(NameField::RegularBridge, textOf(ListBox1, k), storedName)
+                            .toStdU16String(),
                         roundedCount(fieldNumber(textOf(ListBox2, k))).value_or(0),
                         fieldNumber(textOf(ListBox3, k))});
     }

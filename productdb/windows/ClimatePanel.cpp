@@ -16,10 +16,10 @@ ClimatePanel::ClimatePanel(QWidget *parent)
     Edit32 =
         addNumberField(grid, {"Edit32",
                               QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
-                                                "mittlere Windgeschwindigkeit (bei Außenklima)"),
+                                                "Mittlere Windgeschwindigkeit (bei Außenklima)"),
                               "m/s", "Wind", 3, 2});
     Edit38 = addNumberField(
-        grid, {"Edit38", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "relative Luftfeuchte"),
+        grid, {"Edit38", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Relative Luftfeuchte"),
                "%", "relFeuchte", 3, 2});
 }
 

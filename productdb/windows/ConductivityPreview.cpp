@@ -26,6 +26,9 @@ ConductivityPreview::ConductivityPreview(QWidget *parent) : QChartView(parent)
     setObjectName(QStringLiteral("Chart1"));
     parts_ = newConductivityChart(previewLook());
     setChart(parts_.chart);
+    // The chart's title names the quantity; the short axis title keeps its unit whole in
+    // every language, where a spelled-out name would be cut.
+    parts_.left->setTitleText(tr("λ in mW/(mK)"));
     // A small chart: small axis texts and thin margins, so that titles and ticks stay whole.
     parts_.chart->setMargins(QMargins(2, 2, 2, 2));
     for (QAbstractAxis *axis :

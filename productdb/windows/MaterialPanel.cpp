@@ -17,21 +17,18 @@ namespace {
 
 constexpr NumberField limitFields[] = {
     {"Edit2",
-     QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
-                       "maximale Temperatur an der Innenseite in °C "),
-     "°C", "maxtempinnen", 4, 1},
+     QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Maximale Temperatur an der Innenseite"), "°C",
+     "maxtempinnen", 4, 1},
     {"Edit3",
-     QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
-                       "maximale Temperatur an der Außenseite  in °C"),
-     "°C", "maxtempaussen", 4, 1},
+     QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Maximale Temperatur an der Außenseite"), "°C",
+     "maxtempaussen", 4, 1},
     {"Edit4",
      QT_TRANSLATE_NOOP("quilora::productdb::TForm7",
-                       "sd-Wert der Kaschierung (0=keine Kaschierung) in m"),
+                       "sd-Wert der Kaschierung (0 = keine Kaschierung)"),
      "m", "sd", 4, 2},
-    {"Edit5", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "mue-Wert (--1 = keine Angabe)"), "–",
+    {"Edit5", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "μ-Wert (–1 = keine Angabe)"), "–",
      "mue", 4, 2},
-    {"Edit19",
-     QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Innendurchmesser bei Rohrschalen in mm"),
+    {"Edit19", QT_TRANSLATE_NOOP("quilora::productdb::TForm7", "Innendurchmesser bei Rohrschalen"),
      "mm", "dinnen", 4, 2},
 };
 

@@ -3,6 +3,7 @@
 #include "SourceFields.h"
 
 #include "platform/FieldNumbers.h"
+#include "platform/ProgramNameTexts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ void SourceDialog::takeDirect(QLineEdit &designation, QLineEdit &mainDesignation
     for (const Copy &copy : numbers)
         enableWhenWindowColoured(*copy.to);
     if (designation.text().isEmpty())
-        designation.setText(messageText(directInputMessage));
+        designation.setText(programNameText(directInputMessage));
     writeWhenActive(mainDesignation, designation.text());
     for (const Copy &copy : numbers)
         writeWhenActive(*copy.to, withDecimalComma(copy.from->text()));

@@ -6,6 +6,7 @@
 
 #include "engine/WorkingSet.h"
 #include "platform/InputState.h"
+#include "platform/ProgramNameTexts.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -92,7 +93,7 @@ void TForm17::BitBtn1Click()
 
 void TForm17::takeFlowingMedium(int designationMessage, std::int32_t medium)
 {
-    const QString designation = messageText(designationMessage);
+    const QString designation = programNameText(designationMessage);
     link.Edit60->setText(designation);
     Edit3->setText(designation);
     enableWhenWindowColoured(*link.Edit60);
@@ -123,7 +124,7 @@ void TForm17::BitBtn3Click()
 
 void TForm17::BitBtn4Click()
 {
-    const QString designation = messageText(directInputMessage);
+    const QString designation = programNameText(directInputMessage);
     enableWhenWindowColoured(*link.Edit60);
     link.Edit60->setText(designation);
     Edit3->setText(designation);

@@ -9,6 +9,7 @@
 #include "engine/WorkingSet.h"
 #include "platform/Dialogs.h"
 #include "platform/InputState.h"
+#include "platform/ProgramNameTexts.h"
 #include "productdb/MediumProperties.h"
 
 #include <QLineEdit>
@@ -41,7 +42,7 @@ void TForm17::takeHvacMedium(const HvacMedium &hvac)
         dialogs().showMessage(DialogKind::Information, messageText(propertyRangeMessage));
         return;
     }
-    link.Edit60->setText(messageText(hvac.designationMessage));
+    link.Edit60->setText(programNameText(hvac.designationMessage));
     link.Edit60->setEnabled(false);
     setMedium(hvac.medium);
     // The guidance of the new medium kind decides whether the calculation type takes a

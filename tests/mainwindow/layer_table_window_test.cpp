@@ -6,13 +6,16 @@
 #include "engine/LayerArrays.h"
 #include "engine/NumberText.h"
 #include "engine/RecordText.h"
+#include "mainwindow/LayerRows.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/TForm12.h"
 #include "messages/MessageTable.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -405,6 +408,92 @@ TEST_F(LayerTableWindow, EveryValueIsWholeAndTheColumnsScrollAsOneTable)
         scrolled->verticalScrollBar()->setValue(0);
         QCoreApplication::processEvents();
     }
+}
+
+// A layer name in a narrow column breaks between its words only: each line continues the
+// name where the line before ended and ends where the name may break (a space, a hyphen, a
+// slash), or is a word cut at its end with an ellipsis; no line is wider than the column.
+TEST_F(LayerTableWindow, ALayerNameBreaksBetweenItsWordsOnly)
+{
+    const QString name = QStringLiteral("Calciumsilikat Mineralwolle-Lamellenmatte 100 kg/m³");
+    const QFont font = form->ListBox1->font();
+    const QFontMetrics metrics(font);
+    const QChar ellipsis(0x2026);
+    const auto breakAfter = [&](qsizetype at) {
+        return at >= name.size() || name[at] == QLatin1Char(' ') ||
+               name[at - 1] == QLatin1Char('-') || name[at - 1] == QLatin1Char('/');
+    };
+    for (int width = 40; width <= metrics.horizontalAdvance(name) + 10; width += 7) {
+        SCOPED_TRACE(width);
+        qsizetype at = 0;
+        for (const QString &line : layerNameLines(font, name, width)) {
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+            while (at < name.size() && name[at] == QLatin1Char(' '))
+                ++at;
+            if (line.endsWith(ellipsis)) {
+                EXPECT_TRUE(name.mid(at).startsWith(line.chopped(1))) << line.toStdString();
+                do
+                    ++at;
+                while (!breakAfter(at));
+                continue;
+            }
+            ASSERT_TRUE(name.mid(at).startsWith(line)) << line.toStdString();
+            at += line.size();
+            EXPECT_TRUE(breakAfter(at)) << "a word broken after \"" << line.toStdString() << '"';
+        }
+        EXPECT_EQ(at, name.size());
+    }
+}
+
+// The thickness dialog opens beside the layer table, level with the row it edits, wholly
+// inside the screen and clear of the table and the menu bar.
+TEST_F(LayerTableWindow, TheThicknessDialogOpensBesideTheTable)
+{
+    const QRect area(0, 0, 1366, 728);
+    pretendAvailableArea(area);
+    form->resize(1300, 700);
+    form->move(20, 10);
+    form->show();
+    for (int i = 0; i < 3; ++i)
+        addLayer(u"Mineralwolle", 0.04, QStringLiteral("50"));
+    QCoreApplication::processEvents();
+    QRect table;
+    for (const QListWidget *list : {form->ListBox1, form->ListBox2, form->ListBox3, form->ListBox4})
+        table |= QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+    const QListWidgetItem *row = form->ListBox2->item(2);
+    const int rowTop =
+        form->ListBox2->viewport()->mapToGlobal(form->ListBox2->visualItemRect(row).topLeft()).y();
+    emit form->ListBox2->itemClicked(form->ListBox2->item(2));
+    const TForm12 &dialog = *form->Form12;
+    ASSERT_TRUE(dialog.isVisible());
+    const QRect placed = dialog.geometry();
+    EXPECT_FALSE(placed.intersects(table));
+    EXPECT_LE(
+        std::min(std::abs(placed.left() - table.right()), std::abs(table.left() - placed.right())),
+        40);
+    EXPECT_EQ(placed.top(), rowTop);
+    EXPECT_TRUE(area.contains(placed));
+    EXPECT_GT(placed.top(), form->menuBar()->mapToGlobal(QPoint(0, form->menuBar()->height())).y());
+    form->Form12->Button2->click();
+    pretendAvailableArea(std::nullopt);
+}
+
+TEST(BesideFrame, StandsRightOfItsTargetElseLeftAndAlwaysInside)
+{
+    const QRect area(0, 0, 1366, 728);
+    const QMargins frame(4, 30, 4, 4);
+    const struct {
+        const char *name;
+        QRect target;
+        int top;
+        QRect placed;
+    } cases[] = {
+        {"room on the right", {300, 200, 400, 300}, 260, {704, 230, 208, 134}},
+        {"no room on the right: on the left", {900, 200, 400, 300}, 260, {688, 230, 208, 134}},
+        {"a row near the bottom: moved up inside", {300, 200, 400, 520}, 700, {704, 594, 208, 134}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(besideFrame({200, 100}, frame, c.target, c.top, area), c.placed) << c.name;
 }
 
 } // namespace

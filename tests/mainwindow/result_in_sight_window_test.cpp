@@ -6,6 +6,7 @@
 #include "mainwindow/ProgramWindows.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,6 +89,28 @@ TEST_F(ResultInSight, TheListingOpensOnItsFirstLine)
     const QScrollBar *scroll = form->Memo2->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0) << "the listing fits its view; nothing to scroll";
     EXPECT_EQ(scroll->value(), 0);
+}
+
+// The listing keeps two lines at least and takes the height a larger window has to spare:
+// maximised on a large screen it shows far more of a run's lines than at its designed size,
+// and the inputs above it keep their height.
+TEST_F(ResultInSight, TheListingTakesTheHeightTheWindowHasToSpare)
+{
+    form->resize(1300, 780);
+    form->show();
+    calculate(0);
+    QCoreApplication::processEvents();
+    const int lineHeight = form->Memo2->fontMetrics().lineSpacing();
+    const int designed = form->Memo2->height();
+    const int inputs = form->Panel1->height();
+    EXPECT_GE(designed, 2 * lineHeight);
+    form->resize(1920, 1040);
+    QCoreApplication::processEvents();
+    const int spare = 1040 - 780;
+    EXPECT_GE(form->Memo2->height(), designed + spare * 9 / 10);
+    EXPECT_EQ(form->Memo1->height(), form->Memo2->height());
+    EXPECT_EQ(form->Panel1->height(), inputs);
+    form->hide();
 }
 
 } // namespace

@@ -548,21 +548,135 @@ TEST(Terms, ReportLabelsAreSetAsTheLanguageWritesThem)
         }
 }
 
-// Captions of the main window begin with a capital letter, as the others of the window do.
-TEST(Terms, MainWindowCaptionsBeginWithACapital)
+// The translations of a layout file by window (context) and German source text.
+std::map<std::pair<QString, QString>, QString> translationsByWindow(const QString &ts)
 {
-    const char *german[] = {"zulässiger Eisansatz", "relative Feuchte innen",
-                            "relative Feuchte außen", "charakteristische Länge",
-                            "hydraulischer Durchmesser"};
-    for (const char *name : {"fi", "nl"}) {
-        std::map<QString, QString> windows;
-        for (const auto &[source, translated] :
-             translations(QString::fromLatin1(languages.at(name).ts)))
-            windows.emplace(source, translated);
-        for (const char *caption : german) {
-            const QString shown = windows[QString::fromUtf8(caption)];
-            EXPECT_TRUE(!shown.isEmpty() && shown.front().isUpper())
-                << name << ": " << shown.toStdString();
+    std::map<std::pair<QString, QString>, QString> found;
+    QXmlStreamReader xml(source(QStringLiteral("data/translations/") + ts));
+    QString context;
+    QString german;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            german = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            found[{context, german}] = xml.readElementText().remove(QChar::SoftHyphen);
+    }
+    return found;
+}
+
+// What a window of each language shows for a German caption: the German itself, or its
+// translation in that window.
+QString shownCaption(const std::string &language, const char *window, const char *german)
+{
+    const QString source = QString::fromUtf8(german);
+    if (language == "de")
+        return source;
+    const auto all = translationsByWindow(QString::fromLatin1(languages.at(language).ts));
+    const auto found = all.find({QString::fromLatin1(window), source});
+    return found == all.end() ? QString() : found->second;
+}
+
+std::vector<std::string> allLanguages()
+{
+    std::vector<std::string> names{"de"};
+    for (const auto &[name, language] : languages)
+        names.push_back(name);
+    return names;
+}
+
+// Captions of the main window and of the database window begin with a capital letter, as
+// the others of their windows do; a symbol (sd, μ) keeps its own case. Japanese has none.
+TEST(Terms, CaptionsBeginWithACapital)
+{
+    const std::pair<const char *, const char *> captions[] = {
+        {"quilora::TForm1", "Zulässiger Eisansatz"},
+        {"quilora::TForm1", "Relative Feuchte innen"},
+        {"quilora::TForm1", "Relative Feuchte außen"},
+        {"quilora::TForm1", "Charakteristische Länge"},
+        {"quilora::TForm1", "Hydraulischer Durchmesser"},
+        {"quilora::TForm1", "Anlagenaufwandszahl"},
+        {"quilora::productdb::TForm7", "Mittlere Windgeschwindigkeit (bei Außenklima)"},
+        {"quilora::productdb::TForm7", "Relative Luftfeuchte"},
+        {"quilora::productdb::TForm7", "Maximale Temperatur an der Innenseite"},
+        {"quilora::productdb::TForm7", "Maximale Temperatur an der Außenseite"},
+        {"quilora::productdb::TForm7", "Innendurchmesser bei Rohrschalen"},
+        {"quilora::productdb::TForm7", "sd-Wert der Kaschierung (0 = keine Kaschierung)"},
+        {"quilora::productdb::TForm7", "μ-Wert (–1 = keine Angabe)"},
+    };
+    static const QRegularExpression symbolFirst(QStringLiteral("^(sd|μ)[- ]"));
+    for (const std::string &language : allLanguages()) {
+        if (language == "ja")
+            continue;
+        for (const auto &[window, german] : captions) {
+            const QString shown = shownCaption(language, window, german);
+            EXPECT_TRUE(!shown.isEmpty() &&
+                        (shown.front().isUpper() || shown.contains(symbolFirst)))
+                << language << " " << window << ": " << german << " is \"" << shown.toStdString()
+                << '"';
+        }
+    }
+}
+
+// A field of the database window whose unit stands beside it does not say the unit again in
+// its caption, nor holds a double space.
+TEST(Terms, DatabaseCaptionsLeaveTheUnitToItsColumn)
+{
+    const char *captions[] = {
+        "Maximale Temperatur an der Innenseite", "Maximale Temperatur an der Außenseite",
+        "sd-Wert der Kaschierung (0 = keine Kaschierung)", "Innendurchmesser bei Rohrschalen"};
+    static const QRegularExpression unit(QStringLiteral("°C|\\bmm\\b|\\[m\\]|(in|en|,) m$"));
+    for (const std::string &language : allLanguages())
+        for (const char *german : captions) {
+            const QString shown = shownCaption(language, "quilora::productdb::TForm7", german);
+            ASSERT_FALSE(shown.isEmpty()) << language << ": " << german;
+            EXPECT_FALSE(shown.contains(unit)) << language << ": " << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QStringLiteral("  ")) || shown != shown.trimmed())
+                << language << ": \"" << shown.toStdString() << '"';
+        }
+}
+
+// The diffusion resistance factor is named by its symbol μ, and "no statement" is the
+// number −1 as it is typed, in every language.
+TEST(Terms, TheDiffusionFactorIsNamedByItsSymbol)
+{
+    static const QRegularExpression oldName(QStringLiteral("\\bmue?\\b|--1"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::UseUnicodePropertiesOption);
+    for (const std::string &language : allLanguages()) {
+        const QString shown =
+            shownCaption(language, "quilora::productdb::TForm7", "μ-Wert (–1 = keine Angabe)");
+        EXPECT_TRUE(shown.contains(QStringLiteral("μ")) && shown.contains(QStringLiteral("(–1 ")))
+            << language << ": " << shown.toStdString();
+        for (const QString &line : windowAndMessageTextsOf(language).split(QLatin1Char('\n')))
+            EXPECT_FALSE(line.contains(oldName)) << language << ": " << line.toStdString();
+    }
+}
+
+// The main window's economics field holds the plant's expenditure factor, which multiplies
+// costs, CO2 and energy: it is named as the default-values window names it, never as an
+// efficiency, which would divide them.
+TEST(Terms, TheMainWindowNamesTheExpenditureFactorAsTheDefaultValuesDo)
+{
+    static const QRegularExpression efficiency(
+        QStringLiteral("Wirkungsgrad|efficiency|rendement|rendimiento|rendimento|hyötysuhde|効率"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const std::string &language : allLanguages()) {
+        const QString main = shownCaption(language, "quilora::TForm1", "Anlagenaufwandszahl");
+        const QString defaults = shownCaption(language, "quilora::TForm6", "Anlagenaufwandszahl");
+        EXPECT_FALSE(main.isEmpty()) << language;
+        EXPECT_EQ(main, defaults) << language;
+        const auto all = language == "de"
+                             ? std::map<std::pair<QString, QString>, QString>()
+                             : translationsByWindow(QString::fromLatin1(languages.at(language).ts));
+        for (const auto &[where, translated] : all) {
+            if (where.first == QLatin1String("quilora::TForm1")) {
+                EXPECT_FALSE(translated.contains(efficiency) || where.second.contains(efficiency))
+                    << language << ": " << translated.toStdString();
+            }
         }
     }
 }

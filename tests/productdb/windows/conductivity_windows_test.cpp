@@ -117,8 +117,10 @@ TEST(ConductivityChartTexts, SeriesAndAxesCarryTheirTitles)
               QStringLiteral("Wärmeleitfähigkeiten<br> (Berechnung/Stützwerte)"));
     EXPECT_TRUE(window.Chart1->chart()->legend()->isVisible());
     EXPECT_FALSE(preview.chart()->legend()->isVisible());
+    EXPECT_EQ(axisTitle(*window.Chart1->chart(), Qt::Vertical),
+              QStringLiteral("Wärmeleitfähigkeit in mW/(mK)"));
+    EXPECT_EQ(axisTitle(*preview.chart(), Qt::Vertical), QStringLiteral("λ in mW/(mK)"));
     for (QChart *chart : {window.Chart1->chart(), preview.chart()}) {
-        EXPECT_EQ(axisTitle(*chart, Qt::Vertical), QStringLiteral("Wärmeleitfähigkeit in mW/(mK)"));
         EXPECT_EQ(axisTitle(*chart, Qt::Horizontal), QStringLiteral("Mitteltemperatur in °C"));
         const QList<QAbstractSeries *> series = chart->series();
         ASSERT_EQ(series.size(), 2);
