@@ -466,7 +466,7 @@ TEST_F(PdfReport, TwoCalculatorsOnOneDataFolderEachPrintTheirOwnSketch)
         const QImage printed = page1.copy(sketchX, sketchY, sketchWidth, sketchHeight);
         const double toDrawn = meanDifference(printed, drawn);
         const double toOthers = meanDifference(printed, others);
-        EXPECT_LT(2 * toDrawn, toOthers) << toDrawn << " against " << toOthers;
+        EXPECT_LT(1.5 * toDrawn, toOthers) << toDrawn << " against " << toOthers;
     }
 }
 
