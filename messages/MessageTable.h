@@ -6,13 +6,13 @@
 
 namespace quilora {
 
-// The live message table: message n is slot n, a UTF-8 text. Slot 0 is always empty; 1..412
-// hold the texts of the interface language, except 113..383 and 409..411, which hold those of the
-// output language. A slot that no language fills reads as the empty text, as does any number
-// outside 0..412.
+// The live message table: message n is slot n, a UTF-8 text. Slot 0 is always empty;
+// 1..lastSlot hold the texts of the interface language, except 113..383 and 409..411, which
+// hold those of the output language. A slot that no language fills reads as the empty text, as
+// does any number outside 0..lastSlot.
 class MessageTable {
 public:
-    static constexpr int lastSlot = 413;
+    static constexpr int lastSlot = 542;
 
     const std::string &operator[](int n) const;
     void set(int n, std::string text) { slots_[n] = std::move(text); }
