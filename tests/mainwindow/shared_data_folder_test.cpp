@@ -338,7 +338,7 @@ TEST_F(SharedDataFolder, FilesThatOnlyLookLikeLeftoversSurviveSaveAndOpen)
             clearKilledWrites(projectFile);
         EXPECT_EQ(folderNames(), names);
         for (const auto &[name, text] : before)
-            EXPECT_EQ(fileText(folder / name), text) << name;
+            EXPECT_TRUE(fileText(folder / name) == text) << name;
         EXPECT_EQ(fileText(notes), "die Notizen des Benutzers");
     }
 }
