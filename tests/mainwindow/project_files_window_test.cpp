@@ -617,7 +617,8 @@ TEST_F(ProjectFilesWindow, AnotherCalculatorsWorkFileIsWaitedForInACancellableBo
     const QString saved = saveAs("Anlage.qlp");
     const QString workFile = apppath() + QStringLiteral("Workfile.tmp");
     const QString inUse =
-        QStringLiteral("Ein anderes laufendes Quilora verwendet gerade die Arbeitsdatei: ") +
+        QStringLiteral(
+            "Eine andere laufende Sitzung des Programms verwendet gerade die Arbeitsdatei: ") +
         workFile;
     const QString others = projectFile("Andere.qlp");
     ASSERT_TRUE(QFile::copy(saved, others));
@@ -641,13 +642,13 @@ TEST_F(ProjectFilesWindow, AnotherCalculatorsWorkFileIsWaitedForInACancellableBo
         return form->PathName == others;
     };
     const Case cases[] = {
-        {"save cancelled", save, "Das Projekt wird gespeichert, sobald es damit fertig ist.",
+        {"save cancelled", save, "Das Projekt wird gespeichert, sobald sie damit fertig ist.",
          Answer::Cancel},
-        {"open cancelled", open, "Das Projekt wird geöffnet, sobald es damit fertig ist.",
+        {"open cancelled", open, "Das Projekt wird geöffnet, sobald sie damit fertig ist.",
          Answer::Cancel},
-        {"save waited for", save, "Das Projekt wird gespeichert, sobald es damit fertig ist.",
+        {"save waited for", save, "Das Projekt wird gespeichert, sobald sie damit fertig ist.",
          Answer::Ok},
-        {"open waited for", open, "Das Projekt wird geöffnet, sobald es damit fertig ist.",
+        {"open waited for", open, "Das Projekt wird geöffnet, sobald sie damit fertig ist.",
          Answer::Ok},
     };
     for (const Case &c : cases) {
