@@ -1,5 +1,8 @@
 #include "AtomicFile.h"
 
+#include "FileIdentity.h"
+#include "OpenElsewhere.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -56,9 +59,11 @@ void syncFolder(const std::filesystem::path &folder)
     ::close(descriptor);
 }
 
-// The temporary files of `target` are named "." + its name + "." + these six characters,
-// filled in by mkstemp with letters and digits.
+// The temporary files of `target` are named "." + its name + "." + six letters or digits
+// filled in by mkstemps + this ending, which no other program writes: copy and sync tools
+// name theirs "." + name + "." + six characters alone.
 constexpr std::string_view uniquePart = "XXXXXX";
+constexpr std::string_view ownEnding = ".quilora-save";
 
 std::string temporaryPrefix(const std::filesystem::path &target)
 {
@@ -67,36 +72,37 @@ std::string temporaryPrefix(const std::filesystem::path &target)
 
 bool isTemporaryOf(const std::string &name, const std::string &prefix)
 {
-    if (name.size() != prefix.size() + uniquePart.size() || !name.starts_with(prefix))
+    if (name.size() != prefix.size() + uniquePart.size() + ownEnding.size() ||
+        !name.starts_with(prefix) || !name.ends_with(ownEnding))
         return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+    const auto unique = name.begin() + static_cast<std::ptrdiff_t>(prefix.size());
+    return std::all_of(unique, unique + static_cast<std::ptrdiff_t>(uniquePart.size()),
                        [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
+// What a killed writer of this program leaves: a plain file of this user with one name,
+// writable by someone (it has the project file's permissions, which a save needs writable).
+bool mayBeLeftover(const struct stat &file)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return S_ISREG(file.st_mode) && file.st_uid == ::geteuid() && file.st_nlink == 1 &&
+           (file.st_mode & 0222) != 0;
 }
 
-// Whether `path` still names the file open at `descriptor`.
-bool stillNamed(const std::filesystem::path &path, int descriptor)
-{
-    struct stat named {
-    }, open{};
-    return ::lstat(path.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 &&
-           sameFile(named, open);
-}
-
-// Removes `path` where it is a temporary file of this user that no writer holds.
+// Removes `path` where it is a temporary file of this user that no writer holds and no
+// process has open.
 void removeIfAbandoned(const std::filesystem::path &path)
 {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !mayBeLeftover(named))
+        return;
     const int descriptor =
         ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0)
         return;
     struct stat open {};
-    if (::fstat(descriptor, &open) == 0 && S_ISREG(open.st_mode) && open.st_uid == ::geteuid() &&
-        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillNamed(path, descriptor))
+    if (::fstat(descriptor, &open) == 0 && sameFile(open, named) && mayBeLeftover(open) &&
+        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && !openElsewhere(open, descriptor) &&
+        namesOpenFile(path, descriptor))
         ::unlink(path.c_str());
     ::close(descriptor);
 }
@@ -124,7 +130,9 @@ AtomicFile::AtomicFile(const std::filesystem::path &target) : target_(linkTarget
     }
     clearKilledWrites(target_);
     const std::string pattern =
-        (target_.parent_path() / (temporaryPrefix(target_) + std::string(uniquePart))).string();
+        (target_.parent_path() /
+         (temporaryPrefix(target_) + std::string(uniquePart) + std::string(ownEnding)))
+            .string();
     // The temporary file is held locked while it is written, so that no other writer takes
     // it for a killed one's; one removed as such before the lock was taken is left for a
     // fresh one.
@@ -133,14 +141,14 @@ AtomicFile::AtomicFile(const std::filesystem::path &target) : target_(linkTarget
             ::close(descriptor_);
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
-        descriptor_ = ::mkstemp(name.data());
+        descriptor_ = ::mkstemps(name.data(), static_cast<int>(ownEnding.size()));
         if (descriptor_ < 0) {
             fail(errno);
             return;
         }
         temporary_ = name.data();
         ::flock(descriptor_, LOCK_EX);
-    } while (!stillNamed(temporary_, descriptor_));
+    } while (!namesOpenFile(temporary_, descriptor_));
     ::fchmod(descriptor_, modeFor(target_));
 }
 

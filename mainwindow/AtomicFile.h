@@ -40,10 +40,12 @@ private:
 };
 
 // Removes the temporary files that writers of `target` left when they were killed: files
-// named "." + the target's name + "." + six letters or digits, in the target's folder, that
-// belong to this user and whose writer no longer holds them (a writer holds its temporary
-// file locked until it is renamed or removed, and the system lets the lock go with a killed
-// program). Anything else of a similar name stays.
+// named "." + the target's name + "." + six letters or digits + ".quilora-save", in the
+// target's folder, that are plain files of this user with no second name, and that no
+// process has open (a writer holds its temporary file locked and open until it is renamed or
+// removed; the system lets both go with a killed program). Anything else stays, files named
+// as this program's writers named them before the ending was added among them: copy and
+// sync tools write their temporary files under that name.
 void clearKilledWrites(const std::filesystem::path &target);
 
 } // namespace quilora

@@ -9,6 +9,7 @@
 
 #include <future>
 #include <optional>
+#include <utility>
 
 namespace quilora {
 
@@ -47,7 +48,8 @@ ProjectFileError loadError(ZlibStatus status, ProjectFileSource &projectFile)
 } // namespace
 
 SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem::path &workFile,
-                             const std::filesystem::path &projectFile)
+                             const std::filesystem::path &projectFile,
+                             std::unique_ptr<WorkFileLock> workFileLock)
 {
     SavedProject saved;
     const std::span<const std::byte> image = projectImage(project);
@@ -55,7 +57,7 @@ SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem
     // file: both only read the project. The project file is replaced only once the work
     // file is written, as when one step follows the other.
     WorkFileWriter workFileWriter;
-    std::error_code cause = workFileWriter.start(workFile, image);
+    std::error_code cause = workFileWriter.start(workFile, image, std::move(workFileLock));
     if (!cause) {
         AtomicFile file(projectFile);
         const bool packed =
@@ -81,7 +83,8 @@ SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem
 }
 
 LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
-                                      const std::filesystem::path &workFile)
+                                      const std::filesystem::path &workFile,
+                                      std::unique_ptr<WorkFileLock> workFileLock)
 {
     LoadedProject loaded;
     // The stream unpacks straight into the room of a project, which is then the project
@@ -115,7 +118,8 @@ LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
         loaded.layout = imageLayoutBySize(size);
         if (loaded.layout == ImageLayout::Unknown)
             loaded.error = ProjectFileError::UnknownSize;
-        else if ((cause = loaded.workFile->start(workFile, image.first(size))))
+        else if ((cause =
+                      loaded.workFile->start(workFile, image.first(size), std::move(workFileLock))))
             loaded.error = ProjectFileError::CannotWriteWorkFile;
         // An older layout is converted only once the work file holds its image.
         else if (loaded.layout != ImageLayout::Current && (cause = loaded.workFile->finish()))
@@ -126,7 +130,7 @@ LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
         // A failed write has removed what it wrote; the work file of an earlier save or open
         // is stale now, but goes only once no other writer writes it.
         if (loaded.error != ProjectFileError::CannotWriteWorkFile)
-            loaded.workFile->startRemoving(workFile);
+            loaded.workFile->startRemoving(workFile, std::move(workFileLock));
         return loaded;
     }
     if (loaded.layout == ImageLayout::Current) {

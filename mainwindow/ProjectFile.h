@@ -38,9 +38,11 @@ struct SavedProject {
 // Writes the project's image to the work file, then its zlib stream to the project file.
 // A failed save leaves no work file of its own behind; while another calculator writes the
 // work file, the save waits a bounded time for its turn (see WorkFileLock) and otherwise
-// fails, that writer's work file left as it is.
+// fails, that writer's work file left as it is. `workFileLock`, where given, is the work
+// file's lock, which the caller has already taken where it could (see WorkFileWriter::start).
 SavedProject saveProjectFile(const TDatavariants &project, const std::filesystem::path &workFile,
-                             const std::filesystem::path &projectFile);
+                             const std::filesystem::path &projectFile,
+                             std::unique_ptr<WorkFileLock> workFileLock = nullptr);
 
 struct LoadedProject {
     ProjectFileError error = ProjectFileError::None;
@@ -71,8 +73,10 @@ LoadedProject loadProjectFile(const std::filesystem::path &projectFile,
 // (WorkFileWriter::awaitWritten), nor read its values before repairNeeded said no, or said
 // yes and sanitizeProject repaired it once the work file was written. A failure to write the
 // work file shows then in workFile->finish(): the project is open, but not in the work file.
+// `workFileLock` as for saveProjectFile.
 LoadedProject beginLoadingProjectFile(const std::filesystem::path &projectFile,
-                                      const std::filesystem::path &workFile);
+                                      const std::filesystem::path &workFile,
+                                      std::unique_ptr<WorkFileLock> workFileLock = nullptr);
 
 // Whether the project of `loaded` needs repair; waits for the inspection. False for a
 // project read whole by loadProjectFile, and for an older layout, which comes converted.

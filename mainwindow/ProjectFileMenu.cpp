@@ -4,6 +4,7 @@
 #include "FileFaultText.h"
 #include "ProjectFile.h"
 #include "TForm1.h"
+#include "WorkFileTurn.h"
 
 #include "engine/ProjectArray.h"
 
@@ -23,6 +24,9 @@
 #include <QStackedLayout>
 #include <QStringList>
 #include <QTabWidget>
+
+#include <memory>
+#include <utility>
 
 namespace quilora {
 
@@ -57,6 +61,9 @@ enum FileMessage {
     damagedProjectFile = 389,
     workFileUnwritable = 392,
     openProjectUnchanged = 395,
+    workFileInUse = 540,
+    openWhenFree = 541,
+    saveWhenFree = 542,
 };
 
 enum class FileTask { Open, SaveOverExisting, SaveNew };
@@ -103,6 +110,14 @@ QString failureText(ProjectFileError error, FileFault cause, const QString &file
 QString workFileFailureText(FileFault cause)
 {
     return text(workFileUnwritable) + workFile() + QLatin1Char('\n') + text(faultMessage(cause));
+}
+
+// The work file's lock for an open or save, waited for in a box that says which calculator
+// holds it and what follows (`then`); nullptr when the user cancelled the wait.
+std::unique_ptr<WorkFileLock> workFileTurn(FileMessage then)
+{
+    return takeWorkFileTurn(filePath(workFile()),
+                            text(workFileInUse) + workFile() + QLatin1Char('\n') + text(then));
 }
 
 // While it lives, whatever changes the project waits for the work file's writer to have
@@ -175,9 +190,13 @@ bool TForm1::saveUnderChosenName()
 
 bool TForm1::saveProjectTo(const QString &file)
 {
+    std::unique_ptr<WorkFileLock> turn = workFileTurn(saveWhenFree);
+    if (!turn)
+        return false;
     const FileTask task = QFileInfo::exists(file) ? FileTask::SaveOverExisting : FileTask::SaveNew;
     const SavedProject saved = waiting([&] {
-        return saveProjectFile(*ws.Datavariantsdataset, filePath(workFile()), filePath(file));
+        return saveProjectFile(*ws.Datavariantsdataset, filePath(workFile()), filePath(file),
+                               std::move(turn));
     });
     if (saved.error != ProjectFileError::None) {
         dialogs().showMessage(DialogKind::Error, failureText(saved.error, saved.cause, file, task));
@@ -198,9 +217,13 @@ void TForm1::OeffnenClick()
     const std::optional<QString> chosen = dialogs().openFileName(request);
     if (!chosen)
         return;
+    std::unique_ptr<WorkFileLock> turn = workFileTurn(openWhenFree);
+    if (!turn)
+        return;
     clearKilledWrites(filePath(*chosen));
-    LoadedProject loaded =
-        waiting([&] { return beginLoadingProjectFile(filePath(*chosen), filePath(workFile())); });
+    LoadedProject loaded = waiting([&] {
+        return beginLoadingProjectFile(filePath(*chosen), filePath(workFile()), std::move(turn));
+    });
     if (loaded.error != ProjectFileError::None) {
         dialogs().showMessage(DialogKind::Error,
                               failureText(loaded.error, loaded.cause, *chosen, FileTask::Open));

@@ -24,7 +24,9 @@ WorkFileLock::WorkFileLock(const std::filesystem::path &workFile)
 {
     std::filesystem::path lockFile = workFile;
     lockFile += ".lock";
-    descriptor_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never waits at the open, also where something other than a file has that name.
+    descriptor_ =
+        ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
 }
 
 WorkFileLock::~WorkFileLock()

@@ -26,6 +26,9 @@ public:
     // file's own open then tells why.
     std::error_code take();
     bool held() const { return held_; }
+    // False where the lock file cannot be opened: such a lock is never held, and take()
+    // returns at once.
+    bool lockable() const { return descriptor_ >= 0; }
 
 private:
     int descriptor_ = -1;

@@ -1,9 +1,11 @@
 #include "WorkFileWriter.h"
 
 #include "FileFault.h"
+#include "FileIdentity.h"
 #include "WorkFileCalls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +70,46 @@ std::error_code reserveRoom(int descriptor, std::size_t size)
     return {};
 }
 
+// Opens the work file for writing, created where it is missing. The open never waits, and
+// only a plain file is written: a FIFO, device or link of that name is no work file. -1 with
+// the reason where it fails.
+int openWorkFile(const std::filesystem::path &file, std::error_code &error)
+{
+    Descriptor opened(::open(
+        file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
+    struct stat kind {};
+    if (opened.get() < 0 || ::fstat(opened.get(), &kind) != 0) {
+        error = lastSystemError();
+        return -1;
+    }
+    if (!S_ISREG(kind.st_mode)) {
+        error = errnoCode(EINVAL);
+        return -1;
+    }
+    return opened.release();
+}
+
+// How often a writer opens the work file anew where its name leads elsewhere once it holds
+// the lock: writers of this program change the name only under the lock, so one reopen is
+// enough unless some other program keeps changing it.
+constexpr int reopenings = 3;
+
+// Once the lock is held: makes `descriptor` the file that the work file's name leads to. A
+// writer that waited for the lock opened the file before, and the lock's holder may have
+// removed or replaced it meanwhile; written into, that file would be lost.
+std::error_code openNamedFile(const std::filesystem::path &file, int &descriptor)
+{
+    for (int attempt = 0; attempt < reopenings && !namesOpenFile(file, descriptor); ++attempt) {
+        std::error_code error;
+        const int reopened = openWorkFile(file, error);
+        if (reopened < 0)
+            return error;
+        ::close(descriptor);
+        descriptor = reopened;
+    }
+    return namesOpenFile(file, descriptor) ? std::error_code{} : errnoCode(ESTALE);
+}
+
 } // namespace
 
 WorkFileWriter::~WorkFileWriter()
@@ -76,15 +118,17 @@ WorkFileWriter::~WorkFileWriter()
 }
 
 std::error_code WorkFileWriter::start(const std::filesystem::path &file,
-                                      std::span<const std::byte> image)
+                                      std::span<const std::byte> image,
+                                      std::unique_ptr<WorkFileLock> lock)
 {
     finish();
-    lock_ = std::make_unique<WorkFileLock>(file);
+    lock_ = lock ? std::move(lock) : std::make_unique<WorkFileLock>(file);
     const bool locked = lock_->tryTake();
-    Descriptor opened(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    std::error_code refused;
+    Descriptor opened(openWorkFile(file, refused));
     if (opened.get() < 0) {
         lock_.reset();
-        return lastSystemError();
+        return refused;
     }
     if (locked) {
         if (const std::error_code cause = reserveRoom(opened.get(), image.size())) {
@@ -109,10 +153,11 @@ std::error_code WorkFileWriter::start(const std::filesystem::path &file,
     return {};
 }
 
-void WorkFileWriter::startRemoving(const std::filesystem::path &file)
+void WorkFileWriter::startRemoving(const std::filesystem::path &file,
+                                   std::unique_ptr<WorkFileLock> lock)
 {
     finish();
-    lock_ = std::make_unique<WorkFileLock>(file);
+    lock_ = lock ? std::move(lock) : std::make_unique<WorkFileLock>(file);
     file_ = file;
     image_ = {};
     written_ = 0;
@@ -157,11 +202,15 @@ void WorkFileWriter::write(int descriptor, bool roomTaken)
     // Whatever stops the write is a failed write, told by finish: nothing thrown here may
     // end the program.
     std::error_code error;
-    bool locked = roomTaken;
+    // Whether the file the name leads to is this writer's to remove where the write fails:
+    // only while the lock is held, and only once it is the file written.
+    bool ours = roomTaken;
     try {
         if (!roomTaken) {
             error = lock_->take();
-            locked = !error;
+            if (!error)
+                error = openNamedFile(file_, descriptor);
+            ours = !error;
             if (!error)
                 error = reserveRoom(descriptor, image_.size());
         }
@@ -178,7 +227,7 @@ void WorkFileWriter::write(int descriptor, bool roomTaken)
         error = lastSystemError();
     // A partial work file goes while it is still locked: another program's whole one,
     // written after it, stays. Without the lock the file is another writer's.
-    if (error && locked) {
+    if (error && ours) {
         std::error_code ignored;
         std::filesystem::remove(file_, ignored);
     }

@@ -35,14 +35,20 @@ public:
     // missing folder, a missing permission or a full disk show here rather than halfway
     // through; where another writer holds it, the second thread waits for it, so the window
     // does not. The bytes of `image` are not to change until that thread has written them
-    // (see awaitWritten). The reason where the file cannot be opened or the room not be had;
-    // nothing is written then.
-    std::error_code start(const std::filesystem::path &file, std::span<const std::byte> image);
+    // (see awaitWritten). Once it holds the lock, the writer writes the file the name then
+    // leads to, opened anew where the lock's former holder removed or replaced the one opened
+    // here. Only a plain file is opened, and the open never waits. The reason where the file
+    // cannot be opened or the room not be had; nothing is written then. `lock`, where given,
+    // is the work file's lock to use, already held by the caller where it could be had.
+    std::error_code start(const std::filesystem::path &file, std::span<const std::byte> image,
+                          std::unique_ptr<WorkFileLock> lock = nullptr);
 
     // Removes `file` in a second thread once no other writer writes it: the work file of a
     // failed open is stale, but another calculator's work file on its way is not this
     // program's to remove. Nothing is removed where the lock stays held past its bound.
-    void startRemoving(const std::filesystem::path &file);
+    // `lock` as for start.
+    void startRemoving(const std::filesystem::path &file,
+                       std::unique_ptr<WorkFileLock> lock = nullptr);
 
     // Returns once the first `end` bytes of the image are on their way into the file, or the
     // write has stopped.
@@ -60,8 +66,9 @@ public:
     std::error_code finish();
 
 private:
-    // Runs in the writing thread: waits for the lock unless it is held, takes the room unless
-    // that is done, writes the image and closes the file.
+    // Runs in the writing thread: waits for the lock unless it is held (then writes the file
+    // the name leads to), takes the room unless that is done, writes the image and closes the
+    // file.
     void write(int descriptor, bool roomTaken);
     std::error_code writeImage(int descriptor);
     // The end of the writing thread's work, with its outcome.

@@ -12,7 +12,7 @@ namespace quilora {
 // empty text, as does any number outside 0..lastSlot.
 class MessageTable {
 public:
-    static constexpr int lastSlot = 500;
+    static constexpr int lastSlot = 542;
 
     const std::string &operator[](int n) const;
     void set(int n, std::string text) { slots_[n] = std::move(text); }

@@ -58,6 +58,11 @@ std::optional<QString> Dialogs::saveFileName(const FileDialogRequest &request)
     }
 }
 
+bool Dialogs::waitUntil(const QString &, const std::function<bool()> &done)
+{
+    return done();
+}
+
 QString replaceQuestion(const QString &file)
 {
     // The file dialog's own question, in the language of Qt's translations.

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -20,6 +21,7 @@ enum class DialogKind {
     SaveDiscardCancel,
     OpenFile,
     SaveFile,
+    Waiting,
 };
 
 enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
@@ -50,6 +52,12 @@ public:
     // OkCancel, YesNo, YesNoCancel or SaveDiscardCancel: the button the user pressed;
     // closing the box answers Cancel, or No where there is no Cancel.
     virtual Answer ask(DialogKind kind, const QString &text) = 0;
+
+    // Waiting: a box with `text` and a Cancel button, up until `done` answers true; `done` is
+    // asked every few milliseconds, and the window's events are handled meanwhile, so that
+    // it is not frozen. True once `done` did, false when the user cancelled. Dialogs without
+    // a box of their own answer at once, as a box closed at once would.
+    virtual bool waitUntil(const QString &text, const std::function<bool()> &done);
 
     // The chosen file, with the default suffix added; nothing when cancelled. A save that
     // asks before replacing shows the dialog again when the user does not want an existing

@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace quilora {
 
 namespace {
+
+// How often a waiting box asks whether its wait is over: soon enough for a user, rarely
+// enough to cost nothing.
+constexpr int lookAgainWhileWaiting = 50; // milliseconds
 
 QString boxTitle()
 {
@@ -74,6 +79,27 @@ Answer QtDialogs::ask(DialogKind kind, const QString &text)
     QMessageBox box(QMessageBox::Question, boxTitle(), text, buttonsOf(kind),
                     QApplication::activeWindow());
     return answerOf(box.exec(), kind);
+}
+
+bool QtDialogs::waitUntil(const QString &text, const std::function<bool()> &done)
+{
+    if (done())
+        return true;
+    QMessageBox box(QMessageBox::Information, boxTitle(), text, QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    bool reached = false;
+    QTimer look;
+    look.setInterval(lookAgainWhileWaiting);
+    QObject::connect(&look, &QTimer::timeout, &box, [&] {
+        if (!done())
+            return;
+        reached = true;
+        look.stop();
+        box.done(QMessageBox::Ok);
+    });
+    look.start();
+    box.exec();
+    return reached;
 }
 
 std::optional<QString> QtDialogs::chooseFile(DialogKind kind, const FileDialogRequest &request)

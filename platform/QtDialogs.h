@@ -10,6 +10,7 @@ class QtDialogs final : public Dialogs {
 public:
     void showMessage(DialogKind kind, const QString &text) override;
     Answer ask(DialogKind kind, const QString &text) override;
+    bool waitUntil(const QString &text, const std::function<bool()> &done) override;
 
 protected:
     std::optional<QString> chooseFile(DialogKind kind, const FileDialogRequest &request) override;

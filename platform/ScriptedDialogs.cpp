@@ -25,6 +25,9 @@ bool isButtonOf(Answer answer, DialogKind kind)
     }
 }
 
+// How often a waiting box asks whether its wait is over.
+constexpr std::chrono::milliseconds lookAgain{10};
+
 } // namespace
 
 void ScriptedDialogs::waitAsAShownBox() const
@@ -56,6 +59,34 @@ Answer ScriptedDialogs::ask(DialogKind kind, const QString &text)
     if (!isButtonOf(answer, kind))
         throw std::logic_error("queued answer is not a button of the question box");
     return answer;
+}
+
+bool ScriptedDialogs::waitUntil(const QString &text, const std::function<bool()> &done)
+{
+    if (done())
+        return true;
+    shown_.push_back({DialogKind::Waiting, text, {}});
+    const std::optional<Answer> answer =
+        answers_.empty() ? std::nullopt : std::optional<Answer>(answers_.front());
+    if (answer)
+        answers_.pop_front();
+    if (answer && *answer != Answer::Ok && *answer != Answer::Cancel)
+        throw std::logic_error("queued answer is not a button of the waiting box");
+    if (answer != Answer::Ok) {
+        if (!answer)
+            ++unanswered_;
+        return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + longestWait;
+    while (std::chrono::steady_clock::now() < end) {
+        QEventLoop loop;
+        QTimer::singleShot(lookAgain, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (done())
+            return true;
+    }
+    ++unanswered_;
+    return false;
 }
 
 std::optional<QString> ScriptedDialogs::chooseFile(DialogKind kind,

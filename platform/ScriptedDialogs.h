@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 
+#include <chrono>
 #include <deque>
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
     void showMessage(DialogKind kind, const QString &text) override;
     // Throws std::logic_error when the queued answer is not a button of the box.
     Answer ask(DialogKind kind, const QString &text) override;
+    // Shown where `done` is not true at once. A queued Cancel cancels the wait; a queued Ok
+    // waits for `done`, the events of the program handled meanwhile as under a shown box, but
+    // at most `longestWait`, after which the wait counts as unanswered and is cancelled.
+    bool waitUntil(const QString &text, const std::function<bool()> &done) override;
+
+    static constexpr std::chrono::seconds longestWait{20};
 
 protected:
     std::optional<QString> chooseFile(DialogKind kind, const FileDialogRequest &request) override;

@@ -20,7 +20,9 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -28,9 +30,13 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -157,16 +163,21 @@ TEST_F(ProjectFilesWindow, FirstSaveAsksForANameThenSavesThereWithoutAsking)
 }
 
 // A save killed before its rename left its temporary file beside the project, empty or a
-// whole copy: saving the project again, or opening it, removes it.
+// whole copy: saving the project again, or opening it, removes it. A file named as a copy
+// tool names its temporary files, which this program's writers also did before, stays.
 TEST_F(ProjectFilesWindow, ASaveKilledHalfwayLeavesNothingAfterTheNextSaveOrOpen)
 {
     const QString saved = saveAs("Anlage.qlp");
+    const QString copyTools = QStringLiteral(".Anlage.qlp.Q7rT2x");
+    QFile copying(files.filePath(copyTools));
+    ASSERT_TRUE(copying.open(QIODevice::WriteOnly));
+    copying.close();
     const auto leaveKilledSave = [&] {
-        QFile empty(projectFile(".Anlage.qlp.Q7rT2x"));
+        QFile empty(projectFile(".Anlage.qlp.Q7rT2x.quilora-save"));
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(QFile::copy(saved, projectFile(".Anlage.qlp.m4Kp0Z")));
+        ASSERT_TRUE(QFile::copy(saved, projectFile(".Anlage.qlp.m4Kp0Z.quilora-save")));
     };
-    const QStringList alone{QStringLiteral("Anlage.qlp")};
+    const QStringList alone{copyTools, QStringLiteral("Anlage.qlp")};
     const QDir::Filters listed = QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
 
     leaveKilledSave();
@@ -535,6 +546,157 @@ TEST_F(ProjectFilesWindow, AProjectThatNeedsRepairOpensRepairedAndItsWorkFileAsU
     const QByteArray workFile = contentOf(apppath() + QStringLiteral("Workfile.tmp"));
     ASSERT_EQ(workFile.size(), static_cast<qsizetype>(image.size()));
     EXPECT_EQ(std::memcmp(workFile.constData(), image.data(), image.size()), 0);
+}
+
+// A FIFO named as the work file would hold an open of it until some program read it: Save and
+// Open tell at once that the work file cannot be written, and leave the FIFO as it is.
+TEST_F(ProjectFilesWindow, AFifoInPlaceOfTheWorkFileIsToldAtOnce)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const QByteArray savedBytes = contentOf(saved);
+    const QString workFile = apppath() + QStringLiteral("Workfile.tmp");
+    ASSERT_TRUE(QFile::remove(workFile));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(workFile).constData(), 0600), 0);
+    const testing::FifoWatchdog watchdog(QFile::encodeName(workFile).toStdString());
+
+    const std::pair<const char *, std::function<void()>> attempts[] = {
+        {"save", [&] { form->Speichern1Click(); }},
+        {"open",
+         [&] {
+             scripted.queueFileName(saved);
+             form->OeffnenClick();
+         }},
+    };
+    for (const auto &[name, attempt] : attempts) {
+        SCOPED_TRACE(name);
+        const std::size_t boxes = scripted.shown().size();
+        attempt();
+        ASSERT_GT(scripted.shown().size(), boxes);
+        const ScriptedDialogs::Shown &box = scripted.shown().back();
+        EXPECT_EQ(box.kind, DialogKind::Error);
+        EXPECT_TRUE(box.text.contains(
+            QStringLiteral("Die Arbeitsdatei kann nicht geschrieben werden: ") + workFile))
+            << box.text.toStdString();
+        EXPECT_EQ(QFileInfo(workFile).isFile(), false);
+        EXPECT_TRUE(QFileInfo::exists(workFile));
+        EXPECT_EQ(contentOf(saved), savedBytes);
+    }
+    EXPECT_FALSE(watchdog.released()) << "Save or Open waited at the FIFO";
+}
+
+// The work file's lock as another running calculator holds it, in a process of its own.
+class OtherCalculator {
+public:
+    explicit OtherCalculator(const QString &workFile)
+        : descriptor_(::open(QFile::encodeName(workFile + QStringLiteral(".lock")).constData(),
+                             O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    {
+    }
+    ~OtherCalculator() { release(); }
+    OtherCalculator(const OtherCalculator &) = delete;
+    OtherCalculator &operator=(const OtherCalculator &) = delete;
+
+    bool take() { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+    void release()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = -1;
+    }
+
+private:
+    int descriptor_;
+};
+
+// While another running calculator writes the work file, Save and Open do not wait unseen: a
+// box says that another calculator uses the work file and what follows once it is done, while
+// the window handles its events. Cancelled, nothing is saved or opened and that calculator's
+// work file stays; waited for, the save or open follows once it lets the lock go.
+TEST_F(ProjectFilesWindow, AnotherCalculatorsWorkFileIsWaitedForInACancellableBox)
+{
+    const QString saved = saveAs("Anlage.qlp");
+    const QString workFile = apppath() + QStringLiteral("Workfile.tmp");
+    const QString inUse =
+        QStringLiteral(
+            "Eine andere laufende Sitzung des Programms verwendet gerade die Arbeitsdatei: ") +
+        workFile;
+    const QString others = projectFile("Andere.qlp");
+    ASSERT_TRUE(QFile::copy(saved, others));
+    const QByteArray savedBytes = contentOf(saved);
+    const QString fresh = projectFile("Neu.qlp");
+
+    struct Case {
+        const char *name;
+        std::function<bool()> attempt; // whether the save or open was done
+        const char *then;
+        Answer answer;
+    };
+    const auto save = [&] {
+        scripted.queueFileName(fresh);
+        form->Speichernunter1Click();
+        return QFile::exists(fresh);
+    };
+    const auto open = [&] {
+        scripted.queueFileName(others);
+        form->OeffnenClick();
+        return form->PathName == others;
+    };
+    const Case cases[] = {
+        {"save cancelled", save, "Das Projekt wird gespeichert, sobald sie damit fertig ist.",
+         Answer::Cancel},
+        {"open cancelled", open, "Das Projekt wird geöffnet, sobald sie damit fertig ist.",
+         Answer::Cancel},
+        {"save waited for", save, "Das Projekt wird gespeichert, sobald sie damit fertig ist.",
+         Answer::Ok},
+        {"open waited for", open, "Das Projekt wird geöffnet, sobald sie damit fertig ist.",
+         Answer::Ok},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->PathName = saved;
+        QFile::remove(fresh);
+        QFile(workFile).remove();
+        QFile othersImage(workFile);
+        ASSERT_TRUE(othersImage.open(QIODevice::WriteOnly));
+        othersImage.write("the other calculator's image");
+        othersImage.close();
+        OtherCalculator other(workFile);
+        ASSERT_TRUE(other.take());
+        // The other calculator is done a little later; the box handles the window's events
+        // meanwhile, this one among them.
+        bool eventsHandled = false;
+        QTimer::singleShot(100, [&] {
+            eventsHandled = true;
+            other.release();
+        });
+        const std::size_t boxes = scripted.shown().size();
+        scripted.queueAnswer(c.answer);
+
+        const bool done = c.attempt();
+
+        // The file dialog, then the waiting box.
+        ASSERT_EQ(scripted.shown().size(), boxes + 2);
+        const ScriptedDialogs::Shown &box = scripted.shown().back();
+        EXPECT_EQ(box.kind, DialogKind::Waiting);
+        EXPECT_TRUE(box.text.contains(inUse)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.then))) << box.text.toStdString();
+        if (c.answer == Answer::Cancel) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(contentOf(workFile), QByteArray("the other calculator's image"));
+            EXPECT_FALSE(QFile::exists(fresh));
+            EXPECT_EQ(form->PathName, saved);
+        } else {
+            EXPECT_TRUE(done);
+            EXPECT_TRUE(eventsHandled);
+            EXPECT_EQ(QFileInfo(workFile).size(), static_cast<qint64>(projectImageSize));
+        }
+        EXPECT_EQ(contentOf(saved), savedBytes);
+        EXPECT_EQ(scripted.unanswered(), 0);
+        // The timer of a cancelled wait is not left to fire after the other calculator is gone.
+        QCoreApplication::processEvents();
+        while (!eventsHandled)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
 }
 
 } // namespace

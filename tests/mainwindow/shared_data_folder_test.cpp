@@ -3,6 +3,7 @@
 // leaves nothing that the next save or open does not clear.
 
 #include "../engine/RecordFixtures.h"
+#include "HeldOpenElsewhere.h"
 #include "engine/RecordReset.h"
 #include "mainwindow/AtomicFile.h"
 #include "mainwindow/ProjectFile.h"
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -175,30 +178,59 @@ TEST_F(SharedDataFolder, AWriterWaitsForItsTurnInItsOwnThread)
                            [](char a, std::byte b) { return std::byte(a) == b; }));
 }
 
-// A save killed before its rename leaves its temporary file beside the project. The next
-// save, and the next open, of that project remove it; files that only look alike, a
-// temporary file another writer is still writing, and other projects' files stay.
+// A writer that found the lock held opened the work file before it waited. The holder may
+// remove the work file meanwhile (a discarded save, a failed write or open) or put another
+// file in its place: the writer then writes the file the name leads to once it has the lock,
+// and the work file ends as its whole image.
+TEST_F(SharedDataFolder, AWriterWhoseFileWasRemovedUnderTheLockLeavesAWholeWorkFile)
+{
+    const std::vector<std::byte> image(3 << 20, std::byte{0x3C});
+    const std::pair<const char *, std::function<void()>> holderSteps[] = {
+        {"removed", [&] { fs::remove(workFile); }},
+        {"replaced",
+         [&] {
+             writeText(folder / "neu.tmp", "the other calculator's image");
+             fs::rename(folder / "neu.tmp", workFile);
+         }},
+        {"removed, then written anew",
+         [&] {
+             fs::remove(workFile);
+             writeText(workFile, "the other calculator's image");
+         }},
+    };
+    for (const auto &[name, step] : holderSteps) {
+        SCOPED_TRACE(name);
+        writeText(workFile, "the other calculator's former image");
+        OtherWriter other(workFile);
+        WorkFileWriter writer;
+        ASSERT_FALSE(writer.start(workFile, image));
+        step();
+        other.release();
+        EXPECT_FALSE(writer.finish());
+        const std::string written = fileText(workFile);
+        EXPECT_TRUE(std::equal(written.begin(), written.end(), image.begin(), image.end(),
+                               [](char a, std::byte b) { return std::byte(a) == b; }))
+            << written.size() << " bytes";
+    }
+}
+
+// A save killed before its rename leaves its temporary file beside the project, named
+// "." + the project's name + "." + six letters or digits + ".quilora-save". The next save, and
+// the next open, of that project remove it; a temporary file another writer is still writing
+// and other projects' files stay.
 TEST_F(SharedDataFolder, ASaveKilledHalfwayIsClearedByTheNextSaveOrOpen)
 {
     const fs::path projectFile = folder / "Anlage.qlp";
     ASSERT_EQ(saveProjectFile(*project, workFile, projectFile).error, ProjectFileError::None);
-    const std::vector<std::string> kept = {
-        ".Anlage.qlp.a1B2c",  ".Anlage.qlp.a1B2c3.bak", ".Anlage.qlp.a1-2c3", ".Anlage2.qlp.a1B2c3",
-        ".Anlage.qlp.d1r3ct", "Anlage.qlp.a1B2c3",      ".Anlage.qlp.l1nk3d",
-    };
-    for (const std::string &name : kept) {
-        if (name == ".Anlage.qlp.d1r3ct")
-            fs::create_directories(folder / name);
-        else if (name == ".Anlage.qlp.l1nk3d")
-            fs::create_symlink(projectFile, folder / name);
-        else
-            writeText(folder / name, "fremd");
-    }
+    const std::vector<std::string> others = {".Anlage2.qlp.a1B2c3.quilora-save",
+                                             "Anlage.qlp.a1B2c3.quilora-save"};
+    for (const std::string &name : others)
+        writeText(folder / name, "fremd");
     for (const char *step : {"save", "open"}) {
         SCOPED_TRACE(step);
         // A killed writer's leftovers: empty, or a whole copy.
-        writeText(folder / ".Anlage.qlp.Xk3q9Z", "");
-        writeText(folder / ".Anlage.qlp.7hGm2P", fileText(projectFile));
+        writeText(folder / ".Anlage.qlp.Xk3q9Z.quilora-save", "");
+        writeText(folder / ".Anlage.qlp.7hGm2P.quilora-save", fileText(projectFile));
         // Another calculator saving the same project right now.
         AtomicFile writing(projectFile);
         ASSERT_TRUE(writing.isOpen());
@@ -209,15 +241,16 @@ TEST_F(SharedDataFolder, ASaveKilledHalfwayIsClearedByTheNextSaveOrOpen)
         } else {
             clearKilledWrites(projectFile);
         }
-        std::vector<std::string> expected = kept;
+        std::vector<std::string> expected = others;
         for (const std::string name : {"Anlage.qlp", "Workfile.tmp", "Workfile.tmp.lock"})
             expected.push_back(name);
         std::vector<std::string> names = folderNames();
         const auto other = std::find_if(names.begin(), names.end(), [&](const std::string &n) {
             return n.starts_with(".Anlage.qlp.") &&
-                   std::find(kept.begin(), kept.end(), n) == kept.end();
+                   std::find(others.begin(), others.end(), n) == others.end();
         });
         ASSERT_NE(other, names.end()) << "the other writer's file was removed";
+        EXPECT_TRUE(other->ends_with(".quilora-save")) << *other;
         names.erase(other);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(names, expected);
@@ -225,6 +258,88 @@ TEST_F(SharedDataFolder, ASaveKilledHalfwayIsClearedByTheNextSaveOrOpen)
         EXPECT_TRUE(writing.commit());
         EXPECT_EQ(fileText(projectFile), "neu");
         ASSERT_EQ(saveProjectFile(*project, workFile, projectFile).error, ProjectFileError::None);
+    }
+}
+
+// Beside a project lie files that only look like a killed save's leftovers: the user's own
+// backups, files named as this program's writers named theirs before (which copy and sync
+// tools also write, "." + name + "." + six characters), and files of the leftovers' name that
+// are of another kind, of another owner, a second name of another file, or open in another
+// process. A save and an open of the project leave every one of them as it was.
+TEST_F(SharedDataFolder, FilesThatOnlyLookLikeLeftoversSurviveSaveAndOpen)
+{
+    const fs::path projectFile = folder / "Anlage.qlp";
+    ASSERT_EQ(saveProjectFile(*project, workFile, projectFile).error, ProjectFileError::None);
+    const fs::path notes = folder / "Notizen.txt";
+    writeText(notes, "die Notizen des Benutzers");
+    const auto plain = [&](const fs::path &file) { writeText(file, "fremd " + file.string()); };
+    struct LookAlike {
+        const char *name;
+        std::function<void(const fs::path &)> make;
+    };
+    const LookAlike lookAlikes[] = {
+        {".Anlage.qlp.backup", plain},
+        {".Anlage.qlp.old001", plain},
+        {".Anlage.qlp.ZZZZZZ", plain},
+        {".Anlage.qlp.Xk3q9Z", [&](const fs::path &file) { writeText(file, ""); }},
+        {".Anlage.qlp.7hGm2P",
+         [&](const fs::path &file) { writeText(file, fileText(projectFile)); }},
+        {".Anlage.qlp.m0d000",
+         [&](const fs::path &file) {
+             plain(file);
+             fs::permissions(file, fs::perms::none);
+         }},
+        {".Anlage.qlp.m0d000.quilora-save",
+         [&](const fs::path &file) {
+             plain(file);
+             fs::permissions(file, fs::perms::none);
+         }},
+        {".Anlage.qlp.h4rdLk", [&](const fs::path &file) { fs::create_hard_link(notes, file); }},
+        {".Anlage.qlp.h4rdLk.quilora-save",
+         [&](const fs::path &file) { fs::create_hard_link(notes, file); }},
+        {".Anlage.qlp.l1nk3d.quilora-save",
+         [&](const fs::path &file) { fs::create_symlink(projectFile, file); }},
+        {".Anlage.qlp.d1r3ct.quilora-save",
+         [&](const fs::path &file) { fs::create_directories(file); }},
+        {".Anlage.qlp.f1f0Rr.quilora-save",
+         [&](const fs::path &file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {".Anlage.qlp.rsync1", plain},
+        {".Anlage.qlp.rsync2.quilora-save", plain},
+        {".Anlage.qlp.a1B2c.quilora-save", plain},
+        {".Anlage.qlp.a1-2c3.quilora-save", plain},
+        {".Anlage.qlp.a1B2c3.quilora-save.bak", plain},
+        {".Anlage.qlp.a1B2c3.quilora-sav", plain},
+    };
+    std::map<std::string, std::string> before;
+    for (const LookAlike &lookAlike : lookAlikes) {
+        lookAlike.make(folder / lookAlike.name);
+        if (fs::is_regular_file(fs::symlink_status(folder / lookAlike.name)))
+            before[lookAlike.name] = fileText(folder / lookAlike.name);
+    }
+    // A file of the leftovers' name that belongs to someone else, where this test may give one
+    // away.
+    const fs::path foreign = folder / ".Anlage.qlp.fR3md1.quilora-save";
+    writeText(foreign, "");
+    if (::chown(foreign.c_str(), 1, 1) != 0)
+        fs::remove(foreign);
+    // Copy tools write their temporary files without a lock.
+    const testing::HeldOpenElsewhere copying(folder / ".Anlage.qlp.rsync1");
+    const testing::HeldOpenElsewhere syncing(folder / ".Anlage.qlp.rsync2.quilora-save");
+    ASSERT_TRUE(copying.held());
+    ASSERT_TRUE(syncing.held());
+    const std::vector<std::string> names = folderNames();
+
+    for (const char *step : {"save", "open"}) {
+        SCOPED_TRACE(step);
+        if (std::string(step) == "save")
+            ASSERT_EQ(saveProjectFile(*project, workFile, projectFile).error,
+                      ProjectFileError::None);
+        else
+            clearKilledWrites(projectFile);
+        EXPECT_EQ(folderNames(), names);
+        for (const auto &[name, text] : before)
+            EXPECT_TRUE(fileText(folder / name) == text) << name;
+        EXPECT_EQ(fileText(notes), "die Notizen des Benutzers");
     }
 }
 

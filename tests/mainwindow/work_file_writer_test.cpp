@@ -1,5 +1,6 @@
 // The work file of an opened project, written by a second thread while the window fills in.
 
+#include "FifoWatchdog.h"
 #include "FileSizeLimit.h"
 #include "mainwindow/FileFault.h"
 #include "mainwindow/WorkFileCalls.h"
@@ -9,12 +10,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <stdexcept>
@@ -140,6 +143,39 @@ TEST_F(WorkFileWriting, ADiskWithoutRoomForTheImageIsToldAtOnce)
     }
     EXPECT_EQ(fileFault(cause), FileFault::DiskFull);
     EXPECT_FALSE(fs::exists(workFile));
+}
+
+// Only a plain file is a work file, and its open never waits: a FIFO (with a reader or
+// without one, where the open would wait for one), a link or a folder of that name is refused
+// at once, left as it is, and nothing is written through it.
+TEST_F(WorkFileWriting, SomethingOtherThanAFileOfThatNameIsRefusedAtOnce)
+{
+    const fs::path elsewhere = folder / "elsewhere";
+    writeBytes(elsewhere, std::vector<std::byte>(10, std::byte{0x11}));
+    const std::pair<const char *, std::function<void()>> kinds[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(workFile.c_str(), 0600), 0); }},
+        {"FIFO with a reader", [&] { ASSERT_EQ(::mkfifo(workFile.c_str(), 0600), 0); }},
+        {"link to a file", [&] { fs::create_symlink(elsewhere, workFile); }},
+        {"folder", [&] { fs::create_directory(workFile); }},
+    };
+    for (const auto &[name, make] : kinds) {
+        SCOPED_TRACE(name);
+        make();
+        const fs::file_type kind = fs::symlink_status(workFile).type();
+        const testing::FifoWatchdog watchdog(workFile.string());
+        const int reader = std::string(name) == "FIFO with a reader"
+                               ? ::open(workFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                               : -1;
+        WorkFileWriter writer;
+        EXPECT_NE(fileFault(writer.start(workFile, image)), FileFault::None);
+        EXPECT_FALSE(writer.finish());
+        EXPECT_FALSE(watchdog.released()) << "the open waited";
+        if (reader >= 0)
+            ::close(reader);
+        EXPECT_EQ(fs::symlink_status(workFile).type(), kind);
+        EXPECT_EQ(fileBytes(elsewhere).size(), 10u);
+        fs::remove(workFile);
+    }
 }
 
 // Where the room was there but the writing fails on the way, the failure shows when the

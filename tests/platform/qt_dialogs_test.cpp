@@ -109,6 +109,34 @@ TEST(QtDialogs, MessageBoxesShowTheirTextWithTheIconOfTheirKind)
     }
 }
 
+// The waiting box shows its text with a Cancel button only; it closes by itself once its wait
+// is over, and the Cancel button ends the wait. No box comes up for a wait that is over at once.
+TEST(QtDialogs, TheWaitingBoxClosesWhenItsWaitIsOverOrIsCancelled)
+{
+    const QString text = QStringLiteral("Ein anderes laufendes Quilora verwendet die Arbeitsdatei");
+    QtDialogs qt;
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "over");
+        bool over = false;
+        QString shown;
+        QMessageBox::StandardButtons buttons;
+        answerModalWith([&](QWidget &modal) {
+            auto &box = dynamic_cast<QMessageBox &>(modal);
+            shown = box.text();
+            buttons = box.standardButtons();
+            if (cancelled)
+                clickButton(modal, QMessageBox::Cancel);
+            else
+                over = true;
+        });
+        EXPECT_EQ(qt.waitUntil(text, [&] { return over; }), !cancelled);
+        EXPECT_EQ(shown, text);
+        EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_TRUE(qt.waitUntil(text, [] { return true; }));
+}
+
 TEST(QtDialogs, SaveDialogConvertsTheFilterAddsTheSuffixAndDoesNotAskBeforeReplacing)
 {
     QTemporaryDir folder;
