@@ -7,7 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "PdfText.h"
-#include "SkippingSettings.h"
+#include "StartInLanguage.h"
 
 #include "engine/windows/TForm10.h"
 #include "mainwindow/ProgramWindows.h"
@@ -124,17 +124,7 @@ protected:
 
     void SetUp() override
     {
-        // The translated window layouts lie beside the program.
-        overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
-        QDir(apppath()).removeRecursively();
-        ASSERT_TRUE(testing::writeSettingsSkippingCountryDialog(language()));
-        VersionSprache = {};
-        form->showCountryDialog = [](TForm11 &) { FAIL() << "the country dialog was shown"; };
-        form->Button7Click();
-        form->Button5Click();
-        windows = std::make_unique<ProgramWindows>(*ws, *form);
-        QCoreApplication::sendPostedEvents();
-        ASSERT_EQ(VersionSprache.Sprache, language());
+        ASSERT_NO_FATAL_FAILURE(testing::startInLanguage(language(), *ws, *form, windows));
         ASSERT_TRUE(folder.isValid());
         form->Edit1->setText(QStringLiteral("Heizzentrale Nord"));
         form->Edit2->setText(QStringLiteral("2026-0815"));

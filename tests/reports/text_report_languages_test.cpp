@@ -5,7 +5,7 @@
 // carries no German word of the report's terms.
 
 #include "MainWindowFixture.h"
-#include "SkippingSettings.h"
+#include "StartInLanguage.h"
 
 #include "engine/NumberText.h"
 #include "mainwindow/ProgramWindows.h"
@@ -66,17 +66,7 @@ class TextReportLanguages : public testing::StartedMainWindow,
 protected:
     void SetUp() override
     {
-        // The translated window layouts lie beside the program.
-        overrideApplicationfolder(QStringLiteral(QUILORA_PROGRAM_FOLDER "/"));
-        QDir(apppath()).removeRecursively();
-        ASSERT_TRUE(testing::writeSettingsSkippingCountryDialog(GetParam()));
-        VersionSprache = {};
-        form->showCountryDialog = [](TForm11 &) { FAIL() << "the country dialog was shown"; };
-        form->Button7Click();
-        form->Button5Click();
-        windows = std::make_unique<ProgramWindows>(*ws, *form);
-        QCoreApplication::sendPostedEvents();
-        ASSERT_EQ(VersionSprache.Sprache, GetParam());
+        ASSERT_NO_FATAL_FAILURE(testing::startInLanguage(GetParam(), *ws, *form, windows));
         form->Edit1->setText(QStringLiteral("HZ-7"));
     }
 
