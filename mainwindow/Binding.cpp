@@ -586,6 +586,10 @@ void TForm1::Datensatzeinlesen()
     Edit56->setText(positiveOr(d.HoeheW, 4, 3, QStringLiteral("1")));
     Edit62->setText(positiveOr(d.DurchmesserW, 4, 3, QStringLiteral("1")));
     Edit39->setText(!pipe ? positiveOr(d.Flaeche, 4, 3) : QString());
+    // An area the dimensions gave follows them when they change after the load; one typed stays.
+    const std::optional<double> bodyArea = bodyAreaOf(ws.Datengeometrie, d);
+    computedBodyArea =
+        bodyArea && Edit39->text() == formatted(*bodyArea, 4, 3) ? Edit39->text() : QString();
     Edit58->setText(pipe ? positiveOr(d.Flaeche, 4, 3) : QString());
     Edit37->setText(positiveOr(d.Masse, 4, 3));
     Edit34->setText(positiveOr(d.Laenge, 4, 3, QStringLiteral("1")));

@@ -93,11 +93,10 @@ void TForm1::Oberflaechenfuehrung()
     setShown({Button14, Button15, Button16, Button17, Button1, Button11, Button12}, true);
     enable({Panel15, Panel4, Panel20, Panel3, Panel19}, true);
     deactivate({Edit22, Edit30, Edit26, Edit27, ComboBox12});
+    // A vessel's area is an input: empty, the store computes it from the dimensions. An area
+    // typed stays through laying and type changes; only a new component starts empty.
     enable({Edit25, Edit47, Edit58, Edit39}, false);
-    if (vessel) {
-        Edit39->setEnabled(true);
-        Edit39->clear();
-    }
+    Edit39->setEnabled(vessel);
 
     // 2. Captions of the buried pipe back to the normal ones.
     setShown({Label14, Label37, outerCoefficientUnit}, true);

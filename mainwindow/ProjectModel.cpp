@@ -71,6 +71,8 @@ void TForm1::newComponent(int typeIndex)
     ws.Componente = TreeView1->indexOfTopLevelItem(node);
     DatensatzloeschenKomponente();
     Variable_Oberflaeche_loeschen();
+    // The area shown belongs to the component before: the new one computes its own.
+    Edit39->clear();
     // The new component starts without layers: the refresh must not store the layer count
     // and the layer table of the component shown before into its slot.
     ws.Schichtanzahl = 0;

@@ -2,6 +2,7 @@
 // switches, Save, Open and Delete.
 
 #include "MainWindowFixture.h"
+#include "WindowScreen.h"
 
 #include "engine/RecordText.h"
 #include "platform/ScriptedDialogs.h"
@@ -203,6 +204,43 @@ TEST_F(ComponentRoundTrip, ABodyKeepsItsComputedAreaFromOneCalculationToTheNext)
     EXPECT_EQ(form->Edit19->text(), first);
     EXPECT_DOUBLE_EQ(slot(0, 0).Flaeche, std::numbers::pi);
     EXPECT_EQ(form->Edit39->text(), QStringLiteral("3,14"));
+}
+
+// An area typed for a vessel is its input: it stays through laying changes, Save and Open,
+// while a component made after it computes its own from its dimensions.
+TEST_F(ComponentRoundTrip, AVesselKeepsItsTypedAreaWhileANewOneComputesItsOwn)
+{
+    newInsulatedSphere();
+    form->Edit14->setText(QStringLiteral("80"));
+    form->Edit15->setText(QStringLiteral("10"));
+    form->Edit39->setText(QStringLiteral("5"));
+    form->Button1Click();
+    ASSERT_FALSE(form->Edit19->text().isEmpty()) << form->Edit65->text().toStdString();
+    const int laying = form->ComboBox2->currentIndex();
+    for (int other : {0, 1, 4, laying}) {
+        SCOPED_TRACE(other);
+        form->ComboBox2->setCurrentIndex(other);
+        emit form->ComboBox2->activated(other);
+        EXPECT_TRUE(form->Edit39->isEnabled());
+        EXPECT_EQ(form->Edit39->text(), QStringLiteral("5,00"));
+        EXPECT_DOUBLE_EQ(ws->Datensatz.Flaeche, 5);
+    }
+
+    // A cylinder of D = H = 1 m: π·D·(D/2 + H).
+    form->newComponent(3);
+    form->Button1Click();
+    EXPECT_DOUBLE_EQ(ws->Datensatz.Flaeche, std::numbers::pi * 1.5);
+    EXPECT_EQ(form->Edit39->text(), QStringLiteral("4,71"));
+
+    saveAndOpen();
+    select(0);
+    EXPECT_EQ(testing::shownNumber(form->Edit39->text()), 5);
+    EXPECT_DOUBLE_EQ(slot(0, 0).Flaeche, 5);
+    // The cylinder's computed area still follows its diameter after the load.
+    select(1);
+    form->Edit62->setText(QStringLiteral("2"));
+    form->Button1Click();
+    EXPECT_DOUBLE_EQ(slot(0, 1).Flaeche, std::numbers::pi * 2 * 2);
 }
 
 // A refused calculation shows no result of the component calculated before it, the surface

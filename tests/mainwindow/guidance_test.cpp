@@ -248,8 +248,8 @@ TEST_F(Guidance, EnablesTheFieldsThatKeepTheWindowColour)
                 enabled.insert(field->objectName().toStdString());
         }
         EXPECT_EQ(enabled, c.enabled);
-        // A vessel's area is derived by the store, so the guidance empties it.
-        EXPECT_EQ(f.Edit39->text().isEmpty(), c.enabled.count("Edit39") == 1);
+        // The area is an input of a vessel: the guidance leaves what the user typed.
+        EXPECT_EQ(f.Edit39->text(), QStringLiteral("12,5"));
     }
 }
 
