@@ -21,9 +21,20 @@ constexpr int layerSlots[] = {314};
 constexpr int plantBridgeSlots[] = {109, 110, 111, directPlantBridgeName};
 constexpr int regularBridgeSlots[] = {109};
 
-// Earlier versions named a directly typed plant thermal bridge by this German word in
-// every language.
-constexpr std::string_view formerDirectPlantBridgeName = "direkt";
+// Names earlier versions wrote that no table holds any more.
+struct FormerName {
+    NameField field;
+    std::string_view text;
+    int slot;
+};
+constexpr FormerName formerNames[] = {
+    // A directly typed plant thermal bridge, by this German word in every language.
+    {NameField::PlantBridge, "direkt", directPlantBridgeName},
+    // A climate, medium or cladding typed directly, in English.
+    {NameField::Climate, "Enter Value", 312},
+    {NameField::Medium, "Enter Value", 312},
+    {NameField::Cladding, "Enter Value", 312},
+};
 
 std::span<const int> slotsOf(NameField field)
 {
@@ -55,8 +66,9 @@ std::optional<int> programSlot(NameField field, std::string_view stored)
         for (int language : languageCodes)
             if (languageTexts(language)[slot] == stored)
                 return slot;
-    if (field == NameField::PlantBridge && stored == formerDirectPlantBridgeName)
-        return directPlantBridgeName;
+    for (const FormerName &former : formerNames)
+        if (former.field == field && former.text == stored)
+            return former.slot;
     return std::nullopt;
 }
 

@@ -263,7 +263,7 @@ void Filler::coefficients()
     set(coefficientValues[0], computed(*fields[0]) ? QString() : fields[0]->text + outerUnit);
     // A liquid's inner coefficient is taken as infinite: the field's number is none.
     if (ws.Medium == 1)
-        set(coefficientValues[1], QStringLiteral("oo") + unit);
+        set(coefficientValues[1], QStringLiteral("∞") + unit);
     else
         set(coefficientValues[1], computed(*fields[1]) ? QString() : fields[1]->text + unit);
 }

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedText{Spanish, 185, "Costes de inversión en {Waehrung}: "},
         PinnedText{Spanish, 99, "Archivo de logotipo (*.jpg;*.bmp;)|*.jpg;*.bmp;"},
         PinnedText{Spanish, 207,
-                   "Coeficiente superficial interior de transmisión de calor hi en W/(m²K): oo"},
+                   "Coeficiente superficial interior de transmisión de calor hi en W/(m²K): ∞"},
         PinnedText{Dutch, 95, "{Programm}          Huidig project:      "},
         PinnedText{Dutch, 135, " {Waehrung}/jaar          "},
         PinnedText{Dutch, 345, " kWh/jaar         "},

@@ -51,7 +51,7 @@ TEST(ProgramNames, AProjectOfOneLanguageShowsTheNamesOfAnother)
         int language;
         const char *shown;
     } cases[] = {
-        {NameField::Climate, "Suora syöttö", UKEnglish, "Enter Value"},
+        {NameField::Climate, "Suora syöttö", UKEnglish, "Direct entry"},
         {NameField::Climate, "Suora syöttö", German, "direkte Eingabe"},
         {NameField::Medium, "Nestemäinen väliaine", German, "flüssiges Medium"},
         {NameField::Medium, "Nestemäinen väliaine", UKEnglish, "Fluid flow"},
@@ -62,6 +62,9 @@ TEST(ProgramNames, AProjectOfOneLanguageShowsTheNamesOfAnother)
         // Earlier versions stored the German word in every language.
         {NameField::PlantBridge, "direkt", UKEnglish, "Directly entered thermal bridge"},
         {NameField::PlantBridge, "direkt", French, "Pont thermique saisi directement"},
+        // Earlier English versions named a direct entry so.
+        {NameField::Cladding, "Enter Value", German, "direkte Eingabe"},
+        {NameField::Medium, "Enter Value", UKEnglish, "Direct entry"},
         {NameField::PlantBridge, "Outdoor pipe hanger", German, "Rohraufhängung im Freien"},
         // Names a user typed or took from the database stay as they are.
         {NameField::Medium, "Heizungswasser 60 °C", UKEnglish, "Heizungswasser 60 °C"},

@@ -571,9 +571,9 @@ TEST_F(ReportFilling, CoefficientRowsCarryTheUnitOfWhatTheirFieldsHold)
     const Case cases[] = {
         {"pipe in air", GeoRohr, false, 2, "8,10 W/(m²K)", "850,00 W/(m²K)"},
         {"buried pipe", GeoRohr, true, 2, "0,42 mK/W", "850,00 W/(m²K)"},
-        {"pipe of a liquid", GeoRohr, false, 1, "8,10 W/(m²K)", "oo W/(m²K)"},
+        {"pipe of a liquid", GeoRohr, false, 1, "8,10 W/(m²K)", "∞ W/(m²K)"},
         {"wall", GeoWand, true, 3, "7,70 W/(m²K)", "25,00 W/(m²K)"},
-        {"sphere of a liquid", GeoKugel, false, 1, "7,70 W/(m²K)", "oo W/(m²K)"},
+        {"sphere of a liquid", GeoKugel, false, 1, "7,70 W/(m²K)", "∞ W/(m²K)"},
     };
     for (const Case &c : cases) {
         ws->Datengeometrie = c.geometry;
@@ -759,7 +759,7 @@ TEST_F(ReportFilling, ARefusedOrFailedRunLeavesNoComputedCoefficients)
     ws->Medium = 1;
     fill(false);
     EXPECT_EQ(labels[pdf::coefficientValues[0]].caption, QStringLiteral("8,10 W/(m²K)"));
-    EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QStringLiteral("oo W/(m²K)"));
+    EXPECT_EQ(labels[pdf::coefficientValues[1]].caption, QStringLiteral("∞ W/(m²K)"));
 }
 
 TEST_F(ReportFilling, TheResultLinesStayTheCalculationRuns)
