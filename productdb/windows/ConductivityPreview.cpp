@@ -25,7 +25,10 @@ ConductivityPreview::ConductivityPreview(QWidget *parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("Chart1"));
     parts_ = newConductivityChart(previewLook());
+    // The view comes with a blank chart of its own, which setChart gives up but not deletes.
+    QChart *const blank = chart();
     setChart(parts_.chart);
+    delete blank;
     // The chart's title names the quantity; the short axis title keeps its unit whole in
     // every language, where a spelled-out name would be cut.
     parts_.left->setTitleText(tr("λ in mW/(mK)"));

@@ -149,6 +149,13 @@ QWidget *TForm7::buildCategoryBar()
     return bar;
 }
 
+TForm7::~TForm7()
+{
+    // Hiding hands the focus on, which commits a name still open in a grid's editor. In
+    // QWidget's own destructor that commit would reach this window after its members are gone.
+    hide();
+}
+
 void TForm7::buildCategory(Kind kind, QWidget *listArea, QWidget *detailArea)
 {
     const CategoryNames &names = categoryNames(kind);

@@ -43,6 +43,7 @@ class TForm7 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm7(QSqlDatabase db, QWidget *parent = nullptr);
+    ~TForm7() override;
 
     // Reads every list again in the current data set, as after a change of the country
     // data set; each category's first catalogue becomes current.
