@@ -653,6 +653,9 @@ void TForm1::Datensatzeinlesen()
         RadioGroup2->setItemIndex(d.Volumenstrom ? 1 : 0);
     else if (duct)
         RadioGroup4->setItemIndex(d.Volumenstrom ? 1 : 0);
+    // A mass flow kept aside belonged to the component shown before.
+    pipeFlowKind = {RadioGroup2->itemIndex(), QString()};
+    ductFlowKind = {RadioGroup4->itemIndex(), QString()};
     const double surfaceLimit = d.MaxTemp[n + 1];
     Edit13->setText(surfaceLimit != 0 ? QString::fromStdString(fixedExact(surfaceLimit, 4, 1))
                                       : QString());

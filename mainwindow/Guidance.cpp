@@ -413,7 +413,20 @@ void TForm1::Combobox1Change()
 
 void TForm1::RadioGroup2Click()
 {
-    Edit33->clear();
+    // Both groups share this handler; each flow field follows its own group. A field leaving
+    // the mass flow keeps its text aside and shows it again on the way back, so a typed mass
+    // flow is not lost and a volume flow's number is never read as a mass flow.
+    const auto follow = [](const RadioGroup &group, QLineEdit &flow, FlowKindMemory &memory) {
+        const int kind = group.itemIndex();
+        if (kind == memory.shownKind)
+            return;
+        if (memory.shownKind == 0)
+            memory.typedMassFlow = flow.text();
+        flow.setText(kind == 0 ? memory.typedMassFlow : QString());
+        memory.shownKind = kind;
+    };
+    follow(*RadioGroup2, *Edit33, pipeFlowKind);
+    follow(*RadioGroup4, *Edit9, ductFlowKind);
     Oberflaechenfuehrung();
 }
 

@@ -513,6 +513,14 @@ public:
     // The characteristic length the store last computed from the dimensions, in the format
     // it writes; while Edit35 shows it, the length is no typed input and follows them.
     QString computedCharacteristicLength;
+    // A flow field's kind as last shown, and the mass flow typed there, kept aside while its
+    // radio group shows the volume flow.
+    struct FlowKindMemory {
+        int shownKind = 0;
+        QString typedMassFlow;
+    };
+    FlowKindMemory pipeFlowKind;
+    FlowKindMemory ductFlowKind;
     // True while Edit13 shows the surface temperature a run computed rather than a limit
     // the user typed for the thickness search.
     bool oberflaechentemperaturBerechnet = false;

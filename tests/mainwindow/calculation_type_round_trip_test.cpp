@@ -8,6 +8,7 @@
 
 #include "engine/RecordText.h"
 #include "platform/InputState.h"
+#include "platform/RadioGroup.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -350,6 +351,52 @@ TEST_F(CalculationTypeRoundTrip, ARefusedFreezingRunChangesNoInput)
         if (*c.humidity != 0) {
             EXPECT_EQ(testing::shownNumber(form->Edit20->text()), 60);
         }
+    }
+}
+
+// A mass flow typed into the pipe's or the duct's flow field comes back when the flow kind
+// goes to the volume flow and back; the volume flow's number, A·v·3600 in m³/h, is never
+// read as a mass flow in kg/h.
+TEST_F(CalculationTypeRoundTrip, ATypedMassFlowComesBackWithTheMassFlowKind)
+{
+    struct Case {
+        const char *name;
+        int typeIndex;
+        QLineEdit *TForm1::*flow;
+        RadioGroup *TForm1::*kind;
+        double crossSection; // m², of the default dimensions
+    };
+    const Case cases[] = {
+        {"pipe", 0, &TForm1::Edit33, &TForm1::RadioGroup2, std::numbers::pi * 0.05 * 0.05},
+        {"duct", 2, &TForm1::Edit9, &TForm1::RadioGroup4, 1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->newComponent(c.typeIndex);
+        oneLayerWarmPipe();
+        clickButton(Rechenart::AxialerAbfall);
+        QLineEdit *flow = form.get()->*c.flow;
+        RadioGroup *kind = form.get()->*c.kind;
+        const auto choose = [&](int position) {
+            kind->setItemIndex(position);
+            emit kind->itemClicked(position);
+        };
+        form->Edit26->setText(QStringLiteral("4,19"));
+        form->Edit27->setText(QStringLiteral("1000"));
+        flow->setText(QStringLiteral("500"));
+        form->Button1Click();
+        ASSERT_DOUBLE_EQ(ws->Datensatz.Massenstrom, 500);
+
+        choose(1);
+        form->Edit22->setText(QStringLiteral("0,1"));
+        form->Button1Click();
+        EXPECT_NEAR(*testing::shownNumber(flow->text()), c.crossSection * 0.1 * 3600, 0.006);
+        EXPECT_NEAR(ws->Datensatz.Massenstrom, 1000 * c.crossSection * 0.1 * 3600, 1e-6);
+
+        choose(0);
+        EXPECT_EQ(flow->text(), QStringLiteral("500"));
+        form->Button1Click();
+        EXPECT_DOUBLE_EQ(ws->Datensatz.Massenstrom, 500);
     }
 }
 
