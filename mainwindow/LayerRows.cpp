@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,6 +11,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace quilora {
 
@@ -22,6 +25,28 @@ int wrappedHeight(const QFont &font, const QString &text, int width)
            QFontMetrics(font).lineSpacing();
 }
 
+// The wrapped heights of the layer names at one font and width: each name is laid out once,
+// not once for every column and every layout pass that asks for its row's height.
+class WrappedHeights {
+public:
+    int of(const QFont &font, const QString &text, int width)
+    {
+        if (width != width_ || font != font_) {
+            heights_.clear();
+            font_ = font;
+            width_ = width;
+        }
+        if (const auto known = heights_.constFind(text); known != heights_.cend())
+            return *known;
+        return *heights_.insert(text, wrappedHeight(font, text, width));
+    }
+
+private:
+    QFont font_;
+    int width_ = -1;
+    QHash<QString, int> heights_;
+};
+
 // The style draws an item's text inside a focus frame's margin on either side.
 int textMargin(const QWidget &list)
 {
@@ -31,8 +56,9 @@ int textMargin(const QWidget &list)
 // The height of a row of any column: that of its layer's name wrapped to the name column.
 class LayerRowDelegate final : public QStyledItemDelegate {
 public:
-    LayerRowDelegate(const QListWidget &names, QListWidget &list)
-        : QStyledItemDelegate(&list), names_(names), list_(list)
+    LayerRowDelegate(const QListWidget &names, QListWidget &list,
+                     std::shared_ptr<WrappedHeights> heights)
+        : QStyledItemDelegate(&list), names_(names), list_(list), heights_(std::move(heights))
     {
     }
 
@@ -45,7 +71,7 @@ public:
         const QListWidgetItem *name = names_.item(index.row());
         if (!name)
             return size;
-        const int lines = wrappedHeight(names_.font(), name->text(), nameWidth());
+        const int lines = heights_->of(names_.font(), name->text(), nameWidth());
         size.setHeight(
             std::max(size.height(), lines + size.height() - names_.fontMetrics().height()));
         return size;
@@ -87,6 +113,7 @@ private:
 
     const QListWidget &names_;
     const QListWidget &list_;
+    std::shared_ptr<WrappedHeights> heights_;
 };
 
 // The room a value column needs to show each of its values whole, as its style draws them,
@@ -109,8 +136,9 @@ public:
         : QObject(&names), columns_(values)
     {
         columns_.prepend(&names);
+        const auto heights = std::make_shared<WrappedHeights>();
         for (QListWidget *column : columns_) {
-            column->setItemDelegate(new LayerRowDelegate(names, *column));
+            column->setItemDelegate(new LayerRowDelegate(names, *column, heights));
             column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             column->setVerticalScrollBarPolicy(column == columns_.last() ? Qt::ScrollBarAsNeeded
                                                                          : Qt::ScrollBarAlwaysOff);
