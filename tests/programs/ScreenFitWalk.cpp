@@ -174,7 +174,11 @@ public:
         for (const auto &source : sources) {
             click(part<QAbstractButton>(form1, source.source), source.source);
             click(part<QAbstractButton>(topLevel(source.dialog), "BitBtn1"), source.dialog);
-            if (source.shown && !fits(form7, QString::fromLatin1(source.shown)))
+            // A user clicks in the database window once it is on the screen; hiding it again
+            // before the window manager has taken it in is no step a user can take.
+            const QString shownFrom =
+                QString::fromLatin1(source.shown ? source.shown : source.dialog);
+            if (source.shown ? !fits(form7, shownFrom) : !settledFrame(form7, shownFrom))
                 return;
             click(part<QAbstractButton>(form7, source.transfer), source.transfer);
         }
@@ -259,9 +263,9 @@ private:
         return false;
     }
 
-    // Waits until the window manager has framed the shown window and left it in place, then
-    // checks the frame against the work area and the window's content against its room.
-    bool fits(QWidget *window, const QString &what)
+    // Waits until the window manager has framed the shown window and left it in place, as a
+    // user sees it before clicking in it; its frame, or none when it never settled.
+    std::optional<QRect> settledFrame(QWidget *window, const QString &what)
     {
         std::optional<QRect> frame;
         int steady = 0;
@@ -276,10 +280,26 @@ private:
                 return steady >= 6;
             },
             15000);
-        if (!settled) {
-            fault(what + QStringLiteral(": not framed and settled on the screen in time"));
+        if (settled)
+            return frame;
+        const bool visible = window && window->isVisible();
+        const bool exposed =
+            visible && window->windowHandle() && window->windowHandle()->isExposed();
+        fault(QStringLiteral("%1: not framed and settled on the screen in time (visible %2, "
+                             "exposed %3, frame %4)")
+                  .arg(what, visible ? QStringLiteral("yes") : QStringLiteral("no"),
+                       exposed ? QStringLiteral("yes") : QStringLiteral("no"),
+                       frame ? shown(*frame) : QStringLiteral("none")));
+        return std::nullopt;
+    }
+
+    // Checks the settled frame of a shown window against the work area and the window's
+    // content against its room.
+    bool fits(QWidget *window, const QString &what)
+    {
+        const std::optional<QRect> frame = settledFrame(window, what);
+        if (!frame)
             return false;
-        }
         std::printf("%s: %s: frame %s\n", qPrintable(language), qPrintable(what),
                     qPrintable(shown(*frame)));
         if (!workArea.contains(*frame))
