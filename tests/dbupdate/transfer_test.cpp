@@ -1,7 +1,9 @@
 #include "FixtureDatabase.h"
+#include "ThreadlessChild.h"
 
 #include "dbupdate/UserRecordTransfer.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -258,6 +260,23 @@ TEST_F(TransferTest, AFailedHashMatchesNothingAndEveryRecordStillArrivesOnce)
                         " ORDER BY Material"),
               list({"a", "b", "later"}));
     EXPECT_EQ(new_.rows("SELECT count(*) FROM Sprache_Aussenklima"), list({"1"}));
+}
+
+// Where no thread can be had for the hash, the old database's state is worked out all the same.
+TEST_F(TransferTest, WithoutAThreadTheOldDatabaseStillHasItsState)
+{
+    testing::fillOldDatabase(old_);
+    const QString state = identityOf(file("old.mdb")).state();
+    ASSERT_FALSE(state.isEmpty());
+    // The child may run as another user.
+    ASSERT_TRUE(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner | QFile::ReadOther |
+                                                          QFile::ExeOther));
+    const int status = quilora::testing::statusOfThreadlessChild(
+        [&] { return identityOf(file("old.mdb")).state() == state ? 0 : 1; });
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "threads not refused: " << quilora::testing::threadsNotRefused;
 }
 
 // The old database opened beside the new one is closed again and the new connection keeps

@@ -4,9 +4,11 @@
 #include "reports/TextPicture.h"
 
 #include "PictureInk.h"
+#include "ThreadlessChild.h"
 
 #include "platform/ProgramFolder.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
@@ -18,6 +20,7 @@ namespace quilora {
 namespace {
 
 using testing::inkAt;
+using testing::statusOfThreadlessChild;
 
 // The title of the result picture and the header line below it: the header's place, which
 // starts just under the title's baseline, leaves the tail of the title's Q written.
@@ -91,6 +94,22 @@ TEST_F(ProgramPictures, AMissingPictureIsWhiteUntilItsFileIsThere)
     EXPECT_EQ(white.pixelColor(3, 2), QColor(Qt::white));
     const QImage red = writePicture(QStringLiteral("missing.bmp"), Qt::red);
     EXPECT_EQ(programPicture("missing.bmp", 7, 4).toImage(), red);
+}
+
+// Where no thread can be had, a picture read ahead is read at its first use.
+TEST_F(ProgramPictures, APictureReadAheadWithoutAThreadIsReadAtItsFirstUse)
+{
+    const QImage ahead = writePicture(QStringLiteral("ahead.bmp"), Qt::blue);
+    // The child may run as another user.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    const int status = statusOfThreadlessChild([&] {
+        readProgramPicturesAhead({"ahead.bmp"});
+        return programPicture("ahead.bmp", 5, 5).toImage() == ahead ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "threads not refused: " << testing::threadsNotRefused;
 }
 
 } // namespace
