@@ -101,6 +101,13 @@ QString computedText(const std::optional<double> &derived, double stored)
     return derived && stored > 0 && formatted(*derived, 3, 2) == text ? text : QString();
 }
 
+// Whether a field shows the value the store computed last (`computed`, in the store's
+// format), whatever decimals the load wrote it with: then it is no typed input.
+bool showsComputed(const QLineEdit *field, const QString &computed)
+{
+    return !computed.isEmpty() && formatted(number(field), 3, 2) == computed;
+}
+
 // The characteristic length that the dimensions of a component give; `outer` is the outer
 // dimension of its last layer face (a pipe's diameter, a duct's equivalent diameter).
 std::optional<double> derivedCharacteristicLength(std::int32_t geometrie, const TDatensatz &d,
@@ -183,6 +190,11 @@ QDate projectDate(const QString &text)
 }
 
 } // namespace
+
+bool TForm1::showsComputedBodyArea() const
+{
+    return showsComputed(Edit39, computedBodyArea);
+}
 
 void TForm1::Datensatzablegen()
 {
@@ -291,8 +303,7 @@ void TForm1::Datensatzablegen()
                                             Edit39->text() == formatted(*bodyArea, 4, 3));
     // The area computed at the last store stands for the body's dimensions, not for an area
     // typed: once they change, it is computed anew.
-    const bool showsComputedArea =
-        !computedBodyArea.isEmpty() && Edit39->text() == computedBodyArea;
+    const bool showsComputedArea = showsComputedBodyArea();
     if (Edit39->text().isEmpty() || showsBodyArea || showsComputedArea) {
         if (bodyArea)
             d.Flaeche = *bodyArea;
@@ -318,9 +329,7 @@ void TForm1::Datensatzablegen()
 
     // A length the store computed stands for the dimensions, not for one typed: it follows
     // them. The load writes it with more decimals than the store.
-    const bool showsComputedLength =
-        !computedCharacteristicLength.isEmpty() &&
-        formatted(number(Edit35), 3, 2) == computedCharacteristicLength;
+    const bool showsComputedLength = showsComputed(Edit35, computedCharacteristicLength);
     if (Edit35->text().isEmpty() || showsComputedLength) {
         if (const std::optional<double> derived = derivedCharacteristicLength(geometrie, d, outer))
             d.CharaktLaenge = *derived;
@@ -587,9 +596,7 @@ void TForm1::Datensatzeinlesen()
     Edit62->setText(positiveOr(d.DurchmesserW, 4, 3, QStringLiteral("1")));
     Edit39->setText(!pipe ? positiveOr(d.Flaeche, 4, 3) : QString());
     // An area the dimensions gave follows them when they change after the load; one typed stays.
-    const std::optional<double> bodyArea = bodyAreaOf(ws.Datengeometrie, d);
-    computedBodyArea =
-        bodyArea && Edit39->text() == formatted(*bodyArea, 4, 3) ? Edit39->text() : QString();
+    computedBodyArea = computedText(bodyAreaOf(ws.Datengeometrie, d), d.Flaeche);
     Edit58->setText(pipe ? positiveOr(d.Flaeche, 4, 3) : QString());
     Edit37->setText(positiveOr(d.Masse, 4, 3));
     Edit34->setText(positiveOr(d.Laenge, 4, 3, QStringLiteral("1")));

@@ -52,8 +52,7 @@ void TForm1::clearAreasOfRefusedInputs()
     // A wall's or a duct's area is worked out from its dimensions at every store, and so is
     // a body's while the field shows what the store computed: the next store fills it anew.
     const int geometrie = ws.Datengeometrie;
-    if (geometrie == GeoWand || geometrie == GeoKanal ||
-        (!computedBodyArea.isEmpty() && Edit39->text() == computedBodyArea))
+    if (geometrie == GeoWand || geometrie == GeoKanal || showsComputedBodyArea())
         areas.append(Edit39);
     for (QLineEdit *area : areas) {
         const QSignalBlocker quiet(area);

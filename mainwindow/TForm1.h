@@ -510,6 +510,7 @@ public:
     // The area text the store last computed for a cylinder, cuboid or sphere from its
     // dimensions; while Edit39 shows it, the area is no typed input.
     QString computedBodyArea;
+    bool showsComputedBodyArea() const;
     // The characteristic length the store last computed from the dimensions, in the format
     // it writes; while Edit35 shows it, the length is no typed input and follows them.
     QString computedCharacteristicLength;
