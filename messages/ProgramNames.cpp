@@ -3,6 +3,7 @@
 #include "LanguageCodes.h"
 #include "LanguageTables.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -21,19 +22,17 @@ constexpr int layerSlots[] = {314};
 constexpr int plantBridgeSlots[] = {109, 110, 111, directPlantBridgeName};
 constexpr int regularBridgeSlots[] = {109};
 
-// Names earlier versions wrote that no table holds any more.
+// Names earlier versions wrote that no table holds any more, with the slot that names them
+// now; each counts for the fields whose names include that slot.
 struct FormerName {
-    NameField field;
     std::string_view text;
     int slot;
 };
 constexpr FormerName formerNames[] = {
     // A directly typed plant thermal bridge, by this German word in every language.
-    {NameField::PlantBridge, "direkt", directPlantBridgeName},
+    {"direkt", directPlantBridgeName},
     // A climate, medium or cladding typed directly, in English.
-    {NameField::Climate, "Enter Value", 312},
-    {NameField::Medium, "Enter Value", 312},
-    {NameField::Cladding, "Enter Value", 312},
+    {"Enter Value", 312},
 };
 
 std::span<const int> slotsOf(NameField field)
@@ -67,7 +66,7 @@ std::optional<int> programSlot(NameField field, std::string_view stored)
             if (languageTexts(language)[slot] == stored)
                 return slot;
     for (const FormerName &former : formerNames)
-        if (former.field == field && former.text == stored)
+        if (former.text == stored && std::ranges::count(slotsOf(field), former.slot) > 0)
             return former.slot;
     return std::nullopt;
 }
